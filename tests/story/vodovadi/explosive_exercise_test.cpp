@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <queue>
 #include <set>
@@ -307,6 +308,32 @@ TEST(ExplosiveExercise, TheFirstStepsHintsLieInTheSpaceUnderTheStoreOnEveryScree
     ASSERT_TRUE(block);
     ASSERT_TRUE(WalkTo(pilot, block->second));
     expectUnderTheStore("drop a bomb");
+  }
+}
+
+TEST(ExplosiveExercise, TheWindowOnTheStoreShowsWholeCellsAndWholeSumsOnEveryScreenShape) {
+  constexpr float kRimOutside = 0.3f;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    const Ref<Panel> rim = Find("StoreWindow")->GetAllInChildren<Panel>().at(0);
+    const Rect window = Rect::Around(rim->position().xy(), rim->size - Vec2{2 * kRimOutside, 2 * kRimOutside});
+    // Its edges lie on the seams between cells, whichever cell the robot stands in.
+    const Vec2 robot = pilot.Where(Find("Robot"));
+    for (const float along : {robot.x - window.min.x, robot.y - window.min.y, window.max.x - robot.x}) {
+      EXPECT_NEAR(std::fmod(along, kCellSize), kCellSize / 2, 0.05f);
+    }
+    int sums = 0;
+    for (const SeenText& text : pilot.Texts()) {
+      if (text.text.find("×") == std::string::npos) continue;
+      ++sums;
+      EXPECT_TRUE(text.area.min.x >= window.min.x && text.area.max.x <= window.max.x &&
+                  text.area.min.y >= window.min.y && text.area.max.y <= window.max.y)
+          << text.text;
+    }
+    EXPECT_GE(sums, 3);
   }
 }
 

@@ -87,7 +87,9 @@ int WarningSigns(const Pilot& pilot) {
 TEST(RobotRestore, InstallingEveryDefenceWithTheRightRoundingEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
-  std::set<std::string> used;
+  // The first turret stands where the plan would put it, its rounding asked as play begins.
+  EXPECT_TRUE(Asked(pilot));
+  std::set<std::string> used{Tile(kTurretSpots[0])};
   std::vector<int> signsBeforeWaves;
   for (int step = 0; step < 3000 && !pilot.GameOver(); ++step) {
     if (const std::optional<Rounding> asked = Asked(pilot)) {
@@ -107,15 +109,25 @@ TEST(RobotRestore, InstallingEveryDefenceWithTheRightRoundingEarnsThreeGemsAndTh
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f21"));
 }
 
-TEST(RobotRestore, AWaveThatMeetsNoDefenceBreaksTheCoreAndEndsTheGameOnceAtALossOf25) {
+TEST(RobotRestore, WavesThatOnlyTheFirstTurretMeetsBreakTheCoreAndEndTheGameOnceAtALossOf25) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  pilot.Tap("StartWave");
-  pilot.WaitUntil([&] { return pilot.GameOver(); }, 120);
+  // Wrong roundings, as many as are allowed, close the first turret's question; nothing more is built.
+  for (int tries = 0; tries < 5 && pilot.Sees("must round"); ++tries) {
+    pilot.Tap("Check");
+    pilot.Step(2);
+  }
+  ASSERT_FALSE(pilot.Sees("must round"));
+  const int score = pilot.Score();
+  for (int step = 0; step < 2000 && !pilot.GameOver(); ++step) {
+    if (pilot.CanTap("StartWave")) pilot.Tap("StartWave");
+    pilot.Wait(0.2f);
+  }
+  ASSERT_TRUE(pilot.GameOver());
   EXPECT_EQ(pilot.Read("CoreHealth"), "0/100");
-  EXPECT_EQ(pilot.Score(), -25);
+  EXPECT_EQ(pilot.Score(), score - 25);
   pilot.Wait(5);  // the rest of the wave, which hits a broken core
-  EXPECT_EQ(pilot.Score(), -25);
+  EXPECT_EQ(pilot.Score(), score - 25);
 }
 
 TEST(RobotRestore, RoundingKeepsHalvesAwayFromZeroNeverReachesAHundredAndAsksNothingRoundedAlready) {

@@ -169,7 +169,8 @@ TEST(RoboticRecycling, TheListeningStageSaysEachAsteroidOrWritesItWhereNothingCa
     EXPECT_FALSE(first.Sees(kNothingHeard));
   }
   Pilot pilot(kListening, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("The asteroids hide their fractions"));
+  // The start page speaks of hidden fractions only where they are hidden.
+  EXPECT_EQ(pilot.Sees("The asteroids hide their fractions"), CanBeHeard());
   ClearTheField(pilot);
   RecordProperty("score", pilot.Score());
   EXPECT_GE(pilot.Score(), 800);

@@ -79,6 +79,29 @@ TEST(SelectingSeeds, NoSeedPassesUnderTheFirstHint) {
   EXPECT_GT(seen, 0);
 }
 
+TEST(SelectingSeeds, NoTwoSeedsInTheAirComeCloseEnoughToTouch) {
+  // A seed rising meets the one thrown before it, falling, at the same height. A seed is up to 2.4 units across its
+  // stripes and its number a card 1.6 wide, however it spins, so the centres of two that do not touch stay that far
+  // apart and a little more.
+  constexpr float kApart = 3.2f;
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.KeyDown("shift");
+  int pairs = 0;
+  for (float waited = 0; waited < 30; waited += 0.1f) {
+    pilot.Wait(0.1f);
+    const std::vector<Ref<SeedStuff>> seeds = FindAll<SeedStuff>();
+    for (size_t a = 0; a < seeds.size(); ++a) {
+      for (size_t b = a + 1; b < seeds.size(); ++b) {
+        ++pairs;
+        EXPECT_GE(Length(seeds[a]->position().xy() - seeds[b]->position().xy()), kApart)
+            << seeds[a]->labelText->text << " on " << seeds[b]->labelText->text << " at " << waited << " s";
+      }
+    }
+  }
+  EXPECT_GT(pairs, 20);
+}
+
 TEST(SelectingSeeds, AWrongSliceCostsFiftyAndKeepsTheSum) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

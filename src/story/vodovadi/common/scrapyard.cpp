@@ -14,8 +14,8 @@ Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   kit::Sky(yard, options.dusk ? kDusk : kColours);
   if (options.moon) kit::Prop(yard, "art/planets/ice", {25, 12.4}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   kit::Clouds(yard, 3, 12.5f, 16);
-  kit::Factories(yard, 11, kColours.far, {.shift = 9 + options.shift});
-  kit::Smoke(yard, {9 + options.shift, 11.6f}, 0.9f);
+  kit::Factories(yard, options.worksTop, kColours.far, {.shift = 9 + options.shift});
+  kit::Smoke(yard, {9 + options.shift, options.worksTop + 0.6f}, 0.9f);
   kit::Dunes(yard, options.groundTop + 4, kColours.middle, {.shift = options.shift});
   kit::Hills(yard, options.groundTop + 1.4f, kColours.near, {.relief = 1.2f, .shift = 8 - options.shift});
   kit::Ground(yard, options.groundTop, kColours.ground);
@@ -41,8 +41,8 @@ Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift) {
   for (float x = reach.min.x + 2 + shift; x < reach.max.x; x += 6) {
     AddPanel(shop, {x, (kSill + kLintel) / 2, 0}, {0.35f, kLintel - kSill}, kDarkSteel, 0.1f);
   }
-  // Lamps that sway on short cords from the lintel, clear of the bar above, a crane's hook under the lintel, and the
-  // plated floor.
+  // Lamps that sway on short cords from the lintel, clear of the bar above, and the plated floor. The window is left
+  // clear below the lintel, where a game's first hint stands.
   for (const float x : {6.f + shift / 2, 26.f - shift / 2}) {
     const Ref<Object> lamp = NewObject(shop, "Lamp", {x, kLintel - 0.2f, 0});
     AddPanel(lamp, {0, -0.25f, 0}, {0.12f, 0.5f}, kDarkSteel);
@@ -51,7 +51,6 @@ Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift) {
     AddPanel(lamp, {0, -0.5f, 0}, {1.6f, 0.6f}, kDarkSteel, 0.3f);
     kit::KeepMoving(lamp, kit::Motion::Sway);
   }
-  kit::Prop(shop, "art/scenery/crane", {20 + shift, kSill - 0.2f}, 3.9f);
   kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, groundTop}}, kDarkSteel.Lighter(0.1f));
   AddPanel(shop, {16, groundTop, 0}, {reach.size().x, 0.3f}, kHazard, 0.1f);
   return shop;

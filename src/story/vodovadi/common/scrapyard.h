@@ -23,13 +23,16 @@ struct YardOptions {
   bool moon = true;
   /// The end of the day, with a warm sky, for a later stage of a game.
   bool dusk = false;
+  /// Where the distant works' chimneys end. A game with tall glass in front lowers them, so that no chimney cap rises
+  /// above the glass it stands behind.
+  float worksTop = 11;
 };
 
 /// A sky, distant works, dunes of scrap and level ground, in `Layer::Backdrop` when the parent is the scene. Its moon,
 /// clouds and smoke go while a card, pad or pill in front would leave them showing in scraps.
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options = {});
 /// Inside the robots' workshop at the yard's edge: a plated wall with a long window on the yard and its works, lamps
-/// that hang from the roof, a crane's hook, and a floor of plates up to `groundTop`, in `Layer::Backdrop` when the
+/// that hang from the roof, and a floor of plates up to `groundTop`, in `Layer::Backdrop` when the
 /// parent is the scene. The game puts its own machines on the floor.
 Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift = 0);
 /// The dark of space above the planet, with its stars, in `Layer::Sky` so that it stays while a camera moves.

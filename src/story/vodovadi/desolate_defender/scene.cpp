@@ -7,6 +7,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
@@ -14,7 +15,6 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
 #include "story/common/help_pages.h"
-#include "story/common/progress_counter.h"
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/desolate_defender/field.h"
 #include "story/vodovadi/desolate_defender/merchant.h"
@@ -27,6 +27,7 @@ constexpr float kTowerXs[] = {3.4f, 7.8f, 12, 20, 24.2f, 28.6f};
 constexpr Colour kTowerColours[] = {Hex(0xF4A259), Hex(0x8CC7A1), Hex(0xBFA2DB),
                                     Hex(0x7FB8E6), Hex(0xF28F8F), Hex(0xE8C547)};
 constexpr Vec3 kTurretPlace{16, kGround};
+constexpr float kRoundPillX = 21.9f, kRoundPillWidth = 5.8f;
 constexpr Colour kDoorSteel = Hex(0x55608A);
 
 Ref<MCBuilding> Tower(Scene& scene, float x, Colour colour, float height) {
@@ -52,7 +53,8 @@ Ref<MCBuilding> Tower(Scene& scene, float x, Colour colour, float height) {
   smoke->SetActive(false);
   building->rubble = ScrapHeap(tower, {0, 0}, 1.2f)->object();
   building->rubble->SetActive(false);
-  building->health = kit::HealthBar(tower, {0, height + 0.9f}, {2.4f, 0.3f}, 3);
+  // In front of what falls on the building, so that its health stays readable as an asteroid lands.
+  building->health = kit::HealthBar(tower, {0, height + 0.9f, -3}, {2.4f, 0.3f}, 3);
   building->health->endGameOnDeath = false;
   return building;
 }
@@ -248,7 +250,9 @@ void Build(Scene& scene) {
   mc->enemies = NewObject(scene, "Enemies");
   mc->rockets = NewObject(scene, "Rockets");
   mc->roundWord = story::Paragraph(kRoundWord);
-  mc->roundText = story::ProgressCounter(game, "stock/shield", "Round", 6.6f);
+  // Between the clock and the pet key, with a clear gap before each.
+  mc->roundText =
+      kit::Counter(game->topBar, {kRoundPillX, kit::kLivesPlace.y}, kRoundPillWidth, "stock/shield", "", "Round");
   mc->creditsWord = story::Paragraph(kCreditsWord);
   // On the ground under the turret, below everything that falls or walks, and clear of the screen's foot.
   const Ref<Object> sum = NewObject(scene, "CreditsQuestion", {16, 0.75f});

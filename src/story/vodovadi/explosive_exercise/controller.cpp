@@ -28,6 +28,9 @@ constexpr float kDeadZone = 2;
 constexpr float kCameraRate = 5;
 /// Half a block's card, whose sum is seen only when all of it is.
 constexpr Vec2 kCardReach{1.9f, 0.9f};
+/// How far the window's rim lies over its edge, short of the cards in the outer cells, and how far below a cell a
+/// wall's lip hangs.
+constexpr float kRimOver = 0.05f, kWallLip = 0.2f;
 /// Behind all that lies on the floor.
 constexpr float kSurfaceDepth = 5;
 
@@ -93,21 +96,35 @@ void LevelEightSettings_Vodovadi::CreateMap() {
 void LevelEightSettings_Vodovadi::FollowWithCamera(float share) {
   const Ref<Camera> camera = MainCamera();
   const Vec3 at = camera->position(), robotAt = robot->position();
-  // The window on the stage, then how far the camera's middle may go for it to stay on the floor.
-  const Rect window{{Screen().min.x, SafeScreen().min.y - kStage.min.y + clearAtFoot},
-                    clearOfHud + (SafeScreen().max - kStage.max)};
+  // The window on the stage: as many whole cells as fit in what the bar, the bomb buttons and the foot strip leave,
+  // in the middle of it, so that once the robot stands still no cell or card shows only in part.
+  const Rect room{{Screen().min.x, SafeScreen().min.y - kStage.min.y + clearAtFoot},
+                  clearOfHud + (SafeScreen().max - kStage.max)};
+  const Vec2 cells{std::max(1.f, std::floor(room.size().x / distanceBetween)),
+                   std::max(1.f, std::floor(room.size().y / distanceBetween))};
+  const Rect window = Rect::Around(room.centre(), cells * distanceBetween);
+  if (frame) {
+    frame->object()->SetPosition({window.centre(), frame->position().z});
+    frame->size = window.size() + 2 * Vec2{frame->borderWidth - kRimOver, frame->borderWidth - kRimOver};
+  }
+  // The robot's cell in the middle of the window, or beside the middle where an even number of cells fits, so that
+  // the window's edges fall on the seams between cells; and the window no further out than the outer walls.
+  const auto evenShift = [&](float count) { return std::fmod(count, 2.f) == 0 ? distanceBetween / 2 : 0.f; };
   const auto limit = [](float wanted, float low, float high) {
     return low <= high ? std::clamp(wanted, low, high) : (low + high) / 2;
   };
-  const Vec2 wanted{limit(robotAt.x + cameraOffset.x, floorArea.min.x - window.min.x + kStageCentre.x,
+  const Vec2 centred = robotAt.xy() + Vec2{evenShift(cells.x), evenShift(cells.y)} - window.centre() + kStageCentre;
+  const Vec2 wanted{limit(centred.x, floorArea.min.x - window.min.x + kStageCentre.x,
                           floorArea.max.x - window.max.x + kStageCentre.x),
-                    limit(robotAt.y + cameraOffset.y, floorArea.min.y - window.min.y + kStageCentre.y,
+                    limit(centred.y, floorArea.min.y - window.min.y + kStageCentre.y,
                           floorArea.max.y - window.max.y + kStageCentre.y)};
   camera->SetPosition({at.x + (wanted.x - at.x) * share, at.y + (wanted.y - at.y) * share, at.z});
   const Vec2 shift = camera->position().xy() - kStageCentre;
+  // The lips of the walls above the window hang over its top seam; they stay outside.
+  const Rect clip{window.min, window.max - Vec2{0, kWallLip}};
   for (const Ref<Node>& seen : windowed) {
     const Vec2 from = seen->position().xy();
-    seen->SetClip(Rect{window.min + shift - from, window.max + shift - from});
+    seen->SetClip(Rect{clip.min + shift - from, clip.max + shift - from});
   }
   // A sum half in sight could be misread ("1/3 × 2" for "1/3 × 21"), so it shows only when its card is wholly in.
   const Rect inWorld{window.min + shift, window.max + shift};

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "engine/render/sprite.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/touch_surface.h"
@@ -45,7 +46,7 @@ class LevelEightSettings_Vodovadi : public GenericSettings {
   /// How many upgrades of each kind the robot has, shown beside their pictures.
   Ref<Label> speedDisp, radDisp, gemsDisp;
   Ref<story::TouchSurface> surface;
-  /// The store's floor, rim and all, in the world: the camera never shows past it.
+  /// The store's cells, outer walls and all, in the world: the camera never shows past them.
   Rect floorArea;
   /// On the stage, the top right corner of what the bar and the bomb buttons leave free; it follows the screen's top
   /// and right edges. The store shows only there, so nothing of it runs under a pill or a button.
@@ -55,8 +56,8 @@ class LevelEightSettings_Vodovadi : public GenericSettings {
   float clearAtFoot = 0;
   /// What is seen through that window: the floor and all that stands on it.
   std::vector<Ref<Node>> windowed;
-  /// Where the camera looks from the robot, so that it stands in the middle of the window.
-  Vec2 cameraOffset{0, 1};
+  /// The rim round the window, on the stage, which the window's size and place are given to.
+  Ref<Panel> frame;
   Ref<GennericTutorial> tutorial;
 
   void Start() override;

@@ -173,10 +173,20 @@ Ref<Object> Floor(Scene& scene) {
   return floor;
 }
 
-/// Stars and the planet, which stay on the stage while the camera goes round the store.
+/// The rim of the window on the store, over the cut edges of the floor; the controller fits it to the window.
+Ref<Panel> WindowFrame(Scene& scene) {
+  const auto frame = NewObject(scene, "StoreWindow", {16, 9, -0.5f});
+  frame->SetLayer(Layer::Hud);
+  const Ref<Panel> rim = AddPanel(frame, {}, {1, 1}, kit::kInk.WithAlpha(0), 0.5f);
+  rim->borderWidth = 0.35f;
+  rim->borderColour = kDarkSteel.Darker(0.35f);
+  return rim;
+}
+
+/// Stars, which stay on the stage while the camera goes round the store.
 void Space(Scene& scene) {
-  const auto sky = OuterSpace(scene);
-  kit::Prop(sky, "art/planets/vodovadi", {3, 3}, 7, kit::Motion::Bob);
+  // No planet: the window on the store stands in front of the whole sky, and would leave only a scrap of it.
+  OuterSpace(scene);
 }
 
 void Buttons(Scene& scene, Ref<LevelEightSettings_Vodovadi> game) {
@@ -259,8 +269,8 @@ void Build(Scene& scene) {
   const Ref<Object> floor = Floor(scene);
 
   game->storeRoot = NewObject(scene, "Store");
-  const float side = kCell * kSize + 1.2f;
-  game->floorArea = Rect::Around({side / 2 - 0.6f - kCell / 2, side / 2 - 0.6f - kCell / 2}, {side, side});
+  const float side = kCell * kSize;
+  game->floorArea = Rect::Around({side / 2 - kCell / 2, side / 2 - kCell / 2}, {side, side});
   game->clearOfHud = {kButtonsX - kBombColumnWidth / 2 - 0.2f, kBarBottom};
   game->clearAtFoot = kFootStrip;
   game->windowed = {floor, game->storeRoot};
@@ -279,8 +289,7 @@ void Build(Scene& scene) {
   game->exploColors = kBombColours;
   game->driver = Robot(scene, game);
   game->startCell = {1, 1};
-  // The camera keeps the robot in the middle of what the bomb buttons leave.
-  game->cameraOffset = {kBombColumnWidth / 2, 1 - kFootStrip / 2};
+  game->frame = WindowFrame(scene);
 
   game->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(game->surface);

@@ -36,6 +36,9 @@ constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{26.6f, kBenc
 constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
 /// The most seconds of purity a beaker can hold: ten points each, so a perfect brew of three is worth 1,080.
 constexpr float kSpoilSeconds = 36;
+/// Where the works' chimneys end behind the beakers: below the beakers' rims, since glass the works can be seen
+/// through would show a chimney as a tube inside it, and a cap rising over a rim as a scrap.
+constexpr float kWorksTop = 9.6f;
 constexpr Colour kGlass = Hex(0xE6F6FF), kPure = Hex(0x3DDC97), kSpoilt = Hex(0x8A6A55), kWood = Hex(0x9A6A4A);
 
 void Bench(Scene& scene) {
@@ -76,7 +79,7 @@ void FuelStore(Scene& scene) {
 LevelTwoSettings_Vodovadi::Beaker Beaker(Scene& scene, int index) {
   LevelTwoSettings_Vodovadi::Beaker beaker;
   const Ref<Object> holder = NewObject(scene, fmt::format("Beaker{}", index), {kBeakerX[index], kBenchTop});
-  AddPanel(holder, {0, kBeakerHeight / 2}, {kBeakerWidth, kBeakerHeight}, kGlass.WithAlpha(0.55f), 0.35f);
+  AddPanel(holder, {0, kBeakerHeight / 2}, {kBeakerWidth, kBeakerHeight}, kGlass, 0.35f);
   beaker.mask = NewObject(holder, "Mask");
   beaker.liquid = AddPanel(beaker.mask, {0, kBeakerHeight / 2}, {kBeakerWidth - 0.3f, kBeakerHeight}, kPure, 0.3f);
   const Ref<Object> surface = NewObject(holder, fmt::format("Surface{}", index));
@@ -164,30 +167,34 @@ std::function<void(Ref<Node>)> MatchedBeaker(int tenths) {
   };
 }
 
-kit::MinigameOptions Options(bool spoken) {
+/// `heard` when the targets are said, not written: the start page speaks of the speakers only then.
+kit::MinigameOptions Options(bool spoken, bool heard) {
   std::vector<kit::HelpPage> howToPlay{{story::Paragraph(kMission), TenthsBar(6)}};
-  if (spoken) howToPlay.push_back({story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
+  if (heard) howToPlay.push_back({story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
   howToPlay.push_back({story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})});
   howToPlay.push_back({story::Paragraphs({kFlaskHint, kDropperHint}), TenthsBar(7)});
   howToPlay.push_back({story::Paragraph(kMatch), MatchedBeaker(7)});
   return {.level = spoken ? "Lvl_f02_2" : "Lvl_f02",
           .title = story::StageTitle("Mixing Fuel", spoken ? 2 : 1),
-          .goal = story::Paragraphs({spoken ? kListen : kCompare, kDragEither}),
+          .goal = story::Paragraphs({heard ? kListen : kCompare, kDragEither}),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Lesson(kLearning, kObjective), TenthsBar(3)}}};
 }
 
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/MixingFuel2" : "Vodovadi/MixingFuel");
-  const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken));
   // Where no voice can say the targets, the cards show them written, as in the first stage.
   const bool heard = spoken && CanBeHeard();
+  const auto game = kit::Minigame<LevelTwoSettings_Vodovadi>(scene, Options(spoken, heard));
   game->spoken = heard;
   // The spoken stage is the evening shift at the fuel store, further along the works: its lamps are lit, and the
   // drums and the pump stand below the bench.
   // Clouds and the moon show whole or not at all behind the cards.
-  // No moon: it would hang against the target signs' badges.
-  Scrapyard(scene, {.shift = spoken ? -3.f : 4.f, .groundTop = kGroundTop, .moon = false, .dusk = spoken});
+  // No moon: it would hang against the target signs' badges. The first stage's works stand with each chimney behind
+  // a beaker or clear between things, none at an edge.
+  Scrapyard(
+      scene,
+      {.shift = spoken ? -3.f : 2.4f, .groundTop = kGroundTop, .moon = false, .dusk = spoken, .worksTop = kWorksTop});
   if (spoken) FuelStore(scene);
   Bench(scene);
   AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});

@@ -174,6 +174,9 @@ Ref<Object> BridgeSegment(Scene& scene, Ref<Node> shield) {
   AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {pitWidth, kGroundTop - kPitFoot}, kChasm);
   // The goo fills the pit from wall to wall, flat, so that it reads as a pool and not as a tray.
   const auto goo = AddPanel(segment, {length / 2, (kGooTop + kPitFoot) / 2}, {pitWidth, kGooTop - kPitFoot}, kGoo);
+  // Deeper down it darkens, under a pale scum at its face, so that a tall screen shows a pool and not a green block.
+  goo->bottomColour = kGooDeep.Darker(0.35f);
+  AddPanel(segment, {length / 2, kGooTop - 0.12f, -0.01f}, {pitWidth, 0.24f}, kGoo.Lighter(0.35f), 0.12f);
   for (float x : {4.5f, 9.0f, 14.5f}) {
     kit::KeepMoving(AddOval(goo, {x - length / 2, (kGooTop - kPitFoot) / 2 - 0.35f}, {0.5f, 0.5f}, kGooDeep),
                     kit::Motion::Bob);

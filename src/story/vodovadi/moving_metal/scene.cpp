@@ -12,6 +12,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -82,7 +83,7 @@ Ref<MetalBin> Bin(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, int unit) {
 void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
   // No moon: the crane's rail runs across the sky where it would hang. No cog either: the stack of plates rises where
   // it would stand, and would leave only its teeth showing.
-  Scrapyard(scene, {.shift = 5, .groundTop = kGroundTop, .moon = false});
+  Scrapyard(scene, {.shift = 3, .groundTop = kGroundTop, .moon = false});
   ScrapHeap(scene, {25, kGroundTop}, 1.4f, true);
   Block(scene, {16, kGroundTop - 1}, {40, 2});
   Block(scene, {-0.2f, 9}, {1, 18});
@@ -230,7 +231,9 @@ std::function<void(Ref<Node>)> Cards(int unitIndex) {
 
 kit::MinigameOptions Options(int stage) {
   const auto bin = [](int unit) { return std::string(kArt) + "bin|<frac=1/" + std::to_string(unit) + ">"; };
-  const int goal = stage == kSpokenStage ? kListenToMetal : stage == 1 ? kInstructions : kChooseBin;
+  // The spoken stage plays as the first does, its fractions written, and says so where no voice can say them.
+  const bool heard = stage == kSpokenStage && CanBeHeard();
+  const int goal = heard ? kListenToMetal : stage == 1 || stage == kSpokenStage ? kInstructions : kChooseBin;
   kit::MinigameOptions options{
       .level = stage == 1 ? std::string("Lvl_f01") : "Lvl_f01_" + std::to_string(stage),
       .title = story::StageTitle("Moving Metal", stage),
@@ -247,11 +250,11 @@ kit::MinigameOptions Options(int stage) {
   for (int unit = 0; unit <= kLastBin - kFirstBin; ++unit) {
     options.theory.push_back({story::Paragraph(kFirstLesson + unit), Cards(unit)});
   }
-  if (stage != 1) {
+  if (stage != 1 && goal != kInstructions) {
     options.howToPlay.push_back(
         {story::Paragraph(goal),
-         stage == kSpokenStage ? kit::PictureRow({std::string("art/ui/speaker"), std::string(kArt) + "metal|3 / 12"})
-                               : kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})});
+         heard ? kit::PictureRow({std::string("art/ui/speaker"), std::string(kArt) + "metal|3 / 12"})
+               : kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})});
   }
   return options;
 }

@@ -64,7 +64,9 @@ void Town(Scene& scene) {
   const Ref<Object> land = NewObject(scene, "Land");
   land->SetLayer(Layer::Backdrop);
   const kit::LandOptions along{.left = -10, .right = kPageStep * kPages + 10};
-  kit::Factories(land, 11, kColours.far, {.shift = 4, .left = along.left, .right = along.right});
+  // A chimney stands behind the house and rises over its roof, as its own would; the others stand behind the board.
+  // None peeps out between the two.
+  kit::Factories(land, 11, kColours.far, {.shift = 17.4f, .left = along.left, .right = along.right});
   kit::Dunes(land, kGroundTop + 4, kColours.middle, {.shift = 7, .left = along.left, .right = along.right});
   kit::Hills(land, kGroundTop + 1.4f, kColours.near,
              {.relief = 1.2f, .shift = 2, .left = along.left, .right = along.right});

@@ -47,7 +47,9 @@ constexpr float kGroundTop = 1.6f, kBeltSurface = 5.2f, kDropSize = 1.8f;
 constexpr float kBeltLeft = -6, kBeltRight = 19.2f, kEntranceX = 18.6f, kStopX = 21.3f;
 constexpr Vec3 kDropStart{4.6f, 10.2f, -0.5f}, kBucket{25.6f, 2.6f, -0.6f};
 constexpr Rect kBin{{7.2f, kGroundTop}, {11.8f, 4.3f}};
-constexpr Rect kHintArea{{16.6f, 13.1f}, {31.6f, 15.75f}};
+/// Above the belt, between the chute's sign and the machine: clear of the question, the keys and what rides the belt.
+constexpr Rect kHintArea{{6.9f, 6.4f}, {17.6f, 12.4f}};
+constexpr float kHintFont = 6.5f;
 constexpr Colour kBelt = Hex(0x3A3F5C), kMachine = Hex(0xD9824A), kGlass = Hex(0x2A2F45), kToxic = Hex(0x9BE15D),
                  kBinGreen = Hex(0x3DBE7A);
 
@@ -236,9 +238,10 @@ void Build(Scene& scene) {
   game->controls.push_back(game->keypad->object());
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  for (const int hint : {kRecycling, kRounding, kKeypad}) {
-    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
-  }
+  // Once a barrel is recycled the question card says what to do, until a cube is in the machine to be answered.
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kRecycling), kHintFont)});
+  tutorial->AddStage({});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kKeypad), kHintFont)});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/RadicalRefinery/Stage1", Build);

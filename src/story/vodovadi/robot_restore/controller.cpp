@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -50,6 +51,13 @@ void VirusgameSettings::Start() {
     walker.onArrive = [self](story::TowerWalker& w) { self->structure->Hit(w.strike); };
     walker.onDefeat = [self](story::TowerWalker& w) { self->Paid(w); };
   };
+}
+
+void VirusgameSettings::StartGame() {
+  GenericSettings::StartGame();
+  if (!firstSpot) return;
+  Select(Defence::Turret);
+  Place(firstSpot);
 }
 
 void VirusgameSettings::update() {
@@ -110,6 +118,14 @@ void VirusgameSettings::SpawnQuestion() {
   asking_ = true;
   canPlace = false;
   questionObject->SetActive(true);
+  BoardTakesTaps(false);
+}
+
+void VirusgameSettings::BoardTakesTaps(bool takes) {
+  // The question's card lies over the board; under it the board takes no finger.
+  for (const Ref<story::BuildSpot>& spot : FindAll<story::BuildSpot>()) {
+    if (const Ref<Collider> collider = spot->Get<Collider>()) collider->SetEnabled(takes);
+  }
 }
 
 void VirusgameSettings::Turn(int wheel, int by) {
@@ -137,6 +153,7 @@ void VirusgameSettings::CloseQuestion() {
   asking_ = false;
   canPlace = true;
   questionObject->SetActive(false);
+  BoardTakesTaps(true);
 }
 
 void VirusgameSettings::WaveStart() {

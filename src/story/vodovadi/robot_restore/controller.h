@@ -66,7 +66,12 @@ class VirusgameSettings : public GenericSettings {
   std::string questionLead = "To install this defence you must round #", toWhole = " to the nearest whole number",
               toOneDecimal = " to one decimal place", decimalSign = ".";
 
+  /// Where the first turret stands as play begins, its rounding asked at once, so that the first moment shows a
+  /// question and the wheels to answer it; the child builds the rest.
+  Ref<story::BuildSpot> firstSpot;
+
   void Start() override;
+  void StartGame() override;
   void update() override;
 
   void Select(Defence defence);
@@ -82,6 +87,7 @@ class VirusgameSettings : public GenericSettings {
  private:
   void SpawnQuestion();
   void CloseQuestion();
+  void BoardTakesTaps(bool takes);
   void Paid(story::TowerWalker& walker);
   void Finish();
 

@@ -66,9 +66,13 @@ const std::vector<std::vector<std::array<int, 2>>> kTracks{
     {{0, 3}, {3, 3}, {3, 4}, {6, 4}, {6, 2}, {9, 2}},
 };
 constexpr Vec3 kCorePlace{23.2f, 6, 0};
+/// The green tile beside the tracks, near the core, where the first turret stands as play begins.
+constexpr int kFirstTurret[] = {7, 3};
 constexpr float kShopX = 28.4f, kShopTop = 12.1f, kShopStep = 2.6f;
 constexpr Vec3 kWaveButton{28.4f, 1.8f, 0}, kPursePlace{28.4f, 14.55f, 0};
-constexpr Rect kHintArea{{1, 13.5f}, {25.4f, 15.95f}};
+/// The first hints stand on one line between the bar and the robot's casing.
+constexpr Rect kHintArea{{1, 13.55f}, {25.4f, 15.75f}};
+constexpr float kHintFont = 6.5f;
 constexpr Vec3 kPanelCentre{11, 7, 0};
 constexpr Colour kBoard = Hex(0x2E8C6A), kBoardDark = Hex(0x226B52), kCopper = Hex(0xE8A25C), kCasing = Hex(0x8C9BB5),
                  kGlueColour = Hex(0x7FE07A), kVirusGreen = Hex(0x9BE15D), kVirusPurple = Hex(0xB36BE0),
@@ -241,7 +245,9 @@ void Board(Scene& scene, Ref<VirusgameSettings> game) {
         AddPanel(tile, {0.35f, -0.35f}, {0.7f, 0.45f}, kit::kInk.WithAlpha(0.7f), 0.08f);
       }
       if (column == 0 && track) continue;  // a port, where the viruses come in
-      story::BuildsFor(*story::AddBuildSpot(tile, {kTile, kTile}, track), game);
+      const Ref<story::BuildSpot> spot = story::AddBuildSpot(tile, {kTile, kTile}, track);
+      story::BuildsFor(*spot, game);
+      if (column == kFirstTurret[0] && row == kFirstTurret[1]) game->firstSpot = spot;
     }
   }
   // The ports and their warning signs.
@@ -287,13 +293,14 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
   for (int i = 0; i < 4; ++i) {
     const Ref<Panel> card = kit::Card(shop, {kShopX, kShopTop - kShopStep * static_cast<float>(i), 0}, {6.2f, 2.4f});
     card->object()->SetName(fmt::format("Shop{}", i));
-    const Ref<Object> picture = NewObject(card, "Picture", {-2, 0});
+    const Ref<Object> picture = NewObject(card, "Picture", {-2.2f, 0});
     if (i == 0) {
-      DrawGlue(picture, 0.9f);
+      DrawGlue(picture, 0.8f);
     } else {
-      DrawTurret(picture, kTurrets[i - 1], 0.85f);
+      DrawTurret(picture, kTurrets[i - 1], 0.75f);
     }
-    AddLabel(card, SceneText(0, names[i]), {0.9f, 0.42f}, {.size = 5.5f, .box = {3.9f, 1.5f}});
+    // Clear of the defence's picture at the card's left, however long its name is.
+    AddLabel(card, SceneText(0, names[i]), {0.95f, 0.42f}, {.size = 5.5f, .box = {3.8f, 1.5f}});
     AddLabel(card, std::to_string(kPrices[i]), {0.4f, -0.6f}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
     AddSprite(card, "art/ui/coin", {1.5f, -0.6f}, 0.7f);
     kit::MakeTappable(card, {6.2f, 2.4f})->OnTap(game, &VirusgameSettings::Select, static_cast<Defence>(i));
@@ -426,7 +433,7 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->gt = kit::Tutorial(scene);
   for (const int hint : {kShopHint, kPlaceHint, kWheelsHint, kWaveHint}) {
-    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
+    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint), kHintFont, 1)});
   }
 }
 

@@ -43,7 +43,8 @@ void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool farSide) {
   if (farSide) {
     kit::Prop(game->background, "art/planets/ice", {-15, -10.5f}, 7, kit::Motion::Still);
     kit::Prop(game->background, "art/planets/vodovadi", {12.5f, 3.4f}, 3.2f, kit::Motion::Bob);
-    kit::Prop(game->background, "stock/satellite", {1, 3.2f}, 2.2f, kit::Motion::Spin);
+    // Well below the first hint, which stands under the bar.
+    kit::Prop(game->background, "stock/satellite", {4, 0.6f}, 2.2f, kit::Motion::Spin);
     kit::Glow(game->background, {6, -2, 0.1f}, 10, Hex(0x3FB8C4).WithAlpha(0.3f));
   } else {
     kit::Prop(game->background, "art/planets/vodovadi", {-14, -9.5f}, 9, kit::Motion::Still);
@@ -153,19 +154,21 @@ std::function<void(Ref<Node>)> Equivalent(int unit, int top) {
 }
 
 kit::MinigameOptions Options(bool listening) {
+  // Where nothing can be heard the asteroids show their fractions, as in the first stage, and the pages say so.
+  const bool heard = listening && CanBeHeard();
   std::vector<kit::HelpPage> howToPlay{
       {story::Paragraph(kMission), kit::PictureRow({std::string("stock/rock"), "→", std::string("stock/gem-stone")})},
       {story::Paragraphs({kTask, kFiring, kConverting}), Equivalent(3, 7)},
       {story::Paragraph(kHealth), kit::PictureRow({std::string("stock/collision"), fmt::format("−{}", kRamDamage),
                                                    std::string("stock/gem-stone"), fmt::format("+{}", kGemHealing)})}};
-  if (listening) {
+  if (heard) {
     howToPlay.insert(howToPlay.begin() + 1,
                      {story::Paragraph(kListening), kit::PictureRow({std::string("art/ui/speaker"), "?"})});
   }
   return {.level = listening ? "Lvl_f06_4" : "Lvl_f06",
           .title = story::StageTitle("Robotic Recycling", listening ? kListeningStage : 1),
           // Short enough to read at its size in every language; the pages say the rest.
-          .goal = listening ? story::Paragraphs({kMoving, kListening}) : story::Paragraph(kInstructions),
+          .goal = heard ? story::Paragraphs({kMoving, kListening}) : story::Paragraph(kInstructions),
           .howToPlay = howToPlay,
           .theory = {{story::Paragraph(kLearnHalf), Equivalent(2, 6)},
                      {story::Paragraph(kLearnThird), Equivalent(3, 7)},

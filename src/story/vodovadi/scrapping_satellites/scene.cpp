@@ -136,13 +136,15 @@ Ref<GenericAnswerBoxes> BarBall(Ref<Node> parent, const char* name, const std::s
 }
 
 void Bar(Scene& scene, Ref<PoolSettings> game) {
-  const auto tray = AddPanel(scene, {10.5f, kBarY}, {19, 2.3f}, kit::kInk.WithAlpha(0.6f), 1.15f);
+  // The portal that takes back a ball dragged into it is the tray's own end, not a pocket off the table.
+  const auto tray = AddPanel(scene, {(1 + kDisposal.x + 1.6f) / 2, kBarY}, {kDisposal.x + 0.6f, 2.3f},
+                             kit::kInk.WithAlpha(0.6f), 1.15f);
   tray->object()->SetName("Tray");
   game->bar = NewObject(scene, "FakeBalls");
   game->barOrigin = {2.8f, kBarY, -0.5f};
   game->barBall = AsTemplate(BarBall(scene, "BarBall", "", kBarBallColour));
   game->dotBall = BarBall(game->bar, "Dotball", ".", kHazard);
-  Portal(scene, kDisposal, 2.4f);
+  Portal(scene, kDisposal, 2.4f)->SetPosition({kDisposal, -0.2f});
   game->disposal = Rect::Around(kDisposal, {3, 3});
 }
 
@@ -152,7 +154,10 @@ void Panel(Scene& scene, Ref<PoolSettings> game) {
   AddSprite(scene, "stock/fuel-pump", {kPanelX - 1.6f, 11.9f}, 1.4f);
   game->fuelLine = kit::Bar(scene, {kPanelX + 0.7f, 11.9f}, {3, 0.5f});
   game->fuelLine->SetShare(1);
-  game->indicator = AddOval(scene, {kPanelX, 9.9f}, {1.3f, 1.3f}, kit::kGo);
+  // The robot's light: a ring round the robot's own look, green while it may be shot and red while it rolls.
+  game->indicator = AddOval(scene, {kPanelX, 9.6f}, {2.6f, 2.6f}, kit::kGo);
+  AddOval(scene, {kPanelX, 9.6f, -0.05f}, {2 * kRobotRadius, 2 * kRobotRadius}, kit::kCalm);
+  kit::Vorby(NewObject(scene, "ConsoleRobot", {kPanelX, 9.6f, -0.1f}), {0, -0.55f}, 1.15f, {.shadow = false});
   game->readyLight = kit::kGo;
   game->busyLight = kit::kStop;
   const auto refuel = kit::Button(scene, {kPanelX, 7}, "", {.size = {4.6f, 2}, .colour = kHazard, .name = "Refuel"});

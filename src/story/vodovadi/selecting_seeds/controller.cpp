@@ -11,6 +11,9 @@ namespace {
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kLanes = 6;
 constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
+/// A seed flies straight up and down its lane: one thrown a few seconds after its neighbour meets it at the same
+/// height, one rising and one falling, so neither may drift sideways, and the largest is narrower than a lane.
+constexpr float kSmallestSeed = 0.5f, kLargestSeed = 0.9f;
 /// Units a second upwards: the fastest throw, a tenth above it, turns with its seed, however it spins, below the hint
 /// under the question card.
 constexpr float kThrowSpeed = 4.7f;
@@ -45,7 +48,7 @@ Routine Vodovadi_Settings_Seeds::SpawnFruit() {
 
 void Vodovadi_Settings_Seeds::Throw() {
   const Fraction number = labels_.Next(answer, Random());
-  const float scale = Decor().Real(0.5f, 1);
+  const float scale = Decor().Real(kSmallestSeed, kLargestSeed);
   const float torque = Decor().Real(10, 24) * (Decor().Chance() ? -1.f : 1.f);
   const Ref<Object> seed = Instantiate(Decor().Pick(fruit));
   seed->SetPosition({kFirstLane + kLaneWidth * static_cast<float>(xMod_), kThrowHeight, 0});
@@ -53,7 +56,7 @@ void Vodovadi_Settings_Seeds::Throw() {
   xMod_ = (xMod_ + 1) % kLanes;
 
   const Ref<Body2D> body = seed->Get<Body2D>();
-  body->velocity = {Decor().Real(-1, 1), kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
+  body->velocity = {0, kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
   body->angularVelocity = {0, 0, 4 * torque};
   const Ref<SeedStuff> stuff = seed->Get<SeedStuff>();
   seed->SetLocalScale(scale);

@@ -107,17 +107,18 @@ std::function<void(Ref<Node>)> Bars(std::vector<Fraction> fractions) {
   };
 }
 
-kit::MinigameOptions Options(bool spoken) {
+/// `heard` when the fractions are said, not written: the start page speaks of the speakers only then.
+kit::MinigameOptions Options(bool spoken, bool heard) {
   const std::vector<Fraction> sorted{{4, 5}, {2, 3}, {1, 2}, {1, 4}};
   kit::MinigameOptions options{
       .level = spoken ? "Lvl_f03_4" : "Lvl_f03",
       .title = story::StageTitle("Sorting Nuts", spoken ? kSpokenStage : 1),
-      .goal = story::Paragraphs({spoken ? kListen : kCompare, kHowToMove}),
+      .goal = story::Paragraphs({heard ? kListen : kCompare, kHowToMove}),
       .howToPlay = {{story::Paragraph(kMission), Stack(sorted)},
                     {story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})},
                     {story::Paragraphs({kRule, kGoal}), Stack({{3, 4}, {3, 10}})}},
       .theory = {{story::Lesson(kLearning, kObjective), Bars({{1, 4}, {1, 2}, {3, 4}})}}};
-  if (spoken) {
+  if (heard) {
     options.howToPlay.insert(options.howToPlay.begin() + 1,
                              {story::Paragraph(kListen), kit::PictureRow({std::string("art/ui/speaker")})});
   }
@@ -126,7 +127,9 @@ kit::MinigameOptions Options(bool spoken) {
 
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>(spoken ? "Vodovadi/SortingNuts4" : "Vodovadi/SortingNuts");
-  const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken));
+  // Where no voice can say the fractions, the nuts show them written, as in the first stage.
+  const bool heard = spoken && CanBeHeard();
+  const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken, heard));
   // Listening is done indoors, in the quiet of the workshop.
   if (spoken) {
     Workshop(scene, kGroundTop, 1.5f);
@@ -146,8 +149,6 @@ void Build(Scene& scene, bool spoken) {
     Cog(scene, {30, 12}, 2.6f);
   }
   for (int s = 0; s < kScrews; ++s) Screw(scene, *game, s);
-  // Where no voice can say the fractions, the nuts show them written, as in the first stage.
-  const bool heard = spoken && CanBeHeard();
   game->spoken = heard;
   for (int n = 0; n < kNuts; ++n) game->nuts[n] = Nut(scene, n, heard);
   if (spoken) {

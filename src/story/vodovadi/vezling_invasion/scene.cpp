@@ -21,9 +21,10 @@ namespace vorby::vodovadi::vezling_invasion {
 namespace {
 
 constexpr float kGroundTop = 2.6f;  // leaves room on the road below the cart for the first hints
-constexpr Vec3 kFormationHome{16, 8.3f};
+constexpr Vec3 kFormationHome{16, 8};
 /// Two rows: four above, three below, a Vezling's sign hanging under its saucer.
-constexpr float kColumnGap = 4.2f, kRowGap = 3.05f;
+/// The rows stand far enough apart that a sign of the upper row hangs clear of the Vezling below it.
+constexpr float kColumnGap = 4.2f, kRowGap = 3.35f;
 constexpr Vec3 kQuestionPlace{16, 14.35f};
 constexpr Vec2 kQuestionSize{17, 2.8f};
 constexpr Colour kGooColour = Hex(0x7BE05A), kSaucer = Hex(0xB8C4DA);
@@ -96,13 +97,13 @@ struct DroneParts {
 /// A Vezling in its saucer, holding up its sign.
 DroneParts DroneLook(Ref<Node> parent, Vec3 at, std::string answer) {
   DroneParts parts{.drone = NewObject(parent, "Vezling", at)};
-  const Ref<Panel> dome = AddOval(parts.drone, {0, 0.3f}, {1.7f, 1.5f}, kit::kCalm.WithAlpha(0.45f));
-  parts.rider = kit::Vezling(parts.drone, {0, -0.2f}, 1.35f, {.shadow = false});
+  const Ref<Panel> dome = AddOval(parts.drone, {0, 0.25f}, {1.6f, 1.35f}, kit::kCalm.WithAlpha(0.45f));
+  parts.rider = kit::Vezling(parts.drone, {0, -0.2f}, 1.2f, {.shadow = false});
   dome->SetOrder(1);
   const Ref<Panel> saucer = AddOval(parts.drone, {0, -0.25f}, {2.6f, 0.7f}, kSaucer);
   saucer->SetOrder(2);
   for (const float x : {-0.8f, 0.f, 0.8f}) AddOval(saucer, {x, -0.05f}, {0.22f, 0.22f}, kHazard)->SetOrder(3);
-  parts.answer = kit::Sign(parts.drone, {0, -1.35f}, {3.5f, 1.2f}, std::move(answer), 7);
+  parts.answer = kit::Sign(parts.drone, {0, -1.25f}, {3.5f, 1.05f}, std::move(answer), 7);
   parts.answer->object()->SetName("Answer");
   return parts;
 }

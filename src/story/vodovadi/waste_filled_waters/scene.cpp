@@ -148,14 +148,16 @@ void PurityPicture(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options(bool spoken) {
+  // Where nothing can be heard the barrels show their fractions, as in the first stage, and the pages say so.
+  const bool heard = spoken && CanBeHeard();
   std::vector<kit::HelpPage> howToPlay = {
       {story::Paragraph(kMission), PurityPicture},
       {story::Paragraphs({kMoving, kTask}), BarrelPicture(SceneText(0, kRayLabels))},
       {story::Paragraphs({kFiring, kReward}), story::PointsPicture(40, 30)}};
-  if (spoken) howToPlay.push_back({story::Paragraph(kListening), kit::PictureRow({std::string("art/ui/speaker")})});
+  if (heard) howToPlay.push_back({story::Paragraph(kListening), kit::PictureRow({std::string("art/ui/speaker")})});
   return {.level = spoken ? "Lvl_f07_2" : "Lvl_f07",
           .title = story::StageTitle("Waste-Filled Waters", spoken ? 2 : 1),
-          .goal = spoken ? story::Paragraphs({kListening}) : story::Paragraph(kInstructions),
+          .goal = heard ? story::Paragraph(kListening) : story::Paragraph(kInstructions),
           .howToPlay = howToPlay,
           .theory = {{story::Paragraph(kQuarterQuestion), Equivalents(0)},
                      {story::Paragraph(kHalfQuestion), Equivalents(1)},
@@ -225,7 +227,8 @@ void Build(Scene& scene, bool spoken) {
     game->speaker = game->object()->Add<GenericSpeechHandler>();
     game->introClip = SceneText(0, kLeadIn);
   }
-  const Rect hintArea{{11, 13}, {27, 15.5f}};
+  // Beside the purity card and above the robot's dome, wherever the robot hovers.
+  const Rect hintArea{{10.9f, 13.45f}, {31.4f, 15.55f}};
 
   const auto tutorial = game->tutorial = bot->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
