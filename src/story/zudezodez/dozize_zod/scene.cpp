@@ -18,6 +18,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/dozize_zod/controller.h"
@@ -203,15 +204,11 @@ class ClearOfTheBar : public Component {
  public:
   void LateUpdate() override {
     constexpr float kBarBand = 2.4f;
-    const Ref<Camera> camera = MainCamera();
-    if (!camera) return;
     const float barFoot = Screen().max.y - kBarBand;
     for (const Ref<Object>& prop : object()->children()) {
-      const std::vector<Ref<Sprite>> looks = prop->GetAllInChildren<Sprite>();
-      if (looks.empty()) continue;
-      float top = -1e9f;
-      for (const Ref<Sprite>& look : looks) top = std::max(top, camera->WorldToStage(Vec3(look->bounds().max, 0)).y);
-      for (const Ref<Sprite>& look : looks) look->SetEnabled(top <= barFoot);
+      const std::optional<Rect> on = story::PicturesOnStage(prop);
+      if (!on) continue;
+      for (const Ref<Sprite>& look : prop->GetAllInChildren<Sprite>()) look->SetEnabled(on->max.y <= barFoot);
     }
   }
 };
