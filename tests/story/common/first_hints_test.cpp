@@ -63,6 +63,10 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
       {"Levels/Zudezodez/ZezozireZavud/Stage1", {}, "Mat", 0.2f},                // the cards' mat
       {"Levels/Zudezodez/ZirevadiDade/Stage1", {{0, 0}, {22.3f, 16}}},           // the board the ball falls through
       {"Levels/Vevuzi/EggcitingEggs/Stage1", {{0, 0}, {22, 16}}},                // the nest the coconut bounces through
+      {"Levels/Zudezodez/DadoRazavEvo/Stage1", {}, "Press", 0.3f},               // the press and its hopper
+      // the question's card, and the tracks below
+      {"Levels/Zudezodez/IrregularPerimeterRace/Stage1", {}, "top box", 0.5f},
+      {"Levels/Zudezodez/RegularPerimeterRace/Stage1", {{0, 0}, {24, 9.8f}}},
   };
   for (const auto& c : kCases) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {

@@ -189,6 +189,37 @@ TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanc
   EXPECT_EQ(pilot.Score(), -20);
 }
 
+/// How far across the screen a sign reaches, post and all.
+std::pair<float, float> Across(Ref<Object> sign) {
+  float left = 1e9f, right = -1e9f;
+  for (const Ref<Renderer>& part : sign->GetAllInChildren<Renderer>()) {
+    left = std::min(left, part->bounds().min.x);
+    right = std::max(right, part->bounds().max.x);
+  }
+  return {left, right};
+}
+
+TEST(DivuridoRozovizuro, AVezlingsSignNeverShowsUnderABuildingsSoThatEachNamesOnePlace) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  int shown = 0;
+  for (int step = 0; step < 80; ++step) {
+    for (const Ref<Wanderer>& vezling : FindAll<Wanderer>()) {
+      const Ref<Object> sign = vezling->FindChild("Sign");
+      if (!vezling->active() || !sign->active()) continue;
+      ++shown;
+      const auto [left, right] = Across(sign);
+      for (const Ref<Building>& building : FindAll<Building>()) {
+        if (!building->active() || building->destroyed) continue;
+        const auto [from, to] = Across(building->sign);
+        EXPECT_FALSE(left < to && from < right) << vezling->label->text << " under " << building->label->text;
+      }
+    }
+    pilot.Wait(0.25f);
+  }
+  EXPECT_GT(shown, 0) << "no Vezling ever showed its distance";
+}
+
 TEST(DivuridoRozovizuro, TheCounterStaysBetweenNothingAndNineKilometres) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

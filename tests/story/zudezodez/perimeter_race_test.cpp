@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -152,6 +153,58 @@ TEST(PerimeterRace, MidRaceTheCardAsksForTheDistanceToTheNextCornerThatTheKeypad
             "Distance Travelled: " + NumberInWords(kEnglish, sides[0], NumberForm::Lower) +
                 (FindFirst<Rework_Race>()->playerTrack->isCentimetres ? " centimetres" : " metres"));
   EXPECT_EQ(FindFirst<Rework_Race>()->answerWanted, std::to_string(sides[0] + sides[1]));
+}
+
+/// What a node draws, all of it, on the stage.
+Rect Drawn(Ref<Node> node) {
+  Rect all{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const Ref<Renderer>& part : node->GetAllInChildren<Renderer>()) {
+    const Rect box = part->bounds();
+    all = {{std::min(all.min.x, box.min.x), std::min(all.min.y, box.min.y)},
+           {std::max(all.max.x, box.max.x), std::max(all.max.y, box.max.y)}};
+  }
+  return all;
+}
+
+TEST(PerimeterRace, EachChariotRacesOnATrackOfItsOwnClearOfTheOthersAndOfVorbysLabels) {
+  for (const char* scene : {kIrregular, kRegular}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    const Ref<Rework_Race> race = FindFirst<Rework_Race>();
+    for (const Ref<Object>& track : race->tracks) {
+      SCOPED_TRACE(track->name());
+      std::vector<Rect> grounds;
+      for (int lane = 0; lane < 3; ++lane) {
+        grounds.push_back(track->FindChild("Lane" + std::to_string(lane))->GetAllInChildren<Drawing>().at(0)->bounds());
+        // Left of the keypad and inside the screen, under the hint's strip.
+        EXPECT_GE(grounds.back().min.x, 0.f);
+        EXPECT_LE(grounds.back().max.x, 23.5f);
+        EXPECT_LE(grounds.back().max.y, 10.f);
+      }
+      for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) EXPECT_FALSE(grounds[a].Overlaps(grounds[b])) << "lanes " << a << " and " << b;
+      }
+      for (const Ref<Edge>& edge : track->FindChild("Lane0")->Get<Rework_Track>()->edges) {
+        const Rect label = edge->back->bounds();
+        EXPECT_GE(label.min.x, 0.f) << edge->label->text;
+        for (int rival = 1; rival < 3; ++rival) EXPECT_FALSE(label.Overlaps(grounds[rival])) << edge->label->text;
+      }
+    }
+    // However they drive, no two chariots are ever drawn over one another.
+    const std::vector<Ref<Chariot>> chariots{race->playerChariot, race->vezizodavChariot, race->potatoChariot};
+    for (int step = 0; step < 40; ++step) {
+      for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+          EXPECT_FALSE(Drawn(chariots[a]->look).Overlaps(Drawn(chariots[b]->look)))
+              << chariots[a]->object()->name() << " over " << chariots[b]->object()->name() << " at step " << step;
+        }
+      }
+      if (pilot.CanTap("Submit")) Answer(pilot, std::stoi(race->answerWanted));
+      Feed(pilot);
+      pilot.Wait(0.25f);
+    }
+  }
 }
 
 /// The Russian noun after a number: один метр, два метра, пять метров, двадцать один метр.

@@ -210,6 +210,26 @@ TEST(RockingRocks, EveryOrderCanBeMetFromItsPileWithBalloonsToSpare) {
   }
 }
 
+TEST(RockingRocks, EachWeightStandsOnAStemOverItsOwnRockAndNoTwoTagsTouch) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  std::vector<Rect> tags;
+  for (const Ref<CarriedWeight>& rock : FindAll<CarriedWeight>()) {
+    if (!rock->active() || !rock->Get<story::SlingRock>()) continue;
+    const Ref<Label> tag = rock->GetInChildren<Label>();
+    const Rect pill = tag->GetInChildren<Panel>()->bounds(), body = rock->GetInChildren<Sprite>()->bounds();
+    EXPECT_TRUE(body.Contains({pill.centre().x, body.centre().y})) << tag->text << " is not over its rock";
+    const std::vector<Ref<Panel>> parts = tag->GetAllInChildren<Panel>();
+    if (pill.min.y - body.max.y > 0.3f) EXPECT_EQ(parts.size(), 2u) << tag->text << " stands high with no stem";
+    tags.push_back(pill);
+  }
+  ASSERT_EQ(tags.size(), 9u);
+  for (int a = 0; a < std::ssize(tags); ++a) {
+    for (int b = a + 1; b < std::ssize(tags); ++b) EXPECT_FALSE(tags[a].Overlaps(tags[b])) << a << " and " << b;
+  }
+}
+
 TEST(RockingRocks, TheArrowKeepsToTheScreensBottomRightCornerOnAWideScreen) {
   ExpectKeptToTheSides(kScene, {{"Arrow", 1, 2}});
 }

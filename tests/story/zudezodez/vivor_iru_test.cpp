@@ -485,16 +485,16 @@ TEST(VivorIru, TheWordBesideTheTypedAreaFollowsTheNumber) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   PenTheLions(pilot);
-  EXPECT_EQ(pilot.Read("Unit"), "Squares");
+  EXPECT_EQ(pilot.Read("Unit"), "squares");
   const auto type = [&](char digit) { pilot.Tap(Find("Keypad")->FindChild(std::string(1, digit))); };
   type('1');
-  EXPECT_EQ(pilot.Read("Unit"), "Square");
+  EXPECT_EQ(pilot.Read("Unit"), "square");
   type('2');
-  EXPECT_EQ(pilot.Read("Unit"), "Squares");
+  EXPECT_EQ(pilot.Read("Unit"), "squares");
   // Russian has a form for 2 to 4 and another for 5 to 20; 21 takes the singular again.
   TextReader::ChangeLanguage(kRussian);
   for (const auto& [typed, word] : std::vector<std::pair<std::string, std::string>>{
-           {"", "Квадраты"}, {"2", "Квадрата"}, {"25", "Квадратов"}, {"21", "Квадрат"}}) {
+           {"", "квадраты"}, {"2", "квадрата"}, {"25", "квадратов"}, {"21", "квадрат"}}) {
     while (!pilot.Read("Answer").empty()) pilot.Tap(Find("Keypad")->FindChild("Delete"));
     for (const char digit : typed) type(digit);
     EXPECT_EQ(pilot.Read("Unit"), word) << typed;

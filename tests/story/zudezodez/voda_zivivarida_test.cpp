@@ -50,7 +50,8 @@ int NumberFromWords(const std::vector<std::string>& words) {
 /// What the scan says, in the pupil's own reckoning.
 GemQuestion ReadScan(Pilot& pilot) {
   const std::vector<std::string> lines = Split(pilot.Read("scantext"), "\n");
-  std::vector<std::string> words = Split(lines.back(), " ");
+  EXPECT_TRUE(lines.back().ends_with(".")) << lines.back();
+  std::vector<std::string> words = Split(lines.back().substr(0, lines.back().size() - 1), " ");
   const std::string direction = words.back(), unit = words[words.size() - 2];
   words.resize(words.size() - 2);
   constexpr const char* kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year"};
@@ -148,8 +149,10 @@ void FetchTheGem(Pilot& pilot) {
 TEST(VodaZivivarida, TravellingRightAndFetchingEveryGemEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
   pilot.Tap("Play");
-  pilot.Wait(2.5f);
-  pilot.Tap("Scan");
+  pilot.Wait(0.5f);
+  // Play begins inside the machine with the first gem's distance already on its display.
+  EXPECT_THAT(pilot.Read("scantext"), testing::HasSubstr("\n"));
+  pilot.Wait(2);
   while (!pilot.GameOver()) {
     const int before = pilot.Score();
     Travel(pilot);

@@ -13,6 +13,7 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/clock_reading.h"
+#include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 
 namespace vorby::zudezodez::zivovidev_ezivi {
@@ -42,7 +43,7 @@ void SetDigit(Pilot& pilot, const std::string& column, int index, char wanted) {
 void TypeTheTime(Pilot& pilot) {
   const HandsRead hands = ReadHands(Find("Defusing/AnalogueClock/Face/Figure"));
   const bool pm = Shown("Defusing/AnalogueClock/Moon");
-  const bool twelveHour = pilot.Read("EntryFormat") == "twelve hour time";
+  const bool twelveHour = pilot.Read("EntryFormat").find("12-hour") != std::string::npos;
   const int hour = twelveHour ? hands.hour : hands.hour % 12 + (pm ? 12 : 0);
   const std::string digits = fmt::format("{:02}{:02}", hour, hands.minute);
   const char* kColumns[] = {"HourTens", "HourUnits", "MinuteTens", "MinuteUnits"};
@@ -332,6 +333,28 @@ TEST(ZivovidevEzivi, TheChaseBeginsAtABombSoTheFirstTimeAndItsKeysAreSoonInSight
       if (standing->object()->name() != "Standing" || !standing->active()) continue;
       const Rect building = standing->bounds();
       EXPECT_LE(building.max.y, card.min.y) << "a building cut by the card at x " << building.centre().x;
+    }
+    // Vorby waits beside the bomb, not inside it: his body, the largest of his parts, is clear of it. A picture has
+    // a margin round what it draws, so each is taken at four fifths of its box.
+    const auto drawn = [](Rect box) { return Rect::Around(box.centre(), box.size() * 0.8f); };
+    Rect body{};
+    for (const Ref<Sprite>& part : Find("Vorby")->GetAllInChildren<Sprite>()) {
+      const Vec2 size = part->bounds().size();
+      if (part->active() && size.x * size.y > body.size().x * body.size().y) body = part->bounds();
+    }
+    body = drawn(body);
+    for (const Ref<Bomb>& bomb : FindAll<Bomb>()) {
+      const Ref<Object> look = bomb->object()->FindChild("Body");
+      if (!look || !look->active()) continue;
+      const Rect shown = drawn(look->GetAllInChildren<Sprite>().at(0)->bounds());
+      EXPECT_TRUE(shown.min.x >= body.max.x || shown.max.x <= body.min.x)
+          << "a bomb at x " << shown.centre().x << " over Vorby, who stands from " << body.min.x << " to "
+          << body.max.x;
+    }
+    // In the first stage the card asks for the hands or the digits in a sentence of its own.
+    if (stage == 1) {
+      const std::string asked = Shown("Defusing/DigitalClock") ? pilot.Read("Format") : pilot.Read("EntryFormat");
+      EXPECT_EQ(asked.back(), '.') << asked;
     }
   }
 }

@@ -55,7 +55,8 @@ constexpr Vec3 kSpout{13.9f, 6.2f, -0.2f};
 constexpr std::array<float, 3> kSpotX{19.6f, 24.2f, 28.8f};
 constexpr float kJugSide = 1.95f, kJugHeight = 2.2f, kJugOil = 2.0f;
 constexpr Colour kOil = Hex(0xC9A227), kStone = Hex(0xB8A48E), kDarkStone = Hex(0x8C7A68), kGlass = Hex(0xBFE6FF);
-constexpr Rect kHints{{0.3f, 12.9f}, {15.6f, 15.6f}};
+/// In the sky between the press's hopper and the sun, over nothing that is used.
+constexpr Rect kHints{{14.9f, 12.2f}, {26.7f, 15.6f}};
 
 // The customers.
 
@@ -193,7 +194,10 @@ void OliveTree(Scene& scene, Ref<W2L3S1Settings> game) {
 }
 
 void Place(Scene& scene) {
-  kit::KeepSceneryWhole(Desert(scene, {.shift = -8, .groundTop = kGround, .pyramids = false}));
+  const Ref<Object> desert = Desert(scene, {.shift = -8, .groundTop = kGround, .sun = false, .pyramids = false});
+  // The sun keeps to the right, leaving the sky over the press to the hints.
+  kit::Sun(desert, {28.9f, 12.1f}, 2.6f);
+  kit::KeepSceneryWhole(desert);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   kit::Prop(props, "stock/amphora", {31.4f, kGround - 0.3f, 0}, 1.5f);

@@ -29,6 +29,8 @@ constexpr int kVezlingLead = 200;
 constexpr float kVezlingPause = 3.5f;
 /// Neighbouring signs take turns at two heights, so that long labels do not meet.
 constexpr float kSignRise = 1.15f;
+/// How far apart a Vezling and a building stand before both their signs can show: a sign's width and a little.
+constexpr float kSignClearance = 3.1f;
 /// Each Vezling keeps to its own stretch of road, so that their signs never meet.
 constexpr float kLaneGap = 2.6f;
 constexpr Colour kSameUnitColour = Hex(0x2F4FCC), kWrongColour = Hex(0xC62F3E);
@@ -46,7 +48,15 @@ int Wanderer::metres() const {
 }
 
 void Wanderer::Update() {
-  if (label && !hit) label->text = LabelText(metres(), kilometres);
+  if (!label || hit) return;
+  label->text = LabelText(metres(), kilometres);
+  // Passing in front of a building, its sign would stand under the building's, as if both named one place: it is put
+  // away until the Vezling is clear of the post.
+  const float x = position().x;
+  const bool underAnother = std::any_of(buildings.begin(), buildings.end(), [x](const Ref<Building>& building) {
+    return building && !building->destroyed && std::abs(building->position().x - x) < kSignClearance;
+  });
+  if (const Ref<Object> sign = FindChild("Sign")) sign->SetActive(!underAnother);
 }
 
 Routine Wanderer::Wander() {
@@ -150,6 +160,7 @@ void DRSettings::SpawnVezlings() {
     wanderer->nearest = nearest;
     wanderer->farthest = farthest;
     wanderer->SetName("Vezling");
+    wanderer->buildings = round_;
     wanderer->SetActive(true);
     wanderer->kilometres = Random().Chance();
     // The next round's first building takes the other unit than the last Vezling.

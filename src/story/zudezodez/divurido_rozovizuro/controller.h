@@ -38,6 +38,8 @@ class Wanderer : public Component {
   float unitsPerStep = 1;           ///< scene units for 500 m
   bool kilometres = false;
   bool hit = false;
+  /// The round's buildings, whose signs its own keeps clear of.
+  std::vector<Ref<Building>> buildings;
 
   void Start() override;
   void Update() override;

@@ -117,12 +117,13 @@ void ConversionExample(Ref<Node> page) {
   AddLabel(page, SceneText(0, kUnitRule), {5, -2.2}, {.size = 8});
 }
 
-kit::MinigameOptions Options(bool spoken) {
+/// `heard` where the spoken stage's distances can be heard; otherwise it is played, and told, as the first stage.
+kit::MinigameOptions Options(bool spoken, bool heard) {
   kit::MinigameOptions options{
       .level = spoken ? "Lvl_c01_2" : "Lvl_c01",
       .title = story::StageTitle("Divurido Rozovizuro", spoken ? kSpokenStage : 1),
       .outcome = story::Paragraph(kOutcome),
-      .goal = spoken ? SceneText(kSpokenFile, kListenGoal) : story::Paragraphs({kGoal, kBonus}),
+      .goal = heard ? SceneText(kSpokenFile, kListenGoal) : story::Paragraphs({kGoal, kBonus}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kArt + std::string("house"),
                                                                   "art/zudezodez/common/catapult"})},
                     {story::Paragraphs({kConvertFirst, kFireToLaunch, kConvertedRight}), ConversionExample},
@@ -130,7 +131,7 @@ kit::MinigameOptions Options(bool spoken) {
       .theory = {{SceneText(1, 0), story::Workings({Units("3km = 3000m"), Units("0.5km = 500m")})},
                  {SceneText(1, 1), story::Workings({Units("2500m = 2.5km"), Units("700m = 0.7km")})}},
       .seconds = spoken ? kSpokenSeconds : 300};
-  if (spoken) {
+  if (heard) {
     options.howToPlay.insert(
         options.howToPlay.begin() + 1,
         {SceneText(kSpokenFile, kListenGoal), kit::PictureRow({"art/ui/speaker", "→", Units("3000 m")})});
@@ -140,9 +141,9 @@ kit::MinigameOptions Options(bool spoken) {
 
 void Build(Scene& scene, bool spoken) {
   scene.camera()->Add<TextReader>("Zudezodez/CatapultConversion");
-  const auto game = kit::Minigame<DRSettings>(scene, Options(spoken));
   // Where no voice can say the distances, the signs show them written, as in the first stage.
   const bool heard = spoken && CanBeHeard();
+  const auto game = kit::Minigame<DRSettings>(scene, Options(spoken, heard));
   game->useAudio = heard;
   AddScenery(scene);
   game->groundHeight = kGround;
@@ -164,10 +165,8 @@ void Build(Scene& scene, bool spoken) {
   game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const Vec2 firstBuilding{origin + 6 * kUnitsPerStep, kGround + 0.7f};
   tut->AddStage({story::FittedHint(tut, kHintArea,
-                                   heard ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding)),
-                 kit::PointingHand(tut, firstBuilding)});
+                                   heard ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding))});
   tut->AddStage(
       {story::FittedHint(tut, kHintArea, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPressFire)),

@@ -172,8 +172,16 @@ void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
   // The dimmed field behind the shop, under the bar, as the field itself is.
   AddPanel(game->shop, {16, 9, 0.5f}, {80, 40}, kit::kInk.WithAlpha(0.55f))->object()->SetLayer(Layer::Effects);
   kit::Card(game->shop, {16.8f, 7.9f, 0.4f}, {29.4f, 14.6f});
-  game->shopKeeper = kit::Yunna(game->shop, {4.4f, 5.2f, 0.2f}, 3.8f);
-  AddPanel(game->shop, {4.4f, 4.4f, 0.1f}, {4.6f, 1.8f}, kShade, 0.3f);
+  game->shopKeeper = kit::Yunna(game->shop, {4.7f, 5.2f, 0.2f}, 3.8f);
+  // Her counter, which she stands behind, with its top and planks, a jar of water on it, and her shelf of wares.
+  AddPanel(game->shop, {4.7f, 4.1f, 0.1f}, {4.2f, 3.4f}, kShade, 0.25f);
+  AddPanel(game->shop, {4.7f, 5.85f, 0.09f}, {4.7f, 0.55f}, kShade.Lighter(0.3f), 0.22f);
+  for (const float x : {3.6f, 5.8f}) AddPanel(game->shop, {x, 3.9f, 0.08f}, {0.16f, 2.6f}, kShade.Darker(0.2f), 0.05f);
+  kit::Prop(game->shop, "stock/amphora", {6.3f, 6.1f, 0.05f}, 1.5f);
+  AddPanel(game->shop, {4.7f, 11.6f, 0.3f}, {4.2f, 0.3f}, kShade.Lighter(0.15f), 0.12f);
+  kit::Prop(game->shop, "stock/bucket", {3.4f, 11.75f, 0.25f}, 1.1f);
+  kit::Prop(game->shop, "stock/rock", {4.7f, 11.75f, 0.25f}, 0.9f);
+  kit::Prop(game->shop, "stock/scroll", {6.0f, 11.75f, 0.25f}, 1.0f);
 
   game->shopUI = NewObject(game->shop, "ShopUI");
   game->upgradesAvailableText =

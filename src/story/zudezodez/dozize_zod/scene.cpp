@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -17,6 +18,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/dozize_zod/controller.h"
@@ -98,7 +100,8 @@ void DrawTile(Ref<Mosaic_Tile> view, const TileShape& tile, Colour colour) {
     low = {std::min(low.x, c.x), std::min(low.y, c.y)};
     high = {std::max(high.x, c.x), std::max(high.y, c.y)};
   }
-  const float scale = std::min(2.4f / (high.x - low.x), 2.1f / (high.y - low.y));
+  // Small enough that each side's length stands clear of the tile's edge.
+  const float scale = std::min(2.2f / (high.x - low.x), 1.8f / (high.y - low.y));
   for (Vec2& c : corners) c = (c - (low + high) / 2) * scale;
   AddDrawing(view->picture, {0, 0, 0.02f})->Polygon(corners, kWhite, {kit::kInk, 0.08f});
   // Each side's length just outside its middle.
@@ -108,7 +111,7 @@ void DrawTile(Ref<Mosaic_Tile> view, const TileShape& tile, Colour colour) {
   for (int k = 0; k < count; ++k) {
     const Vec2 along = (corners[k] + corners[(k + 1) % count]) / 2;
     const Vec2 out = Normalised(along - middle);
-    const Vec2 at = along + Vec2{out.x * 0.85f, out.y * 0.42f};
+    const Vec2 at = along + Vec2{out.x * 0.78f, out.y * 0.42f};
     view->labels.push_back(AddLabel(view, LengthText(tile.sides[k], tile.centimetres), {at.x, at.y, -0.02f},
                                     {.size = 5.5f, .name = "Side"}));
   }
@@ -195,6 +198,21 @@ void Runs(Scene& scene, const std::vector<Ref<Mosaic_Mosaic>>& mosaics, Vec3 shi
   }
 }
 
+/// Puts away, as the plaza slides down, each of its props that still reaches up into the band of the top bar, where
+/// it would peep between and behind the pills, and brings it back once it is clear of the band.
+class ClearOfTheBar : public Component {
+ public:
+  void LateUpdate() override {
+    constexpr float kBarBand = 2.4f;
+    const float barFoot = Screen().max.y - kBarBand;
+    for (const Ref<Object>& prop : object()->children()) {
+      const std::optional<Rect> on = story::PicturesOnStage(prop);
+      if (!on) continue;
+      for (const Ref<Sprite>& look : prop->GetAllInChildren<Sprite>()) look->SetEnabled(on->max.y <= barFoot);
+    }
+  }
+};
+
 void Plaza(Scene& scene, float top) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
   land->SetLayer(Layer::Backdrop);
@@ -211,6 +229,7 @@ void Plaza(Scene& scene, float top) {
   }
   // The pills and the question's card lie over the sides as the plaza slides by: a prop shows whole or not at all.
   kit::KeepSceneryWhole(land);
+  land->Add<ClearOfTheBar>();
 }
 
 // The pages.
@@ -281,12 +300,13 @@ void Build(Scene& scene) {
   vez->figure = kit::Vezizodav(vezObject, {0, 0, -0.1f}, 2.6f);
   vorby->vezizodav = vez;
   // Where he is while below the screen.
-  vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.6f, 12.4f, -1}), {-1, 0});
+  vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.4f, 12.4f, -1}), {-1, 0});
   vez->vezizodavIcon->SetLayer(Layer::Hud);
   // Solid, as the plaza's palms and jars pass behind it on their way down; his face in its middle.
-  kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.6f, 1.5f})->colour = kit::kInk;
-  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.5f, 0, 0}, 1.2f);
-  vez->text = AddLabel(vez->vezizodavIcon, "", {0.6f, 0, 0}, {.size = 6.5f, .colour = kWhite, .name = "Behind"});
+  // Narrow enough to leave a gap before the board.
+  kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.0f, 1.5f})->colour = kit::kInk;
+  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.25f, 0, 0}, 1.2f);
+  vez->text = AddLabel(vez->vezizodavIcon, "", {0.55f, 0, 0}, {.size = 6.5f, .colour = kWhite, .name = "Behind"});
 
   // The run and jump keys, shown on the runs.
   const Ref<Object> controls = NewObject(scene, "Controls");

@@ -26,6 +26,8 @@ constexpr float kLapChangeSeconds = 1.5f;
 constexpr float kMostFaster = 2.5f, kMostSlower = 3.5f, kFasterEachLap = 1 / 2.5f, kSlowest = 0.01f;
 /// Once Vorby has finished, the others go this many times faster.
 constexpr float kHurryAfterVorby = 3;
+/// The smallest that a rival's chariot is drawn, against Vorby's.
+constexpr float kLeastChariotSize = 0.55f;
 /// A wrong answer costs this share of a right one's points.
 constexpr float kWrongShare = 2.5f;
 /// The potatoes' jump for joy: how much they grow, and how fast.
@@ -81,6 +83,8 @@ bool Chariot::NextCorner() {
 void Chariot::PlaceOn(Ref<Rework_Track> track) {
   racetrack = track;
   racing = true;
+  // A rival's chariot is drawn smaller on its smaller track, though never too small to see who drives it.
+  SetLocalScale(std::max(track->scale, kLeastChariotSize));
   nodeId = 0;
   const Vec3 start = Corner(0);
   SetPosition({start.x, start.y, position().z});
@@ -193,7 +197,7 @@ Routine Rework_EnemyChariot::ChariotAI() {
     if (!racing) break;
     const Vec3 target = nextNode->position(), here = position();
     FaceTarget(target);
-    SetPosition(MoveTowards(here, {target.x, target.y, here.z}, speed * DeltaTime()));
+    SetPosition(MoveTowards(here, {target.x, target.y, here.z}, speed * racetrack->scale * DeltaTime()));
     co_await NextFrame();
   }
   if (driver) driver->Play(kit::Move::Cheer);

@@ -42,6 +42,8 @@ class Rework_Track : public Component {
   /// Vorby's lane only: a label for each side, side k starting at corner k.
   std::vector<Ref<Edge>> edges;
   bool isCentimetres = false;
+  /// Its size against Vorby's: a rival's track is smaller, and its chariot covers it in the same time.
+  float scale = 1;
 };
 
 /// What both kinds of chariot share: the lane, the corner reached last and the one being driven to.
@@ -123,7 +125,7 @@ class Rework_Race : public Component {
   std::vector<Ref<Object>> placement;  ///< who has finished, the winner first
   Ref<Rework_PlayerChariot> playerChariot;
   Ref<Rework_EnemyChariot> vezizodavChariot, potatoChariot;
-  /// Each holds three lanes, for Vorby, Vezizodav and the potato.
+  /// Each holds three lanes, each a track of its own, for Vorby, Vezizodav and the potato.
   std::vector<Ref<Object>> tracks;
   std::vector<Ref<Rework_Track>> currentTracks;
   Ref<Rework_Track> playerTrack;

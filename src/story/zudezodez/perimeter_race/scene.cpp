@@ -38,11 +38,15 @@ struct Level {
   float shift;  ///< of the far land, so that the two arenas differ
 };
 
-/// The field that the tracks are fitted into, with room around them for their labels.
-constexpr Rect kField{{2.6f, 2.1f}, {20.4f, 9.1f}};
-/// The rivals' lanes lie inside Vorby's, this far apart.
-constexpr float kLaneGap = 0.9f;
-constexpr float kLabelOut = 1.15f;
+/// The field that Vorby's track is fitted into, with room around it for its labels and above it for a hint.
+constexpr Rect kField{{3.4f, 2.1f}, {14.6f, 8.5f}};
+/// Each rival has a smaller track of its own, the same shape, right of Vorby's: Vezizodav's above the potato's.
+constexpr Rect kRivalFields[2] = {{{18.5f, 6.3f}, {22.5f, 9.1f}}, {{18.5f, 2.1f}, {22.5f, 4.9f}}};
+/// Half the width of the track's sand, at the size of Vorby's.
+constexpr float kHalfTrack = 0.5f;
+/// A label lies this far out from the middle of its side, and further where the side stands upright, so that a
+/// chariot at either end of the side passes clear of it.
+constexpr float kLabelOut = 1.15f, kUprightLabelOut = 0.9f;
 constexpr float kWallTop = 12.6f;
 /// The pupil's side of the stage.
 constexpr Vec3 kKeypadPlace{27.3f, 6.3f, -1};
@@ -50,13 +54,14 @@ constexpr Vec3 kAnswerPlace{27.3f, 13.9f, -1};
 // Right of the lap sign, with a gap, on a 16:9 screen and a 4:3 one alike.
 /// The card of the question and the distance travelled, between the lap's sign and the answer box.
 /// Its top edge, under the bar.
-constexpr Vec3 kTopBox{13.2f, 15.55f, -1};
-constexpr float kTopBoxWidth = 15.2f;
+constexpr Vec3 kTopBox{13.75f, 15.55f, -1};
+constexpr float kTopBoxWidth = 13.3f;
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
-constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73), kLaneLine = Hex(0xFFF3DE);
-/// Between the distance card and the track's highest side labels: two lines fit, clear of the track the chariots run
-/// on.
-constexpr Rect kHintArea{{0.6f, 10.3f}, {22.4f, 13.1f}};
+constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73);
+/// Between the distance card and the track's highest side labels, right of the lap's sign: two lines in smaller words
+/// than the question's, clear of the card, the sign and the track the chariots run on.
+constexpr Rect kHintArea{{6.2f, 10.2f}, {22.4f, 12.5f}};
+constexpr float kHintFont = 5.6f;
 
 // The chariots.
 
@@ -84,55 +89,62 @@ Ref<ChariotKind> NewChariot(Ref<Node> parent, const char* name, Colour cart, flo
 
 // The tracks.
 
-/// Draws a track and lays its three lanes, Vorby's outside with a label on each side.
-Ref<Object> Track(Ref<Node> parent, const TrackShape& shape) {
-  const Ref<Object> track = NewObject(parent, shape.name);
-  // The shape fitted to the field, with its lengths in proportion.
+/// The corners of `shape` fitted to `field`, with its lengths in proportion, and how many units a side unit is.
+std::pair<std::vector<Vec2>, float> Fitted(const TrackShape& shape, Rect field) {
   Vec2 low = shape.corners[0], high = shape.corners[0];
   for (const Vec2 corner : shape.corners) {
     low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
     high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
   }
-  const float scale = std::min(kField.size().x / (high.x - low.x), kField.size().y / (high.y - low.y));
-  const Vec2 middle = kField.centre() - (low + high) / 2 * scale;
-  std::vector<Vec2> outer;
-  for (const Vec2 corner : shape.corners) outer.push_back(middle + corner * scale);
+  const float scale = std::min(field.size().x / (high.x - low.x), field.size().y / (high.y - low.y));
+  const Vec2 middle = field.centre() - (low + high) / 2 * scale;
+  std::vector<Vec2> corners;
+  for (const Vec2 corner : shape.corners) corners.push_back(middle + corner * scale);
+  return {corners, scale};
+}
 
-  const Ref<Drawing> ground = AddDrawing(track, {0, 0, 0.5f});
-  ground->Polygon(Offset(outer, 0.55f), kTrackColour.Darker(0.12f));
-  ground->Polygon(Offset(outer, 0.45f), kTrackColour);
-  ground->Polygon(Offset(outer, -2 * kLaneGap - 0.45f), kInfield);
-  for (int line = 0; line < 2; ++line) {
-    std::vector<Vec2> lane = Offset(outer, -(line + 0.5f) * kLaneGap);
-    lane.push_back(lane.front());
-    ground->Polyline(lane, {kLaneLine.WithAlpha(0.8f), 0.07f});
+/// One racer's track: the sand round `corners`, the flag at its start, and its lane along the middle.
+Ref<Rework_Track> Lane(Ref<Node> track, int lane, const std::vector<Vec2>& corners, float size, bool centimetres) {
+  const Ref<Object> laneObject = NewObject(track, fmt::format("Lane{}", lane));
+  const Ref<Drawing> ground = AddDrawing(laneObject, {0, 0, 0.5f});
+  const float half = kHalfTrack * std::max(size, 0.45f);
+  ground->Polygon(Offset(corners, half + 0.1f), kTrackColour.Darker(0.12f));
+  ground->Polygon(Offset(corners, half), kTrackColour);
+  ground->Polygon(Offset(corners, -half), kInfield);
+  // The flag at the start and finish, corner 0, outside the track and behind the chariot that waits there.
+  const Vec2 flag = corners[0] + Vec2{-1.3f, -1.1f} * size;
+  kit::Prop(laneObject, "stock/chequered-flag", {flag.x, flag.y, 0.3f}, 1.5f * size, kit::Motion::Sway);
+  const auto path = laneObject->Add<Rework_Track>();
+  path->isCentimetres = centimetres;
+  path->scale = size;
+  for (int k = 0; k < std::ssize(corners); ++k) {
+    path->nodeList.push_back(NewObject(laneObject, fmt::format("Corner{}", k), {corners[k].x, corners[k].y, 0}));
   }
-  // The flag at the start and finish, corner 0, just outside the track.
-  const Vec2 flag = Offset(outer, 0.9f)[0];
-  kit::Prop(track, "stock/chequered-flag", {flag.x - 0.3f, flag.y - 0.6f, 0.3f}, 1.5f, kit::Motion::Sway);
+  return path;
+}
 
+/// Draws Vorby's track, with a label on each side, and the rivals' smaller ones beside it.
+Ref<Object> Track(Ref<Node> parent, const TrackShape& shape) {
+  const Ref<Object> track = NewObject(parent, shape.name);
+  const auto [corners, scale] = Fitted(shape, kField);
+  const Ref<Rework_Track> vorby = Lane(track, 0, corners, 1, shape.centimetres);
+  for (int rival = 0; rival < 2; ++rival) {
+    const auto [own, ownScale] = Fitted(shape, kRivalFields[rival]);
+    Lane(track, rival + 1, own, ownScale / scale, shape.centimetres);
+  }
   const auto sides = SideLengths(shape);
-  for (int lane = 0; lane < 3; ++lane) {
-    const Ref<Object> laneObject = NewObject(track, fmt::format("Lane{}", lane));
-    const auto lanePath = laneObject->Add<Rework_Track>();
-    lanePath->isCentimetres = shape.centimetres;
-    const std::vector<Vec2> corners = Offset(outer, -lane * kLaneGap);
-    for (int k = 0; k < std::ssize(corners); ++k) {
-      lanePath->nodeList.push_back(NewObject(laneObject, fmt::format("Corner{}", k), {corners[k].x, corners[k].y, 0}));
-    }
-    if (lane != 0) continue;
-    for (int k = 0; k < std::ssize(corners); ++k) {
-      const Vec2 along = (corners[k] + corners[(k + 1) % corners.size()]) / 2;
-      const Vec2 out = along + OutwardNormal(corners, k) * kLabelOut;
-      const Ref<Object> sign = NewObject(laneObject, fmt::format("Side{}", k), {out.x, out.y, -0.4f});
-      const auto edge = sign->Add<Edge>();
-      edge->back = AddPanel(sign, {}, {2.3f, 1.05f}, kit::kPaper, 0.35f);
-      edge->label = AddLabel(sign, "", {0, 0, -0.01f}, {.size = 6.6f, .name = "Length"});
-      edge->edgeOriginalLength = edge->edgeLength = static_cast<float>(sides[k]);
-      edge->centimetres = shape.centimetres;
-      edge->SetText();
-      lanePath->edges.push_back(edge);
-    }
+  for (int k = 0; k < std::ssize(corners); ++k) {
+    const Vec2 along = (corners[k] + corners[(k + 1) % corners.size()]) / 2;
+    const Vec2 normal = OutwardNormal(corners, k);
+    const Vec2 out = along + normal * (kLabelOut + std::abs(normal.x) * kUprightLabelOut);
+    const Ref<Object> sign = NewObject(vorby->object(), fmt::format("Side{}", k), {out.x, out.y, -0.4f});
+    const auto edge = sign->Add<Edge>();
+    edge->back = AddPanel(sign, {}, {2.3f, 1.05f}, kit::kPaper, 0.35f);
+    edge->label = AddLabel(sign, "", {0, 0, -0.01f}, {.size = 6.6f, .name = "Length"});
+    edge->edgeOriginalLength = edge->edgeLength = static_cast<float>(sides[k]);
+    edge->centimetres = shape.centimetres;
+    edge->SetText();
+    vorby->edges.push_back(edge);
   }
   return track;
 }
@@ -165,7 +177,7 @@ std::vector<Ref<Node>> Spectators(Scene& scene) {
   std::vector<Ref<Node>> potatoes;
   const Ref<Object> stand = NewObject(scene, "Spectators");
   stand->SetLayer(Layer::Scenery);
-  for (const float x : {21.25f, -1.2f, -2.7f, 33.2f, 34.7f}) {
+  for (const float x : {21.25f, -1.2f, -2.7f}) {
     const Ref<Object> potato = NewObject(stand, "Spectator", {x, kWallTop + 0.35f, 0});
     kit::Prop(potato, "art/zudezodez/deviridi_rodor/potato", {0, 0, 0}, 1.1f, kit::Motion::Bob);
     potatoes.push_back(potato);
@@ -300,8 +312,8 @@ void Build(Scene& scene, const Level& level) {
   race->topCard = kit::Card(top, {}, {kTopBoxWidth, 2});
   // The question, and the distance under it, left of the clock tower and the potatoes on the wall.
   race->perimeterHeading =
-      AddLabel(top, "", {}, {.size = 5.8f, .box = {kTopBoxWidth - 0.6f, 1.6f}, .name = "Question"});
-  race->perimeterHeading->minFontSize = 5.5f;
+      AddLabel(top, "", {}, {.size = 6.6f, .box = {kTopBoxWidth - 0.6f, 1.6f}, .name = "Question"});
+  race->perimeterHeading->minFontSize = 5.8f;
   race->perimeterText =
       AddLabel(top, "", {},
                {.size = 5.6f, .colour = kit::kSoftText, .box = {kTopBoxWidth - 0.8f, 0.7f}, .name = "perimeter value"});
@@ -315,13 +327,12 @@ void Build(Scene& scene, const Level& level) {
   race->podiumSection = Podium(scene, race, game);
 
   const auto tut = race->tut = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
-  tut->AddStage({story::FittedHint(
-      tut, kHintArea, story::Paragraph(level.pages.lengthOfSide) + " " + story::Paragraph(level.pages.keypadStep))});
+  const auto hint = [&](const std::string& text) { return story::FittedHint(tut, kHintArea, text, kHintFont); };
+  tut->AddStage({hint(story::Paragraph(level.pages.lengthOfSide) + " " + story::Paragraph(level.pages.keypadStep))});
   // The carrot's own sign says what to do with it.
   tut->AddStage({KeepToEdges(kit::PointingHand(tut, {27.3f, 7.4f}), {1, 0})});
-  tut->AddStage({hint(level.pages.addNext)});
-  tut->AddStage({hint(level.pages.perimeterDone)});
+  tut->AddStage({hint(story::Paragraph(level.pages.addNext))});
+  tut->AddStage({hint(story::Paragraph(level.pages.perimeterDone))});
   tut->AddStage({});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -16,6 +17,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/common/run_keys.h"
 #include "story/zudezodez/pitfall_preparation/controller.h"
@@ -55,10 +57,24 @@ constexpr Vec2 kCoverSize{5.2f, 2.7f};
 constexpr float kPathEnd = kFirstRow + (kRows - 1) * kRowSpacing + 16;
 constexpr float kBackdropGround = 10.6f;
 /// Below the question's card with a gap, and left of the first row's covers.
-constexpr Rect kHintArea{{0.8f, 9.95f}, {14.2f, 12.1f}};
+constexpr Rect kHintArea{{0.8f, 9.95f}, {12.2f, 12.1f}};
 constexpr Colour kPath = Hex(0xE9BD86), kWood = Hex(0xA8693F), kHole = Hex(0x3A2A3F);
 
 // The path.
+
+/// Fades each prop of the far edge out as the run brings it to a side of the screen, and in as it comes in, so that
+/// no sliver of a tower or a palm shows cut by the edge.
+class FadesAtTheSides : public Component {
+ public:
+  void LateUpdate() override {
+    constexpr float kFadeUnits = 1.5f;
+    const Rect screen = Screen();
+    for (const Ref<Object>& prop : object()->children()) {
+      const std::optional<Rect> on = story::PicturesOnStage(prop);
+      if (on) prop->SetOpacity(Clamp01(std::min(on->min.x - screen.min.x, screen.max.x - on->max.x) / kFadeUnits));
+    }
+  }
+};
 
 void Land(Scene& scene) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
@@ -86,6 +102,7 @@ void Land(Scene& scene) {
     if (kind == 2) ClockTower(plants, {x, kBackdropGround - 0.2f}, 3.4f);
   }
   kit::KeepSceneryWhole(plants);
+  plants->Add<FadesAtTheSides>();
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   for (float x = 0; x < kPathEnd + 16; x += 3.7f) {

@@ -57,10 +57,11 @@ constexpr Vec3 TileCentre(int column, int row) {
 }
 /// The path's corners, as tiles; the vezlings come up from below the first and end at the statue.
 constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4, 1}, {7, 1}, {7, 4}}};
-constexpr Vec3 kPathEnd{27.2, 8.6, 0};
-constexpr Vec3 kStatueFeet{29.2, 5.9, 0};
+/// The path's last stretch runs out of the board to the statue, which stands at its end.
+constexpr Vec3 kPathEnd{27.6, 9.6, 0};
+constexpr Vec3 kStatueFeet{29.3, 8.6, 0};
 /// Between the board below and the bar along the top, left of the statue's health.
-constexpr Rect kHintArea{{6, 13}, {27.4, 15.7}};
+constexpr Rect kHintArea{{6, 13}, {26.5, 15.7}};
 constexpr Vec2 kShopX{3, 0};
 constexpr float kShopTop = 13.6f, kShopStep = 2.75f;
 constexpr Vec2 kWaveButton{3, 2.8}, kPurse{3, 0.9};
@@ -246,9 +247,10 @@ void Map(Scene& scene, Ref<Stage1Settings> game) {
   // Vezizodav's gate, where the vezlings come from.
   const Vec3 gate = TileCentre(0, 0);
   AddOval(map, gate + Vec3{0, -0.3f, 0}, {1.8, 0.7}, kit::kInk.WithAlpha(0.6f));
-  game->vezizodav = kit::Vezizodav(map, gate + Vec3{-0.2f, -0.8f, 0}, 2.4f);
+  // Small enough to stand in his gate, inside the board's rim.
+  game->vezizodav = kit::Vezizodav(map, gate + Vec3{0, -0.85f, 0}, 1.85f);
   // The path's last stretch, to the statue.
-  AddPanel(map, {27.1, TileCentre(0, kCorners.back()[1]).y, 0}, {1.4, kTile - 0.12f}, kPathTile, 0.1f);
+  AddPanel(map, {27.2, TileCentre(0, kCorners.back()[1]).y, 0}, {1.6, kTile - 0.12f}, kPathTile, 0.1f);
 }
 
 Ref<Structure> Statue(Scene& scene) {
@@ -266,12 +268,14 @@ Ref<Structure> Statue(Scene& scene) {
     crack->object()->SetActive(false);
     structure->cracks.push_back(crack->object());
   }
-  AddPanel(statue, {0, 6.0}, {3.2, 0.4}, kit::kInk.WithAlpha(0.4f), 0.15f);
-  const Ref<Object> bar = NewObject(statue, "HealthBar", {-1.5, 6.0});
-  AddPanel(bar, {1.5, 0}, {3.0, 0.28}, kit::kGo, 0.1f);
+  // Its health on a paper pill, with the bar under it.
+  constexpr float kBarY = 5.35f, kTextY = 6.05f;
+  AddPanel(statue, {0, kTextY - 0.05f, 0.02f}, {3.4, 1.55}, kit::kPaper, 0.4f);
+  AddPanel(statue, {0, kBarY, 0}, {3.0, 0.36}, kit::kInk.WithAlpha(0.25f), 0.15f);
+  const Ref<Object> bar = NewObject(statue, "HealthBar", {-1.4, kBarY});
+  AddPanel(bar, {1.4, 0}, {2.8, 0.26}, kit::kGo, 0.1f);
   structure->bar = bar;
-  structure->text =
-      kit::Outlined(AddLabel(statue, "100/100", {0, 6.7}, {.size = 6, .colour = kWhite, .name = "StatueHealth"}));
+  structure->text = AddLabel(statue, "100/100", {0, kTextY + 0.3f}, {.size = 5.6f, .name = "StatueHealth"});
   return structure;
 }
 

@@ -139,8 +139,8 @@ void Place(Scene& scene) {
   }
 }
 
-/// A paper strip along the front of the sand: a tick on every metre, a longer one on every fifth, a number on every
-/// tenth. It is drawn in stretches, so that only those in view are drawn.
+/// A paper strip along the front of the sand: a tick on every metre, a longer one and a number on every fifth, so
+/// that the first screen shows more than its 0. It is drawn in stretches, so that only those in view are drawn.
 void Ruler(Scene& scene) {
   constexpr int kStretch = 50;
   const Ref<Object> ruler = NewObject(scene, "Ruler", {kZero, 0, -0.1f});
@@ -157,7 +157,7 @@ void Ruler(Scene& scene) {
       ticks->Line({float(m), 2.3f}, {float(m), 2.3f - length}, m % 10 == 0 ? bold : ink);
     }
   }
-  for (int m = 0; m <= kFieldMetres; m += 10) {
+  for (int m = 0; m <= kFieldMetres; m += 5) {
     AddLabel(ruler, std::to_string(m), {float(m), 1.05f, -0.01f}, {.size = 5.8f, .name = "Mark"});
   }
 }
@@ -172,8 +172,9 @@ void Traps(Scene& scene) {
       AddSprite(trap, "art/zudezodez/zivovidev_ezivi/bomb", {0, 0.55f, 0}, 1.2f);
     } else {
       const Ref<Drawing> puddle = AddDrawing(trap);
-      puddle->Ellipse({0, -0.12f}, {0.85f, 0.2f}, Hex(0x3A3350));
-      puddle->Ellipse({-0.25f, -0.08f}, {0.28f, 0.06f}, Hex(0x7A6FA8));
+      // On the sand, above the ruler's top edge.
+      puddle->Ellipse({0, 0.14f}, {0.85f, 0.2f}, Hex(0x3A3350));
+      puddle->Ellipse({-0.25f, 0.18f}, {0.28f, 0.06f}, Hex(0x7A6FA8));
     }
     const Ref<PolygonCollider2D> volume = AddBox2D(trap, {bomb ? 0.9f : 1.5f, 0.9f}, {0, 0.45f});
     volume->isTrigger = true;

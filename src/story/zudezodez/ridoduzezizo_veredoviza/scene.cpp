@@ -71,12 +71,16 @@ Ref<Object> Unfinished(Ref<Node> parent, const Building& building) {
   drawing->Box({{top, 0}, {top + 0.25f, 0.25f}}, {}, {kit::kStop, 0.05f});
   drawing->Line({0, -0.35f}, {w, -0.35f}, {kit::kInk, 0.06f});
   AddLabel(frame, Units(fmt::format("{}m", building.base)), {w / 2, -0.9f, -0.02f}, {.size = 6, .name = "Base"});
-  const Ref<Label> height =
-      AddLabel(frame, Units(fmt::format("{}m", building.height)), {top - 0.9f, h / 2 + 0.2f, -0.02f},
-               {.size = 6, .colour = kit::kStopText, .name = "Height"});
+  // The height, in the dashed line's red, where no edge runs through it: inside a parallelogram beside the line, and
+  // left of a triangle, whose middle is too narrow.
+  const float across = building.shape == Shape::Triangle ? w / 4 - 0.7f : top + 0.7f;
+  const Ref<Label> height = AddLabel(frame, Units(fmt::format("{}m", building.height)), {across, h / 2, -0.02f},
+                                     {.size = 6, .colour = kit::kStopText, .name = "Height"});
   height->outlineWidth = 0.15f;
   height->outlineColour = kit::kPaper;
-  AddSprite(frame, "stock/construction", {w + 0.9f, 0.8f, -0.01f}, 1.4f);
+  // The barrier stands clear of the frame's far corner.
+  const float right = building.shape == Shape::Triangle ? w : outline[2].x;
+  AddSprite(frame, "stock/construction", {right + 1.1f, 0.8f, -0.01f}, 1.4f);
   return frame;
 }
 

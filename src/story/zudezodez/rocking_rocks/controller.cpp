@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/units.h"
 
@@ -21,7 +23,8 @@ constexpr float kNearPush = 75, kFarPush = 100;
 constexpr int kFarFrom = 4;
 /// How high a resting rock's weight stands above the ground, at the two heights that neighbours take in turn so that
 /// no two tags touch or crowd, and how high a rock's middle rests for its size.
-constexpr float kTagHeights[2] = {1.65f, 2.8f};
+constexpr float kTagHeights[2] = {1.65f, 3.3f};
+constexpr float kStemWidth = 0.1f, kShortestStem = 0.15f;
 constexpr float kRestingMiddle = 0.45f;
 constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
 /// A balloon let go off the cart floats away at this many units a second.
@@ -196,7 +199,13 @@ void W2L1S1Settings::RandomQuestion() {
       pill->size = {std::max(kTagSize.x, text.x), std::max(kTagSize.y, text.y)};
     }
     const float size = rock->GetInChildren<Sprite>()->localBounds().size().y;
-    tag->SetLocalPosition({0, kTagHeights[i % 2] - kRestingMiddle * size, tag->localPosition().z});
+    const float height = kTagHeights[i % 2] - kRestingMiddle * size;
+    tag->SetLocalPosition({0, height, tag->localPosition().z});
+    // A stem from the tag down to the top of its own rock, so that each weight plainly names the rock under it.
+    const float reach = height - size / 2 - kTagSize.y / 2;
+    if (reach > kShortestStem) {
+      AddPanel(tag->object(), {0, -kTagSize.y / 2 - reach / 2, 0.02f}, {kStemWidth, reach}, kit::kInk.WithAlpha(0.6f));
+    }
     rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});
   }
   checking_ = false;

@@ -29,7 +29,7 @@ constexpr float kHidingDrain = 0.25f, kElsewhereDrain = 0.1f;
 constexpr float kFullAwareness = 100;
 /// The first of the notices for a chest that opens in one part of the day, in the order of `DayPart`.
 constexpr int kOnlyInTheMorning = 39;
-constexpr float kRadarStep = 1.6f;
+constexpr float kRadarStep = 1.5f;
 constexpr Rect kClockArea = Rect::Around({}, {6.4, 6.4});
 
 }  // namespace

@@ -165,10 +165,11 @@ Ref<Patrol> AddVezizodav(Scene& scene, Ref<HideoutSettings> game) {
 
 /// The three rooms side by side, and where Vezizodav is.
 void AddMiniMap(Ref<Node> hud, Ref<Patrol> patrol) {
-  // A small dark board of the hideout rather than a pill: the top bar's row has no room for a fifth.
-  const Ref<Panel> map = kit::Card(hud, {27.4, 14.4}, {5.4, 1.6}, kit::kInk);
+  // A small dark board of the hideout rather than a pill: the top bar's row has no room for a fifth. It keeps between
+  // the bar and the clock's card, clear of both.
+  const Ref<Panel> map = kit::Card(hud, {27.4, 14.85}, {5.0, 1.45}, kit::kInk);
   map->SetName("MiniMap");
-  for (int i = 0; i < kRooms; ++i) AddPanel(map, {1.6f * static_cast<float>(i - 1), 0}, {1.4, 1.1}, kit::kCalm, 0.2f);
+  for (int i = 0; i < kRooms; ++i) AddPanel(map, {1.5f * static_cast<float>(i - 1), 0}, {1.3, 1.0}, kit::kCalm, 0.2f);
   patrol->radarIcon = NewObject(map, "Icon");
   patrol->radarFace = AddSprite(patrol->radarIcon, "art/characters/vezizodav", {}, 1);
 }

@@ -352,7 +352,8 @@ void Build(Scene& scene, Stage stage) {
 // The villa stage.
 
 constexpr float kSquare = kCell * kSide / kVillaSide;
-const std::vector<Colour> kRooms{Hex(0xD9825B), Hex(0xE8A66F), Hex(0xC96F4A), Hex(0xDDB07A)};
+/// Each plainly darker than the yard, so that every room counts at a glance.
+const std::vector<Colour> kRooms{Hex(0xD9825B), Hex(0xD9953E), Hex(0xC96F4A), Hex(0xB5523A)};
 constexpr Colour kPlanColour = Hex(0x7FB8E6);
 
 Vec3 SquareCentre(Cell cell) {

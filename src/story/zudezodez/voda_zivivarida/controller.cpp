@@ -55,7 +55,7 @@ NounForms UnitForms(TimeType type) {
 std::string UnitWord(TimeType type, int amount) { return CountedNoun(amount, UnitForms(type)); }
 
 std::string ScanSentence(std::string_view table, const GemQuestion& question) {
-  return fmt::format("{}\n{} {}", TableText(table, 0, kClosestGem),
+  return fmt::format("{}\n{} {}.", TableText(table, 0, kClosestGem),
                      CountedInWords(table, question.amount, UnitForms(question.unit)),
                      TableText(table, 0, question.ahead ? kAhead : kBehind));
 }
@@ -291,6 +291,11 @@ void TimeMachine::Start() {
 
 void TimeMachine::Update() {
   if (!Game() || !Game()->playing() || !vorby->insideTimemachine || travelling_) return;
+  // Play begins inside the machine: its display asks where the first gem is at once.
+  if (!hasScanned && !scannedOnce_) {
+    scannedOnce_ = true;
+    ScanForNextGem();
+  }
   for (const char typed : input::TypedText()) {
     if (typed >= '0' && typed <= '9') InputValue(typed - '0');
   }

@@ -152,6 +152,8 @@ class TimeMachine : public Component {
   void ResetEntry();
 
  private:
+  /// Whether the display has asked its first question, which it does as play begins.
+  bool scannedOnce_ = false;
   void UpdateDisplay();
   Routine Travelling(bool correct, bool forwards);
   std::optional<TimeType> currentType_;

@@ -142,9 +142,10 @@ void Place(Scene& scene) {
   const Ref<Object> mat = NewObject(scene, "Mat");
   mat->SetLayer(Layer::Scenery);
   const Ref<Drawing> cloth = AddDrawing(mat, {0, 0, 0.1f});
-  // Its top stays clear of the first steps' hints above it.
-  cloth->Box({{0.3f, 0.9f}, {31.7f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
-  cloth->Box({{0.7f, 1.3f}, {31.3f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
+  // Its top stays clear of the first steps' hints above it. It runs past the sides of a laptop's or a tablet's screen,
+  // so that no strip of the land shows beside it; a wide screen shows it whole, between the clock towers.
+  cloth->Box({{-0.7f, 0.9f}, {32.7f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
+  cloth->Box({{-0.3f, 1.3f}, {32.3f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
 }
 
 // The pages.

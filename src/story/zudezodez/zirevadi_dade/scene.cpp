@@ -127,7 +127,7 @@ void Wall(Ref<Node> parent, float x) {
 }
 
 void Field(Scene& scene) {
-  kit::KeepSceneryWhole(Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40, .pyramids = true}));
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   DesertPlant(props, {31.2f, 2.4f}, 3.6f);
@@ -137,9 +137,9 @@ void Field(Scene& scene) {
   kit::KeepSceneryWhole(props);
 
   const Ref<Object> field = NewObject(scene, "Field");
-  // The board itself, pale sandstone through which the desert shows, and the sand into which a missed ball drops.
+  // The board itself, pale sandstone, and the sand into which a missed ball drops.
   const Ref<Drawing> board = AddDrawing(field, {0, 0, 0.15f});
-  board->Box({{kFieldLeft, 0.6f}, {kFieldRight, 15.8f}}, Hex(0xFBE3C4).WithAlpha(0.72f), {}, 0.5f);
+  board->Box({{kFieldLeft, 0.6f}, {kFieldRight, 15.8f}}, Hex(0xFBE3C4), {}, 0.5f);
   board->Box({{kFieldLeft, 0}, {kFieldRight, kSandTop}}, kColours.ground, {}, 0.2f);
   Wall(field, kFieldLeft);
   Wall(field, kFieldRight);

@@ -122,6 +122,8 @@ Ref<Bomb> BombTemplate(Scene& scene) {
   AddSprite(bricks, std::string(kArt) + "wall", {0, 1}, 2);
   bricks->SetActive(false);
   Sensor(bomb, {1.2f, 1.6f}, {0, 0.8f});
+  // Reaching back towards Vorby, so that he stops beside the bomb, not inside it.
+  Sensor(NewObject(bomb, "Reach"), {0.9f, 1.6f}, {-1.05f, 0.8f});
   return AsTemplate(bomb);
 }
 
@@ -170,13 +172,14 @@ Ref<Object> AnalogueDisplay(Ref<Node> panel, Ref<Clock> clock) {
 }
 
 /// A digital bomb's 24-hour time on a dark screen, narrow enough to leave room for three faces to pick from.
-Ref<Object> DigitalDisplay(Ref<Node> panel) {
+Ref<Object> DigitalDisplay(Ref<Node> panel, int stage) {
   const Ref<Object> display = NewObject(panel, "DigitalClock", {6.2, 10.9});
   AddPanel(display, {}, {9.4, 5.4}, Hex(0x5A3FB5), 0.8f);
   AddPanel(display, {}, {8.4, 4.4}, kit::kSpaceDark, 0.5f);
   AddLabel(display, "00:00", {0, 0}, {.size = 24, .colour = kit::kGo, .name = "bombText"});
-  const Ref<Label> caption = AddLabel(display, SceneText(0, kTwentyFourHourWord), {0, 3.4}, {.size = 6});
-  caption->SetName("Format");
+  // Where the hands answer it, the caption asks for them.
+  const std::string caption = Own(stage == 1 ? kShowOnTheClock : kTwentyFourHourCaption);
+  AddLabel(display, caption, {0, 3.4}, {.size = 6, .box = {9.4, 1.2}, .name = "Format"});
   return display;
 }
 
@@ -306,11 +309,11 @@ Ref<Clock> AddDefusing(Scene& scene, Ref<Runner> vorby, int stage) {
   clock->vorby = vorby;
   kit->clock = clock;
   kit->vorby = vorby;
-  kit->twelveHourWord = SceneText(0, kTwelveHourWord);
-  kit->twentyFourHourWord = SceneText(0, kTwentyFourHourWord);
+  kit->twelveHourWord = Own(kWriteInTwelve);
+  kit->twentyFourHourWord = Own(kWriteInTwentyFour);
 
   clock->analogueClock = AnalogueDisplay(panel, clock);
-  clock->digitalClock = DigitalDisplay(panel);
+  clock->digitalClock = DigitalDisplay(panel, stage);
   // The fuse burns from the right towards the bomb at its left.
   constexpr float kFuseLength = 8.4f;
   AddSprite(panel, std::string(kArt) + "bomb", {2.4, 6.4}, 1.3f);
@@ -340,7 +343,7 @@ kit::MinigameOptions Options(int stage) {
       .level = stage == 1 ? std::string("Lvl_c02") : "Lvl_c02_" + std::to_string(stage),
       .title = story::StageTitle("Zivovidev Ezivi", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = stage == 1 ? story::RunOn({kShortGoal, kConvert}) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
+      .goal = stage == 1 ? Own(kRunAndConvert) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
                     {story::Paragraphs({kTouchToDefuse, kConvert}), TimeOnTheClock(19, 45, "07:45 PM = 19:45")},

@@ -101,7 +101,12 @@ enum OwnWord {
   kWhichIsTheSame,
   kIsItTheSame,
   kPickGoal,
-  kJudgeGoal
+  kJudgeGoal,
+  kShowOnTheClock,
+  kWriteInTwentyFour,
+  kWriteInTwelve,
+  kTwentyFourHourCaption,
+  kRunAndConvert,
 };
 constexpr int kOwn = 2;
 
