@@ -87,7 +87,7 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
     button->OnTap(menu, &ZuraMenu::OpenShortCut, type);
     place.x += kShortCutPitch;
   }
-  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kLilac, .icon = "art/ui/menu", .name = "More"})
+  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/menu", .name = "More"})
       ->OnTap(menu, &ZuraMenu::OpenMore);
 }
 
