@@ -440,6 +440,8 @@ void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 8;
   constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
+  // The peg it hangs from, out of the side of the card of stars.
+  AddFrame(scene, {kTop.x - 0.4f, kTop.y + 0.2f}, {1.4f, 0.35f});
   rope->report = report;
   rope->line = rope->Add<Line>();
   rope->line->colour = kLand;
