@@ -1,4 +1,5 @@
 #include "hub/request_popup.h"
+#include "texts/app_words.h"
 
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
@@ -32,7 +33,7 @@ void RequestPopup::ShowWarning(const std::string& message) { Show(message, false
 
 void RequestPopup::Show(const std::string& message, bool waiting) {
   SetActive(true);
-  message_->text = message;
+  message_->text = AppText(message);
   spinner_->SetActive(waiting);
   warning_->SetActive(!waiting);
   cancel_->SetActive(waiting && Contains(message, "Refreshing League"));

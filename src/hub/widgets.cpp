@@ -20,7 +20,7 @@ class EmptyNotice : public Component {
  public:
   EmptyNotice(Listing listing, std::string whenEmpty) : listing_(listing), whenEmpty_(std::move(whenEmpty)) {}
 
-  void LateUpdate() override { Get<Label>()->text = EmptyText(listing_, whenEmpty_); }
+  void LateUpdate() override { Get<Label>()->text = AppText(EmptyText(listing_, whenEmpty_)); }
 
  private:
   Listing listing_;
@@ -43,7 +43,7 @@ Ref<Label> Badge(Ref<Node> parent, Vec3 centre, std::string text) {
 
 void Lock(Ref<GenericMenus> button, const std::string& reason) {
   if (!reason.empty()) {
-    button->DisableButton(reason);
+    button->DisableButton(AppText(reason));
   } else if (!button->canPress()) {
     button->EnableButton();
   }

@@ -19,6 +19,22 @@ std::string AppText(const std::string& english, std::string_view value) {
   return Replace(AppText(english), "{}", value);
 }
 
+std::string AppText(const std::string& english, std::initializer_list<std::string_view> values) {
+  std::string text = AppText(english);
+  size_t from = 0;
+  for (const std::string_view value : values) {
+    const size_t at = text.find("{}", from);
+    if (at == std::string::npos) break;
+    text.replace(at, 2, value);
+    from = at + value.size();
+  }
+  return text;
+}
+
+std::string DayText(const DateTime& day) { return day.Format(AppText("dd/MM/yyyy")); }
+
+std::string MonthText(int month) { return AppText(DateTime(1, month, 1).Format("MMMM")); }
+
 std::string AppCount(const std::string& english, int number) {
   return WithCountedForms(TextReader::getLang(), AppText(english, std::to_string(number)));
 }

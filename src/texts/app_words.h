@@ -2,9 +2,11 @@
 // content/texts/tables/AppTexts.tsv holds each one's translations on the row whose English cell is its English words.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/core/dates.h"
 #include "engine/scene/component.h"
 
 namespace vorby {
@@ -13,6 +15,12 @@ namespace vorby {
 std::string AppText(const std::string& english);
 /// The same with its "{}" replaced by `value`.
 std::string AppText(const std::string& english, std::string_view value);
+/// The same with each "{}" in turn replaced by the next of `values`.
+std::string AppText(const std::string& english, std::initializer_list<std::string_view> values);
+/// A day as the pupil's language writes it in figures, "13/03/2026" or "13.03.2026".
+std::string DayText(const DateTime& day);
+/// The name of the month `month` (1 for January) in the pupil's language.
+std::string MonthText(int month);
 /// The same with its "{}" replaced by `number`, and the choice of a noun's forms after it,
 /// "{one:day|other:days}", in the form that the number takes.
 std::string AppCount(const std::string& english, int number);

@@ -126,9 +126,9 @@ TEST(ScreenshotTool, AMissingCosmeticIsNamedAndNothingIsShot) {
                                           HasSubstr("Could not find cosmetic matching ID: H1")));
 }
 
-TEST_F(Screenshots, SpaceDuringARunStartsNoSecondOne) {
+TEST_F(Screenshots, TheStudiosKeyStartsARunAndSpaceDuringItStartsNoSecondOne) {
   tool->mode = ScreenshotMode::Block;
-  pilot.Key("space");
+  pilot.Tap("Take the pictures");
   pilot.Step(3);
   pilot.Key("space");
   pilot.WaitUntil([&] { return tool->finishedRuns() > 0 && !tool->running(); }, 60);

@@ -63,6 +63,16 @@ class Report : public Component {
   std::set<std::string> parts_;
 };
 
+/// The group of the stands that things rest on or hang from, which the stage's camera shows and the lens does not.
+constexpr int kFrames = 1;
+
+/// A beam of a stand, behind what it holds.
+void AddFrame(Scene& scene, Vec2 centre, Vec2 size) {
+  const Ref<Panel> beam = AddPanel(scene, centre, size, kInk, 0.15f);
+  beam->SetOrder(-2);
+  beam->SetGroup(kFrames);
+}
+
 /// Reports when its body lands or its animation passes its event.
 class Witness : public Component {
  public:
@@ -243,15 +253,15 @@ void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void
   face->Add<Tappable>()->action = std::move(action);
 }
 
+/// The playground's board: its name, a sum with fractions in it, and a greeting in three more scripts.
 void AddTexts(Scene& scene) {
-  constexpr const char* kTexts[] = {"Add <color=#7C5CE0><frac=1/2></color> and <frac=1/4> → ■", "Сложи два числа",
-                                    "Cộng hai số với nhau", "اجمع العددين 12 و 30"};
   const Ref<Panel> card = AddPanel(scene, {16, 13.75f}, {11.4f, 7.3f}, kPaper, 0.6f);
   card->lip = 0.2f;
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
-  float y = 18;
-  for (const char* text : kTexts) AddLabel(scene, text, {16, y -= 1.7f}, {.size = 9});
+  AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
+  AddLabel(scene, "<color=#7C5CE0><frac=1/2></color> + <frac=1/4> = <frac=3/4>", {16, 14.1f}, {.size = 10});
+  AddLabel(scene, "Привет · Xin chào · مرحبًا", {16, 11.8f}, {.size = 7.5f, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.
@@ -352,6 +362,9 @@ void AddCrane(Scene& scene, Ref<Report> report) {
   joints->load->Add<FixedJoint>()->connectedBody = above;
   joints->load->Add<Witness>(report, "3D joints");
 
+  // The crane's arm, which the trolley runs under, on a mast that stands on the ground.
+  AddFrame(scene, {26.6f, kHook + 0.7f}, {9.4f, 0.4f});
+  AddFrame(scene, {31, (kHook + 1.9f) / 2}, {0.5f, kHook - 0.1f});
   for (float y : {1.5f, 2.5f}) joints->pushed = AddCube(scene, "Crate", {22, y}, {1, 1, 1}, kPurple);
   joints->pusher = AddCube(scene, "Pusher", {23.5f, 2}, {0.5, 2, 1}, kLand);
   joints->pusher->kinematic = true;
@@ -418,6 +431,8 @@ class Rope : public Component {
     co_await Seconds(1);
     const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
     if (line->points.size() == links.size() && fell) report->Worked("Joints");
+    // Fallen, it would lie about as a loose line.
+    line->SetEnabled(false);
   }
 };
 
@@ -425,6 +440,8 @@ void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 8;
   constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
+  // The peg it hangs from, out of the side of the card of stars.
+  AddFrame(scene, {kTop.x - 0.4f, kTop.y + 0.2f}, {1.4f, 0.35f});
   rope->report = report;
   rope->line = rope->Add<Line>();
   rope->line->colour = kLand;
@@ -461,6 +478,8 @@ Routine CutAMelon(Ref<Report> report, Ref<Sprite> melon) {
   co_await Seconds(0.5f);
   sparks->Stop();
   if (sparks->count() > 0 && trail->points.size() > 2) report->Worked("Cutting");
+  // Falling on, they would leave the screen cut by its foot.
+  for (const CutPiece& piece : pieces) Destroy(piece.object);
 }
 
 /// A second camera follows the rocket into a picture, which a round mask cuts out.
@@ -475,6 +494,8 @@ void AddLens(Scene& scene, Ref<Sprite> rocket) {
   const Ref<Sprite> mask = AddSprite(scene, "stock/white-circle", {20, 7}, 5);
   mask->SetEnabled(false);
   AddSprite(scene, camera->target, {20, 7}, 5)->mask = mask;
+  // A porthole's rim round the window on the rocket.
+  AddOval(scene, {20, 7}, {5.6f, 5.6f}, kPaper)->SetOrder(-1);
 }
 
 /// Stripes that meet themselves across the picture's edges, so that it can scroll for ever.
@@ -502,6 +523,7 @@ Ref<Camera> AddBooth(Scene& scene) {
 
 void Build(Scene& scene) {
   AddPlace(scene);
+  scene.camera()->groups |= 1u << kFrames;
   AddReportCard(scene);
   const Ref<Sample> sample = NewObject(scene, "Sample")->Add<Sample>();
   sample->report = NewObject(scene, "Report", {1.75f, 15.2f})->Add<Report>();
@@ -511,6 +533,9 @@ void Build(Scene& scene) {
   sample->Add<AudioSource>()->Play("audio/music/Practice");
 
   sample->potato = AddSprite(scene, "stock/potato", {15, 7}, 2);
+  // The apple and the potato stand on a table.
+  AddFrame(scene, {13, 5.85f}, {7.2f, 0.35f});
+  for (const float x : {9.8f, 16.2f}) AddFrame(scene, {x, 3.7f}, {0.35f, 4.3f});
   sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
   sample->health = AddPanel(AddPanel(scene, {16, 9.3f}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
   sample->booth = AddBooth(scene);

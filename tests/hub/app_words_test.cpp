@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
+#include "service/notices.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/language.h"
@@ -18,13 +20,21 @@
 namespace vorby {
 namespace {
 
-/// What the scene shows, with its tab `tab` open when there is one.
-std::set<std::string> TextsOn(Pilot& pilot, std::string_view scene, int language, const char* tab = nullptr) {
+/// A scene, and the keys tapped in turn to reach one of its tabs or views.
+struct Screen {
+  const char* scene;
+  std::vector<const char*> taps = {};
+};
+
+/// What the screen shows.
+std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) {
+  // A notice shown in the language before keeps its words until it goes.
+  pilot.WaitUntil([&] { return pilot.TextsOn(notices::kPopups).empty(); }, 10);
   TextReader::ChangeLanguage(language);
-  pilot.Open(scene);
+  pilot.Open(screen.scene);
   pilot.Wait(0.5);
-  if (tab) {
-    pilot.Tap(tab);
+  for (const char* tap : screen.taps) {
+    pilot.Tap(tap);
     pilot.Wait(0.5);
   }
   std::set<std::string> texts;
@@ -32,10 +42,27 @@ std::set<std::string> TextsOn(Pilot& pilot, std::string_view scene, int language
   return texts;
 }
 
-/// What stays as it is in every language: names, numbers, and the word that the spelling preview shows.
-bool IsName(const std::string& text) {
+/// What stays as it is in every language: names (a classmate's, after a place, and the teacher's for a homework),
+/// numbers, and the word that the spelling preview shows.
+bool IsName(std::string text) {
   if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); })) return true;
   const ZavadSave& save = *ZavadSave::save;
+  if (const size_t dot = text.find(". ");
+      dot != std::string::npos && dot > 0 && std::all_of(text.begin(), text.begin() + dot, ::isdigit)) {
+    text = text.substr(dot + 2);
+  }
+  const auto isPupil = [&](const LeagueSubmission& entry) { return entry.pname == text; };
+  if (std::any_of(save.latestclashdata.begin(), save.latestclashdata.end(), isPupil)) return true;
+  for (const WarScore& entry : save.warScores) {
+    if (text == entry.pname || text == entry.classroom_name || text == entry.school_name) return true;
+  }
+  if (text.starts_with("• ")) text = text.substr(std::string_view("• ").size());
+  for (const auto& homework : save.currentHomework) {
+    if (homework->homework_name == text) return true;
+    for (const HwTopic& topic : homework->topics) {
+      if (topic.name == text) return true;
+    }
+  }
   if (text == save.loginUsername || text == "Vorby" || Contains(text, "_")) return true;
   return std::any_of(save.allAppInfo.begin(), save.allAppInfo.end(),
                      [&](const ZavadApp& app) { return app.planetName == text; });
@@ -47,34 +74,69 @@ bool IsTheSameWord(const std::string& text, int language) {
   const GenericStorage::File &english = *table.GetTextStorage(kEnglish).at(0),
                              &local = *table.GetTextStorage(language).at(0);
   for (size_t row = 0; row < english.size() && row < local.size(); ++row) {
-    if (english[row] == text && local[row] == text) return true;
+    if (english[row] != local[row]) continue;
+    if (english[row] == text) return true;
+    // "{}/{} xp" holds its figures.
+    const std::vector<std::string> parts = Split(english[row], "{}");
+    if (parts.size() < 2) continue;
+    std::string pattern;
+    for (size_t part = 0; part < parts.size(); ++part) {
+      if (part > 0) pattern += "[0-9]+";
+      pattern += std::regex_replace(parts[part], std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    }
+    if (std::regex_match(text, std::regex(pattern))) return true;
   }
   return false;
 }
 
-struct Screen {
-  const char* scene;
-  const char* tab = nullptr;
-};
+/// A text such as "Multiplication - 15/03/2026" is seen part by part.
+bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::string>& english) {
+  if (!english.contains(text)) return false;
+  const std::vector<std::string> parts = Split(text, " - ");
+  return std::any_of(parts.begin(), parts.end(),
+                     [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
+}
 
-TEST(AppWords, TheHubAndASubjectsMenuShowNoEnglishWordsInAnotherLanguage) {
+/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu and the pet room.
+TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
-  for (const auto& [scene, tab] : {Screen{"App/Hub"}, Screen{"App/Hub", "Your VorbyTab"}, Screen{"App/Menu"}}) {
-    const std::set<std::string> english = TextsOn(pilot, scene, kEnglish, tab);
-    ASSERT_GT(english.size(), 10u) << scene;
+  const std::vector<Screen> screens = {
+      {"App/Hub"},
+      {"App/Hub", {"League"}},
+      {"App/Hub", {"Stats"}},
+      {"App/Hub", {"Rewards"}},
+      {"App/Hub", {"HomeworkTab"}},
+      {"App/Hub", {"HomeworkTab", "Topics"}},
+      {"App/Hub", {"TrophiesTab"}},
+      {"App/Hub", {"TrophiesTab", "T23"}},
+      {"App/Hub", {"TrophiesTab", "Addition", "T001"}},
+      {"App/Hub", {"ClashTab"}},
+      {"App/Hub", {"ClashTab", "League"}},
+      {"App/Hub", {"ClashTab", "Next Battle"}},
+      {"App/Hub", {"CupsTab"}},
+      {"App/Hub", {"CupsTab", "Classroom Results"}},
+      {"App/Hub", {"RanksTab"}},
+      {"App/Hub", {"Your VorbyTab"}},
+      {"App/Menu"},
+      {"HomeApp/Levels/HomeMenu"},
+      {"Vadoriraru/Zura"},
+  };
+  for (const Screen& screen : screens) {
+    const std::string where = std::string(screen.scene) + " " + Join({screen.taps.begin(), screen.taps.end()}, " ");
+    const std::set<std::string> english = TextsOn(pilot, screen, kEnglish);
+    ASSERT_GT(english.size(), 3u) << where;
     for (int language = 1; language < kLanguageCount; ++language) {
       std::vector<std::string> left;
-      for (const std::string& text : TextsOn(pilot, scene, language, tab)) {
-        if (english.contains(text) && !IsName(text) && !IsTheSameWord(text, language)) left.push_back(text);
+      for (const std::string& text : TextsOn(pilot, screen, language)) {
+        if (IsLeftInEnglish(text, language, english)) left.push_back(text);
       }
-      EXPECT_TRUE(left.empty()) << scene << (tab ? tab : "") << " in " << kLanguages[language].id << ": "
-                                << Join(left, " / ");
+      EXPECT_TRUE(left.empty()) << where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
     }
   }
   TextReader::ChangeLanguage(kEnglish);
 }
 
-TEST(AppWords, CountsAndPlacesAreWrittenAsEachLanguageWritesThem) {
+TEST(AppWords, CountsPlacesAndDaysAreWrittenAsEachLanguageWritesThem) {
   struct Case {
     int language;
     int number;
@@ -89,13 +151,24 @@ TEST(AppWords, CountsAndPlacesAreWrittenAsEachLanguageWritesThem) {
     EXPECT_EQ(AppCount("Age: {} {one:day|other:days}", want.number), want.age);
     EXPECT_EQ(PlaceText(want.number), want.place);
   }
+  struct Day {
+    int language;
+    const char* day;
+    const char* month;
+  };
+  for (const Day& want : {Day{kEnglish, "13/03/2026", "March"}, Day{kRussian, "13.03.2026", "Март"},
+                          Day{kTurkish, "13.03.2026", "Mart"}, Day{kFrench, "13/03/2026", "Mars"}}) {
+    TextReader::ChangeLanguage(want.language);
+    EXPECT_EQ(DayText(DateTime(2026, 3, 13)), want.day);
+    EXPECT_EQ(MonthText(3), want.month);
+  }
   TextReader::ChangeLanguage(kEnglish);
 }
 
 /// The language can be chosen in the hub's settings, and its words change at once.
 TEST(AppWords, ChoosingALanguageOnTheHubRewritesIt) {
   Pilot pilot;
-  TextsOn(pilot, "App/Hub", kEnglish);
+  TextsOn(pilot, {"App/Hub"}, kEnglish);
   TextReader::ChangeLanguage(kRussian);
   pilot.Wait(0.5);
   std::set<std::string> shown;

@@ -71,7 +71,8 @@ TEST(HubResults, ExperienceClimbsTheSeasonsLadder) {
   EXPECT_EQ(std::tuple(below.level, below.share), std::tuple(0, 0.f));
 
   EXPECT_EQ(SeasonEndText(kNow.AddDays(11).AddSeconds(-1), kNow), "This season ends in 10 days.");
-  EXPECT_EQ(SeasonEndText(kNow.AddSeconds(3600), kNow), "Sorry, this season has ended, a new season will start soon.");
+  EXPECT_EQ(SeasonEndText(kNow.AddDays(2).AddSeconds(-1), kNow), "This season ends in 1 day.");
+  EXPECT_EQ(SeasonEndText(kNow.AddSeconds(3600), kNow), "This season has ended. A new one starts soon.");
 }
 
 }  // namespace

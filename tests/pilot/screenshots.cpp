@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
@@ -120,7 +121,11 @@ void ScreenshotTool::Start() { SetChildrenActive(prefabParent, false); }
 
 void ScreenshotTool::Update() {
   // A press during a run would start a second one beside it, each hiding what the other shows.
-  if (!running_ && input::KeyPressed("space")) StartRoutine(AutoScreenshot());
+  if (input::KeyPressed("space")) TakePictures();
+}
+
+void ScreenshotTool::TakePictures() {
+  if (!running_) StartRoutine(AutoScreenshot());
 }
 
 void ScreenshotTool::SetAllInactive() {
@@ -318,27 +323,34 @@ Ref<Object> AddQuestion(Ref<Node> block, const std::string& name, const std::str
   return question;
 }
 
-/// A meadow under the sky, and Vorby with his camera beside a card that says how to start: on the stage, in the sky
-/// and HUD layers, which the pictures leave out.
-void Studio(Scene& scene) {
+/// A meadow under the sky, and Vorby with his camera below a card that says what the studio does, with the key that
+/// starts it: on the stage, in the sky and HUD layers, which the pictures leave out.
+void Studio(Scene& scene, Ref<ScreenshotTool> tool) {
   kit::Sky(scene, kit::kCalm.Lighter(0.5f), kit::kCalm);
   const Ref<Object> meadow = NewObject(scene, "Meadow");
   meadow->SetLayer(Layer::Sky);
-  kit::Clouds(meadow, 3, 8.5f, 11, kWhite, false);
+  // Above the card, so that none drifts behind it.
+  kit::Clouds(meadow, 3, 15.9f, 16.5f, kWhite, false);
   kit::Hills(meadow, 5.2f, Hex(0x9ED98F), {.shift = 5, .left = -8, .right = 40});
   kit::Hills(meadow, 3.6f, Hex(0x7CC97A), {.shift = 13, .left = -8, .right = 40});
   kit::Ground(meadow, 2, Hex(0x5DB66A), {.left = -8, .right = 40});
   const Ref<Object> front = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
-  const Ref<Panel> card = kit::Card(front, {17, 14.6f}, {17, 2.6f});
-  AddSprite(card, "stock/camera", {-6.6f, 0}, 1.6f);
-  AddLabel(card, "Press Space to take the pictures.", {1.2f, 0}, {.size = 7, .box = {13.4f, 1.6f}});
-  kit::Vorby(front, {4, 2}, 3.4f);
+  const Ref<Panel> card = kit::Card(front, {18, 10.9f}, {18, 7.2f});
+  AddLabel(card, "Picture studio", {0, 2.45f}, {.size = 10, .box = {16, 1.7f}});
+  AddLabel(card, "Vorby takes a picture of each question and of the pet in each outfit, for worksheets and the shop.",
+           {0, 0.35f}, {.size = 7, .box = {15.6f, 2.4f}, .bold = false});
+  const kit::ButtonStyle style{
+      .size = {9.4f, 2}, .colour = kit::kGo, .icon = "stock/camera", .fontSize = 9, .name = "TakePictures"};
+  const Ref<GenericMenus> start = kit::Button(card, {0, -2.2f}, "Take the pictures", style);
+  start->OnTap(tool, &ScreenshotTool::TakePictures);
+  kit::Vorby(front, {4.6f, 2}, 3.4f)->Hold("stock/camera", 1.3f);
 }
 
 /// The sample: two blocks of question pictures, and a pet to dress.
 void Build(Scene& scene) {
-  Studio(scene);
+  const auto tool = NewObject(scene, "ScreenShotSystem")->Add<ScreenshotTool>();
+  Studio(scene, tool);
 
   const Ref<Object> questions = NewObject(scene, "Questions");
   const Ref<Object> year1 = NewObject(questions, "Year1Quiz");
@@ -349,7 +361,6 @@ void Build(Scene& scene) {
   AddQuestion(year2, "Digital clock", "Write this time in words.", topics::pictures::DigitalClock(14, 30));
   AddQuestion(year2, "Hundred square", "How many squares are shaded?", topics::pictures::HundredSquare(37));
 
-  const auto tool = NewObject(scene, "ScreenShotSystem")->Add<ScreenshotTool>();
   tool->prefabParent = questions;
   tool->zuraStats.state = ZuraStats::LifeState::Adult;
   tool->zuraStats.age = static_cast<int>(ZuraStats::LifeState::Adult);

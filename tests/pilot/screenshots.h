@@ -74,6 +74,8 @@ class ScreenshotTool : public Component {
 
   /// A capture run in `mode`, not yet started.
   Routine AutoScreenshot();
+  /// Starts a capture run, unless one is running.
+  void TakePictures();
   /// Hides the children of `prefabParent` and theirs.
   void SetAllInactive();
 

@@ -94,11 +94,15 @@ Routine LoginPage::Close() {
 }
 
 void LoginPage::OnEnable() {
-  if (behind) behind->SetActive(false);
+  for (const Ref<Object>& page : behind) {
+    if (page) page->SetActive(false);
+  }
 }
 
 void LoginPage::OnDisable() {
-  if (behind) behind->SetActive(true);
+  for (const Ref<Object>& page : behind) {
+    if (page) page->SetActive(true);
+  }
 }
 
 Ref<LoginPage> AddLoginPage(Ref<Node> parent) {

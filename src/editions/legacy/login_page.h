@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -22,8 +23,9 @@ class LoginPage : public Component {
   Ref<GenericMenus> retry;
   /// Called once the page has been put away, signed in or not.
   std::function<void()> onDone;
-  /// The page that it stands in front of, put away while it shows so that none of its buttons peek out around it.
-  Ref<Object> behind;
+  /// The page and the bar that it stands in front of, put away while it shows so that none of their keys peek out
+  /// around it, dimmed as if they could not be used.
+  std::vector<Ref<Object>> behind;
 
   void Login();
   /// Shows why the sign-in failed. A refused name or password cannot be tried again as it stands.

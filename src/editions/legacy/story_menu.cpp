@@ -265,19 +265,22 @@ void Backdrop(Scene& scene) {
   kit::Prop(scene, "stock/satellite", {29, 13.6}, 1.4f, kit::Motion::Bob);
 }
 
-void TopBar(Ref<MenuManager> menu) {
+/// It is put away while the sign-in card is up, where none of it can be used.
+Ref<Object> TopBar(Ref<MenuManager> menu) {
   // The way back and the pupil keep to the screen's top left corner, the coins and the settings to its right. The
   // pills keep to the top by themselves.
   constexpr Vec2 kToLeft{-1, 0}, kToRight{1, 0}, kToTopLeft{-1, 1}, kToTopRight{1, 1};
-  menu->back = KeepToEdges(kit::BackButton(menu), kToTopLeft);
+  const Ref<Object> bar = NewObject(menu, "TopBar");
+  menu->back = KeepToEdges(kit::BackButton(bar), kToTopLeft);
   menu->back->OnTap(menu, &MenuManager::Back);
-  const Ref<Panel> player = KeepToEdges(kit::Pill(menu, {8.6, 16.7}, {8.6, 1.7}), kToLeft);
+  const Ref<Panel> player = KeepToEdges(kit::Pill(bar, {8.6, 16.7}, {8.6, 1.7}), kToLeft);
   menu->avatar = AddSprite(player, "art/characters/vorby", {-3.5, 0}, 1.4f);
   menu->playerName =
       AddLabel(player, "", {0.6, 0}, {.size = 7.5, .colour = kWhite, .box = {6.4, 1.4}, .name = "PlayerName"});
-  menu->coinsLabel = kit::Counter(menu, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
+  menu->coinsLabel = kit::Counter(bar, {24.4, 16.7}, 5, "art/ui/coin", "", "Coins");
   KeepToEdges(menu->coinsLabel->parent(), kToRight);
-  KeepToEdges(kit::SettingsButton(menu, {30.5, 16.7}, {.account = false}), kToTopRight);
+  KeepToEdges(kit::SettingsButton(bar, {30.5, 16.7}, {.account = false}), kToTopRight);
+  return bar;
 }
 
 Ref<Object> ModePage(Ref<MenuManager> menu) {
@@ -340,7 +343,7 @@ void Build(Scene& scene) {
       {.size = {6.4, 2.4}, .colour = kit::kAttention, .icon = "art/ui/star", .fontSize = 9, .name = "Suggested"})
       ->OnTap([menu] { menu->Suggest(); });
   menu->planetsPage->SetActive(false);
-  TopBar(menu);
+  const Ref<Object> topBar = TopBar(menu);
   menu->market = AddMarket(root);
   menu->meetVorby = AddMeetVorby(root);
   menu->trophies = AddTrophyRoom(root);
@@ -369,7 +372,7 @@ void Build(Scene& scene) {
       [menu] { menu->progress->Open(); });
   menu->progress = AddProgressPanel(root);
   menu->login = AddLoginPage(root);
-  menu->login->behind = menu->modePage;
+  menu->login->behind = {menu->modePage, topBar};
 }
 
 const SceneEntry kScene(kStoryMenu, Build);

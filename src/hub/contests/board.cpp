@@ -21,6 +21,12 @@ constexpr float kCellsLeft = -9, kCellsWidth = 19.2f;
 /// A column of names is this many times as wide as one of figures.
 constexpr float kNameWidths = 2.2f;
 
+/// A heading, a group's word or the pupil's own "YOU" in the pupil's language; names and figures as they are.
+std::string CellText(const std::string& cell) {
+  if (cell.ends_with(kYou)) return cell.substr(0, cell.size() - std::size(kYou) + 1) + AppText(kYou);
+  return AppText(cell);
+}
+
 Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, size_t nameColumns, Colour band, Colour ink) {
   const Ref<Panel> row = AddPanel(board, {0, y}, kRowSize, band, 0.35f);
   const float figureWidth = kCellsWidth / (cells.size() + nameColumns * (kNameWidths - 1));
@@ -29,7 +35,7 @@ Ref<Node> AddRow(Ref<Node> board, float y, const Standings::Cells& cells, size_t
     const bool isName = column < nameColumns;
     const Vec2 box{figureWidth * (isName ? kNameWidths : 1), kRowPitch};
     const Ref<Label> cell =
-        AddLabel(row, cells[column], {left + box.x / 2, 0},
+        AddLabel(row, CellText(cells[column]), {left + box.x / 2, 0},
                  {.size = 6.5f, .colour = ink, .box = box, .align = isName ? Align::Left : Align::Centre});
     cell->tags = cell->wrap = false;
     left += box.x;
@@ -61,8 +67,8 @@ Ref<Panel> AddSideCard(Ref<Node> view, Colour colour) {
 Ref<Panel> AddBoard(Ref<Node> view) { return Taller(kit::Card(view, {20.55, 9.3}, kBoardSize), kBoardSize); }
 
 Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
-  return AtTheFoot(
-      kit::Button(side, {0, -4.8}, std::move(text), {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play"}));
+  return AtTheFoot(kit::Button(side, {0, -4.8}, AppText(text),
+                               {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play", .name = text}));
 }
 
 Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
@@ -81,9 +87,8 @@ Ref<GenericMenus> AddRefreshButton(Ref<Node> board) {
 }
 
 void AddBoardTitle(Ref<Node> board, std::string text) {
-  KeepToEdges(
-      AddLabel(board, std::move(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"}),
-      {0, 1});
+  KeepToEdges(AddLabel(board, AppText(text), {0, 5.25}, {.size = 9.5f, .box = {kRowSize.x, 1.5}, .name = "BoardTitle"}),
+              {0, 1});
 }
 
 void ShowStandings(Ref<Node> board, const Standings& standings, Listing listing, std::string whenEmpty) {

@@ -11,6 +11,7 @@
 #include "hub/widgets.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -34,9 +35,10 @@ std::string ClashHold() {
 std::string CalculateAttempts(const std::shared_ptr<Homework>& chosen) {
   for (const auto& battle : chosen ? HomeworkList{chosen} : ZavadSave::save->currentHomework) {
     if (!IsClash(*battle) || !IsRunning(*battle, DateTime::Now())) continue;
-    if (battle->unavailable) return "Unavailable";
-    if (battle->max_attempts == 0) return "Unlimited Attempts";
-    return fmt::format("{}/{} attempts", battle->submissions.size(), battle->max_attempts);
+    if (battle->unavailable) return AppText("Unavailable");
+    if (battle->max_attempts == 0) return AppText("Unlimited Attempts");
+    return AppText("{}/{} attempts",
+                   {std::to_string(battle->submissions.size()), std::to_string(battle->max_attempts)});
   }
   return "";
 }
@@ -46,7 +48,7 @@ std::string ResultsHeading(const ZavadSave& save) {
   const LeagueSubmission& first = save.latestclashdata.front();
   const auto app = std::find_if(save.allAppInfo.begin(), save.allAppInfo.end(),
                                 [&](const ZavadApp& each) { return each.gameID == std::to_string(first.game_id); });
-  return (app == save.allAppInfo.end() ? "" : app->shortName) + " - " + first.date_created_at.Format(kDayPattern);
+  return (app == save.allAppInfo.end() ? "" : AppText(app->shortName)) + " - " + DayText(first.date_created_at);
 }
 
 /// It follows the homework list and the clock, so a battle begins and ends while the pupil watches.
@@ -81,9 +83,9 @@ class ClashBattle : public Component {
 void ClashBattle::Build(Ref<Object> view) {
   view_ = view;
   const Ref<Panel> side = AddSideCard(view, kSideColour);
-  KeepToEdges(AddLabel(side, "Class Clash", {0, 5.1}, {.size = 10.5f}), {0, 1});
+  KeepToEdges(AddLabel(side, AppText("Class Clash"), {0, 5.1}, {.size = 10.5f}), {0, 1});
   AddSprite(AddOval(side, {0, 1.8}, {4.8, 4.8}, kWhite), "stock/crossed-swords", {}, 3.2f);
-  AddLabel(side, "Get the most right answers in your class!", {0, -1.6},
+  AddLabel(side, AppText("Get the most right answers in your class!"), {0, -1.6},
            {.size = 6, .box = {kSideSize.x - 1, 1.8}, .bold = false});
   attemptsText_ = AddLabel(side, "", {0, -3.05}, {.size = 7, .name = "Attempts"});
   joinButton_ = AddSideButton(side, "Join")->OnTap(this, &ClashBattle::Join);
@@ -123,8 +125,8 @@ void ClashBattle::Update() {
   const int64_t seconds = chosen_->startDate.SecondsSince(DateTime::Now());
   Lock(joinButton_, seconds > 0 ? "The battle has not begun yet." : "");
   if (!countdown_) return;
-  countdown_->text =
-      seconds > 0 ? "A battle starts in\n" + TimeParse(static_cast<int>(seconds)) : "The battle has begun!";
+  countdown_->text = seconds > 0 ? AppText("A battle starts in\n{}", TimeParse(static_cast<int>(seconds)))
+                                 : AppText("The battle has begun!");
 }
 
 void ClashBattle::Show(View view) {

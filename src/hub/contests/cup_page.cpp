@@ -11,6 +11,7 @@
 #include "hub/widgets.h"
 #include "service/cup_news.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::hub {
@@ -45,11 +46,12 @@ void ShowMessage(Ref<Node> parent, const War& war) {
   kit::Vorby(card, {-7.6, 0.6}, 4.2f);
   kit::Yunna(card, {7.6, 0.6}, 4.2f, {.facing = kit::Facing::Left});
   if (!start) {
-    return FollowListing(AddLabel(card, "No Competitions", {0, -2}, {.size = 14, .box = {19, 3.6}}), Listing::Cup);
+    return FollowListing(AddLabel(card, AppText("No Competitions"), {0, -2}, {.size = 14, .box = {19, 3.6}}),
+                         Listing::Cup);
   }
-  AddLabel(card, "Upcoming Competition", {0, -0.7}, {.size = 14});
-  const std::string detail = fmt::format("Starts: {}\n{}", start->Format("dddd, d MMMM yyyy"),
-                                         CountdownValue(start->SecondsSince(DateTime::UtcNow())));
+  AddLabel(card, AppText("Upcoming Competition"), {0, -0.7}, {.size = 14});
+  const std::string detail =
+      AppText("Starts: {}\n{}", {DayText(*start), CountdownValue(start->SecondsSince(DateTime::UtcNow()))});
   AddLabel(card, detail, {0, -3.2}, {.size = 8.5f, .bold = false});
 }
 
@@ -57,18 +59,19 @@ void ShowCupCard(Ref<Node> parent, const War& war) {
   const Cup cup = CupOf(war);
   const ZavadApp& app = ZavadSave::save->allAppInfo.at(cup.app);
   const Ref<Panel> side = AddSideCard(parent, cup.colour);
-  const std::string endDate = DateTime::Parse(war.ends_at).value_or(DateTime()).Format(kDayPattern);
-  const Ref<Label> title = AddLabel(side, fmt::format("{}\n<size=70%>End Date: {}</size>", cup.title, endDate),
-                                    {0, 4.4}, {.size = 8.5f, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"});
+  const std::string endDate = DayText(DateTime::Parse(war.ends_at).value_or(DateTime()));
+  const Ref<Label> title =
+      AddLabel(side, AppText(cup.title) + "\n<size=70%>" + AppText("End Date: {}", endDate) + "</size>", {0, 4.4},
+               {.size = 8.5f, .box = {kSideSize.x - 0.6f, 2.9}, .name = "CupTitle"});
   title->lineSpacing = 0.95f;
   KeepToEdges(title, {0, 1});
   const Ref<Panel> disc = AddOval(side, {0, 0.5}, {4.4, 4.4}, kWhite);
   AddSprite(disc, "stock/trophy", {}, 3);
   AddSprite(disc, app.appIcon, {1.8, -1.3}, 1.7f);
-  AddLabel(side, "Every right answer counts for your team!", {0, -2.7},
+  AddLabel(side, AppText("Every right answer counts for your team!"), {0, -2.7},
            {.size = 6, .box = {kSideSize.x - 1, 1.8}, .bold = false});
   const Ref<GenericMenus> play = AddSideButton(side, "Play")->OnTap(PlayMTC);
-  if (!SceneExists(app.gamePath)) play->DisableButton("This cup cannot be played here.");
+  if (!SceneExists(app.gamePath)) play->DisableButton(AppText("This cup cannot be played here."));
 }
 
 /// It sits on "CompetitionScreen", which the save object tells when a cup has come.

@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -47,7 +48,7 @@ Standings RankGroups(const SchoolData& school, std::vector<WarSchool> groups, st
 
 std::string UnitsToGo(int64_t seconds, int unit, const char* name) {
   const int64_t count = (seconds + unit - 1) / unit;
-  return fmt::format("{} {}{} until event", count, name, count == 1 ? "" : "s");
+  return AppCount(fmt::format("{{}} {{one:{0}|other:{0}s}} until event", name), static_cast<int>(count));
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ std::string CountdownValue(int64_t secondsToGo) {
   if (secondsToGo > kDay) return UnitsToGo(secondsToGo, kDay, "day");
   if (secondsToGo >= kHour) return UnitsToGo(secondsToGo, kHour, "hour");
   if (secondsToGo >= kMinute) return UnitsToGo(secondsToGo, kMinute, "minute");
-  return secondsToGo > 0 ? "Event starting very soon!" : "Event has started!";
+  return AppText(secondsToGo > 0 ? "Event starting very soon!" : "Event has started!");
 }
 
 }  // namespace vorby::hub

@@ -94,7 +94,7 @@ void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed
 
 Ref<Label> ShowNothingYet(Ref<Node> parent, std::string words) {
   kit::Vorby(parent, {0, -0.4}, 4.4f);
-  return AddLabel(parent, std::move(words), {0, -2.2}, {.size = 7, .box = {kInnerWidth - 1, 3}, .bold = false});
+  return AddLabel(parent, AppText(words), {0, -2.2}, {.size = 7, .box = {kInnerWidth - 1, 3}, .bold = false});
 }
 
 void ShowEmptyListing(Ref<Node> parent, Listing listing, std::string whenEmpty) {

@@ -110,8 +110,8 @@ SeasonProgress ProgressOn(const std::vector<int>& checkpoints, int experience) {
 
 std::string SeasonEndText(DateTime end, DateTime now) {
   const int64_t days = end.SecondsSince(now) / kSecondsPerDay;
-  if (days < 1) return "Sorry, this season has ended, a new season will start soon.";
-  return fmt::format("This season ends in {} days.", days);
+  if (days < 1) return AppText("This season has ended. A new one starts soon.");
+  return AppCount("This season ends in {} {one:day|other:days}.", static_cast<int>(days));
 }
 
 }  // namespace vorby::hub

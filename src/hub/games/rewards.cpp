@@ -3,6 +3,7 @@
 #include "framework/kit/panels.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/sheet.h"
 
 namespace vorby::hub {
@@ -53,8 +54,8 @@ void Marker(Ref<Node> parent, float x, const SeasonTitle& title, int coins, bool
 void CurrentTitle(Ref<Node> banner, const SeasonTitle& title, int level) {
   kit::Glow(banner, {-4.2, 0}, 4.4f, kit::kAttention.WithAlpha(0.6f));
   kit::KeepMoving(AddSprite(banner, title.picture, {-4.2, 0}, 2.8f), kit::Motion::Bob);
-  AddLabel(banner, fmt::format("Level {}", level), {2.2, 1.35}, {.size = 7, .colour = kit::kCalm});
-  AddLabel(banner, title.name, {2.2, 0.1}, {.size = 13, .colour = kit::kAttention, .name = "SeasonTitle"});
+  AddLabel(banner, AppText("Level {}", std::to_string(level)), {2.2, 1.35}, {.size = 7, .colour = kit::kCalm});
+  AddLabel(banner, AppText(title.name), {2.2, 0.1}, {.size = 13, .colour = kit::kAttention, .name = "SeasonTitle"});
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void PopulateRewardScreen(Ref<Node> parent, const ZavadApp& app) {
   banner->bottomColour = kit::kSpaceLight;
   if (progress.level > 0) CurrentTitle(banner, titles[progress.level - 1], progress.level);
   const std::string experience =
-      progress.goal > 0 ? fmt::format("{}/{} xp", progress.remaining, progress.goal) : "Maximum level reached.";
+      progress.goal > 0 ? AppText("{}/{} xp", {std::to_string(progress.remaining), std::to_string(progress.goal)})
+                        : AppText("Maximum level reached.");
   AddLabel(banner, experience, {2.2, -1.3}, {.size = 7, .colour = kWhite});
 
   kit::Bar(parent, {0, kLadderY}, {kLadderWidth, 0.5})->SetShare(progress.share);

@@ -7,6 +7,7 @@
 #include "framework/widgets/scroll_view.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/common/question_bank.h"
 
 namespace vorby::hub {
@@ -32,8 +33,8 @@ Ref<Object> TopicRow(Ref<Node> parent, const TopicStat& topic) {
 /// A plain band, since it has nothing to fold.
 Ref<Panel> UnplayedLevel(Ref<Node> parent, int level) {
   const Ref<Panel> band = AddPanel(parent, {}, kDividerSize, kPaleBand, 0.5f);
-  AddLabel(band, fmt::format("Level {}", level), {}, {.size = 7, .colour = kit::kSoftText});
-  AddLabel(band, "Not played", {kRowWidth / 2 - 0.5f, 0},
+  AddLabel(band, AppText("Level {}", std::to_string(level)), {}, {.size = 7, .colour = kit::kSoftText});
+  AddLabel(band, AppText("Not played"), {kRowWidth / 2 - 0.5f, 0},
            {.size = 5.6f, .colour = kit::kSoftText, .align = Align::Right, .bold = false});
   return band;
 }
@@ -44,7 +45,7 @@ class StatisticsList : public Component {
   void AddLevel(int level, const std::vector<TopicStat>& topics) {
     const Ref<Object> content = Get<CustomScrollView>()->content;
     if (topics.empty()) return sections_.push_back({.divider = UnplayedLevel(content, level)});
-    const Ref<GenericMenus> divider = kit::Button(content, {}, fmt::format("Level {}", level),
+    const Ref<GenericMenus> divider = kit::Button(content, {}, AppText("Level {}", std::to_string(level)),
                                                   {.size = kDividerSize, .colour = kit::kCalm, .fontSize = 7});
     divider->OnTap(this, &StatisticsList::DropdownTopic, sections_.size());
     Section section{divider, AddSprite(divider->face, "art/ui/down", {kRowWidth / 2 - 0.9f, 0}, 0.8f)};

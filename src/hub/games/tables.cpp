@@ -4,6 +4,7 @@
 #include "framework/kit/palette.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -61,14 +62,14 @@ void SetNormalLeague(Ref<Node> parent, const ZavadApp& app) {
   if (league.empty()) return ShowEmptyListing(parent, Listing::League, kNoResults);
 
   constexpr float kHeaderY = 3.9f;
-  LeagueRow(parent, kHeaderY, {"Name", "Per answer", "Rating"}, kClear, kit::kSoftText);
+  LeagueRow(parent, kHeaderY, {AppText("Name"), AppText("Per answer"), AppText("Rating")}, kClear, kit::kSoftText);
   LeagueCells own{kNotAvailable, kNotAvailable, kNotAvailable};
   for (size_t place = 0; place < league.size(); ++place) {
     const PlayerStats& pupil = league[place];
     const bool isOwn = pupil.pupil_id == save.pInfo.pupil_id;
-    if (isOwn) own = CellsOf("YOU", pupil);
+    if (isOwn) own = CellsOf(AppText("YOU"), pupil);
     if (place >= kRanksShown) continue;
-    const LeagueCells cells = CellsOf(fmt::format("{}. {}", place + 1, isOwn ? "YOU" : pupil.pName), pupil);
+    const LeagueCells cells = CellsOf(fmt::format("{}. {}", place + 1, isOwn ? AppText("YOU") : pupil.pName), pupil);
     const Ref<Object> row = LeagueRow(parent, kHeaderY - (place + 1) * kLeaguePitch, cells, isOwn ? kOwnRow : kPaleBand,
                                       isOwn ? kOwnText : kit::kInk);
     if (place < std::size(kMedals)) AddSprite(row, kMedals[place], {-6.35, 0}, 0.95f);
@@ -82,11 +83,13 @@ void ShowTestResults(Ref<Node> parent, const ZavadApp& app, const NationalTest& 
                           test.PartFinder()};
   const std::vector<ResultRow> rows = TallyResults(save.leagueSubmissions, query, DateTime::Now());
   if (rows.empty()) {
-    return ShowEmptyListing(parent, Listing::League, app.levelDescription + " Your results will show here.");
+    return ShowEmptyListing(parent, Listing::League,
+                            AppText(app.levelDescription) + " " + AppText("Your results will show here."));
   }
 
   for (size_t span = 0; span < test.days.size(); ++span) {
-    const std::string title = test.days[span] == kAllTime ? "All time" : fmt::format("{} days", test.days[span]);
+    const std::string title =
+        test.days[span] == kAllTime ? AppText("All time") : AppCount("{} {one:day|other:days}", test.days[span]);
     AddLabel(parent, title, {ResultColumnX(span + 1), kResultsTop + 0.45f}, {.size = 6, .colour = kit::kSoftText});
   }
   const float pitch = kResultsHeight / test.parts;

@@ -4,11 +4,12 @@
 #include "framework/kit/panels.h"
 #include "hub/homework/summary.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
 
-constexpr float kTextLeft = -8.2f, kTitleWidth = 11.9f;
+constexpr float kTextLeft = -8.2f, kTitleWidth = 11.7f;
 /// For a card that has only its Play button.
 constexpr float kWideTitleWidth = 15.1f;
 constexpr float kButtonHeight = 1.9f;
@@ -42,10 +43,7 @@ void AddDetails(Ref<Node> card, const Homework& homework, const std::string& res
     AddLabel(card, text, {kTextLeft, y},
              {.size = 5.5f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
   };
-  addLine(
-      "Dates",
-      fmt::format("Start:{} | Due: {}", homework.startDate.Format(kDayPattern), homework.dueDate.Format(kDayPattern)),
-      -0.35f);
+  addLine("Dates", AppText("Start: {} | Due: {}", {DayText(homework.startDate), DayText(homework.dueDate)}), -0.35f);
   addLine("Results", results, -1.05f);
   if (DateTime::Now().AddDays(1) < homework.dueDate) return;
   const Ref<Panel> marker = AddOval(card, {2.7, -0.6}, {1.3, 1.3}, kit::kStopText);
@@ -56,18 +54,20 @@ void AddDetails(Ref<Node> card, const Homework& homework, const std::string& res
 /// In place of both buttons, for homework that cannot be played now.
 void AddNotice(Ref<Node> card, std::string text, std::string reason) {
   kit::Button(card, {7.6, 0.1}, std::move(text), {.size = {6.6, kButtonHeight}, .fontSize = 6, .name = "Play"})
-      ->DisableButton(std::move(reason));
+      ->DisableButton(AppText(reason));
   card->SetGrey(true);
 }
 
 void AddButtons(Ref<Node> card, const Homework& homework, Grade grade, const CardActions& actions) {
-  const kit::ButtonStyle style{.size = {3.7, kButtonHeight}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 7};
-  const auto play = kit::Button(card, {9.05, 0.1}, "Play", style)->OnTap(actions.play);
+  const kit::ButtonStyle style{
+      .size = {4.3, kButtonHeight}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 7, .name = "Play"};
+  const auto play = kit::Button(card, {8.75, 0.1}, AppText("Play"), style)->OnTap(actions.play);
   if (homework.galaxy_id != galaxy::kAssessments) {
-    kit::Button(card, {5.5, 0.1}, "Topics", {.size = {2.8, kButtonHeight}, .colour = kit::kCalm, .fontSize = 6})
+    kit::Button(card, {5.0, 0.1}, AppText("Topics"),
+                {.size = {2.8, kButtonHeight}, .colour = kit::kCalm, .fontSize = 6, .name = "Topics"})
         ->OnTap(actions.showTopics);
   } else if (grade != Grade::NotTried) {
-    play->DisableButton("This homework can only be completed once.");
+    play->DisableButton(AppText("This homework can only be completed once."));
   }
 }
 
@@ -91,11 +91,11 @@ void AddHomeworkCard(Ref<Node> parent, Vec2 centre, const Homework& homework, co
   title->lineSpacing = 0.8f;
 
   if (!started) {
-    return AddNotice(card, "Starts on " + homework.startDate.Format(kDayPattern), "Homework has not started yet.");
+    return AddNotice(card, AppText("Starts on {}", DayText(homework.startDate)), "Homework has not started yet.");
   }
   AddDetails(card, homework, summary.results, look.details);
   if (homework.unavailable) {
-    return AddNotice(card, "Unavailable", "This homework cannot be played here. Tell your teacher.");
+    return AddNotice(card, AppText("Unavailable"), "This homework cannot be played here. Tell your teacher.");
   }
   AddButtons(card, homework, summary.grade, actions);
 }

@@ -16,6 +16,7 @@
 #include "service/fetch_state.h"
 #include "service/notices.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -27,9 +28,18 @@ constexpr Vec2 kListSize{23.6, 10.6};
 constexpr float kFilterHeight = 1.6f;
 constexpr int kMonths = 12;
 
+/// A filter's choice on one line, from its left end to its arrow, smaller where a language's words are long.
+void OneLine(Ref<GenericDropdown> filter, Vec2 size) {
+  constexpr float kRoomForArrow = 1.3f, kInset = 0.35f;
+  const Ref<Label> label = filter->button->label;
+  label->wrap = false;
+  label->box.x = size.x - kRoomForArrow - kInset;
+  label->SetLocalPosition({(kInset - kRoomForArrow) / 2, label->localPosition().y});
+}
+
 std::vector<std::string> MonthEntries() {
-  std::vector<std::string> entries = {"All Months"};
-  for (int month = 1; month <= kMonths; ++month) entries.push_back(DateTime(1, month, 1).Format("MMMM"));
+  std::vector<std::string> entries = {AppText("All Months")};
+  for (int month = 1; month <= kMonths; ++month) entries.push_back(MonthText(month));
   return entries;
 }
 
@@ -39,10 +49,10 @@ bool HasCard(const Homework& homework) {
 }
 
 std::vector<std::string> TopicLines(const Homework& homework) {
-  if (!homework.custom_list.empty()) return {"Custom Homework"};
+  if (!homework.custom_list.empty()) return {AppText("Custom Homework")};
   std::vector<std::string> lines;
   for (const HwTopic& topic : homework.topics) lines.push_back("• " + topic.name);
-  if (lines.empty()) lines.push_back("This one chooses its own questions.");
+  if (lines.empty()) lines.push_back(AppText("This one chooses its own questions."));
   return lines;
 }
 
@@ -90,21 +100,24 @@ void ZavadHomework::Build(Ref<Object> view) {
 
 void ZavadHomework::AddFilters(Ref<Node> view) {
   const Ref<ZavadHomework> self = this;
-  const auto months = kit::Dropdown(view, {4.15, kFiltersY}, {7.1, kFilterHeight}, MonthEntries());
+  constexpr Vec2 kMonthsSize{7.1, kFilterHeight}, kSubjectsSize{7.6, kFilterHeight};
+  const auto months = kit::Dropdown(view, {4.15, kFiltersY}, kMonthsSize, MonthEntries());
+  OneLine(months, kMonthsSize);
   // A filter that is chosen wears a ring until its first entry, all of them, is chosen again.
   months->onSelect = [self, months](int month) {
     months->button->SetToggled(month != kAll);
     self->SelectMonth(month);
   };
 
-  std::vector<std::string> names = {"All Subjects"};
+  std::vector<std::string> names = {AppText("All Subjects")};
   std::vector<int> galaxyIds = {kAll};
   for (const ZavadApp& app : ZavadSave::save->allAppInfo) {
     if (app.shortName.empty()) continue;
-    names.push_back(app.shortName);
+    names.push_back(AppText(app.shortName));
     galaxyIds.push_back(ParseInt(app.backendID).value_or(kAll));
   }
-  const auto subjects = kit::Dropdown(view, {11.7, kFiltersY}, {7.6, kFilterHeight}, names);
+  const auto subjects = kit::Dropdown(view, {11.7, kFiltersY}, kSubjectsSize, names);
+  OneLine(subjects, kSubjectsSize);
   subjects->onSelect = [self, subjects, galaxyIds](int index) {
     subjects->button->SetToggled(index != 0);
     self->SelectSubject(galaxyIds.at(index));
@@ -112,9 +125,13 @@ void ZavadHomework::AddFilters(Ref<Node> view) {
 }
 
 void ZavadHomework::AddButtons(Ref<Node> view) {
-  const kit::ButtonStyle style{
-      .size = {5.8, kFilterHeight}, .colour = kit::kAttention, .icon = "stock/memo", .fontSize = 7};
-  kit::Button(view, {18.6, kFiltersY}, "Worksheet", style)->OnTap(app::CodeEntry(this), &app::CodeInputScreen::OpenBox);
+  const kit::ButtonStyle style{.size = {5.8, kFilterHeight},
+                               .colour = kit::kAttention,
+                               .icon = "stock/memo",
+                               .fontSize = 7,
+                               .name = "Worksheet"};
+  kit::Button(view, {18.6, kFiltersY}, AppText("Worksheet"), style)
+      ->OnTap(app::CodeEntry(this), &app::CodeInputScreen::OpenBox);
   kit::IconButton(view, {22.5, kFiltersY}, "Refresh", "restart", kit::kCalm, kFilterHeight)
       ->OnTap(this, &ZavadHomework::RefreshHomework);
 }
@@ -159,7 +176,8 @@ void ZavadHomework::ArrangeHomework() {
                     {.play = Call(this, &ZavadHomework::PlayGame, std::to_string(homework->id)),
                      .showTopics = Call(this, &ZavadHomework::ShowTopics, homework)});
   }
-  emptyNotice_->text = anySet ? "There is no homework for that month and subject." : "You have no homework just now.";
+  emptyNotice_->text =
+      AppText(anySet ? "There is no homework for that month and subject." : "You have no homework just now.");
   emptyNotice_->SetActive(!anyShown);
 }
 
@@ -168,13 +186,14 @@ void ZavadHomework::ShowTopics(std::shared_ptr<Homework> homework) {
   constexpr float kLinePitch = 1.5f, kMostLinesShown = 5, kTitleAndButtonRoom = 6.2f;
   const std::vector<std::string> lines = TopicLines(*homework);
   const float height = std::min<float>(lines.size(), kMostLinesShown) * kLinePitch;
-  const kit::Dialog popup = kit::Popup(this, "TopicsPopup", "Topics", {18, height + kTitleAndButtonRoom});
+  const kit::Dialog popup = kit::Popup(this, "TopicsPopup", AppText("Topics"), {18, height + kTitleAndButtonRoom});
   const Ref<CustomScrollView> list = kit::ScrollList(popup.card, {0, 0.3}, {16.4, height});
   for (const std::string& line : lines) {
     const Ref<Panel> band = AddPanel(list->content, list->NextPlace(kLinePitch), kLineSize, kit::kCalm, 0.4f);
     AddLabel(band, line, {}, {.size = 7.5f, .box = kLineSize - Vec2{1, 0}, .align = Align::Left})->tags = false;
   }
-  kit::Button(popup.card, {0, -height / 2 - 1.4f}, "Close", {.size = {6, 1.9}, .colour = kit::kGo})
+  kit::Button(popup.card, {0, -height / 2 - 1.4f}, AppText("Close"),
+              {.size = {6, 1.9}, .colour = kit::kGo, .name = "Close"})
       ->OnTap([root = popup.root] { Destroy(root); });
 }
 

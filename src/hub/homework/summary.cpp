@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "hub/homework/assessment_type.h"
 #include "service/records/app.h"
+#include "texts/app_words.h"
 #include "texts/wording.h"
 
 namespace vorby::hub {
@@ -113,9 +114,10 @@ std::string TitleOf(const Homework& homework, const std::string& appName) {
   const AssessmentType type(homework.assessment_type);
   const bool important = homework.important != 0;
   const std::string& name = appName.empty() && !important ? homework.subject : appName;
-  if (important && type.Has("learn")) return fmt::format("Important Learn {} Task", name);
+  if (important && type.Has("learn")) return AppText("Important Learn {} Task", AppText(name));
   if (homework.galaxy_id == galaxy::kAssessments) return AssessmentTitle(type, important, name);
-  return (important ? kImportant : "") + name + (IsCatchUp(homework) ? "" : " Task");
+  const std::string title = IsCatchUp(homework) ? AppText(name) : AppText("{} Task", AppText(name));
+  return important ? AppText("Important {}", title) : title;
 }
 
 HomeworkSummary Summarise(const Homework& homework, const std::string& appName) {
@@ -127,20 +129,21 @@ HomeworkSummary Summarise(const Homework& homework, const std::string& appName) 
     allIncomplete &= Contains(submission.platform, "incomplete");
   }
   const float percent = answered > 0 ? static_cast<float>(correct) / static_cast<float>(answered) * 100 : 0;
-  const std::string mark = allIncomplete ? "incomplete" : fmt::format("{}%", RoundHalfEven(percent));
+  const std::string mark = allIncomplete ? AppText("incomplete") : fmt::format("{}%", RoundHalfEven(percent));
   const bool onlyStarted = allIncomplete && answered == 0 && Contains(homework.assessment_type, "learn");
   // A count of nothing shows nothing: a task not yet tried says so instead.
   std::vector<std::string> results;
   if (homework.combinedScore > 0)
-    results.push_back(fmt::format("Highest {}: {}", IsCatchUp(homework) ? "Level" : "Correct", homework.combinedScore));
+    results.push_back(AppText(IsCatchUp(homework) ? "Highest Level: {}" : "Highest Correct: {}",
+                              std::to_string(homework.combinedScore)));
   if (onlyStarted || !homework.submissions.empty())
     results.push_back(
-        fmt::format("Attempts: {}", onlyStarted ? "started" : std::to_string(homework.submissions.size())));
+        AppText("Attempts: {}", onlyStarted ? AppText("started") : std::to_string(homework.submissions.size())));
   return {.grade = allIncomplete ? Grade::Incomplete : GradeOf(percent, answered),
           .title = !homework.homework_name.empty() ? homework.homework_name
                    : homework.submissions.empty()  ? TitleOf(homework, appName)
                                                    : TitleOf(homework, appName) + ": " + mark,
-          .results = results.empty() ? "Not tried yet" : Join(results, " | ")};
+          .results = results.empty() ? AppText("Not tried yet") : Join(results, " | ")};
 }
 
 }  // namespace vorby::hub

@@ -12,6 +12,7 @@
 #include "hub/pages.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -37,16 +38,16 @@ void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
   const auto workout = kit::Card(parent, centre, size, kit::kCalm)->Add<DailyWorkout>();
   workout->SetName("DailyWorkoutCard");
   workout->pool_ = WorkoutPool(*ZavadSave::save);
-  const Ref<Label> title = AddLabel(workout, "Daily Workout", {0, 5.1}, {.size = 8.5f});
+  const Ref<Label> title = AddLabel(workout, AppText("Daily Workout"), {0, 5.1}, {.size = 8.5f});
   AddOval(workout, {0, 1.7}, {5.2, 5.2}, kWhite);
   kit::Vorby(workout, {-0.2, -0.4}, 4.2f)->Hold("stock/gem-stone", 1.4f);
-  AddLabel(workout, "Play one surprise game every day.", {0, -1.9},
+  AddLabel(workout, AppText("Play one surprise game every day."), {0, -1.9},
            {.size = 6, .box = {size.x - 1, 1.8}, .bold = false});
   AddSprite(workout, "art/ui/coin", {-1.2, -3.3}, 1.05f);
   AddLabel(workout, fmt::format("+{}", kDailyWorkoutCoins), {-0.5, -3.3}, {.align = Align::Left});
   const kit::ButtonStyle style{
       .size = {size.x - 1.2f, 1.8}, .colour = kit::kGo, .icon = "art/ui/play", .name = "PlayWorkout"};
-  workout->play_ = kit::Button(workout, {0, -4.9}, "Start", style)->OnTap(workout, &DailyWorkout::PlayWorkout);
+  workout->play_ = kit::Button(workout, {0, -4.9}, AppText("Start"), style)->OnTap(workout, &DailyWorkout::PlayWorkout);
   // On a taller screen the title and the button move apart, and the picture stays in the middle.
   OnPageHeight(workout, [card = workout->Get<Panel>(), title, play = workout->play_, size](float extra) {
     card->size = size + Vec2{0, extra};
@@ -57,11 +58,11 @@ void DailyWorkout::Create(Ref<Node> parent, Vec2 centre, Vec2 size) {
 
 std::string DailyWorkout::lock() const {
   const ZavadSave& save = *ZavadSave::save;
-  if (DailyWorkoutDone(save)) return "You can only do the daily workout once per day.";
+  if (DailyWorkoutDone(save)) return AppText("You can only do the daily workout once a day.");
   if (save.unfinishedImportantHw || save.unfinishedClash) {
-    return "You must complete your important homeworks before doing a daily workout";
+    return AppText("Finish your important homework before the daily workout.");
   }
-  return pool_.empty() ? "There is no workout today." : "";
+  return pool_.empty() ? AppText("There is no workout today.") : "";
 }
 
 void DailyWorkout::Update() { Lock(play_, lock()); }

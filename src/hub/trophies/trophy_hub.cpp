@@ -1,4 +1,5 @@
 #include "hub/trophies/trophy_hub.h"
+#include "texts/app_words.h"
 
 #include "framework/edition.h"
 #include "framework/kit/buttons.h"
@@ -104,9 +105,9 @@ void TrophyHub::GenerateButtons(Vec2 taller) {
   for (const Subject& subject : kSubjects) {
     if (!CurrentEdition().Has(Feature::AllSubjects) && !subject.atHome) continue;
     const Vec2 place = list->NextPlace(kSubjectPitch) + Vec2{kClearOfBar, 0.1};
-    subjectButtons_[subject.value] =
-        kit::Button(list->content, place, subject.name, {.size = kSubjectSize, .fontSize = 6.5f})
-            ->OnTap(this, &TrophyHub::ChangeSubject, subject.value);
+    subjectButtons_[subject.value] = kit::Button(list->content, place, AppText(subject.name),
+                                                 {.size = kSubjectSize, .fontSize = 6.5f, .name = subject.name})
+                                         ->OnTap(this, &TrophyHub::ChangeSubject, subject.value);
   }
 }
 
@@ -127,7 +128,7 @@ void TrophyHub::GenerateTrophies(BelongsTo subject) {
   // Until a trophy is chosen the stand holds Vorby, large enough with his words to fill it as a trophy would.
   stand_->DestroyChildren();
   kit::Vorby(stand_, {0, -1.1}, 5.6f);
-  AddLabel(stand_, trophies.empty() ? "There are no trophies here yet." : "Tap a trophy to see how it is won.",
+  AddLabel(stand_, AppText(trophies.empty() ? "There are no trophies here yet." : "Tap a trophy to see how it is won."),
            {0, -3.4}, {.size = 7, .box = {kStandTextWidth - 1, 3}, .bold = false});
 }
 
@@ -153,10 +154,11 @@ void TrophyHub::SelectTrophy(ZavadTrophy trophy) {
   AddOval(stand_, {0, 2.4}, {6.8, 6.8}, trophy.unlocked ? Hex(0xFFEBA8) : kPaleBand);
   if (trophy.unlocked) {
     AddOval(stand_, {0, 0}, {3.8, 0.6}, kit::kInk.WithAlpha(0.18f))->SetName("shadow");
-    AddLabel(stand_, trophy.name, {0, -2.1}, {.size = 9.5f, .box = {kStandTextWidth, 2}, .name = "TrophyName"});
+    AddLabel(stand_, AppText(trophy.name), {0, -2.1},
+             {.size = 9.5f, .box = {kStandTextWidth, 2}, .name = "TrophyName"});
   }
   AddTrophyModel(stand_, {0, 2.5}, trophy, 5.2f);
-  AddLabel(stand_, trophy.description, {0, trophy.unlocked ? -4.4f : -3.4f},
+  AddLabel(stand_, AppText(trophy.description), {0, trophy.unlocked ? -4.4f : -3.4f},
            {.size = 7,
             .colour = trophy.unlocked ? kit::kInk : kit::kSoftText,
             .box = {kStandTextWidth, 2.8},

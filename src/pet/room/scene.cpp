@@ -12,6 +12,7 @@
 #include "pet/room/tutorial.h"
 #include "pet/room/zura_ai.h"
 #include "pet/shop/zura_menu.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::pet {
@@ -29,14 +30,14 @@ constexpr Vec2 kTopLeft{-1, 1}, kTopRight{1, 1}, kFootLeft{-1, -1}, kFootRight{1
 Ref<GenericMenus> Notice(const kit::Dialog& dialog, Picture picture, std::string text) {
   dialog.root->SetActive(false);
   AddSprite(dialog.card, picture, {-6.2, 0.3}, 3.6f);
-  AddLabel(dialog.card, std::move(text), {2.2, 0.3}, {.box = {12, 4}, .bold = false});
-  return kit::Button(dialog.card, {0, -3.2}, "OK", {.size = {5, 1.8}, .colour = kit::kGo});
+  AddLabel(dialog.card, AppText(text), {2.2, 0.3}, {.box = {12, 4}, .bold = false});
+  return kit::Button(dialog.card, {0, -3.2}, AppText("OK"), {.size = {5, 1.8}, .colour = kit::kGo, .name = "OK"});
 }
 
 void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   const auto screen = NewObject(hud, "NicknameInputScreen")->Add<NicknameInputScreen>();
   screen->ai = ai;
-  screen->Assemble("Name your pet", "stock/label", "Enter Nickname:");
+  screen->Assemble(AppText("Name your pet"), "stock/label", AppText("Enter Nickname:"));
   const auto button =
       KeepToEdges(kit::Button(screen, kNamePlace, "", {.size = {8.4, 1.7}, .name = "Nickname"}), kTopLeft);
   button->OnTap(screen, &NicknameInputScreen::OpenBox);
@@ -45,11 +46,12 @@ void NicknameControls(Ref<Node> hud, Ref<ZuraAI> ai) {
   screen->currentNickname->Move({0.6, 0});
   screen->currentNickname->box.x = 6.8f;
   screen->currentNickname->tags = false;
-  const auto hint = kit::Button(screen, kNamePlace - Vec2{0, 2.15}, "Tap to name me!",
-                                {.size = {8.4, 1.6}, .colour = kit::kAttention, .fontSize = 7});
+  const auto hint =
+      kit::Button(screen, kNamePlace - Vec2{0, 2.15}, AppText("Tap to name me!"),
+                  {.size = {8.4, 1.6}, .colour = kit::kAttention, .fontSize = 7, .name = "Tap to name me!"});
   screen->tutorial = KeepToEdges(hint, kTopLeft)->OnTap(screen, &NicknameInputScreen::OpenBox)->object();
 
-  const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", "Oops!", {19, 9.4});
+  const kit::Dialog refusal = kit::Popup(screen, "BadNamePopup", AppText("Oops!"), {19, 9.4});
   screen->badNamePopup = refusal.root;
   Notice(refusal, "stock/see-no-evil-monkey", "That name is not allowed. Please choose a kind one.")
       ->OnTap([popup = refusal.root] { popup->SetActive(false); });
@@ -70,7 +72,8 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   const Ref<Object> left = KeepToEdges(NewObject(bar, "Care"), kFootLeft);
   const Ref<Object> right = KeepToEdges(NewObject(bar, "ShortCuts"), kFootRight);
   const auto bigButton = [&](Vec2 place, const char* text, Colour colour, Picture icon) {
-    return kit::Button(left, place, text, {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9});
+    return kit::Button(left, place, AppText(text),
+                       {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9, .name = text});
   };
   ai->feedButton = bigButton(kFeedPlace, "Feed", kit::kGo, kFoodIcon)->OnTap(ai, &ZuraAI::OpenFoodBox);
   ai->playButton = bigButton(kPlayPlace, "Play", kit::kCalm, "stock/yo-yo")->OnTap(ai, &ZuraAI::OpenMiniGameMenu);
@@ -84,7 +87,7 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
     button->OnTap(menu, &ZuraMenu::OpenShortCut, type);
     place.x += kShortCutPitch;
   }
-  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kLilac, .icon = "art/ui/menu", .name = "More"})
+  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/menu", .name = "More"})
       ->OnTap(menu, &ZuraMenu::OpenMore);
 }
 
@@ -93,7 +96,7 @@ void Build(Scene& scene) {
   room->SetLayer(Layer::Backdrop);
   const auto ai = NewObject(scene, "AI")->Add<ZuraAI>();
   ai->room = room;
-  ai->eggHint = kit::Sign(scene, {16, 11.2}, {7.6, 1.7}, "Tap me 3 times!", 8)->object();
+  ai->eggHint = kit::Sign(scene, {16, 11.2}, {7.6, 1.7}, AppText("Tap me 3 times!"), 8)->object();
   kit::KeepMoving(ai->eggHint, kit::Motion::Bob);
 
   const Ref<Object> hud = NewObject(scene, "Hud");
@@ -105,7 +108,7 @@ void Build(Scene& scene) {
   ai->ballcupMenu = BallInCupMenu(hud, ai);
   ai->ticMenu = TicTacToeMenu(hud, ai);
 
-  const kit::Dialog note = kit::Popup(scene, "Note", "A note for you", {19, 9.4});
+  const kit::Dialog note = kit::Popup(scene, "Note", AppText("A note for you"), {19, 9.4});
   ai->note = note.root;
   Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
 

@@ -7,6 +7,7 @@
 #include "framework/kit/panels.h"
 #include "service/zavad_save.h"
 #include "service/zura_stats.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -49,11 +50,12 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
   const auto tutorial = NewObject(parent, "TutorialManager")->Add<ZuraTutorial>();
   for (const TutorialStage& stage : stages) {
     const Ref<Object> box = tutorial->boxes.emplace_back(kit::Overlay(tutorial, "TutorialBox", Layer::Popup, 0.15f));
-    // Over the couch and its lamp from the floor up, and under the shelf, so that neither shows in part below it.
-    const Ref<Panel> card = kit::Card(box, {25.9, 7.2}, {11, 7});
+    // Over the couch and its lamp from the floor up, and clear below the shelf, so that neither shows in part.
+    const Ref<Panel> card = kit::Card(box, {25.9, 6.65}, {11, 6.9});
     card->Add<kit::PopsUp>();
-    kit::ListenButton(card, {-4, -2.4}, AddLabel(card, stage.text, {0, 1.1}, {.size = 7.5f, .box = {10, 4.6}}));
-    kit::Button(card, {2.2, -2.4}, &stage == &stages.back() ? "Let's go!" : "Next",
+    kit::ListenButton(card, {-4, -2.4},
+                      AddLabel(card, AppText(stage.text), {0, 1.1}, {.size = 7.5f, .box = {10, 4.6}}));
+    kit::Button(card, {2.2, -2.4}, AppText(&stage == &stages.back() ? "Let's go!" : "Next"),
                 {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
         ->OnTap(tutorial, &ZuraTutorial::NextStage);
     Arrow(box, stage);

@@ -228,7 +228,7 @@ TEST(Cups, TheNextCupIsAnnouncedIfThereIsOne) {
   ReplaceTablesCup(R"("starts": "today+3", "ends": "today+9")");
   OpenHub(pilot);
   OpenTab(pilot, "Cups");
-  EXPECT_TRUE(pilot.Sees("Starts: Thursday, 19 March 2026\n3 days until event"));
+  EXPECT_TRUE(pilot.Sees("Starts: 19/03/2026\n3 days until event"));
   Inspect(pilot, "cup-upcoming");
 
   PilotSchool().Import(R"({"competitions": [

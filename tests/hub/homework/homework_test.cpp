@@ -128,7 +128,7 @@ TEST(Homework, ImportantHomeworkLocksGamesAndWorkoutUntilItIsDone) {
   Inspect(pilot, "homework-important");
   EXPECT_EQ(HubOrganiser::Current()->openTab(), Tab::Homework);
   EXPECT_FALSE(IsOpen("GamesTab"));
-  EXPECT_TRUE(FindFirst<DailyWorkout>()->lock().starts_with("You must complete"));
+  EXPECT_TRUE(FindFirst<DailyWorkout>()->lock().starts_with("Finish your important homework"));
   PlayFromCard(pilot, Homework(*ZavadSave::save->currentHomework.front()));
   EXPECT_TRUE(IsOpen("GamesTab"));
 }
@@ -278,7 +278,7 @@ TEST(DailyWorkout, PaysOnceAndIsThenLockedForTheDay) {
   pilot.Tap("Refresh");
   pilot.Wait(1);
   EXPECT_FALSE(IsOpen("PlayWorkout"));
-  EXPECT_EQ(FindFirst<DailyWorkout>()->lock(), "You can only do the daily workout once per day.");
+  EXPECT_EQ(FindFirst<DailyWorkout>()->lock(), "You can only do the daily workout once a day.");
 }
 
 TEST(DailyReward, ShowsTheDayOfTheStreakAndItsCoins) {

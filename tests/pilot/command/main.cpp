@@ -164,7 +164,15 @@ void Gallery(const Arguments& arguments) {
     }
     pilot.StartPlaying();
     if (arguments.Has("--no-hints")) HideHints();
-    TakePicture(pilot, name);
+    // The keys of `--tap`, by their words or names, open a tab or a view in turn: "HomeworkTab,Topics".
+    std::string shown = name;
+    for (const std::string& key : Split(arguments.Text("--tap", ""), ",")) {
+      if (key.empty()) continue;
+      pilot.Tap(key);
+      pilot.Wait(kSecondsToSettle);
+      shown += "_" + Replace(key, " ", "");
+    }
+    TakePicture(pilot, shown);
   });
 }
 
@@ -463,7 +471,9 @@ constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] < script", Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
-    {"gallery", "DIR [SCENE...] [--start] [--no-hints] [--seed N] [--size WxH] [--language NAME] [--jobs N]", Gallery},
+    {"gallery",
+     "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--seed N] [--size WxH] [--language NAME] [--jobs N]",
+     Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
     {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--jobs N]", Look},
