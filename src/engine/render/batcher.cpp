@@ -243,6 +243,9 @@ size_t MostStillLayers(const Rect& window) {
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
 constexpr float kLeastLayerSaving = 1.5f, kFullShadingCost = 3;
+/// A layer over nothing but the background is copied in whole pixels, for about this share of what drawing its copy
+/// would cost.
+constexpr float kWholePixelCopyingCost = 0.1f;
 
 /// A layer that moved is drawn again into its picture once what has come into view beside what it holds is more than
 /// this share of it.
@@ -720,6 +723,12 @@ void Batcher::KeepStillLayers(const Rect& window) {
     float saving;
     Vec2 shift;
   };
+  // The first piece that shows: a run that starts no later lies over nothing but the background.
+  size_t firstShown = 0;
+  while (firstShown < pieces_.size() &&
+         (pieces_[firstShown].indexCount == 0 || Empty(Intersection(pixels_[firstShown], window)))) {
+    ++firstShown;
+  }
   std::vector<Run> runs;
   for (size_t from = 0; from < pieces_.size();) {
     size_t to = from;
@@ -743,7 +752,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
       const Shading shading = pieces_[to].needs.shading;
       cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
-    const float copying = AreaOf(area);
+    const float copying = AreaOf(area) * (from <= firstShown ? kWholePixelCopyingCost : 1);
     if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
       runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
     }
@@ -753,12 +762,6 @@ void Batcher::KeepStillLayers(const Rect& window) {
   if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
-  // The first piece that shows: a run that starts no later lies over nothing but the background.
-  size_t firstShown = 0;
-  while (firstShown < pieces_.size() &&
-         (pieces_[firstShown].indexCount == 0 || Empty(Intersection(pixels_[firstShown], window)))) {
-    ++firstShown;
-  }
   for (const Run& run : runs) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
     layer.overBackground = run.from <= firstShown;
