@@ -334,6 +334,34 @@ TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIs
   SetDrawingSavings({});
 }
 
+TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
+  // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
+  // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they
+  // cost no more to draw than to copy by drawing, but copied in whole pixels they are still worth keeping.
+  for (const bool haze : {true, false}) {
+    SCOPED_TRACE(haze ? "under a haze" : "bare");
+    Runtime runtime;
+    runtime.Step();
+    constexpr int width = 640, height = 360;
+    std::vector<Ref<Panel>> range;
+    for (int stripe = 0; stripe < 14; ++stripe) {
+      range.push_back(AddPanel({}, {-6.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}));
+    }
+    if (haze) range.push_back(AddPanel({}, {20, 7}, {56, 12}, {1, 1, 1, 0.3f}));
+    const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+    CaptureFrame(width, height);
+    int shifted = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+      for (const Ref<Panel>& each : range) each->Move({-0.0665f, 0, 0});
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      shifted += RenderFrame(width, height).shiftedPixels;
+      if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    }
+    EXPECT_GT(shifted, 20 * width * 200);
+  }
+}
+
 TEST(WindowDrawing, StillLayersKeepNoMoreBytesOnAWidePhoneThanOnALaptop) {
   Runtime runtime;
   runtime.Step();

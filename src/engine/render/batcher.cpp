@@ -243,6 +243,9 @@ size_t MostStillLayers(const Rect& window) {
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
 constexpr float kLeastLayerSaving = 1.5f, kFullShadingCost = 3;
+/// A layer over nothing but the background is copied in whole pixels, for about this share of what drawing its copy
+/// would cost.
+constexpr float kWholePixelCopyingCost = 0.1f;
 
 /// A layer that moved is drawn again into its picture once what has come into view beside what it holds is more than
 /// this share of it.
@@ -720,6 +723,12 @@ void Batcher::KeepStillLayers(const Rect& window) {
     float saving;
     Vec2 shift;
   };
+  // The first piece that shows: a run that starts no later lies over nothing but the background.
+  size_t firstShown = 0;
+  while (firstShown < pieces_.size() &&
+         (pieces_[firstShown].indexCount == 0 || Empty(Intersection(pixels_[firstShown], window)))) {
+    ++firstShown;
+  }
   std::vector<Run> runs;
   for (size_t from = 0; from < pieces_.size();) {
     size_t to = from;
@@ -743,7 +752,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
       const Shading shading = pieces_[to].needs.shading;
       cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
-    const float copying = AreaOf(area);
+    const float copying = AreaOf(area) * (from <= firstShown ? kWholePixelCopyingCost : 1);
     if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
       runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
     }
@@ -755,13 +764,14 @@ void Batcher::KeepStillLayers(const Rect& window) {
 
   for (const Run& run : runs) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
+    layer.overBackground = run.from <= firstShown;
     for (size_t i = run.from; i < run.to; ++i) {
       layer.pieces.push_back(pieces_[i].identity);
       layer.pixels.push_back(Intersection(pixels_[i], window));
     }
     const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
       return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
-             other.pieces == layer.pieces &&
+             other.pieces == layer.pieces && other.overBackground == layer.overBackground &&
              ((run.shift == Vec2{} && other.area == layer.area) || savings_.movingLayers);
     });
     if (found != layers_.end()) {
@@ -821,6 +831,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
       // Beyond its area, a picture that it grew out of may still hold what another layer kept there.
       const Rect part = Intersection(cells, held);
       if (Empty(part)) continue;
+      layer.copies.push_back(part);
       const auto first = static_cast<uint32_t>(vertices_.size());
       for (const Vec2 point : CornersOf(part)) {
         corner.position = {point, 1};
@@ -847,8 +858,9 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
     Growth& best = growths[index];
     for (size_t source = 0; source < old.size(); ++source) {
       const StillLayer& before = old[source];
-      if (!before.picture || !before.drawn || before.picture->width() != window_.width ||
-          before.picture->height() != window_.height || !(before.offset == Vec2{}) || !(before.held == before.area)) {
+      if (!before.picture || !before.drawn || before.overBackground != layer.overBackground ||
+          before.picture->width() != window_.width || before.picture->height() != window_.height ||
+          !(before.offset == Vec2{}) || !(before.held == before.area)) {
         continue;
       }
       // Their pictures differ only where a piece that one of them holds and the other does not lies, and where the
@@ -899,7 +911,7 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
   }
 }
 
-void Batcher::DrawStillLayers(int width, int height) {
+void Batcher::DrawStillLayers(int width, int height, Colour background) {
   // Copies first, before the pictures that they come from are drawn into.
   for (StillLayer& layer : layers_) {
     if (layer.drawn || !layer.copyFrom) continue;
@@ -916,7 +928,11 @@ void Batcher::DrawStillLayers(int width, int height) {
     if (layer.drawn) continue;
     glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer());
     glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 0);
+    if (layer.overBackground) {
+      glClearColor(background.r, background.g, background.b, background.a);
+    } else {
+      glClearColor(0, 0, 0, 0);
+    }
     for (const Rect& area : layer.redraw) {
       Scissor(area);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -926,6 +942,40 @@ void Batcher::DrawStillLayers(int width, int height) {
     layer.redraw.clear();
     layer.drawn = true;
   }
+}
+
+void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {
+  // The pixels that drawing a rectangle over these would touch, and those that a scissor round it would keep.
+  const auto touched = [](const Rect& part) {
+    return Rect{{std::ceil(part.min.x - 0.5f), std::ceil(part.min.y - 0.5f)},
+                {std::ceil(part.max.x - 0.5f), std::ceil(part.max.y - 0.5f)}};
+  };
+  const auto scissored = [](const Rect& area) {
+    const Vec2 corner{std::trunc(area.min.x), std::trunc(area.min.y)};
+    return Rect{corner, corner + Vec2{std::trunc(area.size().x), std::trunc(area.size().y)}};
+  };
+  // A scissored copy would be drawn, not copied.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas_->framebuffer());
+  for (const StillLayer& layer : layers_) {
+    if (!layer.overBackground) continue;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.picture->framebuffer());
+    for (const Rect& area : areas) {
+      const Rect shows = Intersection(layer.shown, area);
+      if (Empty(shows)) continue;
+      const Rect kept = scissored(shows);
+      for (const Rect& part : layer.copies) {
+        const Rect pixels = Intersection(touched(part), kept);
+        if (Empty(pixels)) continue;
+        const auto x0 = static_cast<int>(pixels.min.x), y0 = static_cast<int>(pixels.min.y);
+        const auto x1 = static_cast<int>(pixels.max.x), y1 = static_cast<int>(pixels.max.y);
+        const auto dx = static_cast<int>(layer.offset.x), dy = static_cast<int>(layer.offset.y);
+        glBlitFramebuffer(x0 - dx, y0 - dy, x1 - dx, y1 - dy, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
+  glEnable(GL_SCISSOR_TEST);
 }
 
 void Batcher::DrawBatches(const std::vector<Rect>& areas) {
@@ -973,7 +1023,9 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       countHidden(layer.area, layer.shown);
       if (const Rect shows = Intersection(layer.shown, area); !Empty(shows)) {
         if (!(layer.offset == Vec2{})) shiftedPixels_ += static_cast<int>(AreaOf(shows));
-        draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
+        if (!layer.overBackground) {
+          draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
+        }
       }
       for (const Rect& fresh : layer.fresh) {
         if (const Rect part = Intersection(Intersection(fresh, layer.shown), area); !Empty(part)) {
@@ -1248,7 +1300,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   UseSurface(width, height);
   glEnable(GL_SCISSOR_TEST);
 
-  DrawStillLayers(width, height);
+  DrawStillLayers(width, height, background);
 
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
   glViewport(0, 0, width, height);
@@ -1259,6 +1311,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
     Scissor(area);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+  CopyLayersOverBackground(areas);
   DrawPieces(areas);
 
   // The window gets the whole of it: what it showed before the last swap is not kept.

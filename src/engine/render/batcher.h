@@ -187,6 +187,10 @@ class Batcher {
     /// these parts only, where their pieces differ.
     Texture* copyFrom = nullptr;
     std::vector<Rect> redraw;
+    /// Where nothing is drawn under it, its picture is drawn over the window's background, as the window would be,
+    /// and it is copied in whole pixels, which costs far less than drawing them from it; `copies`, in the window.
+    bool overBackground = false;
+    std::vector<Rect> copies;
   };
 
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
@@ -213,7 +217,9 @@ class Batcher {
   /// whole. Takes `old`'s pictures for them.
   void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
   /// Draws what the layers' pictures lack.
-  void DrawStillLayers(int width, int height);
+  void DrawStillLayers(int width, int height, Colour background);
+  /// Copies into the window, in these parts of it, the layers that lie over nothing but its background.
+  void CopyLayersOverBackground(const std::vector<Rect>& areas);
   void DrawBatches(const std::vector<Rect>& areas);
   void Apply(const Needs& needs);
   void UseSurface(int width, int height);
