@@ -571,7 +571,8 @@ TEST(StoryMenu, LoggingOutPutsThePupilsSaveAwayUntilTheySignInAgain) {
   const std::string coins = pilot.Read("Coins");
   LogOut(pilot, Said(Say::LogOut));
   EXPECT_FALSE(Saving::save->loggedIn);
-  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty()) << "the bar's pills are put away, not dimmed, behind the sign-in card";
+  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty())
+      << "the bar's pills are put away, not dimmed, behind the sign-in card";
   pilot.Tap("Play as guest");
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("PlayerName"), "Vorby") << "a guest does not play with the pupil's save";
