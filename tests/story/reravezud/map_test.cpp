@@ -20,7 +20,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_p18", "Levels/Reravezud/RescueMission/Stage1", "Read where each creature will come up"},
           {"Lvl_p19", "Levels/Reravezud/DedadaDizuz/Stage1", "Tap the grid points that the question names"},
           {"Lvl_p11", "Levels/Reravezud/CrossingConundrum/Stage1", "Walk Vorby to all the gems"},
-          {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Carefully watch the monkey's movements"},
+          {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1", "Watch the monkey, tap its moves in the same order"},
           {"Lvl_p15", "Levels/Reravezud/RivavovuzOvuvo/Stage1", "Make ramps by joining the parts to the red dots"},
           {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
           {"Lvl_p20", "Levels/Reravezud/SneakyVezlings/Stage1", "tap the animal whose sign answers it"},
