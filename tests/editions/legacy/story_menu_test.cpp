@@ -562,6 +562,16 @@ void LogOut(Pilot& pilot, const std::string& shown) {
   pilot.Wait(0.5f);
 }
 
+/// The menu's bar is put away behind the sign-in card, which has a way back of its own.
+TEST(StoryMenu, TheSignInPageLeadsBackToTheHub) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.WaitFor("Play as Guest");
+  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty());
+  pilot.Tap("Back");
+  pilot.WaitForScene("App/Hub");
+}
+
 TEST(StoryMenu, LoggingOutPutsThePupilsSaveAwayUntilTheySignInAgain) {
   const school::ScratchFolder folder;
   Pilot pilot(PilotOptions{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")});
@@ -571,7 +581,8 @@ TEST(StoryMenu, LoggingOutPutsThePupilsSaveAwayUntilTheySignInAgain) {
   const std::string coins = pilot.Read("Coins");
   LogOut(pilot, Said(Say::LogOut));
   EXPECT_FALSE(Saving::save->loggedIn);
-  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty()) << "the bar's pills are put away, not dimmed, behind the sign-in card";
+  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty())
+      << "the bar's pills are put away, not dimmed, behind the sign-in card";
   pilot.Tap("Play as guest");
   pilot.Wait(1);
   EXPECT_EQ(pilot.Read("PlayerName"), "Vorby") << "a guest does not play with the pupil's save";
