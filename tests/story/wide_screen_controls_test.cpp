@@ -26,8 +26,8 @@ struct EdgeControl {
 
 constexpr EdgeControl kControls[] = {
     {"HomeApp/Levels/HomeMenu", "Grown-ups", {-1, -1}},
-    {"StoryMenu", "Back", {-1, 1}},
-    {"StoryMenu", "SettingsONMAINMENU", {1, 1}},
+    {"StoryMenu", "Back", {-1, 1}, false, false, "Play as guest"},
+    {"StoryMenu", "SettingsONMAINMENU", {1, 1}, false, false, "Play as guest"},
     {"App/Menu", "Back", {-1, 1}},
     {"App/Menu", "SettingsONMAINMENU", {1, 1}},
     {"App/Menu", "Back", {-1, 0}, false, false, "Story Mode"},

@@ -1,10 +1,14 @@
 #include "editions/home/home_bar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "editions/home/home_settings.h"
 #include "editions/home/home_text.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
@@ -29,6 +33,35 @@ void CurrencyDisplay::Update() {
   energy->text = std::to_string(settings->energyLevel);
   recharge->text = HomeAppSettings::SecondsLeft(DateTime::Now(), HomeText(home_text::kMenu, kRechargeWords));
 }
+
+namespace {
+
+class StarsOffTheCards : public Component {
+ public:
+  void LateUpdate() override {
+    constexpr float kRim = 0.6f;
+    // The sky and the shade of a page lie behind everything; only what stands out from them has an edge.
+    constexpr float kMostOfTheStage = 0.6f;
+    std::vector<Rect> cards;
+    for (const Ref<Panel>& panel : FindAll<Panel>()) {
+      const bool behindAll = panel->size.x * panel->size.y > kMostOfTheStage * kStage.size().x * kStage.size().y;
+      if (!panel->object()->active() || behindAll) continue;
+      cards.push_back(Rect::Around(panel->position().xy(), panel->size));
+    }
+    for (const Ref<Object>& star : object()->children()) {
+      const Vec2 at = star->position().xy();
+      const bool onARim = std::any_of(cards.begin(), cards.end(), [&](const Rect& card) {
+        const Rect rim{card.min - Vec2{kRim, kRim}, card.max + Vec2{kRim, kRim}};
+        return rim.Contains(at) && !card.Contains(at);
+      });
+      star->SetActive(!onARim);
+    }
+  }
+};
+
+}  // namespace
+
+void KeepStarsOffTheCards(Ref<Object> stars) { stars->Add<StarsOffTheCards>(); }
 
 Ref<CurrencyDisplay> HomeBar(Ref<Node> parent, std::function<void()> back) {
   const auto bar = KeepToEdges(NewObject(parent, "HomeBar", {0, kBarY}), {0, 1})->Add<CurrencyDisplay>();

@@ -22,6 +22,10 @@ class CurrencyDisplay : public Component {
 /// With a back button when `back` is given.
 Ref<CurrencyDisplay> HomeBar(Ref<Node> parent, std::function<void()> back = {});
 
+/// Hides each of the night sky's `stars` that would sit just off the edge of a card, key or pill, where it reads as a
+/// notch or pointer of it, and shows it again once nothing lies that close.
+void KeepStarsOffTheCards(Ref<Object> stars);
+
 /// A character that strolls back and forth across the stage between `left` and `right`, stopping now and then.
 class Stroller : public Component {
  public:

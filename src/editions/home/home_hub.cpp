@@ -2,8 +2,6 @@
 // what it teaches, the trophies won in it, the rank reached, and the way into its menu.
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "app/start_up.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
@@ -39,31 +37,6 @@ std::vector<int> HomeApps() {
   }
   return apps;
 }
-
-/// Hides a star of the night sky that would sit just off a card's edge, where it reads as the card's pointer at
-/// one subject, and shows it again once the cards have moved clear of it.
-class StarsOffTheEdges : public Component {
- public:
-  struct Card {
-    Ref<Node> node;
-    Vec2 size;
-    Ref<Panel> growing = {};  ///< whose size is the card's, where it grows on a taller screen
-  };
-  std::vector<Card> cards;
-
-  void LateUpdate() override {
-    constexpr float kRim = 0.6f;
-    for (const Ref<Object>& star : object()->children()) {
-      const Vec2 at = star->position().xy();
-      const bool onARim = std::any_of(cards.begin(), cards.end(), [&](const Card& card) {
-        const Rect area = Rect::Around(card.node->position().xy(), card.growing ? card.growing->size : card.size);
-        const Rect rim{area.min - Vec2{kRim, kRim}, area.max + Vec2{kRim, kRim}};
-        return rim.Contains(at) && !area.Contains(at);
-      });
-      star->SetActive(!onARim);
-    }
-  }
-};
 
 class HomeAppHubOrganiser : public Component {
  public:
@@ -111,7 +84,7 @@ void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
   kit::Sky(scene, kit::kSpaceColours);
-  const auto stars = kit::Stars(scene, 80)->Add<StarsOffTheEdges>();
+  KeepStarsOffTheCards(kit::Stars(scene, 80));
   kit::Glow(scene, {7, 6}, 14, kit::kCalm.WithAlpha(0.25f));
   HomeBar(scene, [] { GoTo(kHomeMenu); });
 
@@ -126,7 +99,6 @@ void Build(Scene& scene) {
     KeepToEdges(card, {0, 1});
     card->OnTap(hub, &HomeAppHubOrganiser::LoadLevelDetails, i);
     hub->cards.push_back(card);
-    stars->cards.push_back({card, kCardSize});
   }
 
   // On a screen taller than the stage the subjects keep to the top, and the card follows them up, growing by only a
@@ -137,7 +109,6 @@ void Build(Scene& scene) {
   // The trophies' row keeps clear of the button under it.
   constexpr float kCountsY = -0.65f;
   const Ref<Panel> details = kit::Card(hub, kDetailsPlace, kDetailsSize);
-  stars->cards.push_back({details, kDetailsSize, details});
   hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
   hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
   hub->appName = AddLabel(details, "", {3, 2.75}, {.size = 10, .box = {19, 1.8}, .name = "AppName"});

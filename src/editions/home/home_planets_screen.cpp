@@ -263,7 +263,7 @@ class HomePlanetScreen : public Component {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  kit::Stars(scene, 90);
+  KeepStarsOffTheCards(kit::Stars(scene, 90));
   kit::Glow(scene, {16, 8.6}, 16, kit::kCalm.WithAlpha(0.28f));
 }
 

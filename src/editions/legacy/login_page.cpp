@@ -3,6 +3,7 @@
 #include "editions/legacy/planets.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
@@ -108,6 +109,10 @@ void LoginPage::OnDisable() {
 Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   const Ref<Object> root = kit::Overlay(parent, "LoginPage", Layer::Popup, 0.5f);
   const auto page = root->Add<LoginPage>();
+  // In front of the shade, where the menu's own way back is put away.
+  KeepToEdges(kit::BackButton(root), {-1, 1})->OnTap([page] {
+    if (page->onBack) page->onBack();
+  });
   const Ref<Object> card = kit::Card(root, kCardCentre, {17, 13.5})->object();
   card->SetName("Card");
   kit::Vorby(card, {-6.6, -5.4}, 3.2f, {.clock = Clock::Real});

@@ -23,6 +23,8 @@ class LoginPage : public Component {
   Ref<GenericMenus> retry;
   /// Called once the page has been put away, signed in or not.
   std::function<void()> onDone;
+  /// The way back from the page, past the menu that it stands in front of.
+  std::function<void()> onBack;
   /// The page and the bar that it stands in front of, put away while it shows so that none of their keys peek out
   /// around it, dimmed as if they could not be used.
   std::vector<Ref<Object>> behind;

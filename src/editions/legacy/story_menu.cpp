@@ -373,6 +373,7 @@ void Build(Scene& scene) {
   menu->progress = AddProgressPanel(root);
   menu->login = AddLoginPage(root);
   menu->login->behind = {menu->modePage, topBar};
+  menu->login->onBack = [menu] { menu->Back(); };
 }
 
 const SceneEntry kScene(kStoryMenu, Build);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "editions/home/at_home.h"
+#include "editions/home/home_edition.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -52,6 +57,31 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
   EXPECT_TRUE(pilot->CanTap("Practice"));
   pilot->Tap("Back");
   pilot->WaitForScene(kHomeHub);
+}
+
+/// A star just off a card's edge reads as the card's pointer at another subject, as one under the Multiplication card
+/// did while Addition was chosen.
+TEST(HomeHub, NoStarOfTheSkyShowsJustOffTheEdgeOfACardKeyOrPill) {
+  const auto pilot = StartAtHome({});
+  for (const char* scene : {kHomeHub, kHomeMenu, kHomePlanets}) {
+    pilot->Open(scene);
+    pilot->Wait(0.5);
+    std::vector<Rect> cards;
+    for (const Ref<Panel>& panel : FindAll<Panel>()) {
+      if (panel->object()->active() && panel->size.x < 20)
+        cards.push_back(Rect::Around(panel->position().xy(), panel->size));
+    }
+    const Ref<Object> stars = Find("Stars");
+    ASSERT_TRUE(stars) << scene;
+    for (const Ref<Object>& star : stars->children()) {
+      if (!star->active()) continue;
+      const Vec2 at = star->position().xy();
+      for (const Rect& card : cards) {
+        const Rect rim{card.min - Vec2{0.5, 0.5}, card.max + Vec2{0.5, 0.5}};
+        EXPECT_FALSE(rim.Contains(at) && !card.Contains(at)) << scene << ": a star at " << at.x << ", " << at.y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -562,6 +562,16 @@ void LogOut(Pilot& pilot, const std::string& shown) {
   pilot.Wait(0.5f);
 }
 
+/// The menu's bar is put away behind the sign-in card, which has a way back of its own.
+TEST(StoryMenu, TheSignInPageLeadsBackToTheHub) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  pilot.WaitFor("Play as Guest");
+  EXPECT_TRUE(pilot.TextsOn("PlayerName").empty());
+  pilot.Tap("Back");
+  pilot.WaitForScene("App/Hub");
+}
+
 TEST(StoryMenu, LoggingOutPutsThePupilsSaveAwayUntilTheySignInAgain) {
   const school::ScratchFolder folder;
   Pilot pilot(PilotOptions{.dataFolder = folder.File("device"), .schoolDatabase = folder.File("school.db")});
