@@ -72,7 +72,7 @@ void SummitByNight(Scene& scene) {
   kit::Moon(scene, {1.6, 14.4}, 2.4f);
   kit::Mountains(scene, 8.4f, Hex(0x2A5A86), {.relief = 3, .shift = 5});
   for (const Vec2 foot : {Vec2{17.6, 4.6}, Vec2{21.8, 4.8}}) {
-    kit::Prop(scene, "art/scenery/step-temple", foot, 2.6f)->colour = Hex(0x4E7FA0);
+    kit::Prop(scene, "art/scenery/step-temple", foot, 2.4f)->colour = Hex(0x4E7FA0);
   }
   kit::TreeLine(scene, 5.6f, Hex(0x1F5560), {.shift = 7});
   for (const Vec2 spot : {Vec2{16.2, 7.6}, Vec2{19.5, 9.2}, Vec2{23.4, 7.1}, Vec2{20.8, 6.2}}) {
@@ -149,7 +149,7 @@ void BuildKeypadStage(Scene& scene) {
   game->controls.push_back(keypad);
 
   // Between the wheel's rim and the keypad, with words a little smaller so that the box touches neither.
-  constexpr Rect kHintArea{{15.9, 6}, {24.7, 10.6}};
+  constexpr Rect kHintArea{{15.9, 6.8}, {24.7, 10.6}};
   constexpr float kHintFont = 6.3f;
   game->tut->AddStage({story::FittedHint(game->tut, kHintArea, LockText(LockWord::TypeTheNumber), kHintFont)});
   game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit), kHintFont)});

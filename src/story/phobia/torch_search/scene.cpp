@@ -79,7 +79,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_p6",
           .title = "Torch Search",
           .goal =
-              "Two cards are hiding in the dark. Move your torch with the stick. "
+              "Two cards are hiding in the house. Move your torch with the stick. "
               "Shine it on the card that matches the word, then tap it.",
           .howToPlay =
               {{"A card turns yellow when your torch is on it. The right card wins 50 points; the wrong one loses 25.",
