@@ -412,7 +412,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
       kit::Card(card, {}, {4, 1.6});
       AddSprite(card, Picture::FromSvg(MarkerSvg(thing, kInkRgb, 128)), {-1.35, 0}, 0.9f);
       // Clear of its picture, however long the word is in the pupil's language.
-      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.55, 0}, {.size = 7.5, .box = {2.6, 1.3}});
+      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.55, 0}, {.size = 7, .box = {2.7, 1.3}});
       AddBox(card, {4, 1.6});
       card->Add<W1L9S2AnswerBoxes>()->ID = thing;
       game->controls.push_back(card);
