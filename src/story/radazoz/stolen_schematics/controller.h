@@ -138,7 +138,7 @@ class StolenSMiniEnemy : public EnemyShip {
   /// Left of this a ship is still in the harbour, behind its wall and the gauges on it, and is not seen; nor is it
   /// seen, or does it fire, until all of it is past the wall and inside the screen's sides.
   float shore = -INFINITY;
-  float halfWidth = 1;
+  float halfWidth = 1.2f;  ///< from its middle to the far end of its bowsprit
   void Update() override;
 
  private:

@@ -411,7 +411,8 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
       const Ref<Object> card = NewObject(scene, fmt::format("Word{}", thing), home);
       kit::Card(card, {}, {4, 1.6});
       AddSprite(card, Picture::FromSvg(MarkerSvg(thing, kInkRgb, 128)), {-1.35, 0}, 0.9f);
-      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.45, 0}, {.size = 7.5, .box = {2.8, 1.3}});
+      // Clear of its picture, however long the word is in the pupil's language.
+      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.55, 0}, {.size = 7, .box = {2.7, 1.3}});
       AddBox(card, {4, 1.6});
       card->Add<W1L9S2AnswerBoxes>()->ID = thing;
       game->controls.push_back(card);
@@ -434,7 +435,7 @@ void BuildDragStage(Scene& scene) {
                .vorbyHome = 23.2f,
                .vorbyFeet = 3,
                .nextPlace = {27.6, 1.6},
-               .hintArea = {{9.2, 0.1}, {24.2, 2.4}}});
+               .hintArea = {{8.8, 0.1}, {23.7, 2.4}}});
 }
 
 void BuildTypeStage(Scene& scene) {
