@@ -108,7 +108,7 @@ const ScenePlayer kPlayer("Levels/Vodovadi/WasteFilledWaters/", CleanTheWater);
 
 TEST(WasteFilledWaters, GrabbingEveryBarrelWithItsDecimalsRayCleansTheWaterForThreeGemsAndTheTrophy) {
   Pilot pilot(kStage1, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("Press the button of the fraction ray"));
+  EXPECT_TRUE(pilot.Sees("Then press the ray with the decimal"));
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f07")->score, pilot.Score());
