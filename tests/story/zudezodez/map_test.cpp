@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "story/common/story_mode.h"
 
@@ -12,23 +13,26 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
       kMeasurementApp,
       {
           {"Lvl_c01", "Levels/Zudezodez/DivuridoRozovizuro/Stage1", "Convert the distance between the building"},
-          {"Lvl_c01_2", "Levels/Zudezodez/DivuridoRozovizuro/Stage2", "Each building says how far away it is"},
-          {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Run into the bombs to defuse them"},
+          {"Lvl_c01_2", "Levels/Zudezodez/DivuridoRozovizuro/Stage2",
+           // told as the first stage where nothing can be heard, since it then writes its distances
+           CanBeHeard() ? "Each building says how far away it is" : "Convert the distance between the building"},
+          {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "run into each bomb"},
           {"Lvl_c02_2", "Levels/Zudezodez/ZivovidevEzivi/Stage2", "tap the clock or the digits"},
           {"Lvl_c02_3", "Levels/Zudezodez/ZivovidevEzivi/Stage3", "say whether it is the same time"},
           {"Lvl_c13", "Levels/Zudezodez/VodaZivivarida/Stage1", "Scan for gems, then type the time"},
           {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
           {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
-          {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Shoot the ball into the pins"},
+          {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Drag along the arc to aim Vorby"},
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
           {"Lvl_c08", "Levels/Zudezodez/RegularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
-          {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the catapults"},
+          {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the slingshot"},
           {"Lvl_c03", "Levels/Zudezodez/ZezozireZavud/Stage1", "Find the matching pairs of cards"},
           {"Lvl_c19", "Levels/Zudezodez/RidoduzezizoVeredoviza/Stage1", "Walk to each building and type its area"},
           {"Lvl_c05", "Levels/Zudezodez/VivorIru/Stage1", "Help Vorby separate the lions"},
           {"Lvl_c05_2", "Levels/Zudezodez/VivorIru/Stage2", "tap the box that gives the area"},
-          {"Lvl_c05_3", "Levels/Zudezodez/VivorIru/Stage3", "listen to the boxes"},
+          {"Lvl_c05_3", "Levels/Zudezodez/VivorIru/Stage3",
+           CanBeHeard() ? "listen to the boxes" : "tap the box that gives the area"},
           {"Lvl_c05_4", "Levels/Zudezodez/VivorIru/Stage4", "Count the squares of the Roman villa"},
           {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
           {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Touch the field and hold to fire"},

@@ -188,7 +188,7 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
     return fmt::format("{}m", metres);
   }
   if (level == "Lvl_c13" &&
-      std::regex_search(text, match, std::regex(R"(is ([a-z -]+) (\w+) (?:ahead|behind) → (\w+))"))) {
+      std::regex_search(text, match, std::regex(R"(is ([a-z -]+) (\w+) (?:ahead|behind)\. → (\w+))"))) {
     // The scan says the amount in words.
     int amount = -1;
     for (int k = 0; k <= 1000 && amount < 0; ++k) amount = NumberInWords(0, k, NumberForm::Lower) == match[1] ? k : -1;

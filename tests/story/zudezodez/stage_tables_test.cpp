@@ -140,7 +140,7 @@ TEST(ZudezodezStageTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpa
 TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   // Where a game shows more than its level's texts, its own rows follow them: "66 + 1".
   table_family::ExpectLevelTables({
-      {"Zudezodez/Bombs", {{0, 49}, {2, 8}}, {{kEnglish, 0, 25, "AM"}}},
+      {"Zudezodez/Bombs", {{0, 49}, {2, 13}}, {{kEnglish, 0, 25, "AM"}}},
       {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 21}}, {{kEnglish, 0, 81, "Metres"}}},
       {"Zudezodez/ComparingCards", {{0, 66 + 1 + 7}}},
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, {{kEnglish, 0, 115, "Perimeter"}}},

@@ -292,8 +292,10 @@ using Stage = AnswerPart_Lions::Stage;
 
 kit::MinigameOptions Options(Stage stage) {
   const int number = static_cast<int>(stage) + 1;
-  const int goal = stage == Stage::Stage1 ? kMission : stage == Stage::Stage2 ? kPickInWords : kPickByListening;
-  const std::string answering = stage == Stage::Stage1
+  // Where nothing can be heard the listening stage writes its areas, and is told as the second stage is.
+  const Stage told = stage == Stage::Stage3 && !CanBeHeard() ? Stage::Stage2 : stage;
+  const int goal = told == Stage::Stage1 ? kMission : told == Stage::Stage2 ? kPickInWords : kPickByListening;
+  const std::string answering = told == Stage::Stage1
                                     ? story::Paragraphs({kHighlighted, kEnterArea, kUseKeypad, kPressGreen})
                                     : story::Paragraphs({kHighlighted, goal});
   kit::MinigameOptions options{.level = number == 1 ? std::string("Lvl_c05") : fmt::format("Lvl_c05_{}", number),
@@ -307,7 +309,7 @@ kit::MinigameOptions Options(Stage stage) {
                                .theory = {{story::Lesson(kAreaQuestion, kAreaFact), CountingExample},
                                           {story::Lesson(kObjective, kRecap), WallExample}},
                                .seconds = 360};
-  if (stage == Stage::Stage3) {
+  if (told == Stage::Stage3) {
     options.howToPlay.push_back({story::Paragraph(kPickByListening), kit::PictureRow({std::string("art/ui/speaker")})});
   }
   return options;

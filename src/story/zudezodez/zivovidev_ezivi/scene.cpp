@@ -384,12 +384,12 @@ Ref<GennericTutorial> AddHints(Scene& scene, int stage) {
   const auto tutorial = kit::Tutorial(scene);
   tutorial->AddStage({story::FittedHint(tutorial, {{9, 8.5}, {23, 14.5}}, story::Paragraphs({kChases, kJumpWalls})),
                       KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{1.5, 0}), {1, -1})});
-  // At the first bomb: in one line along the foot of the street, below Vorby, the bombs and Vezizodav. In the later
+  // At the first bomb: along the foot of the street, below Vorby and the bombs and short of Vezizodav. In the later
   // stages the card's own question says what to do, and no hint repeats it.
   constexpr float kFootFont = 6;
   if (stage == 1) {
     tutorial->AddStage(
-        {story::FittedHint(tutorial, {{8.4f, 0.1f}, {23.6f, 2}}, story::Paragraph(kConvert), kFootFont)});
+        {story::FittedHint(tutorial, {{8.2f, 0.1f}, {20.2f, 2}}, story::Paragraph(kConvert), kFootFont)});
   } else {
     tutorial->AddStage({});
   }
