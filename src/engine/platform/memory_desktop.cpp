@@ -11,6 +11,12 @@ constexpr int kFramesToSettle = 60;
 
 int framesInScene = 0;
 
+/// The threads that draw pictures each allocate from an arena of their own by default, and what one thread frees
+/// there the others do not reuse: a scene's pictures, drawn on three threads, would leave free pages in three places.
+/// Two arenas keep the game's own thread apart from its helpers, and its memory near what it holds.
+constexpr int kMostArenas = 2;
+const bool kFewArenas = mallopt(M_ARENA_MAX, kMostArenas) == 1;
+
 const FrameHook kStartCounting(Phase::SceneChange, [] { framesInScene = 0; });
 
 /// The allocator keeps the pages of what was freed, and one scene's pieces seldom fit the last one's holes, so what a
