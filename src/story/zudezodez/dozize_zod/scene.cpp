@@ -200,18 +200,20 @@ void Runs(Scene& scene, const std::vector<Ref<Mosaic_Mosaic>>& mosaics, Vec3 shi
 
 /// Puts away, as the plaza slides down, each of its props that still reaches up into the band of the top bar, where
 /// it would peep between and behind the pills, and brings it back once it is clear of the band; and fades each out as
-/// it nears the foot of the screen, so that none is seen cut by the edge as it leaves.
+/// it nears the foot or a side of the screen, so that none is seen cut by an edge.
 class ClearOfTheBar : public Component {
  public:
   void LateUpdate() override {
-    constexpr float kBarBand = 2.4f, kFadeUnits = 1.5f;
+    constexpr float kBarBand = 2.4f, kFadeUnits = 1.5f, kSideFadeUnits = 0.4f;
     const Rect screen = Screen();
     const float barFoot = screen.max.y - kBarBand;
     for (const Ref<Object>& prop : object()->children()) {
       const std::optional<Rect> on = story::PicturesOnStage(prop);
       if (!on) continue;
       for (const Ref<Sprite>& look : prop->GetAllInChildren<Sprite>()) look->SetEnabled(on->max.y <= barFoot);
-      prop->SetOpacity(Clamp01((on->min.y - screen.min.y) / kFadeUnits));
+      const float aboveFoot = (on->min.y - screen.min.y) / kFadeUnits;
+      const float insideSides = std::min(on->min.x - screen.min.x, screen.max.x - on->max.x) / kSideFadeUnits;
+      prop->SetOpacity(Clamp01(std::min(aboveFoot, insideSides)));
     }
   }
 };
