@@ -8,6 +8,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/walk.h"
 #include "framework/effects/animation_switches.h"
+#include "framework/kit/minigame.h"
 #include "pilot/pilot.h"
 #include "topics/hosts/launchers.h"
 
@@ -104,6 +105,22 @@ TEST(RestingScreens, ARatingGameLeftAloneMidQuestionComesToRest) {
   pilot.Tap("Play");
   pilot.Wait(1);
   ExpectItComesToRest(pilot);
+}
+
+TEST(RestingScreens, AGamesStartPageAndEndScreensLeftAloneComeToRest) {
+  constexpr char kGame[] = "Levels/Vevuzi/DinoDash/Stage1";
+  if (!SceneExists(kGame)) GTEST_SKIP() << "a build of some areas only";
+  // The lowest score waves goodbye and the highest cheers, each in a loop until the screen is left alone.
+  for (const int score : {0, 100000}) {
+    SCOPED_TRACE(score);
+    Pilot pilot(kGame);
+    ExpectItComesToRest(pilot);
+    pilot.Tap("Play");
+    GenericSettings::Current()->SetScore(score);
+    GenericSettings::Current()->EndGame();
+    ASSERT_TRUE(pilot.CanTap("Restart"));
+    ExpectItComesToRest(pilot);
+  }
 }
 
 }  // namespace

@@ -202,9 +202,9 @@ void Character::Update() {
   time_ += seconds;
   const float length = ActOf(move_).seconds;
   // With animations off a character still answers what happens, once, but does not fidget; nor does it while the
-  // screen is left alone.
+  // screen is left alone, where a looping wave or cheer ends with the round it is in.
   const bool calm = AnimationsOff();
-  const bool repeats = looping_ && (!calm || ActOf(move_).airborne);
+  const bool repeats = looping_ && (!SceneryResting() || ActOf(move_).airborne);
   if (!repeats && length > 0 && time_ >= length) Play(kit::Move::Idle);
   const bool still = move_ == kit::Move::Idle && SceneryResting();
   const Pose pose = still ? Pose{} : ActOf(move_).pose(time_);
