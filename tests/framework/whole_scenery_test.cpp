@@ -167,7 +167,9 @@ TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {
   for (const char* scene :
        {"App/Menu", "Levels/NewAssessment/NewAssessment/AssessmentLevel",
         "Levels/Vadoriraru/Grammar/GrammarAssessments", "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",
-        "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel"}) {
+        "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel", "Levels/Vadoriraru/Roman/RomanLevel",
+        "Levels/Vadoriraru/Grammar/GrammarLevel", "Levels/Vadoriraru/Spelling/SpellingLevel",
+        "Levels/Vadoriraru/MTC/MTCLevel"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();
