@@ -164,7 +164,12 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
 /// Where Vorby stands before the place, as on a subject's menu or beside a paper's question, no tree or palm rises out
 /// of him, whichever planet's place it is and on every screen shape.
 TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {
-  for (const char* scene : {"App/Menu", "Levels/NewAssessment/NewAssessment/AssessmentLevel"}) {
+  for (const char* scene :
+       {"App/Menu", "Levels/NewAssessment/NewAssessment/AssessmentLevel",
+        "Levels/Vadoriraru/Grammar/GrammarAssessments", "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",
+        "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel", "Levels/Vadoriraru/Roman/RomanLevel",
+        "Levels/Vadoriraru/Grammar/GrammarLevel", "Levels/Vadoriraru/Spelling/SpellingLevel",
+        "Levels/Vadoriraru/MTC/MTCLevel"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();

@@ -248,7 +248,8 @@ Ref<Object> Vevuzi(Ref<Node> parent) {
   Grass(place, kGroundEdge, colours.ground);
   Scenery(place, "palm", {1.8, 2.9}, 9, Motion::Sway);
   Scenery(place, "rock", {28, 3}, 1.4f);
-  Scenery(place, "fern", {30.6, 2.8}, 2.8f, Motion::Sway);
+  // Low and clear of the corner of a start page's card, under which a taller one would peep.
+  Scenery(place, "fern", {30.3, 2.8}, 2.2f, Motion::Sway);
   Plants(place, "tuft", colours.near, colours.ground.Lighter(0.3f));
   return place;
 }

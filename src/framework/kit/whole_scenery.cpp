@@ -115,8 +115,14 @@ void WholeScenery::LateUpdate() {
   lookedAt_ = Now();
   const Lens lens;
   std::vector<Rect> covers = Covers(object(), alsoCovering, standingInFront, lens);
-  if (covers != covers_) {
+  std::vector<Rect> standing;
+  for (const Ref<Node>& character : nothingRisesOutOfThem ? standingInFront : std::vector<Ref<Node>>{}) {
+    if (!character || !character->active()) continue;
+    if (const std::optional<Rect> shown = Shown(character, lens)) standing.push_back(*shown);
+  }
+  if (covers != covers_ || standing != standing_) {
     covers_ = std::move(covers);
+    standing_ = std::move(standing);
     weighed_.clear();
   }
   // A cloud drifts along the whole of its height's band, fish swim about and smoke rises and spreads: each goes
@@ -137,7 +143,10 @@ void WholeScenery::LateUpdate() {
       return weighed.scrap =
                  std::any_of(covers_.begin(), covers_.end(), [&](const Rect& cover) { return cover.Overlaps(*shown); });
     }
-    return weighed.scrap = CoveredShare(*shown, covers_) > mostThatMayHide;
+    const bool risesOut = std::any_of(standing_.begin(), standing_.end(), [&](const Rect& character) {
+      return shown->Overlaps(character) && shown->max.y > character.max.y;
+    });
+    return weighed.scrap = risesOut || CoveredShare(*shown, covers_) > mostThatMayHide;
   };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {

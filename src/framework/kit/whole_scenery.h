@@ -29,6 +29,9 @@ class WholeScenery : public Component {
   /// of what shows. A scene whose cards stand in a column down the side, where the crown of a tree would peep below
   /// one, asks for less.
   float mostThatMayHide = 0.15f;
+  /// Whether a prop that stands behind one of `standingInFront` and rises above it goes however little of it he
+  /// covers, as a palm or house behind a small Vorby in a corner would rise out of his head.
+  bool nothingRisesOutOfThem = false;
 
  private:
   struct PutAway {
@@ -42,6 +45,7 @@ class WholeScenery : public Component {
   };
   std::vector<PutAway> putAway_;
   std::vector<Rect> covers_;
+  std::vector<Rect> standing_;  ///< where `standingInFront` stand, when `nothingRisesOutOfThem`
   std::unordered_map<const Node*, Weighed> weighed_;
   double lookedAt_ = -1;
 };

@@ -213,7 +213,7 @@ void Cockpit::SetPlace(std::string_view planet) {
   DestroyNow(place_);
   // At the top of the scene, so that the place lies behind the cockpit as the practice games' does.
   place_ = kit::PlaceOn({}, planet);
-  kit::KeepSceneryWhole(place_);
+  kit::KeepSceneryWhole(place_)->standingInFront.push_back(onlookers_);
   space_->SetActive(false);
 }
 
@@ -222,6 +222,8 @@ void Cockpit::SetSubject(const Subject& subject) {
   place_ = AddSubjectPlace({}, subject);
   // The console at the top of the column would leave a tree's lower crown hanging under it.
   place_->Get<kit::WholeScenery>()->mostThatMayHide = 0.02f;
+  // Nor does a palm or pine rise out of Vorby or the mascot below it.
+  place_->Get<kit::WholeScenery>()->standingInFront.push_back(onlookers_);
   space_->SetActive(false);
   ShowOnlookers(&subject);
 }

@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/whole_scenery.h"
 #include "service/records/app.h"
 #include "topics/hosts/scoring.h"
 #include "topics/hosts/subject_place.h"
@@ -40,6 +41,9 @@ void PracticeHud::Build(const Subject& subject) {
   const Onlookers onlookers = AddOnlookers(streakColumn, &subject, form_);
   vorby_ = onlookers.vorby;
   mascot_ = onlookers.mascot;
+  // No palm or pine of the place behind rises out of either of them.
+  kit::StandInFrontOfScenery(vorby_->object());
+  kit::StandInFrontOfScenery(mascot_);
 }
 
 void PracticeHud::AddTopBar() {

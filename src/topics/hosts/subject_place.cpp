@@ -18,7 +18,8 @@ std::string_view PlanetOf(const Subject& subject) {
 
 Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
   const Ref<Object> place = kit::PlaceOn(parent, PlanetOf(subject));
-  kit::KeepSceneryWhole(place);
+  // Vorby and the mascot stand small in the corner, where a palm or house behind them would rise out of their heads.
+  kit::KeepSceneryWhole(place)->nothingRisesOutOfThem = true;
   return place;
 }
 

@@ -128,6 +128,29 @@ Rect OnScreen(Ref<Renderer> drawn) {
   return {OnStage(drawn, {world.min, depth}), OnStage(drawn, {world.max, depth})};
 }
 
+/// The bough, leaves and clue of the stretch ahead stay out of sight on the widest screen until Vorby sets off for it,
+/// where a scrap of them would show at the screen's right edge, and come into view with it.
+TEST(DedaRezuruvu, NothingOverheadOfTheStretchAheadShowsAtTheEdgeOfAWideScreenBeforeOrAfterACrossing) {
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
+  pilot.Tap("Play");
+  const auto ahead = [] {
+    int seen = 0;
+    for (const Ref<Renderer>& drawn : FindAll<Renderer>()) {
+      if (!drawn->object()->active()) continue;
+      for (Ref<Object> up = drawn->object(); up; up = up->parent()) {
+        if (up->name() == kOverhead) seen += OnScreen(drawn).max.x > kStage.max.x;
+      }
+    }
+    return seen;
+  };
+  EXPECT_EQ(ahead(), 0);
+  int multiple = 0, last = 0;
+  for (int hop = 0; hop < 3; ++hop) ASSERT_TRUE(HopToTheNextVine(pilot, multiple, last));
+  pilot.Wait(6);
+  EXPECT_EQ(ahead(), 0);
+  EXPECT_EQ(LeavesInView(pilot).size(), 2u * kPairs);
+}
+
 /// The first hint lies on the lagoon between the teleporter's panel, which counts the attempts from the start, and the
 /// vines and their leaves, clear of Vorby and the monster, until the first leaf is tapped.
 TEST(DedaRezuruvu, TheFirstHintLiesOnTheLagoonClearOfTheTeleportersPanelUntilTheFirstLeafIsTapped) {

@@ -224,6 +224,22 @@ TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutBy
   }
 }
 
+/// The herd waits beyond the left edge of the widest screen and turns back only once the last of it is past the right
+/// one, so that no screen catches a mammoth cut by its edge or vanishing in the open.
+TEST(DiruroZevezLook, TheMammothsWaitAndTurnBeyondTheWidestScreen) {
+  Pilot pilot("Levels/Vevuzi/DiruroZevez/Stage1");
+  pilot.Tap("Play");
+  pilot.Step();
+  const LevelThreeSettings_Vevuzi& game = Game();
+  ASSERT_FALSE(game.mammoth.empty());
+  const float run = game.mammothEnd - game.mammoth.front()->position().x;
+  for (const Ref<Object>& beast : game.mammoth) {
+    const Rect drawn = beast->GetInChildren<Sprite>()->bounds();
+    EXPECT_LT(drawn.max.x, kFullestScreen.min.x);
+    EXPECT_GT(drawn.min.x + run, kFullestScreen.max.x);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, DiruroZevez, testing::Bool());
 
 }  // namespace

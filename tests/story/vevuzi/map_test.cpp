@@ -13,7 +13,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
       {
           {"Lvl_pr04", "Levels/Vevuzi/VineSwinging/Stage1", "The clue tells you which multiple to count in"},
           {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue to see what to count in"},
-          {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Read the request and catch the right"},
+          {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Touch the ground to walk Vorby"},
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
           {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},
           {"Lvl_pr12", "Levels/Vevuzi/Restaurant/Stage1", "Round the oven's number"},

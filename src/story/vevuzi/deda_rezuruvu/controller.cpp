@@ -418,6 +418,7 @@ Routine LevelTwoSettings_Vevuzi::ChangeStage(float time) {
   std::swap(maps[0], maps[1]);
   std::swap(allGems[0], allGems[1]);
   currentGem_->SetActive(true);
+  maps[0]->FindChild(kOverhead)->SetActive(true);
   const std::array<Ref<VineHolder>, 2 * kPairs> leaving = eggs_;
   map_ = 1 - map_;
   for (size_t j = 0; j < eggs_.size(); ++j) eggs_[j] = allEggs[j + map_ * eggs_.size()];
@@ -434,6 +435,7 @@ Routine LevelTwoSettings_Vevuzi::ChangeStage(float time) {
   vorbyCenter->SetPosition(vorbyPos_);
   maps[0]->SetPosition(mapsFrom[0] + shift);
   maps[1]->SetPosition(maps[0]->position() - shift);
+  maps[1]->FindChild(kOverhead)->SetActive(false);
   stageComplete_ = false;
   currentEgg_ = 0;
   jumpingVorby->Play(kit::Move::Idle);

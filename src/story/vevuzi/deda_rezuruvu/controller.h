@@ -16,6 +16,8 @@ namespace vorby::vevuzi::deda_rezuruvu {
 
 /// The level's table: the clue, with "?" for the multiple's word, and the first of those words.
 inline constexpr int kClueParagraph = 65, kFirstMultipleWord = 66;
+/// The child of a stretch that holds its bough, its rope holders and its clue.
+inline constexpr char kOverhead[] = "Overhead";
 
 class LevelTwoSettings_Vevuzi;
 class Vines;

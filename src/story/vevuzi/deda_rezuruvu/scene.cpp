@@ -99,13 +99,18 @@ Ref<Object> AddStretch(Scene& scene, Ref<LevelTwoSettings_Vevuzi> game, int inde
   Bank(map, {{-0.6f, 0}, {5.6f, kBankTop}});
   Bank(map, {{26.4f, 0}, {32.6f, kBankTop}});
   kit::Prop(map, "art/scenery/palm", {30.8f, kBankTop - 0.2f}, 8, kit::Motion::Sway);
-  Bough(map, {4.6f, kBoughHeight}, {24.6f, kBoughHeight});
+  // The stretch ahead shares the bank at its near end, but its bough stays out of sight until Vorby sets off for it:
+  // a wide screen would show a scrap of its leaves at its right edge.
+  const Ref<Object> overhead = NewObject(map, kOverhead);
+  overhead->SetActive(index == 0);
+  Bough(overhead, {4.6f, kBoughHeight}, {24.6f, kBoughHeight});
   for (int k = 0; k < kPairs; ++k) {
     const float x = kFirstPairX + kPairPitch * k;
-    game->allEggs[index * 2 * kPairs + 2 * k + 1] = AddHolder(map, game, {x + kBackBeside, kBoughHeight, 0}, kBack);
-    game->allEggs[index * 2 * kPairs + 2 * k] = AddHolder(map, game, {x, kBoughHeight, 0}, kFront);
+    game->allEggs[index * 2 * kPairs + 2 * k + 1] =
+        AddHolder(overhead, game, {x + kBackBeside, kBoughHeight, 0}, kBack);
+    game->allEggs[index * 2 * kPairs + 2 * k] = AddHolder(overhead, game, {x, kBoughHeight, 0}, kFront);
   }
-  game->allClues[index] = kit::Sign(map, {16, kClueHeight, 0}, {22, 1.3f}, "", 8.5f);
+  game->allClues[index] = kit::Sign(overhead, {16, kClueHeight, 0}, {22, 1.3f}, "", 8.5f);
   game->allClues[index]->SetName("Clue");
   game->allGems[index] = NewObject(map, "Gem", kGemPlace);
   kit::Prop(game->allGems[index], "stock/gem-stone", {}, 1.5f, kit::Motion::Bob);

@@ -70,7 +70,7 @@ class LevelThreeSettings_Vevuzi : public GenericSettings {
   bool onIce = false;
   Ref<Ice> riding;
   std::vector<Ref<Object>> mammoth;
-  float mammothStart = -4, mammothEnd = 36, mammothSpeed = 6;
+  float mammothStart = 0, mammothEnd = 0, mammothSpeed = 6;  ///< the leading mammoth's x, from its start to its turn
   bool preparingJump = false;
   /// Asks from the place-value sheet, the question of the row ahead on `clue`.
   bool storedText = false;

@@ -3,6 +3,7 @@
 // signs on the banks show the count back; each block of ice shows a number, or an answer.
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
@@ -159,8 +160,14 @@ void Build(Scene& scene, bool fromSheet) {
   game->maps = {AddMap(scene, 0, fromSheet), AddMap(scene, kMapHeight, fromSheet)};
   game->maps[1].root->SetActive(false);
 
-  for (int i = 0; i < 2; ++i) {
-    const Ref<Object> beast = NewObject(scene, "Mammoth", {-4.f - 6 * static_cast<float>(i), kSpots[2], 0});
+  // The herd waits beyond the left edge of the widest screen and runs on until the last of it is past the right one,
+  // so that no screen shows a mammoth cut by its edge or vanishing in the open.
+  constexpr int kHerd = 2;
+  constexpr float kGap = 6, kClear = 2;
+  game->mammothEnd = kFullestScreen.max.x + kClear + kGap * (kHerd - 1);
+  for (int i = 0; i < kHerd; ++i) {
+    const Vec3 at{kFullestScreen.min.x - kClear - kGap * static_cast<float>(i), kSpots[2], 0};
+    const Ref<Object> beast = NewObject(scene, "Mammoth", at);
     beast->SetOrder(6);
     kit::Prop(beast, "stock/mammoth", {}, 2.6f)->flipX = true;
     AddBox(beast, {2.8f, 2.4f}, {0, 1.2f});

@@ -167,8 +167,9 @@ enum Text {
   kLink,
   kUnitWords = 26,
   kTapTheAnswer = 130,
-  kArrows,     ///< the moving hint's words for a page with no arrows on it
-  kArrowHint,  ///< the same in short, for the crag's face above the arrows
+  kArrows,       ///< the moving hint's words for a page with no arrows on it
+  kArrowHint,    ///< the same in short, for the crag's face above the arrows
+  kTypeRounded,  ///< the start page's words for the keys that come once a dinosaur is caught
 };
 
 /// The game's text table.

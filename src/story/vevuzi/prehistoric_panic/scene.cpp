@@ -136,7 +136,7 @@ void BaseTenBlocks(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options(int stage) {
-  const int answering = stage == 1 ? kKeypad : kTapTheAnswer;
+  const int answering = stage == 1 ? kTypeRounded : kTapTheAnswer;
   return {
       .level = stage == 1 ? "Lvl_pr01" : "Lvl_pr01_2",
       .title = story::StageTitle("Dozuzadezur Idozu", stage),

@@ -17,7 +17,8 @@ constexpr float kCounterWidth = 4.4f;
 Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
   const Ref<Object> backdrop = kit::PlaceOn(parent, planet);
   backdrop->SetLayer(Layer::Backdrop);
-  kit::KeepSceneryWhole(backdrop);
+  // Vorby stands small in the corner, where a palm or house behind him would rise out of his head.
+  kit::KeepSceneryWhole(backdrop)->nothingRisesOutOfThem = true;
   return backdrop;
 }
 

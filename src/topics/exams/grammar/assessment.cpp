@@ -1,5 +1,7 @@
 // The grammar assessment: a paper of questions with one or more right options, against one clock.
 #include "engine/core/strings.h"
+#include "framework/kit/characters.h"
+#include "framework/kit/whole_scenery.h"
 #include "service/current_game.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/question_view.h"
@@ -99,7 +101,7 @@ void Build(Scene& scene) {
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);
   exam->tally = AddTally(exam->desk, {3, 14.2}, {3, 12.2});
-  AddSprite(exam->desk, "art/characters/vorby", {3, 3.8}, 6);
+  kit::StandInFrontOfScenery(kit::Vorby(exam->desk, {3, 0.8}, 6));
   exam->view = topics::AddQuestionView(exam->desk);
   exam->view->onAnswer = [exam](const topics::Answer& answer) { exam->SubmitAnswerEvaluation(answer); };
 }

@@ -1,5 +1,6 @@
 // A fixed set of sums for infants, each against its own clock.
 #include <cmath>
+#include "framework/kit/whole_scenery.h"
 
 #include "service/zavad_save.h"
 #include "topics/exams/common/desks.h"
@@ -85,7 +86,7 @@ void Build(Scene& scene) {
   exam->tally = AddTally(exam->desk, {5.4, kStripY}, {10.2, kStripY});
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);
-  AddSprite(exam->desk, "art/characters/vorby", {3.4, 3.2}, 5);
+  kit::StandInFrontOfScenery(AddSprite(exam->desk, "art/characters/vorby", {3.4, 3.2}, 5));
   exam->sum = AddSumDesk(exam->desk, kLongestInfantAnswer);
   exam->sum.keypad->onSubmit = Call(exam, &KS1FixedSettings::SubmitAnswer);
 }

@@ -1,6 +1,7 @@
 // Arithmetic for infants: a test of up to five rounds of five sums, or practice of the rounds that the pupil chose.
 #include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/whole_scenery.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "topics/common/question.h"
@@ -151,7 +152,7 @@ void Build(Scene& scene) {
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 6);
   exam->sum = AddSumDesk(exam->desk, kLongestInfantAnswer);
   exam->sum.keypad->onSubmit = Call(exam, &KS1Settings::SubmitAnswer);
-  AddSprite(exam->sum.root, "art/characters/vorby", {3.4, 3.2}, 5);
+  kit::StandInFrontOfScenery(AddSprite(exam->sum.root, "art/characters/vorby", {3.4, 3.2}, 5));
 }
 
 const SceneEntry kScene("Levels/Vadoriraru/KS1/ArithmeticLevel", Build);

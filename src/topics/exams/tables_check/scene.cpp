@@ -1,5 +1,6 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "topics/exams/tables_check/controller.h"
 #include "topics/hosts/subject_place.h"
 
@@ -20,7 +21,7 @@ void Build(Scene& scene) {
   const Ref<Object> desk = check->desk;
   check->background = kit::Card(desk, kPageCentre, kPageSize);
   check->background->SetName("Background");
-  topics::AddOnlookers(desk, nullptr);
+  kit::StandInFrontOfScenery(topics::AddOnlookers(desk, nullptr).vorby->object());
   check->AnswersRemainingText = BarPill(desk, 9.6f, 4.4f, "Counter");
   check->TimeText = BarPill(desk, 26.4f, 7, "Clock");
   check->BigQuestionText =
