@@ -3,17 +3,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "pet/account.h"
+#include "pet/catalogue.h"
 #include "pilot/pilot.h"
 #include "service/notices.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/language.h"
+#include "texts/sheet.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
 
@@ -24,14 +28,26 @@ namespace {
 struct Screen {
   const char* scene;
   std::vector<const char*> taps = {};
+  std::function<void()> setup = {};
 };
+
+/// A toddler that can play `game`, with coins to spend.
+std::function<void()> PetThatPlays(const char* game) {
+  return [game] {
+    PetStats().age = 2;
+    PetStats().customisation.minigameId = game;
+    ZavadSave::save->pInfo.state_changed = DateTime::Now().Format();
+    ZavadSave::save->coins = 3000;
+  };
+}
 
 /// What the screen shows.
 std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) {
   // A notice shown in the language before keeps its words until it goes.
   pilot.WaitUntil([&] { return pilot.TextsOn(notices::kPopups).empty(); }, 10);
+  pilot.WaitUntil([] { return !Find("TrophyPop"); }, 60);
   TextReader::ChangeLanguage(language);
-  pilot.Open(screen.scene);
+  pilot.Open(screen.scene, screen.setup);
   pilot.Wait(0.5);
   for (const char* tap : screen.taps) {
     pilot.Tap(tap);
@@ -97,7 +113,8 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
                      [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
 }
 
-/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu and the pet room.
+/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu, and the pet room
+/// with its shop, its games and its grown-ups' page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
@@ -120,6 +137,15 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu"},
       {"HomeApp/Levels/HomeMenu"},
       {"Vadoriraru/Zura"},
+      {"Vadoriraru/Zura", {"Shop"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Shop", "Dress up"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Shop", "Room and ship"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Feed"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg2")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg3")},
+      {"Vadoriraru/Zura", {"More"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"More", "Grown-ups"}, PetThatPlays("mg1")},
   };
   for (const Screen& screen : screens) {
     const std::string where = std::string(screen.scene) + " " + Join({screen.taps.begin(), screen.taps.end()}, " ");
@@ -132,6 +158,26 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       }
       EXPECT_TRUE(left.empty()) << where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
     }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// The grown-ups' page picks its question at random, and the shop shows any of its foods, so each is checked here.
+TEST(AppWords, EveryGateQuestionAndFoodIsWrittenInEachLanguage) {
+  std::vector<std::string> english;
+  LoadSheet("catalogues/pet/gate_questions", [&](const SheetRow& row) {
+    for (int column = 0; column < 5; ++column) english.push_back(row.Text(column));
+    return 0;
+  });
+  for (const pet::Food& food : pet::FoodStorage::All()) english.push_back(food.name);
+  ASSERT_GT(english.size(), 30u);
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> left;
+    for (const std::string& text : english) {
+      if (AppText(text) == text && !IsTheSameWord(text, language)) left.push_back(text);
+    }
+    EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");
   }
   TextReader::ChangeLanguage(kEnglish);
 }
