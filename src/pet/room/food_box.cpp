@@ -96,7 +96,7 @@ Ref<FoodBox> AddFoodBox(Ref<Node> parent, Ref<ZuraAI> ai) {
   box->ai = ai;
   box->card = kit::Card(box, kCardCentre, kCardSize)->object();
   AddBox(box->card, kCardSize);
-  AddLabel(box->card, AppText("Drag a food to your pet"), {-0.8, 5.2}, {.size = 7});
+  AddLabel(box->card, AppText("Drag a food to your pet"), {-0.8, 5.2}, {.size = 7, .box = {8.4, 1.4}})->wrap = false;
   kit::IconButton(box->card, {4.4, 5.2}, "CloseFoodBox", "close", kit::kStop, kit::kLeastTarget)
       ->OnTap(box, &FoodBox::Close);
   box->list = kit::ScrollList(box->card, {0, -0.7}, {kCardSize.x - 0.2f, 4 * kCell.y + 0.1f});
