@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
 #include "pilot/pilot.h"
 #include "service/notices.h"
+#include "service/records/app.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/language.h"
@@ -105,6 +107,15 @@ bool IsTheSameWord(const std::string& text, int language) {
   return false;
 }
 
+/// Whether one of the table's own texts in `language` has `word` ("Important" in French).
+bool LanguageUses(const std::string& word, int language) {
+  for (const std::string& text : *GenericStorage::Named("AppTexts").GetTextStorage(language).at(0)) {
+    const std::vector<std::string> words = Split(text, " ");
+    if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+  }
+  return false;
+}
+
 /// A text such as "Multiplication - 15/03/2026" is seen part by part.
 bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::string>& english) {
   if (!english.contains(text)) return false;
@@ -178,6 +189,39 @@ TEST(AppWords, EveryGateQuestionAndFoodIsWrittenInEachLanguage) {
       if (AppText(text) == text && !IsTheSameWord(text, language)) left.push_back(text);
     }
     EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// A paper's title is built from its type: in each language it keeps no English word but a name, "MTC" or one that
+/// the language itself writes so.
+TEST(AppWords, PaperTitlesAreWrittenInEachLanguage) {
+  const char* types[] = {"ks1fixed_nb20_2_autumn_1", "KS1Fixed_fa12_1_spring_2", "mtcnetlimited2|access",
+                         "mtcfixed|3|autumn|1",      "mtcfixed|disapply|2",      "mtc6",
+                         "3_arithmetic_test_4",      "3_maths_progress_1",       "4_term_summer_re",
+                         "3_spag_autumn_brennick",   "5_term_spring_ar",         "grammar_2_Baseline_PaperA",
+                         "6_term_summer_spelling"};
+  for (const char* type : types) {
+    for (const int important : {0, 1}) {
+      Homework homework{.galaxy_id = galaxy::kAssessments, .assessment_type = type};
+      homework.important = important;
+      TextReader::ChangeLanguage(kEnglish);
+      std::vector<std::string> words;
+      for (const std::string& word : Split(hub::TitleOf(homework, "Tests"), " ")) {
+        const bool isWord = word.size() > 2 && std::all_of(word.begin(), word.end(), ::isalpha);
+        if (isWord && word != "MTC" && word != "Brennick" && word != "brennick") words.push_back(word);
+      }
+      ASSERT_FALSE(words.empty()) << type;
+      for (int language = 1; language < kLanguageCount; ++language) {
+        TextReader::ChangeLanguage(language);
+        const std::vector<std::string> shown = Split(hub::TitleOf(homework, "Tests"), " ");
+        for (const std::string& word : words) {
+          if (LanguageUses(word, language)) continue;
+          EXPECT_TRUE(std::find(shown.begin(), shown.end(), word) == shown.end())
+              << type << " in " << kLanguages[language].id << ": " << Join(shown, " ");
+        }
+      }
+    }
   }
   TextReader::ChangeLanguage(kEnglish);
 }
