@@ -3,17 +3,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "hub/homework/summary.h"
+#include "pet/account.h"
+#include "pet/catalogue.h"
 #include "pilot/pilot.h"
 #include "service/notices.h"
+#include "service/records/app.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/language.h"
+#include "texts/sheet.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
 
@@ -24,14 +30,26 @@ namespace {
 struct Screen {
   const char* scene;
   std::vector<const char*> taps = {};
+  std::function<void()> setup = {};
 };
+
+/// A toddler that can play `game`, with coins to spend.
+std::function<void()> PetThatPlays(const char* game) {
+  return [game] {
+    PetStats().age = 2;
+    PetStats().customisation.minigameId = game;
+    ZavadSave::save->pInfo.state_changed = DateTime::Now().Format();
+    ZavadSave::save->coins = 3000;
+  };
+}
 
 /// What the screen shows.
 std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) {
   // A notice shown in the language before keeps its words until it goes.
   pilot.WaitUntil([&] { return pilot.TextsOn(notices::kPopups).empty(); }, 10);
+  pilot.WaitUntil([] { return !Find("TrophyPop"); }, 60);
   TextReader::ChangeLanguage(language);
-  pilot.Open(screen.scene);
+  pilot.Open(screen.scene, screen.setup);
   pilot.Wait(0.5);
   for (const char* tap : screen.taps) {
     pilot.Tap(tap);
@@ -89,6 +107,15 @@ bool IsTheSameWord(const std::string& text, int language) {
   return false;
 }
 
+/// Whether one of the table's own texts in `language` has `word` ("Important" in French).
+bool LanguageUses(const std::string& word, int language) {
+  for (const std::string& text : *GenericStorage::Named("AppTexts").GetTextStorage(language).at(0)) {
+    const std::vector<std::string> words = Split(text, " ");
+    if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+  }
+  return false;
+}
+
 /// A text such as "Multiplication - 15/03/2026" is seen part by part.
 bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::string>& english) {
   if (!english.contains(text)) return false;
@@ -97,7 +124,8 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
                      [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
 }
 
-/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu and the pet room.
+/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu, and the pet room
+/// with its shop, its games and its grown-ups' page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
@@ -120,6 +148,15 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu"},
       {"HomeApp/Levels/HomeMenu"},
       {"Vadoriraru/Zura"},
+      {"Vadoriraru/Zura", {"Shop"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Shop", "Dress up"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Shop", "Room and ship"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Feed"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg2")},
+      {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg3")},
+      {"Vadoriraru/Zura", {"More"}, PetThatPlays("mg1")},
+      {"Vadoriraru/Zura", {"More", "Grown-ups"}, PetThatPlays("mg1")},
   };
   for (const Screen& screen : screens) {
     const std::string where = std::string(screen.scene) + " " + Join({screen.taps.begin(), screen.taps.end()}, " ");
@@ -131,6 +168,59 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
         if (IsLeftInEnglish(text, language, english)) left.push_back(text);
       }
       EXPECT_TRUE(left.empty()) << where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// The grown-ups' page picks its question at random, and the shop shows any of its foods, so each is checked here.
+TEST(AppWords, EveryGateQuestionAndFoodIsWrittenInEachLanguage) {
+  std::vector<std::string> english;
+  LoadSheet("catalogues/pet/gate_questions", [&](const SheetRow& row) {
+    for (int column = 0; column < 5; ++column) english.push_back(row.Text(column));
+    return 0;
+  });
+  for (const pet::Food& food : pet::FoodStorage::All()) english.push_back(food.name);
+  ASSERT_GT(english.size(), 30u);
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> left;
+    for (const std::string& text : english) {
+      if (AppText(text) == text && !IsTheSameWord(text, language)) left.push_back(text);
+    }
+    EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// A paper's title is built from its type: in each language it keeps no English word but a name, "MTC" or one that
+/// the language itself writes so.
+TEST(AppWords, PaperTitlesAreWrittenInEachLanguage) {
+  const char* types[] = {"ks1fixed_nb20_2_autumn_1", "KS1Fixed_fa12_1_spring_2", "mtcnetlimited2|access",
+                         "mtcfixed|3|autumn|1",      "mtcfixed|disapply|2",      "mtc6",
+                         "3_arithmetic_test_4",      "3_maths_progress_1",       "4_term_summer_re",
+                         "3_spag_autumn_brennick",   "5_term_spring_ar",         "grammar_2_Baseline_PaperA",
+                         "6_term_summer_spelling"};
+  for (const char* type : types) {
+    for (const int important : {0, 1}) {
+      Homework homework{.galaxy_id = galaxy::kAssessments, .assessment_type = type};
+      homework.important = important;
+      TextReader::ChangeLanguage(kEnglish);
+      std::vector<std::string> words;
+      for (const std::string& word : Split(hub::TitleOf(homework, "Tests"), " ")) {
+        const bool isWord = word.size() > 2 && std::all_of(word.begin(), word.end(), ::isalpha);
+        if (isWord && word != "MTC" && word != "Brennick" && word != "brennick") words.push_back(word);
+      }
+      ASSERT_FALSE(words.empty()) << type;
+      for (int language = 1; language < kLanguageCount; ++language) {
+        TextReader::ChangeLanguage(language);
+        const std::vector<std::string> shown = Split(hub::TitleOf(homework, "Tests"), " ");
+        for (const std::string& word : words) {
+          if (LanguageUses(word, language)) continue;
+          EXPECT_TRUE(std::find(shown.begin(), shown.end(), word) == shown.end())
+              << type << " in " << kLanguages[language].id << ": " << Join(shown, " ");
+        }
+      }
     }
   }
   TextReader::ChangeLanguage(kEnglish);

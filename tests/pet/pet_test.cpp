@@ -361,7 +361,7 @@ TEST(PetMore, ACodeGrantsItsRewardsAndOnlyTheRightAnswerPassesTheGate) {
   EXPECT_EQ(Outfit().minigameId, "mg2");
   EXPECT_EQ(PetStats().collectables.back().quantity, 3);
 
-  const std::set<std::string> rightAnswers{"A mortgage", "Tax", "MOT", "Jane Austen", "25th"};
+  const std::set<std::string> rightAnswers{"A mortgage", "Inflation", "Interest", "Jane Austen", "25th"};
   carer.Do({"Grown-ups", "CloseGate"});
   EXPECT_FALSE(carer.Sees("For grown-ups"));
   for (const bool rightly : {false, true}) {

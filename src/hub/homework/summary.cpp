@@ -13,35 +13,33 @@ namespace vorby::hub {
 namespace {
 
 constexpr float kGoodPercent = 75, kMiddlingPercent = 50;
-constexpr char kImportant[] = "Important ";
 
-/// A fixed title. Its important form is given only where that is not just "Important " before it.
+std::string Important(const std::string& title, bool important) {
+  return important ? AppText("Important {}", title) : title;
+}
+
+/// A fixed title, in the pupil's language.
 struct Title {
   const char* key;
-  const char* usual;
-  const char* important = nullptr;
+  const char* english;
 
-  std::string Text(bool isImportant) const {
-    if (!isImportant) return usual;
-    return important ? important : kImportant + std::string(usual);
-  }
+  std::string Text(bool isImportant) const { return Important(AppText(english), isImportant); }
 };
 
 constexpr Title kInfantTests[] = {
     {"NB5", "Number Bonds to 5"},
     {"NB10", "Number Bonds to 10"},
     {"NB20", "Number Bonds to 20"},
-    {"FA", "Foundational Assessment", " Important Foundational Assessment"},
+    {"FA", "Foundational Assessment"},
     {"FA12", "Foundational Assessment (12s)"},
-    {"FA20", "Foundational Assessment (20s)", " Important Foundational Assessment (20s)"},
+    {"FA20", "Foundational Assessment (20s)"},
     {"MTCFIXED", "MTC Fixed Test"},
 };
 
 constexpr Title kTablesChecks[] = {
     {"mtc6", "MTC Assessment"},
     {"mtcnet", "MTC Assessment"},
-    {"mtcnetlimited", "MTC Type Assessment - 2, 3, 5 & 10 Times Tables",
-     "Important MTC Type Assessment - 2, 3, 5, & 10 Times Tables"},
+    {"mtcnetlimited", "MTC Type Assessment - 2, 3, 5 & 10 Times Tables"},
     {"mtcnetlimited2", "MTC Type Assessment - 2, 3, 4, 5, 8 & 10 Times Tables"},
     {"mtcnetlimited3", "MTC Type Assessment - 2, 5 & 10 Times Tables"},
 };
@@ -55,36 +53,39 @@ std::string InfantTestTitle(const AssessmentType& type, bool important) {
   for (const Title& title : kInfantTests) {
     if (EqualIgnoringCase(type.Part(1), title.key)) name = title.Text(important);
   }
-  return fmt::format("{} - Y{}, {} {}", name, type.Part(2), type.Part(3), type.Part(4));
+  return AppText("{} - Y{}, {} {}", {name, type.Part(2), AppText(type.Part(3)), type.Part(4)});
 }
 
 // These two are empty for a type with too few parts.
 
 std::string FixedTablesTitle(const AssessmentType& type) {
-  if (type.Bar(1) == "disapply" && !type.Bar(2).empty()) return "MTC Disapply " + type.Bar(2);
+  if (type.Bar(1) == "disapply" && !type.Bar(2).empty()) return AppText("MTC Disapply {}", type.Bar(2));
   if (type.Bar(2).empty() || type.Bar(3).empty()) return "";
-  return fmt::format("MTC Fixed Assessment {} Half Term{}", FirstCharToUpper(type.Bar(2)), type.Bar(3));
+  return AppText("MTC Fixed Assessment {} Half Term {}", {AppText(FirstCharToUpper(type.Bar(2))), type.Bar(3)});
 }
 
 std::string PaperTitle(const AssessmentType& type, bool important) {
   if (!type.NamesAPaper()) return "";
   // A grammar paper's type begins with that word, where the others have their year.
-  if (type.Part(0) == "grammar") return fmt::format("Year {} {} grammar assessment", type.Part(1), type.Part(2));
+  if (type.Part(0) == "grammar") {
+    return AppText("Year {} {} grammar assessment", {type.Part(1), AppText(type.Part(2))});
+  }
   const std::string year = type.Part(0), term = type.Part(2), paper = type.Part(3);
-  if (type.Has("arithmetic")) return fmt::format("Year {} arithmetic test {}", year, paper);
-  if (term == "progress" && !important) return fmt::format("Year {} progress assessment {}", year, paper);
+  if (type.Has("arithmetic")) return AppText("Year {} arithmetic test {}", {year, paper});
+  if (term == "progress" && !important) return AppText("Year {} progress assessment {}", {year, paper});
 
   std::string kind = "block";
   if (paper == "ar") kind = "arithmetic";
   if (paper == "re") kind = "reasoning";
   if (paper == "spelling" || paper == "grammar") kind = paper;
   if (paper == "brennick" && !important) kind = "brennick spelling";
-  return fmt::format("Year {} {} {} assessment", year, term, kind);
+  // One row for each kind, as the words around the term differ from language to language.
+  return AppText(fmt::format("Year {{}} {{}} {} assessment", kind), {year, AppText(term)});
 }
 
 /// Without "Important".
 std::string ComposedTitle(const AssessmentType& type, bool important) {
-  if (type.IsNumberBonds()) return "Number Bonds 10 & 20 Assessment";
+  if (type.IsNumberBonds()) return AppText("Number Bonds 10 & 20 Assessment");
   if (type.Bar(0) == "mtcfixed") return FixedTablesTitle(type);
   if (type.Has("newspelling_") && !type.Has("arithmetic")) {
     const std::string paper = Replace(type.text(), "newspelling_", "");
@@ -99,7 +100,7 @@ std::string AssessmentTitle(const AssessmentType& type, bool important, const st
     if (type.Bar(0) == title.key) return title.Text(important);
   }
   const std::string title = ComposedTitle(type, important);
-  return (important ? kImportant : "") + (title.empty() ? fallback : title);
+  return Important(title.empty() ? AppText(fallback) : title, important);
 }
 
 Grade GradeOf(float percent, int answered) {

@@ -4,6 +4,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "pet/games/minigame.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -136,7 +137,7 @@ Ref<Object> BallInCupMenu(Ref<Node> parent, Ref<ZuraAI> ai) {
       game->Assemble(ai, "Cup and ball", "Watch the ball. When the cups\nstop, tap the one that hides it.");
   game->AddStartRow()->OnTap(game, &BallInCup::StartGame);
   AddPanel(card, {0, kCupRow - 1.2f}, {10.2, 2.8}, kit::kCalm, 0.8f);
-  game->question = AddLabel(card, "Where is the ball?", {0, 1.5}, {.size = 9, .colour = kit::kSpaceLight});
+  game->question = AddLabel(card, AppText("Where is the ball?"), {0, 1.5}, {.size = 9, .colour = kit::kSpaceLight});
   game->question->Add<kit::PopsUp>();
   game->ball = AddSprite(card, "stock/softball", {}, 1.6f)->object();
   game->ball->SetName("Ball");

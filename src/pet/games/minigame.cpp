@@ -8,6 +8,7 @@
 #include "framework/kit/buttons.h"
 #include "pet/account.h"
 #include "pet/room/zura_ai.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -35,10 +36,10 @@ Ref<Object> ZuraGenericMinigame::Assemble(Ref<ZuraAI> ai, std::string title, std
   SetActive(false);
   card_ = kit::Card(this, kCardCentre, kCardSize)->object();
   AddBox(card_, kCardSize);
-  AddLabel(card_, std::move(title), {-0.8, 6.4}, {.size = 8, .box = {8.4, 1.4}})->wrap = false;
+  AddLabel(card_, AppText(title), {-0.8, 6.4}, {.size = 8, .box = {8.4, 1.4}})->wrap = false;
   kit::IconButton(card_, {4.4, 6.4}, "CloseGame", "close", kit::kStop, kit::kLeastTarget)
       ->OnTap(this, &ZuraGenericMinigame::CloseMiniGameMenu);
-  rules_ = AddLabel(card_, std::move(howToPlay), kRulesPlace, {.size = 6, .box = {10.2, 2}, .bold = false});
+  rules_ = AddLabel(card_, AppText(howToPlay), kRulesPlace, {.size = 6, .box = {10.2, 2}, .bold = false});
   vstext_ = kit::Sign(card_, kRulesPlace, {9.6, 1.6}, "", 9, kit::kGo);
   vstext_->SetName("Result");
   vstext_->Add<kit::PopsUp>();
@@ -46,9 +47,10 @@ Ref<Object> ZuraGenericMinigame::Assemble(Ref<ZuraAI> ai, std::string title, std
 }
 
 Ref<GenericMenus> ZuraGenericMinigame::AddStartRow() {
-  AddLabel(card_, "Wins in\na row", {-3.8, kStartRow}, {.size = 5.8f, .bold = false});
+  AddLabel(card_, AppText("Wins in\na row"), {-3.8, kStartRow}, {.size = 5.8f, .bold = false});
   winstreak_ = AddLabel(card_, "0", {-1.6, kStartRow}, {.size = 12, .name = "WinStreak"});
-  return startGameButton_ = kit::Button(card_, {2.5, kStartRow}, "Start", {.size = {4.8, 1.8}, .colour = kit::kGo});
+  return startGameButton_ = kit::Button(card_, {2.5, kStartRow}, AppText("Start"),
+                                        {.size = {4.8, 1.8}, .colour = kit::kGo, .name = "Start"});
 }
 
 void ZuraGenericMinigame::OnEnable() {
@@ -78,7 +80,7 @@ void ZuraGenericMinigame::Finish(Outcome outcome) {
 
   rules_->SetActive(false);
   vstext_->SetActive(true);
-  vstext_->text = reward.words;
+  vstext_->text = AppText(reward.words);
   vstext_->Get<Panel>()->colour = reward.colour;
   vstext_->Get<Panel>()->lipColour = kit::LipOf(reward.colour);
   PlayOneShot(reward.sound);

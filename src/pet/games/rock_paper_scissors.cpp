@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "framework/kit/buttons.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -26,7 +27,7 @@ Throw RandomiseVorby() { return static_cast<Throw>(Random().Index(kThrows)); }
 
 /// A player's side of the card. Returns the hand; the score is the label beside it.
 Ref<Sprite> Side(Ref<Node> card, float x, const char* player, Colour colour, Ref<Label>& score) {
-  AddLabel(card, player, {x, 2.8}, {.size = 7});
+  AddLabel(card, AppText(player), {x, 2.8}, {.size = 7});
   score = AddLabel(card, "0", {x, 1.7}, {.size = 11, .name = player});
   return AddSprite(AddOval(card, {x, -1.4}, {4.6, 4.6}, colour), {}, {}, 3);
 }
@@ -116,7 +117,7 @@ Ref<Object> RockPaperScissorsMenu(Ref<Node> parent, Ref<ZuraAI> ai) {
     const auto button = kit::Button(card, {3.4f * (i - 1), -5.6}, "",
                                     {.size = {3.1, 2.9}, .colour = kit::kGo, .name = kThrows[i].name});
     AddSprite(button->face, kThrows[i].picture, {0, 0.35}, 1.6f);
-    AddLabel(button->face, kThrows[i].name, {0, -0.85}, {.size = 6});
+    AddLabel(button->face, AppText(kThrows[i].name), {0, -0.85}, {.size = 5.4f});
     button->OnTap(game, &RockPaperScissors::Answer, static_cast<Throw>(i));
   }
   return game->object();

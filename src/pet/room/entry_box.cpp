@@ -2,6 +2,7 @@
 
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 
@@ -19,7 +20,8 @@ void EntryBox::Assemble(std::string title, Picture picture, std::string placehol
   inputField_ =
       kit::TextBox(dialog.card, {-2.4, -0.1}, {.size = {14, 2}, .placeholder = placeholder, .maxLength = kMaxLength});
   inputField_->onSubmit = Call(this, &EntryBox::Submit);
-  kit::Button(dialog.card, {7.2, -0.1}, "OK", {.size = {4.4, 2}, .colour = kit::kGo})->OnTap(inputField_->onSubmit);
+  kit::Button(dialog.card, {7.2, -0.1}, AppText("OK"), {.size = {4.4, 2}, .colour = kit::kGo, .name = "OK"})
+      ->OnTap(inputField_->onSubmit);
   display_ = AddSprite(dialog.card, {}, {-8.6, -2.5}, 1.5f);
   displayText_ = AddLabel(dialog.card, "", {-7.4, -2.5}, {.size = 7.5f, .align = Align::Left});
 }
@@ -36,7 +38,7 @@ void EntryBox::CloseBox() { box_->SetActive(false); }
 void EntryBox::ShowResult(std::string text, bool good) {
   display_->picture = text.empty() ? "" : good ? "stock/thumbs-up" : "stock/thumbs-down";
   displayText_->colour = good ? kit::kGoText : kit::kStopText;
-  displayText_->text = std::move(text);
+  displayText_->text = AppText(text);
 }
 
 }  // namespace vorby::pet

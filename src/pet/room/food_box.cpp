@@ -11,6 +11,7 @@
 #include "framework/kit/panels.h"
 #include "framework/motion/travel.h"
 #include "pet/room/zura_ai.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -95,13 +96,13 @@ Ref<FoodBox> AddFoodBox(Ref<Node> parent, Ref<ZuraAI> ai) {
   box->ai = ai;
   box->card = kit::Card(box, kCardCentre, kCardSize)->object();
   AddBox(box->card, kCardSize);
-  AddLabel(box->card, "Drag a food to your pet", {-0.8, 5.2}, {.size = 7});
+  AddLabel(box->card, AppText("Drag a food to your pet"), {-0.8, 5.2}, {.size = 7, .box = {8.4, 1.4}})->wrap = false;
   kit::IconButton(box->card, {4.4, 5.2}, "CloseFoodBox", "close", kit::kStop, kit::kLeastTarget)
       ->OnTap(box, &FoodBox::Close);
   box->list = kit::ScrollList(box->card, {0, -0.7}, {kCardSize.x - 0.2f, 4 * kCell.y + 0.1f});
   box->emptyNotice = NewObject(box->card, "NoFood");
   AddSprite(box->emptyNotice, "stock/fork-and-knife-with-plate", {0, 1.2}, 4.5f);
-  AddLabel(box->emptyNotice, "No food left!\nBuy some in the Shop.", {0, -2.8}, {.bold = false});
+  AddLabel(box->emptyNotice, AppText("No food left!\nBuy some in the Shop."), {0, -2.8}, {.bold = false});
   box->card->SetActive(false);
   return box;
 }

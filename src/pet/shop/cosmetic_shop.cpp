@@ -8,6 +8,7 @@
 #include "pet/look/background.h"
 #include "pet/look/zura_vorby.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::pet {
@@ -66,7 +67,7 @@ void GiveStartingColours() {
 
 void DeactivateBox(Ref<GenericMenus> box, Subject subject) {
   AddSprite(box->face, "art/ui/lock", kBoxFoot, 0.75f)->colour = kit::kInk;
-  box->DisableButton(WhyNotOnSale(subject));
+  box->DisableButton(AppText(WhyNotOnSale(subject)));
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void CosmeticShop::AddTabs(int page) {
     const auto tab =
         tabs_.emplace_back(kit::Button(this, place, "", {.size = {pitch - 0.2f, 2.3}, .name = shelf.name}));
     AddSprite(tab->face, shelf.icon, {0, 0.35}, 1.15f);
-    AddLabel(tab->face, shelf.name, {0, -0.6}, {.size = 5.6f});
+    AddLabel(tab->face, AppText(shelf.name), {0, -0.6}, {.size = 5.6f});
     tab->OnTap(this, &CosmeticShop::ChangeCosmeticType, shelf.slot);
   }
 }
@@ -103,7 +104,7 @@ void CosmeticShop::SetupCosmeticShop(bool toTop) {
 void CosmeticShop::SetupRemoveBox() {
   const Ref<GenericMenus> box = AddBox(kRemoveBox)->OnTap(this, &CosmeticShop::SelectCosmeticBox, nullptr);
   AddRemoveIcon(box->face, slot_.type);
-  AddLabel(box->face, ShelfOf(slot_).bare, kBoxFoot, {.size = 6});
+  AddLabel(box->face, AppText(ShelfOf(slot_).bare), kBoxFoot, {.size = 6});
 }
 
 void CosmeticShop::SetupCosmeticBox(const Cosmetic& item) {
@@ -111,7 +112,7 @@ void CosmeticShop::SetupCosmeticBox(const Cosmetic& item) {
   AddIcon(box->face, item);
   if (IsWorn(item)) AddSprite(box->face, "art/ui/right-mark", {1.1, 1.1}, 1);
   if (PetStats().CheckIfOwned(item.id)) {
-    AddLabel(box->face, "Yours", kBoxFoot, {.size = 6, .colour = kit::kGoText});
+    AddLabel(box->face, AppText("Yours"), kBoxFoot, {.size = 6, .colour = kit::kGoText});
   } else if (!ZavadSave::save || IsOnSale(item.subject, DateTime::Now())) {
     AddPriceTag(box, item.cost);
   } else {

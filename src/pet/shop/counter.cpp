@@ -8,6 +8,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "pet/account.h"
+#include "texts/app_words.h"
 
 namespace vorby::pet {
 namespace {
@@ -67,7 +68,7 @@ void ShopCounter::AddPriceTag(Ref<GenericMenus> box, int cost) {
 
 void ShopCounter::Highlight(std::string_view id, std::string name) {
   for (const Ref<GenericMenus>& box : boxes_) box->SetToggled(box->name() == id);
-  name_->text = std::move(name);
+  name_->text = AppText(name);
 }
 
 void ShopCounter::ShowPrice(int cost) {
@@ -76,7 +77,7 @@ void ShopCounter::ShowPrice(int cost) {
 }
 
 void ShopCounter::ShowMessage(std::string text) {
-  priceLine_->text = std::move(text);
+  priceLine_->text = AppText(text);
   priceLine_->colour = kAffordable;
 }
 
@@ -84,7 +85,7 @@ void ShopCounter::Offer(std::string words, Colour colour, std::function<void()> 
   verdict_->text.clear();
   verdictIcon_->picture = {};
   action_->SetActive(true);
-  action_->SetText(std::move(words));
+  action_->SetText(AppText(words));
   action_->SetColour(colour);
   action_->OnTap(std::move(action));
 }
@@ -92,7 +93,7 @@ void ShopCounter::Offer(std::string words, Colour colour, std::function<void()> 
 void ShopCounter::OfferNothing(Picture picture, std::string reason) {
   ShowMessage("");
   action_->SetActive(false);
-  verdict_->text = std::move(reason);
+  verdict_->text = AppText(reason);
   verdictIcon_->picture = std::move(picture);
 }
 
@@ -104,8 +105,9 @@ bool ShopCounter::Charge(int cost) {
   }
   if (cantAfford_) return false;
   PlayOneShot("audio/effects/wrong");
-  cantAfford_ = kit::Sign(this, kPreviewCentre, {9.8, 4.4},
-                          "You can't afford this.\nWin coins in your maths and English games!", 7, kit::kAttention);
+  cantAfford_ =
+      kit::Sign(this, kPreviewCentre, {9.8, 4.4},
+                AppText("You can't afford this.\nWin coins in your maths and English games!"), 7, kit::kAttention);
   cantAfford_->Add<kit::PopsUp>();
   Destroy(cantAfford_, kMessageSeconds);
   return false;

@@ -6,6 +6,7 @@
 #include "pet/account.h"
 #include "pet/lines.h"
 #include "pet/shop/shelves.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::pet {
@@ -39,7 +40,7 @@ void FoodShop::SetupFoodBoxes(bool toTop) {
     if (SuitsThePet(food)) {
       AddPriceTag(box, food.cost);
     } else {
-      box->DisableButton(food.isBabyDrink() ? "Milk is only for babies." : "Babies only drink milk.");
+      box->DisableButton(AppText(food.isBabyDrink() ? "Milk is only for babies." : "Babies only drink milk."));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
 #include "texts/sheet.h"
 
 namespace vorby::pet {
@@ -26,14 +27,16 @@ Ref<GenericMenus> CloseButton(const kit::Dialog& page, std::string name) {
 }
 
 void GrownUpsPage(Ref<ParentalGate> gate) {
-  const kit::Dialog page = kit::Popup(gate, "CashShop", "For grown-ups", kPageSize);
+  const kit::Dialog page = kit::Popup(gate, "CashShop", AppText("For grown-ups"), kPageSize);
   gate->cashShop = page.root;
   AddSprite(page.card, "art/pet/chest", {-8.4, -0.8}, 4.6f);
-  AddLabel(page.card,
-           "<b>Nothing here costs real money.</b> Coins are earned by playing the maths and English games, and by "
-           "signing in each day.\n\nThe pet grows a stage each day that your child visits. It gets hungry while they "
-           "are away, but never comes to harm.",
-           {2.8, -0.8}, {.size = 7.5f, .box = {16, 9}, .align = Align::Left, .bold = false});
+  AddLabel(
+      page.card,
+      AppText(
+          "<b>Nothing here costs real money.</b> Coins are earned by playing the maths and English games, and by "
+          "signing in each day.\n\nThe pet grows a stage each day that your child visits. It gets hungry while they "
+          "are away, but never comes to harm."),
+      {2.8, -0.8}, {.size = 7.5f, .box = {16, 9}, .align = Align::Left, .bold = false});
   CloseButton(page, "CloseCashShop")->OnTap(gate, &ParentalGate::CloseCashShop);
 }
 
@@ -41,10 +44,10 @@ void GrownUpsPage(Ref<ParentalGate> gate) {
 
 void ParentalGate::OpenParentHelp() {
   const GateQuestion chosen = Random().Pick(LoadSheet("catalogues/pet/gate_questions", ReadQuestion));
-  question->text = chosen.text;
+  question->text = AppText(chosen.text);
   Random().Shuffle(answers);
   for (size_t i = 0; i < answers.size(); ++i) {
-    answers[i]->OnTap(this, &ParentalGate::CheckParentAnswer, i == 0)->SetText(chosen.answers[i]);
+    answers[i]->OnTap(this, &ParentalGate::CheckParentAnswer, i == 0)->SetText(AppText(chosen.answers[i]));
   }
   OpenCashShop();
   parentHelp->SetActive(true);
@@ -58,7 +61,7 @@ void ParentalGate::CheckParentAnswer(bool right) {
 Ref<ParentalGate> AddParentalGate(Ref<Node> parent) {
   const auto gate = NewObject(parent, "ParentalGate")->Add<ParentalGate>();
   GrownUpsPage(gate);
-  const kit::Dialog lock = kit::Popup(gate, "ParentHelp", "Ask a grown-up", kPageSize);
+  const kit::Dialog lock = kit::Popup(gate, "ParentHelp", AppText("Ask a grown-up"), kPageSize);
   gate->parentHelp = lock.root;
   gate->question = AddLabel(lock.card, "", {0, 2.2}, {.size = 9, .box = {21, 3}, .bold = false, .name = "Question"});
   for (const Vec2 place : kAnswerPlaces) {

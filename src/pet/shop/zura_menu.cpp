@@ -9,6 +9,7 @@
 #include "pet/room/reward_codes.h"
 #include "pet/room/zura_ai.h"
 #include "pet/shop/parental_gate.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::pet {
@@ -50,8 +51,9 @@ void ShopsDrawer(Ref<ZuraMenu> menu) {
   kit::Sky(drawer, kit::kSpaceColours);
   kit::BackButton(drawer)->OnTap(menu, &ZuraMenu::DropUp);
   for (int page = 0; page < std::ssize(kPageButtons); ++page) {
-    const auto button = kit::Button(drawer, {6.8f + 7.7f * page, kTopRow}, kPageButtons[page].text,
-                                    {.size = {7.4, 1.7}, .icon = kPageButtons[page].icon, .fontSize = 7.5f});
+    const auto button = kit::Button(
+        drawer, {6.8f + 7.7f * page, kTopRow}, AppText(kPageButtons[page].text),
+        {.size = {7.4, 1.7}, .icon = kPageButtons[page].icon, .fontSize = 7.5f, .name = kPageButtons[page].text});
     menu->pageButtons.push_back(button->OnTap(menu, &ZuraMenu::MoveToPage, page));
   }
   CoinChest(drawer, {28.9, kTopRow});
@@ -66,18 +68,19 @@ void ShopsDrawer(Ref<ZuraMenu> menu) {
 }
 
 void MoreDrawer(Ref<ZuraMenu> menu) {
-  const kit::Dialog dialog = kit::Popup(menu, "MoreDrawer", "More", {15, 10}, Layer::Menu);
+  const kit::Dialog dialog = kit::Popup(menu, "MoreDrawer", AppText("More"), {15, 10}, Layer::Menu);
   menu->more = dialog.root;
   kit::IconButton(dialog.card, {6, 3.6}, "CloseMore", "close", kit::kStop)->OnTap(menu, &ZuraMenu::DropUp)->hotkey =
       "escape";
 
   const auto codes = NewObject(dialog.root, "PromoCodesBox")->Add<PromoCodesBox>();
   codes->ai = menu->ai;
-  codes->Assemble("Reward code", "stock/wrapped-gift", TextManager::GetText(line::kCodePrompt));
-  kit::Button(dialog.card, {0, 0.6}, "Reward code",
-              {.size = {11, 2.4}, .colour = kit::kAttention, .icon = "stock/wrapped-gift"})
+  codes->Assemble(AppText("Reward code"), "stock/wrapped-gift", AppText(TextManager::GetText(line::kCodePrompt)));
+  kit::Button(dialog.card, {0, 0.6}, AppText("Reward code"),
+              {.size = {11, 2.4}, .colour = kit::kAttention, .icon = "stock/wrapped-gift", .name = "Reward code"})
       ->OnTap(codes, &PromoCodesBox::OpenBox);
-  kit::Button(dialog.card, {0, -2.5}, "Grown-ups", {.size = {11, 2.4}, .colour = kit::kCalm, .icon = "art/ui/lock"})
+  kit::Button(dialog.card, {0, -2.5}, AppText("Grown-ups"),
+              {.size = {11, 2.4}, .colour = kit::kCalm, .icon = "art/ui/lock", .name = "Grown-ups"})
       ->OnTap(AddParentalGate(dialog.root), &ParentalGate::OpenParentHelp);
 }
 
