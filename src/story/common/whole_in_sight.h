@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/core/maths.h"
 #include "engine/render/screen.h"
 
 namespace vorby::story {
@@ -10,6 +13,14 @@ inline bool WhollyInSight(float x, float halfWidth) {
   constexpr float kMargin = 0.2f;
   const Rect screen = Screen();
   return x - halfWidth - kMargin >= screen.min.x && x + halfWidth + kMargin <= screen.max.x;
+}
+
+/// How strongly to show a thing `halfWidth` either side of `x` that travels across the screen: fully once it is wholly
+/// on it, fading over `fadeUnits` as it nears a side, and not at all once any of it would be cut, so that a boat, a
+/// dragon or a blimp is never seen in part. One faded below a half is as good as gone: it carries and catches no one.
+inline float SideFade(float x, float halfWidth, float fadeUnits = 1) {
+  const Rect screen = Screen();
+  return Clamp01(std::min(x - halfWidth - screen.min.x, screen.max.x - x - halfWidth) / fadeUnits);
 }
 
 }  // namespace vorby::story
