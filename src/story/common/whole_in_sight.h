@@ -4,6 +4,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component.h"
 
 namespace vorby::story {
 
@@ -22,5 +23,14 @@ inline float SideFade(float x, float halfWidth, float fadeUnits = 1) {
   const Rect screen = Screen();
   return Clamp01(std::min(x - halfWidth - screen.min.x, screen.max.x - x - halfWidth) / fadeUnits);
 }
+
+/// Fades its object, `halfWidth` either side of its origin, away whole as it slides out past a side of the screen and
+/// back as it slides in, as scenery on a scrolling wall does.
+class FadeAtSides : public Component {
+ public:
+  float halfWidth = 1;
+
+  void LateUpdate() override { SetOpacity(SideFade(position().x, halfWidth)); }
+};
 
 }  // namespace vorby::story
