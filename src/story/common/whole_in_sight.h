@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/core/maths.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component.h"
 
 namespace vorby::story {
 
@@ -11,5 +15,22 @@ inline bool WhollyInSight(float x, float halfWidth) {
   const Rect screen = Screen();
   return x - halfWidth - kMargin >= screen.min.x && x + halfWidth + kMargin <= screen.max.x;
 }
+
+/// How strongly to show a thing `halfWidth` either side of `x` that travels across the screen: fully once it is wholly
+/// on it, fading over `fadeUnits` as it nears a side, and not at all once any of it would be cut, so that a boat, a
+/// dragon or a blimp is never seen in part. One faded below a half is as good as gone: it carries and catches no one.
+inline float SideFade(float x, float halfWidth, float fadeUnits = 1) {
+  const Rect screen = Screen();
+  return Clamp01(std::min(x - halfWidth - screen.min.x, screen.max.x - x - halfWidth) / fadeUnits);
+}
+
+/// Fades its object, `halfWidth` either side of its origin, away whole as it slides out past a side of the screen and
+/// back as it slides in, as scenery on a scrolling wall does.
+class FadeAtSides : public Component {
+ public:
+  float halfWidth = 1;
+
+  void LateUpdate() override { SetOpacity(SideFade(position().x, halfWidth)); }
+};
 
 }  // namespace vorby::story

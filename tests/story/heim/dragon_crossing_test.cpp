@@ -18,14 +18,19 @@ constexpr float kThinkingSeconds = 5;
 
 Vec3 VorbyPlace() { return Find("Vorby")->position(); }
 
-/// A dragon's card shows only while all of it is on the screen, so one that is chosen may first have to come round.
+/// A dragon fades away at the sides, so one that is chosen may first have to come round, and a child waits until it is
+/// coming in with its card showing, to have time to walk under it.
 Ref<Label> DragonToRide(Pilot& pilot, bool right) {
   std::vector<Ref<Label>> options;
   for (const Ref<Dragon>& dragon : FindAll<Dragon>()) {
     if (dragon->figure->active()) options.push_back(dragon->optionText);
   }
   const Ref<Label> chosen = GrammarOption(pilot, options, right);
-  pilot.WaitUntil([&] { return chosen->active(); });
+  const Ref<Dragon> dragon = chosen->GetInParents<Dragon>();
+  pilot.WaitUntil([&] {
+    const bool comingIn = (dragon->position().x - Screen().centre().x) * dragon->direction < 0;
+    return pilot.GameOver() || (chosen->active() && comingIn);
+  });
   return chosen;
 }
 
@@ -123,15 +128,27 @@ TEST(DragonCrossing, AWrongButtonOnTheRocksSendsHimBackToTheShoreWithTheSameQues
   EXPECT_EQ(pilot.Score(), 10 - 5 + 10);
 }
 
-/// No dragon carries its word cut by the screen's side: the card shows only while all of it is in sight.
+/// No dragon is seen cut by the screen's side: each fades away whole before it reaches one and comes back once all of
+/// it is in sight, and its card shows only while all of the card is on the screen.
 TEST(DragonCrossing, ADragonsCardShowsOnlyWhileAllOfItIsOnTheScreen) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
     Pilot pilot(kFirstStage, {.width = width, .height = height});
     pilot.StartPlaying();
-    int hidden = 0;
+    int hidden = 0, faded = 0;
+    const auto inside = [](const Rect& drawn) {
+      return drawn.min.x >= Screen().min.x && drawn.max.x <= Screen().max.x;
+    };
     for (int look = 0; look < 60; ++look, pilot.Wait(0.2f)) {
       for (const Ref<Dragon>& dragon : FindAll<Dragon>()) {
         if (!dragon->figure->active()) continue;
+        if (dragon->figure->opacity() == 0) {
+          ++faded;
+        } else {
+          for (const Ref<Renderer>& part : dragon->figure->GetAllInChildren<Renderer>()) {
+            if (part->active())
+              EXPECT_TRUE(inside(part->bounds())) << part->object()->path() << " cut at " << width << "x" << height;
+          }
+        }
         if (!dragon->optionText->active()) {
           ++hidden;
           continue;
@@ -142,6 +159,7 @@ TEST(DragonCrossing, ADragonsCardShowsOnlyWhileAllOfItIsOnTheScreen) {
       }
     }
     EXPECT_GT(hidden, 0) << "the dragons fly out of sight and back";
+    EXPECT_GT(faded, 0) << "the dragons fade away at the sides";
   }
 }
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/frame.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "framework/minigame/generic_settings.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
+#include "story/common/whole_in_sight.h"
 #include "story/meso/action_games.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
@@ -50,6 +53,26 @@ TEST(DadazerEvirez, OpeningDoorAfterDoorEarnsThreeGems) {
   Pilot pilot(kScene);
   PlayToTheEnd(pilot);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+/// The sun masks on the wall that slides past fade away whole at the sides of a wide screen, so none is seen cut.
+TEST(DadazerEvirez, NoSunMaskIsSeenCutByASideOfTheScreen) {
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
+  pilot.Tap("Play");
+  int faded = 0;
+  for (int look = 0; look < 50 && !Find("Question"); ++look, pilot.Wait(0.2f)) {
+    for (const Ref<story::FadeAtSides>& mask : Find("Hall")->GetAllInChildren<story::FadeAtSides>()) {
+      if (!mask->active()) continue;
+      if (mask->object()->opacity() == 0) {
+        ++faded;
+        continue;
+      }
+      const Rect drawn = mask->object()->Get<Sprite>()->bounds();
+      EXPECT_TRUE(drawn.min.x >= Screen().min.x && drawn.max.x <= Screen().max.x) << drawn.min.x << " " << drawn.max.x;
+    }
+    pilot.Key("shift");
+  }
+  EXPECT_GT(faded, 0) << "the masks slide out of sight and in";
 }
 
 /// Of the masonry along the foot of the screen, beyond the lantern's glow: only bricks lie there, whatever has slid by.

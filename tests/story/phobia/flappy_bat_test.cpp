@@ -60,7 +60,7 @@ TEST(PhobiaFlappyBat, ANewLevelRestoresTheLivesAndThreeWrongAnswersEndTheGame) {
   EXPECT_LT(SceneTime(), kGameSeconds) << "it was lost before the clock ran out";
 }
 
-// The first moment shows the child what the game asks: the first door's two words, with a hand on them, and
+// The first moment shows the child what the game asks: the first door's two words, with a hand on them, no up key, and
 // nothing to dodge until they are answered.
 TEST(PhobiaFlappyBat, PlayBeginsAtTheFirstDoorWithItsWordsAndTheHandOnThemAndTheFlightComesAfter) {
   Pilot pilot(kScene);
@@ -70,10 +70,12 @@ TEST(PhobiaFlappyBat, PlayBeginsAtTheFirstDoorWithItsWordsAndTheHandOnThemAndThe
   EXPECT_TRUE(Find("QButton1")->Get<GenericMenus>()->canPress());
   EXPECT_EQ(FindAll<GennericTutorial>().front()->currentStage(), 0);
   EXPECT_TRUE(FindAll<Obstacle>().empty()) << "something to dodge while the child reads the words";
+  EXPECT_EQ(Find("UpButton")->opacity(), 0) << "the up key shows at a door, where it does nothing";
   pilot.Tap(Decide(pilot, true));
   EXPECT_EQ(FindAll<GennericTutorial>().front()->currentStage(), 1) << "the hand shows the up key for the flight";
   pilot.Wait(3);
   EXPECT_FALSE(FindAll<Obstacle>().empty()) << "the first wave follows the first word";
+  EXPECT_EQ(Find("UpButton")->opacity(), 1) << "the up key is back for the flight";
 }
 
 TEST(PhobiaFlappyBat, AFingerThatFlapsWhereACardArrivesAnswersNothingBeforeTheWord) {

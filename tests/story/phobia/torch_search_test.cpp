@@ -41,30 +41,34 @@ TEST(PhobiaTorchSearch, FindingTwentyWordsAmongTheGhostsEarnsThreeGems) {
 TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  pilot.Tap(Decide(pilot));  // in the lit room, where it lies; then the lights go out
+  pilot.Wait(4);
+  const int score = pilot.Score();
   const Ref<Option> card = Decide(pilot, false);
   pilot.Tap("Pause");
   pilot.Tap("Play");
   pilot.TapAt(pilot.Where(card));
-  EXPECT_EQ(pilot.Score(), 0);
+  EXPECT_EQ(pilot.Score(), score);
 
   ShineOn(pilot, card);
   const Vec3 resting = Find("Crosshair")->position();
   pilot.Wait(1);
   EXPECT_EQ(Find("Crosshair")->position(), resting);
   pilot.Tap(card);
-  EXPECT_EQ(pilot.Score(), -25);
+  EXPECT_EQ(pilot.Score(), score - 25);
 }
 
-// The first moment shows the two cards in a lit room, with the hand on the stick; the lights go out once one is
-// tapped, and the search in the dark begins.
+// The first moment shows the two cards in a lit room, where either is tapped as it lies, with the hand on the stick;
+// the lights go out once one is tapped, and the search in the dark begins.
 TEST(PhobiaTorchSearch, TheFirstTwoCardsShowInALitRoomThatGoesDarkOnceOneIsTapped) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.Wait(0.5f);
   for (const Ref<Option>& option : FindAll<Option>()) EXPECT_EQ(option->opacity(), 1) << option->name();
   const Ref<Option> card = Decide(pilot);
-  ShineOn(pilot, card);
-  pilot.WaitUntil([&] { return card->Get<GenericMenus>()->canPress(); });
+  for (const Ref<Option>& option : FindAll<Option>()) {
+    EXPECT_TRUE(option->Get<GenericMenus>()->canPress()) << "in the lit room a card is tapped where it lies";
+  }
   pilot.Tap(card);
   pilot.Wait(4);
   float darkest = 1;

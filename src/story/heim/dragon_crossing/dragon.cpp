@@ -11,6 +11,8 @@ namespace {
 constexpr Rect kCatchingArea{{-3.4, -1.5}, {3.4, 1}};
 constexpr float kFlapRate = 5;  ///< radians a second
 constexpr float kFlapDegrees = 20;
+/// From its middle to the tip of its tail or its snout.
+constexpr float kHalfWidth = 4.3f;
 
 }  // namespace
 
@@ -28,7 +30,11 @@ Routine Dragon::Sink(float seconds) {
 
 void Dragon::Update() {
   Drift();
-  optionText->parent()->SetActive(story::WhollyInSight(optionText->position().x, kCardSize.x / 2));
+  // Near a side it fades away whole, so that no dragon is seen cut; the one Vorby rides stays. Its card shows only
+  // while it can be landed on.
+  const bool carriesVorby = gameSettings->vorby->parent() == object();
+  figure->SetOpacity(carriesVorby ? 1 : story::SideFade(position().x, kHalfWidth));
+  optionText->parent()->SetActive(usable() && story::WhollyInSight(optionText->position().x, kCardSize.x / 2));
   Flap();
   if (Catches(gameSettings->vorby->position())) gameSettings->HandleVorbyLanding(this);
 }
@@ -41,6 +47,11 @@ void Dragon::Drift() {
 
 void Dragon::Flap() { wing->SetLocalAngle(kFlapDegrees * std::sin(SceneTime() * kFlapRate + siblingIndex())); }
 
-bool Dragon::Catches(Vec3 feet) const { return figure->active() && kCatchingArea.Contains((feet - position()).xy()); }
+bool Dragon::usable() const {
+  // One faded away at a side is as good as gone.
+  return figure->active() && figure->opacity() > 0.5f;
+}
+
+bool Dragon::Catches(Vec3 feet) const { return usable() && kCatchingArea.Contains((feet - position()).xy()); }
 
 }  // namespace vorby::heim::dragon_crossing

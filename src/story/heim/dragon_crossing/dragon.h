@@ -18,7 +18,7 @@ class Dragon : public Component {
   float max = 0, spawn = 0;  ///< on passing the first x it goes back to the second
   Ref<Object> figure;        ///< all that is seen of it
   Ref<Sprite> wing;
-  /// On a card, which shows only while all of it is on the screen.
+  /// On a card, which shows only while the dragon can be landed on and all of the card is on the screen.
   Ref<Label> optionText;
 
   /// Shows it at its full size, with a new option.
@@ -27,6 +27,9 @@ class Dragon : public Component {
   void HideDragon() { figure->SetActive(false); }
   /// Shrinks away with its rider, and is hidden.
   Routine Sink(float seconds);
+
+  /// Whether it is in the row and not faded away at a side.
+  bool usable() const;
 
   void Update() override;
 

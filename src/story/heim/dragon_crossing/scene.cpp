@@ -10,7 +10,7 @@ namespace vorby::heim::dragon_crossing {
 namespace {
 
 constexpr int kDragonsPerRow = 4;
-/// Dragons fly this far past each side of the stage before they come round again.
+/// Dragons fly this far past each side of the stage before they come round again, faded away on any screen.
 constexpr float kWings = 4;
 constexpr float kDragonSpeed = 1.3f;
 constexpr Vec2 kArrowsPlace{2.6, 1.3}, kJumpPlace{29.4, 1.3}, kAnswersPlace{16, 1.3};

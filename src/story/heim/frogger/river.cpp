@@ -34,11 +34,7 @@ void Longboat::ShowLetterInSight() {
 
 void Longboat::FadeAtSides(bool carriesVorby) {
   if (sunk_) return;
-  constexpr float kFadeUnits = 1;
-  const Rect screen = Screen();
-  const float x = position().x, half = kBoatLength / 2;
-  const float room = std::min(x - half - screen.min.x, screen.max.x - x - half);
-  hull->SetOpacity(carriesVorby ? 1 : Clamp01(room / kFadeUnits));
+  hull->SetOpacity(carriesVorby ? 1 : story::SideFade(position().x, kBoatLength / 2));
 }
 
 bool Longboat::Carries(float x) const {

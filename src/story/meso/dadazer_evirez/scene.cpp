@@ -8,6 +8,7 @@
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/progress_counter.h"
+#include "story/common/whole_in_sight.h"
 #include "story/meso/dadazer_evirez/controller.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
 #include "texts/text_reader.h"
@@ -58,12 +59,17 @@ void Temple(Scene& scene, Ref<W6L3Settings> game) {
   const Ref<Object> hall = Scrolling(scene, game, "Hall", [](Ref<Node> hall, float at, Rect reach) {
     // It stops at the floor, whose masonry would cover it.
     kit::StoneWall(hall, {{at, kFloor}, {at + kStage.size().x, kStage.max.y}}, Hex(0xE0B878), reach);
-    // The sun masks and the vines show whole or not at all as they slide behind the question and the hint.
+    // The sun masks and the vines show whole or not at all as they slide behind the question and the hint, and a mask
+    // fades away whole at a side of the screen.
     const Ref<Object> masks = NewObject(hall, "Masks");
     kit::KeepSceneryWhole(masks);
     for (float x : {at + 5, at + 21}) {
       kit::Prop(hall, "art/meso/dadazer_evirez/column", {x, kFloor}, 14.4f);
-      kit::Prop(masks, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, 4.4f);
+      constexpr float kMaskSize = 4.4f;
+      kit::Prop(masks, "art/meso/dadazer_evirez/sun-mask", {x + 8, 8.5}, kMaskSize)
+          ->object()
+          ->Add<story::FadeAtSides>()
+          ->halfWidth = kMaskSize / 2;
       kit::Prop(masks, "art/meso/common/vine", {x + 3.8f, 8.4}, 7.4f);
     }
   });

@@ -73,8 +73,8 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
     const Vec2 place = Vec2{kit::FromMiddle(digit % kTilesPerRow, inRow), -row} * kTilePitch - Vec2{0, 0.6};
     const Ref<Object> hollow = NewObject(board, fmt::format("Place{}", digit), place);
-    // Each digit's place has its digit faintly cut into the tray until its tile comes to lie there.
-    AddLabel(hollow, std::to_string(digit), {}, {.size = 13, .colour = kStone.Darker(0.18f)});
+    // Each digit's place is an empty hollow pressed into the tray until its tile comes to lie there.
+    AddPanel(hollow, {}, kTileSize - Vec2{0.3, 0.3}, kStone.Darker(0.17f), 0.5f);
     const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
     face->SetName(fmt::format("Tile{}", digit));
     face->SetOrder(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
@@ -16,6 +17,7 @@ constexpr float kFirstTimedSeconds = 10;
 constexpr float kSpeedPerAnswer = 2, kSpeedKeptAfterBump = 0.85f;
 /// Gaps between the obstacles of a wave, in seconds at the starting speed.
 constexpr float kShortestGap = 1, kLongestGap = 1.8f, kSecondsBeforeNextWave = 1.5f;
+constexpr float kKeyFadeSeconds = 0.3f;
 constexpr float kObstacleEntryX = 36, kObstacleExitX = -8;
 constexpr Vec2 kGateAway{47, 8}, kGateStop{22, 8}, kRestingPlace{7, 10};
 constexpr Vec2 kBatSize{1.4, 1.4};
@@ -74,7 +76,9 @@ Routine FlappySettings::SpawnItems() {
 }
 
 Routine FlappySettings::VorbyAnswering() {
+  // At a door the up key does nothing, so it is not shown until the flight goes on.
   upButton->DisableButton();
+  upButton->object()->SetOpacity(0);
   PlayClip();
   // The cards wait for the glide and the word, or a finger that is still flapping would answer by accident.
   co_await batVorby->ResetVorbyPos(kRestingPlace);
@@ -114,6 +118,8 @@ void FlappySettings::Answered(bool correct, Vec3 place) {
   } else {
     tutorial->Finish();
   }
+  upButton->EnableButton();
+  StartRoutine(FadeTo(upButton->object(), 1, kKeyFadeSeconds));
   NewQuestion();
   StartRoutine(PlayableDelay());
 }
@@ -121,7 +127,6 @@ void FlappySettings::Answered(bool correct, Vec3 place) {
 Routine FlappySettings::PlayableDelay() {
   co_await Seconds(kSecondsBeforeNextWave);
   batVorby->Resume();
-  upButton->EnableButton();
   co_await SpawnItems();
 }
 

@@ -86,13 +86,18 @@ bool SearchMainGame::IsUnderCrosshair(const Option& option) const {
   return Torch->size > 0 && !touchedGhost && Distance(option.position(), crosshair) <= kSpotRadius;
 }
 
+bool SearchMainGame::CanBeTapped(const Option& option) const {
+  // In the lit room every card can be tapped where it lies; in the dark only one in the torch's light.
+  return Torch->size > kFullTorch || IsUnderCrosshair(option);
+}
+
 void SearchMainGame::LightOptions() {
   tapHint->SetActive(false);
   for (const Ref<Option>& option : options) {
     const bool found = IsUnderCrosshair(*option);
     const Ref<GenericMenus> button = option->Get<GenericMenus>();
     option->SetOpacity(Torch->LightAt(option->position()));
-    button->SetPressable(found);
+    button->SetPressable(CanBeTapped(*option));
     button->SetColour(found ? kit::kAttention : kit::kPaper);
     if (!found) continue;
     tapHint->SetPosition(option->position());
@@ -101,7 +106,7 @@ void SearchMainGame::LightOptions() {
 }
 
 void SearchMainGame::Choose(Ref<Option> option) {
-  if (!playing() || !IsUnderCrosshair(*option)) return;
+  if (!playing() || !CanBeTapped(*option)) return;
   tutorial->Finish();
   if (Torch->size > kFullTorch) Torch->size = kFullTorch;
   Mark(option->correct, option->correct ? kRightPoints : kWrongPoints, option->position());

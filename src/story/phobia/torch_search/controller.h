@@ -38,6 +38,7 @@ class SearchMainGame : public PhonicsGame {
   void CheckSpawnGhost();
   void MovementUpdate();
   bool IsUnderCrosshair(const Option& option) const;
+  bool CanBeTapped(const Option& option) const;
   void LightOptions();
   void ShowBackgroundSet();
   Routine ChangeBackSet();
