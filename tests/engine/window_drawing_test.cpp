@@ -270,6 +270,35 @@ TEST(WindowDrawing, WhereACameraDrawsIntoAPictureOnlyThatPictureIsDrawnAgainAndI
   }
 }
 
+TEST(WindowDrawing, APictureWrittenIntoTheSharedTextureLeavesThePicturesBesideItAsTheyWere) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;  // 20 pixels a unit
+  // A row of pictures over a sky, all kept in the one shared texture, and a leaf that moves all the while.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (int tile = 0; tile < 7; ++tile) {
+    const Picture picture = Picture::FromImage(Image::Filled(48, 48, Colour::FromHsv(tile / 7.f, 0.6f, 0.8f)));
+    AddSprite({}, picture, {2.5f + 4.5f * tile, 9, 0}, 4);
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  const auto play = [&](int frames, const std::function<void(int, const FrameStats&)>& check) {
+    for (int frame = 0; frame < frames; ++frame) {
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      check(frame, RenderFrame(width, height));
+    }
+  };
+  play(25, [](int, const FrameStats&) {});
+  // A new picture comes in a corner: only it, and the leaf, are drawn anew, and no layer again.
+  AddSprite({}, Picture::FromImage(Image::Filled(40, 40, kWhite)), {2, 2, 0}, 2);
+  play(10, [&](int frame, const FrameStats& stats) {
+    if (frame == 0) EXPECT_LT(stats.redrawnPixels, 64 * 64 * 2);
+    EXPECT_EQ(stats.layerPixels, 0) << frame;
+    if (frame % 3 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  });
+}
+
 TEST(WindowDrawing, WhatDriftsByLessThanHalfAPixelStaysAsItWasAndTheWindowShowsWhereItIs) {
   Runtime runtime;
   runtime.Step();

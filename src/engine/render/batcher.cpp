@@ -601,10 +601,23 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
   std::vector<bool> unmatched(before.size(), true);
   // A piece that shows a texture whose pixels changed is new, though its triangles are those of the last frame.
   std::vector<bool> changed(pieces_.size());
+  // Only where its triangles sample it: a write into another part of a shared texture leaves it as it was.
+  const auto sampled = [&](const Piece& piece) {
+    Rect uv{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+            {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (uint32_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
+      const GpuVertex& vertex = vertices_[v];
+      const auto paint = static_cast<Paint>(static_cast<int>(vertex.paint));
+      if (paint != Paint::Picture && paint != Paint::Glyph) return Rect{};
+      uv.min = {std::min(uv.min.x, vertex.uv.x), std::min(uv.min.y, vertex.uv.y)};
+      uv.max = {std::max(uv.max.x, vertex.uv.x), std::max(uv.max.y, vertex.uv.y)};
+    }
+    return piece.vertexCount > 0 ? uv : Rect{};
+  };
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const Needs& needs = pieces_[i].needs;
-    changed[i] = (needs.texture != 0 && textureChanged(needs.texture)) ||
-                 (needs.maskTexture != 0 && textureChanged(needs.maskTexture));
+    changed[i] = (needs.texture != 0 && textureChanged(needs.texture, sampled(pieces_[i]))) ||
+                 (needs.maskTexture != 0 && textureChanged(needs.maskTexture, Rect{}));
   }
   const auto match = [&](size_t now, size_t then) {
     if (changed[now]) return;
