@@ -363,6 +363,35 @@ TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIs
   SetDrawingSavings({});
 }
 
+TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundIt) {
+  // Rounded stripes, which cost more to draw than to copy, scroll on a wide phone, which keeps one still layer; amid
+  // them in the drawing order, a wholly clear piece that changes every frame. The range stays one layer.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit, and 40 units across
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  Ref<Panel> unseen;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    if (stripe == 7) unseen = AddPanel({}, {16, 7, 0}, {4, 4}, {1, 0, 0, 0.001f});
+    range.push_back(AddPanel({}, {-8.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  int shifted = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.02f, 0, 0});
+    unseen->size = {4, 4.f + frame % 3};
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 20 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // The range's 600 rows across the whole window, in each of the last twenty frames; split, one part of it.
+  EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they
