@@ -270,6 +270,35 @@ TEST(WindowDrawing, WhereACameraDrawsIntoAPictureOnlyThatPictureIsDrawnAgainAndI
   }
 }
 
+TEST(WindowDrawing, APictureWrittenIntoTheSharedTextureLeavesThePicturesBesideItAsTheyWere) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;  // 20 pixels a unit
+  // A row of pictures over a sky, all kept in the one shared texture, and a leaf that moves all the while.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (int tile = 0; tile < 7; ++tile) {
+    const Picture picture = Picture::FromImage(Image::Filled(48, 48, Colour::FromHsv(tile / 7.f, 0.6f, 0.8f)));
+    AddSprite({}, picture, {2.5f + 4.5f * tile, 9, 0}, 4);
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  const auto play = [&](int frames, const std::function<void(int, const FrameStats&)>& check) {
+    for (int frame = 0; frame < frames; ++frame) {
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      check(frame, RenderFrame(width, height));
+    }
+  };
+  play(25, [](int, const FrameStats&) {});
+  // A new picture comes in a corner: only it, and the leaf, are drawn anew, and no layer again.
+  AddSprite({}, Picture::FromImage(Image::Filled(40, 40, kWhite)), {2, 2, 0}, 2);
+  play(10, [&](int frame, const FrameStats& stats) {
+    if (frame == 0) EXPECT_LT(stats.redrawnPixels, 64 * 64 * 2);
+    EXPECT_EQ(stats.layerPixels, 0) << frame;
+    if (frame % 3 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  });
+}
+
 TEST(WindowDrawing, WhatDriftsByLessThanHalfAPixelStaysAsItWasAndTheWindowShowsWhereItIs) {
   Runtime runtime;
   runtime.Step();
@@ -332,6 +361,35 @@ TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIs
     }
   }
   SetDrawingSavings({});
+}
+
+TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundIt) {
+  // Rounded stripes, which cost more to draw than to copy, scroll on a wide phone, which keeps one still layer; amid
+  // them in the drawing order, a wholly clear piece that changes every frame. The range stays one layer.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit, and 40 units across
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  Ref<Panel> unseen;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    if (stripe == 7) unseen = AddPanel({}, {16, 7, 0}, {4, 4}, {1, 0, 0, 0.001f});
+    range.push_back(AddPanel({}, {-8.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  int shifted = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.02f, 0, 0});
+    unseen->size = {4, 4.f + frame % 3};
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 20 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // The range's 600 rows across the whole window, in each of the last twenty frames; split, one part of it.
+  EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
 }
 
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {

@@ -501,14 +501,21 @@ Rect FlatMiddle(std::span<const GpuVertex> corners, std::span<const uint32_t> tr
 Rect Batcher::PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const {
   Rect area{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
             {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+  // Triangles that leave every pixel as it was show nowhere: all their colours wholly clear, and the border or
+  // outline of a box or a glyph as well. A picture's own colour is multiplied by the clear one.
+  bool invisible = true;
   for (uint32_t i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
-    const Vec3 position = vertices[i].position;
+    const GpuVertex& vertex = vertices[i];
+    const bool bordered =
+        vertex.paint == static_cast<float>(Paint::Box) || vertex.paint == static_cast<float>(Paint::Glyph);
+    invisible = invisible && vertex.colour == PackedColour{} && !(bordered && vertex.second != PackedColour{});
+    const Vec3 position = vertex.position;
     // Behind the eye, or nearly: where it shows is not worth working out.
     if (!(position.z > 1e-4f)) return {{-1e9f, -1e9f}, {1e9f, 1e9f}};
     const Vec2 pixel{position.x / position.z, position.y / position.z};
     area = {Lower(area.min, pixel), Higher(area.max, pixel)};
   }
-  if (piece.vertexCount == 0) return {};
+  if (piece.vertexCount == 0 || invisible) return {};
   area = {area.min - Vec2{kDamageMargin, kDamageMargin}, area.max + Vec2{kDamageMargin, kDamageMargin}};
   return Intersection(Outwards(area), piece.needs.scissor);
 }
@@ -601,10 +608,23 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
   std::vector<bool> unmatched(before.size(), true);
   // A piece that shows a texture whose pixels changed is new, though its triangles are those of the last frame.
   std::vector<bool> changed(pieces_.size());
+  // Only where its triangles sample it: a write into another part of a shared texture leaves it as it was.
+  const auto sampled = [&](const Piece& piece) {
+    Rect uv{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+            {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (uint32_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
+      const GpuVertex& vertex = vertices_[v];
+      const auto paint = static_cast<Paint>(static_cast<int>(vertex.paint));
+      if (paint != Paint::Picture && paint != Paint::Glyph) return Rect{};
+      uv.min = {std::min(uv.min.x, vertex.uv.x), std::min(uv.min.y, vertex.uv.y)};
+      uv.max = {std::max(uv.max.x, vertex.uv.x), std::max(uv.max.y, vertex.uv.y)};
+    }
+    return piece.vertexCount > 0 ? uv : Rect{};
+  };
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const Needs& needs = pieces_[i].needs;
-    changed[i] = (needs.texture != 0 && textureChanged(needs.texture)) ||
-                 (needs.maskTexture != 0 && textureChanged(needs.maskTexture));
+    changed[i] = (needs.texture != 0 && textureChanged(needs.texture, sampled(pieces_[i]))) ||
+                 (needs.maskTexture != 0 && textureChanged(needs.maskTexture, Rect{}));
   }
   const auto match = [&](size_t now, size_t then) {
     if (changed[now]) return;
@@ -738,10 +758,12 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const Piece* first = nullptr;
     const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
     bool split = false;
-    for (; to < pieces_.size() && frame_ - pieces_[to].since >= kSettlingFrames; ++to) {
+    for (; to < pieces_.size(); ++to) {
       const Rect pixels = Intersection(pixels_[to], window);
       const Piece& piece = pieces_[to];
+      // One that shows nothing in the window cannot spoil a layer, however lately it changed.
       if (piece.indexCount == 0 || Empty(pixels)) continue;
+      if (frame_ - piece.since < kSettlingFrames) break;
       if (first && (moving(*first) != moving(piece) ||
                     (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
         split = true;
@@ -766,6 +788,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
     layer.overBackground = run.from <= firstShown;
     for (size_t i = run.from; i < run.to; ++i) {
+      if (pieces_[i].indexCount == 0 || Empty(Intersection(pixels_[i], window))) continue;
       layer.pieces.push_back(pieces_[i].identity);
       layer.pixels.push_back(Intersection(pixels_[i], window));
     }

@@ -73,8 +73,9 @@ class Batcher {
   /// Clears a framebuffer of that size to a premultiplied colour and draws into it; `likeTheWindow`, with what moves
   /// where the window, of the same size, last showed it, as `DrawWindow` rounds it.
   void Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow = false);
-  /// Whether a texture's pixels changed since the window was last drawn.
-  using TextureChanged = std::function<bool(unsigned texture)>;
+  /// Whether a texture's pixels changed since the window was last drawn where a triangle sampling it in that area, from
+  /// 0 to 1 across it, would show them; an empty area stands for all of it.
+  using TextureChanged = std::function<bool(unsigned texture, const Rect& uv)>;
   /// Draws the window, of that size and background, anew only where what has been gathered differs from what it
   /// showed, or shows a texture that changed. Gives the pixels drawn anew: none when nothing differed, and the window
   /// shows what it showed.

@@ -100,7 +100,8 @@ class Frame {
     if (framebuffer != 0) return graphics->batcher.Draw(framebuffer, width, height, background, likeTheWindow);
     // The window is drawn again only where its triangles changed, or show a texture that did.
     stats_.redrawnPixels = graphics->batcher.DrawWindow(
-        width, height, background, [](unsigned texture) { return TextureChangedAt(texture) > windowTextures; });
+        width, height, background,
+        [](unsigned texture, const Rect& uv) { return TextureChangedSince(texture, windowTextures, uv); });
     stats_.drawn = stats_.redrawnPixels > 0;
     stats_.layerPixels = graphics->batcher.layerPixelsDrawn();
     stats_.hiddenPixels = graphics->batcher.hiddenPixels();

@@ -4,29 +4,76 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vorby {
 namespace {
 
 uint64_t textureChanges = 0;
-/// For each texture that there is, its last change.
-std::unordered_map<unsigned, uint64_t> changedAt;
+
+/// The latest writes into part of a texture kept apart; an older one is taken as a change to the whole.
+constexpr size_t kWritesKept = 32;
+
+struct Changes {
+  int width = 1, height = 1;
+  uint64_t last = 0;   ///< its last change of any kind
+  uint64_t whole = 0;  ///< its last change that may have touched any pixel
+  /// In pixels, where the writes since `whole` went, oldest first.
+  std::vector<std::pair<uint64_t, Rect>> writes;
+};
+/// For each texture that there is, its changes.
+std::unordered_map<unsigned, Changes> changes;
 
 }  // namespace
 
 uint64_t TextureChanges() { return textureChanges; }
 
 uint64_t TextureChangedAt(unsigned id) {
-  const auto found = changedAt.find(id);
-  return found == changedAt.end() ? 0 : found->second;
+  const auto found = changes.find(id);
+  return found == changes.end() ? 0 : found->second.last;
 }
 
-void CountTextureChange(unsigned id) { changedAt[id] = ++textureChanges; }
+bool TextureChangedSince(unsigned id, uint64_t since, const Rect& uv) {
+  const auto found = changes.find(id);
+  if (found == changes.end() || found->second.last <= since) return false;
+  const Changes& texture = found->second;
+  if (texture.whole > since || uv.size().x <= 0 || uv.size().y <= 0) return true;
+  // Sampled with linear filtering, a pixel beside the area shows in it too.
+  const Vec2 size{static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  const Rect pixels{{uv.min.x * size.x - 1, uv.min.y * size.y - 1}, {uv.max.x * size.x + 1, uv.max.y * size.y + 1}};
+  for (auto write = texture.writes.rbegin(); write != texture.writes.rend() && write->first > since; ++write) {
+    if (write->second.Overlaps(pixels)) return true;
+  }
+  return false;
+}
+
+void CountTextureChange(unsigned id) {
+  Changes& texture = changes[id];
+  texture.last = texture.whole = ++textureChanges;
+  texture.writes.clear();
+}
+
+namespace {
+
+void CountTextureWrite(unsigned id, Rect pixels) {
+  Changes& texture = changes[id];
+  texture.last = ++textureChanges;
+  if (texture.writes.size() == kWritesKept) {
+    texture.whole = texture.writes.front().first;
+    texture.writes.erase(texture.writes.begin());
+  }
+  texture.writes.emplace_back(texture.last, pixels);
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {
   glGenTextures(1, &id_);
   // The device may give it the number of one let go before, which pieces drawn then may still name.
   CountTextureChange(id_);
+  changes[id_].width = width;
+  changes[id_].height = height;
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -38,7 +85,7 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
 Texture::~Texture() {
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &id_);
-  changedAt.erase(id_);
+  changes.erase(id_);
 }
 
 void Texture::Write(int x, int y, const Image& premultiplied) {
@@ -47,7 +94,8 @@ void Texture::Write(int x, int y, const Image& premultiplied) {
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* premultiplied) {
   if (width <= 0 || height <= 0) return;
-  CountTextureChange(id_);
+  CountTextureWrite(id_, {{static_cast<float>(x), static_cast<float>(y)},
+                          {static_cast<float>(x + width), static_cast<float>(y + height)}});
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied);
 }

@@ -38,6 +38,9 @@ class Texture {
 uint64_t TextureChanges();
 /// What `TextureChanges()` was just after that texture last changed; 0 for one that never did, or none.
 uint64_t TextureChangedAt(unsigned id);
+/// Whether the pixels of that texture changed after `TextureChanges()` was `since` where a triangle sampling it in
+/// that area, from 0 to 1 across it, would show them; an empty area stands for all of it.
+bool TextureChangedSince(unsigned id, uint64_t since, const Rect& uv);
 void CountTextureChange(unsigned id);
 
 /// The longest side that a texture can have here.
