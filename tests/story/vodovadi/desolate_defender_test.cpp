@@ -98,7 +98,8 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
   std::vector<std::string> firstUpgrades;
   for (int step = 0; step < 4000 && !pilot.GameOver(); ++step) {
     if (AnswerTheMerchant(pilot)) {
-      if (++answered != 2) continue;
+      // The first sale, then each visit's credits and purchase: the third answer is the first visit's purchase.
+      if (++answered != 3) continue;
       // Once the purchase is answered, more keys while the doors close count for nothing.
       const int score = pilot.Score();
       pilot.Type("1");
@@ -108,14 +109,14 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
       EXPECT_TRUE(pilot.Sees("Round 2/3"));
     } else if (pilot.CanTap("Buy")) {
       // The upgrade that each visit's shop opens on.
-      if (std::ssize(firstUpgrades) == answered / 2) firstUpgrades.push_back(pilot.Read("UpgradeName"));
+      if (std::ssize(firstUpgrades) == answered / 2 - 1) firstUpgrades.push_back(pilot.Read("UpgradeName"));
       Shop(pilot);
     } else {
       gunner.Aim(pilot);
       pilot.Wait(kStep);
     }
   }
-  EXPECT_EQ(answered, 6);
+  EXPECT_EQ(answered, 7);
   ASSERT_EQ(firstUpgrades.size(), 3u);
   for (const std::string& shown : firstUpgrades) EXPECT_TRUE(shown.starts_with("Increase damage")) << shown;
   EXPECT_GE(pilot.Score(), 800);
@@ -129,6 +130,7 @@ TEST(DesolateDefender, DefendingTheTownAndAnsweringTheMerchantEarnsThreeGemsAndT
 TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  ASSERT_TRUE(AnswerTheMerchant(pilot)) << "the first sale";
   Gunner gunner;
   std::string sum;
   std::vector<long> seen;
@@ -151,6 +153,29 @@ TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
   TypeOnKeypad(pilot, Amounts(sum)[0] + Amounts(sum)[1]);
   pilot.Wait(0.5f);
   EXPECT_GT(pilot.Score(), score);
+}
+
+// Nothing is earnt before the first round, so play opens on the merchant's first sale: its question, with amounts the
+// start credits can pay, and the keys to answer it are there at once; the round, its rocks and its hint come after.
+TEST(DesolateDefender, PlayOpensOnTheFirstSaleWithItsQuestionAndKeysInSight) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<long> amounts = Amounts(pilot.Read("Question"));
+  ASSERT_EQ(amounts.size(), 2u) << pilot.Read("Question");
+  EXPECT_EQ(amounts[0], kStartCredits);
+  EXPECT_GT(amounts[1], 0);
+  EXPECT_LE(amounts[1], kStartCredits);
+  for (const char* key : {"0", "5", "9", "."}) EXPECT_TRUE(pilot.CanTap(key)) << key;
+  EXPECT_TRUE(FindFirst<Keypad>()->submitKey->object()->active());
+  EXPECT_TRUE(pilot.Sees("Round 1/3"));
+  EXPECT_FALSE(pilot.Sees("Tap anywhere to fire rockets.")) << "the round's hint waits for the round";
+  EXPECT_FALSE(pilot.Sees("Credits:")) << "no credits card gives the answer away";
+  const int score = pilot.Score();
+  TypeOnKeypad(pilot, amounts[0] - amounts[1]);
+  EXPECT_GT(pilot.Score(), score);
+  pilot.WaitFor("Tap anywhere to fire rockets.", 5);
+  EXPECT_TRUE(Find("Enemies")->children().size() > 0) << "a rock is falling as the round begins";
+  EXPECT_EQ(Amounts(pilot.Read("CreditsSum")), std::vector<long>{amounts[0] - amounts[1]});
 }
 
 TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {

@@ -237,7 +237,7 @@ TEST(DesolateDefenderTexts, EveryLanguageHasEveryRowItsQuestionsMarkersAndItsNum
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> rows = Rows("Vodovadi/DesolateDefender", language);
-    ASSERT_EQ(rows.size(), 75u);
+    ASSERT_EQ(rows.size(), 76u);
     EXPECT_EQ(rows[0], "");
     EXPECT_EQ(rows[11], buy[language]);
     // The merchant writes the amounts where the questions have their one "0" and one "#".

@@ -78,7 +78,7 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       // The level's texts give the River Plate Spanish slot the English again.
       {"Vodovadi/CoreCatastrophe", {{0, 25}}, {{kEnglish, 0, 24, "Speed"}, {kRiverPlate, 0, 24, "Velocidad"}}},
       {"Vodovadi/ExplosiveExercise", {{0, 19}}, {{kEnglish, 0, 4, "Vodovadi"}}},
-      {"Vodovadi/DesolateDefender", {{0, 75}}, {{kEnglish, 0, 4, "Aim for where the enemies are going to be."}}},
+      {"Vodovadi/DesolateDefender", {{0, 76}}, {{kEnglish, 0, 4, "Aim for where the enemies are going to be."}}},
       {"Vodovadi/MixingFuel", {{0, 30}}, {{kEnglish, 0, 27, "ADD"}}},
       {"Vodovadi/MonorailMania",
        {{0, 19}},

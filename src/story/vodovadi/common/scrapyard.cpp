@@ -5,6 +5,12 @@
 #include "framework/kit/whole_scenery.h"
 
 namespace vorby::vodovadi {
+namespace {
+
+/// Where the mouth of the works' last chimney is: left of where the works' outline starts, and down from its top.
+constexpr Vec2 kLastChimney{32 - 28.325f, 1.3f};
+
+}  // namespace
 
 Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   auto yard = NewObject(parent, "Backdrop");
@@ -15,7 +21,8 @@ Ref<Object> Scrapyard(Ref<Node> parent, const YardOptions& options) {
   if (options.moon) kit::Prop(yard, "art/planets/ice", {25, 12.4}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   kit::Clouds(yard, 3, 12.5f, 16);
   kit::Factories(yard, options.worksTop, kColours.far, {.shift = 9 + options.shift});
-  kit::Smoke(yard, {9 + options.shift, options.worksTop + 0.6f}, 0.9f);
+  // Out of the mouth of the works' last chimney of each stage's width, the one left of where the works start.
+  kit::Smoke(yard, {9 + options.shift - kLastChimney.x, options.worksTop - kLastChimney.y}, 0.9f);
   kit::Dunes(yard, options.groundTop + 4, kColours.middle, {.shift = options.shift});
   kit::Hills(yard, options.groundTop + 1.4f, kColours.near, {.relief = 1.2f, .shift = 8 - options.shift});
   kit::Ground(yard, options.groundTop, kColours.ground);
@@ -28,10 +35,10 @@ Ref<Object> Workshop(Ref<Node> parent, float groundTop, float shift) {
   if (!shop->parent()) shop->SetLayer(Layer::Backdrop);
   const Rect reach = kFullestScreen;
   constexpr float kSill = 9.4f, kLintel = 13.6f;
-  // The yard seen through the window: its sky, and the works beyond with a chimney smoking.
+  // The yard seen through the window: its sky, and the works beyond. No smoke: it would rise behind the hint that
+  // stands under the lintel.
   kit::Sky(shop, kColours);
   kit::Factories(shop, kLintel - 0.8f, kColours.far, {.shift = 3 + shift, .left = -8, .right = 40, .bottom = kSill});
-  kit::Smoke(shop, {12 + shift, kLintel - 0.4f}, 0.7f);
   // The wall round the window, and the window's frame with its bars.
   const Colour wall = kSteel.Lighter(0.12f);
   kit::MetalWall(shop, {{reach.min.x, groundTop}, {reach.max.x, kSill}}, wall);

@@ -59,6 +59,7 @@ enum Text {
   kColumns,
   kRightColumnFirst,
   kCarrying,
+  kGoal,
 };
 
 }  // namespace vorby::vodovadi::desolate_defender

@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
+#include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vodovadi/desolate_defender/merchant.h"
@@ -239,7 +240,15 @@ Routine MCTurret::FiringRocket(Ref<Object> rocket, Vec3 target) {
   Destroy(blast, kBlastSeconds);
 }
 
-void MissileCommand::Start() { StartAsteroidPhase(); }
+void MissileCommand::Start() {
+  // Play opens behind the closed doors, at the merchant's first sale, so that a question and its keys are there from
+  // the first moment; the first round follows it.
+  leftDoor->SetLocalPosition({kMiddle - kDoorClosed, 9, leftDoor->localPosition().z});
+  rightDoor->SetLocalPosition({kMiddle + kDoorClosed, 9, rightDoor->localPosition().z});
+  ShowComingRound();
+  merchant->object()->SetActive(true);
+  merchant->ShowFirstSale();
+}
 
 void MissileCommand::Update() {
   const Ref<GenericSettings> game = Game();
@@ -262,22 +271,27 @@ void MissileCommand::Update() {
   }
 }
 
-void MissileCommand::StartAsteroidPhase() {
+void MissileCommand::ShowComingRound() {
   roundText->text = currentRound + 1 > amountOfRounds
                         ? finalWord
                         : fmt::format("{} {}/{}", roundWord, currentRound + 1, amountOfRounds);
+}
+
+void MissileCommand::StartAsteroidPhase() {
+  ShowComingRound();
+  // From here the card under the town shows the round's sum, already while the doors open.
+  startCredits = credits;
   isAsteroidPhase = true;
   ++currentRound;
   phase_ = StartRoutine(AsteroidPhase());
 }
 
 Routine MissileCommand::AsteroidPhase() {
-  if (currentRound > 1) {
-    co_await Seconds(kDoorSeconds);
-    merchant->object()->SetActive(false);
-    co_await OpenDoors();
-  }
-  startCredits = credits;
+  // Every round follows a visit to the merchant.
+  co_await Seconds(kDoorSeconds);
+  merchant->object()->SetActive(false);
+  co_await OpenDoors();
+  if (currentRound == 1 && tutorial) tutorial->ChangeStage(0);
   Game()->timeCount = basetime;
   clockRunning_ = true;
   // The round's first rock is already falling in sight as it begins, so there is something to shoot at once.

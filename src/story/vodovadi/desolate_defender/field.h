@@ -1,6 +1,6 @@
 // Desolate Defender's field: asteroids fall on Vodovadi's town and Vezizodav's robots walk over it dropping bombs; the
-// pupil taps the sky to fire rockets from the turret, whose blasts destroy what they reach and earn credits. Three
-// rounds of 30 seconds, each followed by the merchant, and a final defence.
+// pupil taps the sky to fire rockets from the turret, whose blasts destroy what they reach and earn credits. The
+// merchant's first sale, then three rounds of 30 seconds, each followed by the merchant, and a final defence.
 #pragma once
 
 #include <set>
@@ -11,6 +11,7 @@
 #include "story/vodovadi/desolate_defender/credits.h"
 
 namespace vorby {
+class GennericTutorial;
 class HealthSystem;
 class Label;
 }  // namespace vorby
@@ -145,6 +146,8 @@ class MissileCommand : public Component {
   /// The blast doors, which close over the field while the merchant is shown.
   Ref<Node> leftDoor, rightDoor;
   Ref<MCMerchant> merchant;
+  /// Its hint waits for the first round, behind the merchant's first sale.
+  Ref<GennericTutorial> tutorial;
 
   Hundredths credits = kStartCredits, startCredits = 0;
   bool isAsteroidPhase = false;
@@ -160,6 +163,8 @@ class MissileCommand : public Component {
 
  private:
   Routine AsteroidPhase();
+  /// The round pill names the round that comes next, or the one being played.
+  void ShowComingRound();
   Routine OpenDoors();
   void RollForRobot();
   void SpawnAsteroid(float height);

@@ -26,6 +26,15 @@ void MCMerchant::Show() {
   SetupQuestion();
 }
 
+void MCMerchant::ShowFirstSale() {
+  StartRoutine(Wave());
+  // Nothing is earnt before the first round, so there is nothing to add up: he offers the first upgrade at once, at a
+  // price the start credits can pay, and asks what it leaves.
+  currentID_ = 0;
+  upgrades[currentID_].cost = AffordablePrice(mc->credits, Random());
+  AskPurchase();
+}
+
 Routine MCMerchant::Wave() {
   co_await Seconds(1);
   PlayEffect("beep", 0.5f);
@@ -150,8 +159,14 @@ void MCMerchant::ChooseUpgrade() {
     });
     return;
   }
+  AskPurchase();
+}
+
+void MCMerchant::AskPurchase() {
+  const MCUpgrade& upgrade = upgrades[currentID_];
   upgradePlatform->SetActive(false);
   shopButtons->SetActive(false);
+  creditsBox->SetActive(false);
   typing->SetActive(true);
   answeringUpgrade_ = lockUpgrades_ = true;
   questionText->text = FillAmounts(purchaseQuestion, upgrade.cost, mc->credits);

@@ -1,5 +1,6 @@
 // Desolate Defender's merchant, behind the blast doors between rounds. He asks how many credits the pupil has now,
-// then sells one upgrade and asks how many credits it leaves. Answers are typed on a keypad.
+// then sells one upgrade and asks how many credits it leaves; before the first round he only sells. Answers are typed
+// on a keypad.
 #pragma once
 
 #include <array>
@@ -44,6 +45,8 @@ class MCMerchant : public Component {
 
   /// Opens the merchant: first the credits question.
   void Show();
+  /// Opens the merchant before the first round: he sells the first upgrade and asks what it leaves.
+  void ShowFirstSale();
   void InputValue(const std::string& key);
   void DeleteValue();
   void InputAnswer();
@@ -57,6 +60,7 @@ class MCMerchant : public Component {
   void SetupQuestion();
   void SetupCredits();
   void ShowUpgrade();
+  void AskPurchase();
   void Correct();
   void Wrong();
   void CloseQuestion();

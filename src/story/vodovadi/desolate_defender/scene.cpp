@@ -123,8 +123,9 @@ Ref<MCEnemyRobot> RobotTemplate(Scene& scene) {
 
 Ref<Object> Door(Scene& scene, const char* name, float x) {
   const auto door = NewObject(scene, name, {x, 9});
-  door->SetLayer(Layer::Hud);
-  door->SetOrder(-1);
+  // In front of the field and what bursts over it, and behind the top bar and the merchant, like a wall.
+  door->SetLayer(Layer::Effects);
+  door->SetOrder(100);
   AddPanel(door, {}, {22, 27}, kDoorSteel);
   for (float y = -7; y <= 7; y += 3.5f) AddPanel(door, {0, y}, {21, 0.25f}, kDoorSteel.Darker(0.2f));
   AddPanel(door, {x < 16 ? 10.8f : -10.8f, 0}, {0.4f, 27}, kDarkSteel);
@@ -215,7 +216,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f11",
       .title = "Desolate Defender",
-      .goal = story::Paragraphs({kTapToFire, kDestroy, kMerchantAsks}),
+      .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/ui/hand", "art/ui/up", "stock/rock"})},
                     {story::Paragraphs({kFireAt, kDefend}),
                      kit::PictureRow({"stock/rocket", "→", "stock/rock", "stock/robot"})},
@@ -269,6 +270,8 @@ void Build(Scene& scene) {
   mc->merchant = Merchant(scene, mc);
 
   const auto tutorial = kit::Tutorial(scene);
+  tutorial->waitsForTheGame = true;
+  mc->tutorial = tutorial;
   // High in the sky, where the rocks have only just come in.
   tutorial->AddStage({kit::Hint(tutorial, {16, 13.6f}, story::Paragraph(kTapToFire), 6)});
 }

@@ -3,6 +3,9 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
 namespace vorby::vodovadi::selecting_seeds {
@@ -11,6 +14,8 @@ namespace {
 constexpr float kThrowEvery = 2;  ///< seconds
 constexpr int kLanes = 6;
 constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
+/// How far below the screen's foot a seed starts, its size and its label's included.
+constexpr float kHiddenBelow = 2;
 /// A seed flies straight up and down its lane: one thrown a few seconds after its neighbour meets it at the same
 /// height, one rising and one falling, so neither may drift sideways, and the largest is narrower than a lane.
 constexpr float kSmallestSeed = 0.5f, kLargestSeed = 0.9f;
@@ -51,12 +56,17 @@ void Vodovadi_Settings_Seeds::Throw() {
   const float scale = Decor().Real(kSmallestSeed, kLargestSeed);
   const float torque = Decor().Real(10, 24) * (Decor().Chance() ? -1.f : 1.f);
   const Ref<Object> seed = Instantiate(Decor().Pick(fruit));
-  seed->SetPosition({kFirstLane + kLaneWidth * static_cast<float>(xMod_), kThrowHeight, 0});
+  // From out of sight below the screen's foot, which a tall screen shows below the stage's, and thrown faster by as
+  // much as it takes to rise as high as from under the stage's foot.
+  const float from = std::min(kThrowHeight, Screen().min.y - kHiddenBelow);
+  seed->SetPosition({kFirstLane + kLaneWidth * static_cast<float>(xMod_), from, 0});
   seed->SetAngle(torque);
   xMod_ = (xMod_ + 1) % kLanes;
 
   const Ref<Body2D> body = seed->Get<Body2D>();
-  body->velocity = {0, kThrowSpeed * Decor().Real(0.9f, 1.1f), 0};
+  const float speed = kThrowSpeed * Decor().Real(0.9f, 1.1f);
+  const float fall = -PhysicsWorld::Get().gravity.y * body->gravityScale;
+  body->velocity = {0, std::sqrt(speed * speed + 2 * fall * (kThrowHeight - from)), 0};
   body->angularVelocity = {0, 0, 4 * torque};
   const Ref<SeedStuff> stuff = seed->Get<SeedStuff>();
   seed->SetLocalScale(scale);

@@ -40,15 +40,20 @@ Ref<Object> Shore(Scene& scene, bool docks) {
   shore->SetLayer(Layer::Backdrop);
   if (docks) {
     kit::Factories(shore, 10.4f, kColours.far.Darker(0.15f), {.shift = 17, .left = -8, .right = 40});
-    kit::Smoke(shore, {19, 10.8f}, 0.9f, kWhite.WithAlpha(0.5f));
+    // Out of a chimney's mouth.
+    kit::Smoke(shore, {21.6f, 8.6f}, 0.9f, kWhite.WithAlpha(0.5f));
     kit::Hills(shore, kWaterTop + 0.8f, kColours.middle, {.relief = 0.6f, .shift = 19, .left = -8, .right = 40});
-    for (const float x : {3.f, 30.8f}) kit::Prop(shore, "art/scenery/crane", {x, kWaterTop + 0.2f}, 4.6f);
+    // The two face each other, their arms over the quay, and the right one stays whole on the screen as the shore
+    // drifts.
+    kit::Prop(shore, "art/scenery/crane", {3, kWaterTop + 0.2f}, 4.6f);
+    kit::Prop(shore, "art/scenery/crane", {29.3f, kWaterTop + 0.2f}, 4.6f)->flipX = true;
     kit::Prop(shore, "stock/oil-drum", {25.4f, kWaterTop + 0.3f}, 1);
     return shore;
   }
   kit::Factories(shore, 11.2f, kColours.far.Darker(0.15f), {.shift = 3, .left = -8, .right = 40});
-  kit::Smoke(shore, {6, 11.6f}, 1.1f, kWhite.WithAlpha(0.5f));
-  kit::Smoke(shore, {24, 11}, 0.9f, kWhite.WithAlpha(0.5f));
+  // Out of two chimneys' mouths.
+  kit::Smoke(shore, {7.6f, 9.4f}, 1.1f, kWhite.WithAlpha(0.5f));
+  kit::Smoke(shore, {23.3f, 9.9f}, 0.9f, kWhite.WithAlpha(0.5f));
   kit::Hills(shore, kWaterTop + 1.3f, kColours.middle, {.relief = 1.2f, .shift = 5, .left = -8, .right = 40});
   ScrapHeap(shore, {29.6f, kWaterTop + 0.4f}, 2.6f, true);
   ScrapHeap(shore, {2.4f, kWaterTop + 0.3f}, 2.2f);
