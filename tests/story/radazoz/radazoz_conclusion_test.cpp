@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/health.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
@@ -214,7 +215,7 @@ TEST(RadazozConclusion, TheHealthGaugeSitsInTheTopBarsRowOnAnyScreen) {
 
 // As the view moves along, the cave's crystals, bats, mushrooms and fish fade before the screen's edges would cut them.
 // The cave's props, and the stars with their "?", fade before the screen's edges would cut them.
-TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdges) {
+TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdgesNorCrowdTheTopBar) {
   Pilot pilot(kAtYourLevel);
   pilot.Tap("Play");
   const auto inTheCave = [](Ref<Object> node) {
@@ -246,6 +247,9 @@ TEST(RadazozConclusion, TheCavesPropsAreNeverCutByTheScreensEdges) {
       EXPECT_TRUE(box.min.x >= view.min.x && box.max.x <= view.max.x && box.min.y >= view.min.y &&
                   box.max.y <= view.max.y)
           << prop->object()->name() << " cut by an edge " << waited << " s on";
+      // What hangs from the ceiling keeps a gap below the top bar's keys.
+      EXPECT_LE(box.max.y, kit::kTopBarFoot - 0.9f)
+          << prop->object()->name() << " at the top bar " << waited << " s on";
     }
   }
   pilot.Release();

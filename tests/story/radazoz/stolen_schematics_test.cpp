@@ -183,7 +183,7 @@ TEST(StolenSchematics, TheFishAndDolphinsSwimUnderTheTopBarOnBothStages) {
 }
 
 // The first moment shows an answer to catch: the big ship drops its first schematic, with its number, as play begins;
-// and a Vezling ship is seen only once all of it is past the harbour wall and inside the screen's sides.
+// a Vezling ship is seen only once all of it is past the harbour wall and inside the screen's sides; and no two touch.
 TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) {
   for (const auto& [scene, width, height] :
        {std::tuple{kScene, 1280, 720}, {kAtYourLevel, 2400, 1080}, {kAtYourLevel, 1024, 768}}) {
@@ -197,16 +197,24 @@ TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) 
     int seen = 0;
     for (int look = 0; look < 60; ++look) {
       pilot.Wait(0.25f);
+      std::vector<Rect> ships;
       for (const Ref<StolenSMiniEnemy>& ship : FindAll<StolenSMiniEnemy>()) {
         const Ref<Object> looks = ship->object()->FindChild("Looks");
         if (!ship->object()->active() || !looks || !looks->active()) continue;
         ++seen;
+        std::optional<Rect> whole;
         for (const Ref<Sprite>& part : looks->GetAllInChildren<Sprite>()) {
           const Rect drawn = part->bounds();
           EXPECT_GE(drawn.min.x, ship->shore) << look;
           EXPECT_GE(drawn.min.x, Screen().min.x) << look;
           EXPECT_LE(drawn.max.x, Screen().max.x) << look;
+          whole = whole ? Rect{{std::min(whole->min.x, drawn.min.x), std::min(whole->min.y, drawn.min.y)},
+                               {std::max(whole->max.x, drawn.max.x), std::max(whole->max.y, drawn.max.y)}}
+                        : drawn;
         }
+        // The ships of a wave sail in single file and never touch.
+        for (const Rect& other : ships) EXPECT_FALSE(whole && whole->Overlaps(other)) << look;
+        if (whole) ships.push_back(*whole);
       }
     }
     EXPECT_GT(seen, 0);

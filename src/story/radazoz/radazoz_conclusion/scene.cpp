@@ -49,6 +49,8 @@ enum Text {
 
 constexpr float kGround = 3, kLedge = 9, kSectionWidth = 18, kFirstSection = 10;
 constexpr int kSections = 8;
+/// How far below the top bar's foot the ceiling's crystals begin, hanging down from their base.
+constexpr float kBarClearance = 1.2f;
 constexpr Vec3 kStart{4, kGround, 0};
 constexpr Colour kRock = Hex(0x3D3A7A), kRockTop = Hex(0x6A62B8), kCaveTop = Hex(0x1D2B5C), kCaveFoot = Hex(0x2D6E9E),
                  kSea = Hex(0x2FA8E0), kMoss = Hex(0x3DDC97);
@@ -111,28 +113,31 @@ Ref<TCSolid> Rock(Scene& scene, Ref<TCSettings> game, float left, float right, f
 }
 
 /// The lost cave: a dark ceiling with hanging rock and glowing crystals, the sea below, shells and coral about. Deeper
-/// in lies its crystal grotto: darker, its water greener, crystals thick on the ceiling and the pillars, bats hanging
-/// and glowing mushrooms at the pillars' feet, where only jellyfish swim.
+/// in lies its crystal grotto: darker, its water greener, crystals thick on the ceiling and the pillars and bats
+/// hanging, where only jellyfish swim.
 Ref<FadeAtTheEdges> Cave(Scene& scene, bool deeper) {
   kit::Sky(scene, deeper ? kCaveTop.Darker(0.2f) : kCaveTop, deeper ? Hex(0x2D8E8A) : kCaveFoot);
   const Ref<Object> back = NewObject(scene, "Cave");
   back->SetLayer(Layer::Backdrop);
   const Colour glow = deeper ? Hex(0xC9A8FF) : kit::kCalm;
-  // What hangs from the ceiling shows whole or not at all behind the question and the counter, as the view moves on.
+  // What hangs from the ceiling shows whole or not at all behind the question and the counter, as the view moves on,
+  // and so does what swims behind the rock.
   const Ref<Object> hanging = NewObject(back, "Hanging");
   kit::KeepSceneryWhole(hanging);
   const auto fading = back->Add<FadeAtTheEdges>();
   for (float x = -8; x < CaveEnd() + 10; x += Decor().Real(3, 5)) {
     AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
     if (Decor().Chance(deeper ? 0.7f : 0.35f)) {
-      const Ref<Sprite> crystals = kit::Prop(hanging, "art/scenery/crystals", {x, 15.2f, 0}, deeper ? 1.8f : 1.4f);
+      // They hang clear of the top bar's keys, whose foot they would otherwise brush.
+      const Ref<Sprite> crystals =
+          kit::Prop(hanging, "art/scenery/crystals", {x, kit::kTopBarFoot - kBarClearance, 0}, deeper ? 1.8f : 1.4f);
       crystals->SetAngle(180);
       if (deeper) crystals->colour = Hex(0xE2CCFF);
       fading->props.push_back(crystals);
     }
     if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, glow.WithAlpha(0.12f));
     if (deeper && Decor().Chance(0.2f)) {
-      fading->props.push_back(kit::Prop(hanging, "stock/bat", {x + 1.6f, 14.2f, 0}, 0.9f, kit::Motion::Bob));
+      fading->props.push_back(kit::Prop(hanging, "stock/bat", {x + 1.6f, 13.8f, 0}, 0.9f, kit::Motion::Bob));
     }
   }
   // Rock pillars far back in the gloom.
@@ -142,14 +147,12 @@ Ref<FadeAtTheEdges> Cave(Scene& scene, bool deeper) {
     const Ref<Sprite> crystals = kit::Prop(back, "art/scenery/crystals", {x + 0.5f, 10.4f, 0}, 1.5f);
     crystals->colour = Hex(0xBFF5E6);
     fading->props.push_back(crystals);
-    fading->props.push_back(kit::Prop(back, "stock/mushroom", {x - 1.4f, 0.8f, 0}, 1.1f));
-    kit::Glow(back, {x - 1.4f, 1.3f, 0}, 2.4f, kMoss.WithAlpha(0.2f));
   }
   kit::Water(back, 0.6f, kSea, {.left = -10, .right = CaveEnd() + 12, .bottom = -4});
   for (float x = 2; x < CaveEnd(); x += Decor().Real(9, 14)) {
     const Picture swimmer = deeper ? Picture("stock/jellyfish")
                                    : Decor().Pick({"stock/tropical-fish", "stock/jellyfish", "stock/blowfish"});
-    fading->props.push_back(kit::Prop(back, swimmer, {x, -0.6f, 0}, 1, kit::Motion::Bob));
+    fading->props.push_back(kit::Prop(hanging, swimmer, {x, -0.6f, 0}, 1, kit::Motion::Bob));
   }
   return fading;
 }

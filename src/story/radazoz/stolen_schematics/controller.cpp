@@ -24,7 +24,8 @@ constexpr float kShellLife = 10, kSchematicFall = 5, kSchematicLife = 20;
 constexpr int kBossHealth = 5;
 constexpr int kTripleShellsFrom = 300, kFasterBossFrom = 600;
 constexpr int kShipsAWave = 10;
-constexpr float kShipsApart = 0.5f, kShipLife = 10, kStagger = 1.1f;
+/// A wave sails in single file, each ship far enough behind the one before that no two touch.
+constexpr float kShipsApart = 0.75f, kShipLife = 10;
 constexpr float kMiniFireLow = 2.9f, kMiniFireHigh = 5.1f;
 constexpr float kDolphinSpeed = 3, kDolphinLife = 3;
 /// From the dolphin's middle to the top of its picture, and a little more.
@@ -483,13 +484,11 @@ Routine StolenSchematicSettings::RandomWave() {
     const int to = from < 2 ? Random().Between(2, 3) : Random().Between(0, 1);
     for (int i = 0; i < kShipsAWave; ++i) {
       if (pause) continue;
-      // Every other ship of a wave sails a little higher, so that the wave is a zigzag and no two ships overlap.
-      const Vec3 stagger{0, i % 2 == 0 ? 0.f : kStagger, 0};
-      const Ref<Object> ship = InstantiateAt(miniEnemies, spawnPoints[from] + stagger, enemies);
+      const Ref<Object> ship = InstantiateAt(miniEnemies, spawnPoints[from], enemies);
       ship->SetActive(true);
       const Ref<StolenSMiniEnemy> mini = ship->Get<StolenSMiniEnemy>();
       mini->settings = Ref<StolenSchematicSettings>(this);
-      mini->endPoint = spawnPoints[to] + stagger;
+      mini->endPoint = spawnPoints[to];
       mini->fireRate = mini->fire = Random().Real(kMiniFireLow, kMiniFireHigh);
       ship->FindChild("Looks")->SetTint(Random().Pick(enemyShipColours));
       ship->FindChild("Looks")->SetLocalScale({spawnPoints[to].x < spawnPoints[from].x ? 1.f : -1.f, 1, 1});

@@ -113,9 +113,10 @@ Ref<Object> BoatTemplate() {
   // The cabin at the stern, where the goods do not go.
   hull->Box({{left - 2.7f, deck}, {left - 0.25f, deck + 1.5f}}, kit::kPaper, {}, 0.2f);
   hull->Box({{left - 2.9f, deck + 1.4f}, {left - 0.05f, deck + 1.75f}}, kHull.Darker(0.15f), {}, 0.12f);
-  hull->Circle({left - 1.5f, deck + 0.75f}, 0.38f, kit::kCalm, {kBark, 0.08f});
-  kit::Prop(boat, "stock/ring-buoy", {left - 2.2f, 2.6f, -0.6f}, 0.9f);
-  kit::Prop(boat, "stock/anchor", {right - 2, 2.7f, -0.6f}, 0.8f);
+  // The ring buoy hangs on the cabin beside its window, and the anchor at the bow, both clear of the sea in front.
+  hull->Circle({left - 1.9f, deck + 0.75f}, 0.38f, kit::kCalm, {kBark, 0.08f});
+  kit::Prop(boat, "stock/ring-buoy", {left - 0.95f, deck + 0.4f, -0.6f}, 0.75f);
+  kit::Prop(boat, "stock/anchor", {right - 0.75f, kDeck.water, -0.6f}, 0.7f);
   return boat;
 }
 
