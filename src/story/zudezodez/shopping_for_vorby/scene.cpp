@@ -296,12 +296,12 @@ void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
 void Backdrop(Scene& scene) {
   // No sun: the recipe's card, the keys and the hint leave no sky where it would show whole on every screen.
-  kit::KeepSceneryWhole(Desert(scene, {.shift = -6, .groundTop = kGround + 0.2f, .sun = false, .pyramids = false}));
+  kit::KeepSceneryWhole(Desert(scene, {.shift = -15, .groundTop = kGround + 0.2f, .sun = false, .pyramids = false}));
   const Ref<Object> shop = NewObject(scene, "ShopFront");
   shop->SetLayer(Layer::Backdrop);
   // The shop's back wall and awning, behind the shelves; the wall runs down behind the top of the basket's tray, so
   // that no strip of the land shows between them.
-  const Ref<Drawing> front = AddDrawing(shop, {0, 0, 0.5f});
+  const Ref<Drawing> front = AddDrawing(shop, {0, 0, -0.5f});
   front->Box({{0, 3.5f}, {20.4f, 14.8f}}, kSandstone.Lighter(0.25f), {}, 0.5f);
   // The awning's stripes end with the wall, short of the recipe's card.
   for (int stripe = 0; stripe < 7; ++stripe) {

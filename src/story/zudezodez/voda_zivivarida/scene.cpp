@@ -107,8 +107,19 @@ Ref<TimeGem> GemTemplate(Scene& scene) {
   return AsTemplate(gem);
 }
 
-/// Small enough that the longest unit keeps room on either side of it in its key.
-constexpr float kUnitFontSize = 5.6f;
+/// The unit keys lie in two rows, four over three, so that each is wide enough for the longest unit in any language.
+constexpr int kUnitsInTopRow = 4;
+constexpr float kUnitFontSize = 6.5f;
+constexpr Vec2 kUnitKey{5, 1.4};
+
+Vec3 UnitKeyAt(int unit) {
+  const bool top = unit < kUnitsInTopRow;
+  const int inRow = top ? kUnitsInTopRow : kTimeTypes - kUnitsInTopRow;
+  const int slot = top ? unit : unit - kUnitsInTopRow;
+  constexpr float kPitch = 5.3f;
+  const float x = 20.1f + kPitch * (static_cast<float>(slot) - static_cast<float>(inRow - 1) / 2);
+  return {x, top ? 8.95f : 7.4f, 0};
+}
 
 Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const char* name, Vec2 size, Colour colour,
                               float fontSize = 7.5f) {
@@ -121,39 +132,38 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   // A little above the foot of the stage, so that its card's rounded foot shows on every screen.
   const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
-  machine->yunna = kit::Yunna(panel, {11, 9.4}, 2.6f);
-  machine->yunnaText = kit::Sign(panel, {19.2, 11.1}, {13, 2.5}, "", 7, kit::kCalm);
+  machine->yunna = kit::Yunna(panel, {11, 9.9}, 2.2f);
+  machine->yunnaText = kit::Sign(panel, {19.2, 11.1}, {13, 2.2}, "", 7, kit::kCalm);
   machine->yunnaText->SetName("scantext");
   PanelButton(panel, {28.5, 11.1}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
       ->OnTap(machine, &TimeMachine::ScanForNextGem);
   for (int i = 0; i < kTimeTypes; ++i) {
     const auto unit = static_cast<TimeType>(i);
-    machine->buttons[i] = PanelButton(panel, {10.8f + 3.1f * static_cast<float>(i), 8.2}, kPluralWords + i, "",
-                                      {3, 1.8}, kit::kCalm, kUnitFontSize);
+    machine->buttons[i] = PanelButton(panel, UnitKeyAt(i), kPluralWords + i, "", kUnitKey, kit::kCalm, kUnitFontSize);
     machine->buttons[i]->SetName("Unit" + std::to_string(i));
     machine->buttons[i]->OnTap(machine, &TimeMachine::ChangeCurrentType, unit);
   }
-  const Ref<Label> display = kit::AnswerBox(panel, {14.6, 5.9}, {9.6, 2});
+  const Ref<Label> display = kit::AnswerBox(panel, {14.6, 5.5}, {9.6, 1.8});
   display->SetName("Counter");
   machine->counter = display;
-  machine->forwardButton = PanelButton(panel, {14.6, 3.6}, kForwardsWord, "Forwards", {9.6, 1.8}, kit::kGo);
+  machine->forwardButton = PanelButton(panel, {14.6, 3.45}, kForwardsWord, "Forwards", {9.6, 1.7}, kit::kGo);
   machine->forwardButton->OnTap(machine, &TimeMachine::TimeTravel, true);
-  machine->backwardsButton = PanelButton(panel, {14.6, 1.5}, kBackwardsWord, "Backwards", {9.6, 1.8}, kit::kGo);
+  machine->backwardsButton = PanelButton(panel, {14.6, 1.5}, kBackwardsWord, "Backwards", {9.6, 1.7}, kit::kGo);
   machine->backwardsButton->OnTap(machine, &TimeMachine::TimeTravel, false);
   for (int digit = 0; digit < 10; ++digit) {
     const int slot = digit == 0 ? 9 : digit - 1;
-    const Vec3 at{21.4f + 1.8f * static_cast<float>(slot % 5), 5.9f - 1.8f * static_cast<float>(slot / 5), 0};
+    const Vec3 at{21.4f + 1.8f * static_cast<float>(slot % 5), 5.55f - 1.75f * static_cast<float>(slot / 5), 0};
     // Blue keys, so that their faces stand out from the paper of the machine's panel.
     const auto key =
         kit::Button(panel, at, std::to_string(digit), {.size = {1.65, 1.65}, .colour = kit::kCalm, .fontSize = 9});
     key->SetName("Key" + std::to_string(digit));
     key->OnTap(machine, &TimeMachine::InputValue, digit);
   }
-  const auto del = kit::IconButton(panel, {22.3, 2.3}, "Delete", "delete", kit::kStop, 1.65f);
+  const auto del = kit::IconButton(panel, {22.3, 2.05}, "Delete", "delete", kit::kStop, 1.65f);
   del->OnTap(machine, &TimeMachine::DeleteValue);
-  const auto clear = kit::IconButton(panel, {24.1, 2.3}, "Clear", "close", kit::kPaper, 1.65f);
+  const auto clear = kit::IconButton(panel, {24.1, 2.05}, "Clear", "close", kit::kPaper, 1.65f);
   clear->OnTap(machine, &TimeMachine::ClearValue);
-  machine->exitButton = PanelButton(panel, {28.5, 2.3}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
+  machine->exitButton = PanelButton(panel, {28.5, 2.05}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
   return panel;
 }
 
