@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -121,6 +122,29 @@ TEST(RestingScreens, AGamesStartPageAndEndScreensLeftAloneComeToRest) {
     ASSERT_TRUE(pilot.CanTap("Restart"));
     ExpectItComesToRest(pilot);
   }
+}
+
+TEST(RestingScreens, ATouchOnAGamesEndScreenStirsOnlyTheCard) {
+  constexpr char kGame[] = "Levels/Vevuzi/DinoDash/Stage1";
+  if (!SceneExists(kGame)) GTEST_SKIP() << "a build of some areas only";
+  Pilot pilot(kGame);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  GenericSettings::Current()->EndGame();
+  ASSERT_TRUE(pilot.CanTap("Restart"));
+  pilot.Wait(kSceneryRestSeconds + 3);
+  // The pointer passes over the dimmed game: the card's characters stir, but the game over behind it stays as it ended.
+  input::Post({.type = input::Event::Type::PointerMove, .position = {300, 200}});
+  std::set<std::string> moved;
+  auto before = Looks();
+  for (float waited = 0; waited < kSceneryRestSeconds + 1; waited += 0.1f) {
+    pilot.Wait(0.1f);
+    const auto now = Looks();
+    for (const auto& path : Changed(before, now)) moved.insert(path);
+    before = now;
+  }
+  EXPECT_THAT(moved, testing::Contains(testing::StartsWith("EndGameMenu2/")));
+  EXPECT_THAT(moved, testing::Each(testing::StartsWith("EndGameMenu2/")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/walk.h"
 #include "framework/edition.h"
 #include "framework/kit/backdrops.h"
@@ -140,6 +141,9 @@ Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
   page_ = kit::Overlay({}, std::move(name), Layer::Menu);
   if (behind == Behind::Game) {
     HideLayers({});
+    // The game is over: its scenery stands still behind the card, so that a touch stirs only what is on the card and a
+    // frame draws no more than that.
+    for (const auto& motion : FindAll<kit::SceneryMotion>()) motion->SetEnabled(false);
     return page_;
   }
   // The start, pause and help pages are a place of their own, a night sky over hills, with nothing of the scene
