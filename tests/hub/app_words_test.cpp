@@ -173,15 +173,17 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
-/// The grown-ups' page picks its question at random, and the shop shows any of its foods, so each is checked here.
-TEST(AppWords, EveryGateQuestionAndFoodIsWrittenInEachLanguage) {
+/// The grown-ups' page picks its question at random, and the shop names whichever of its goods is chosen, so each is
+/// checked here.
+TEST(AppWords, EveryGateQuestionAndEveryGoodInTheShopIsWrittenInEachLanguage) {
   std::vector<std::string> english;
   LoadSheet("catalogues/pet/gate_questions", [&](const SheetRow& row) {
     for (int column = 0; column < 5; ++column) english.push_back(row.Text(column));
     return 0;
   });
   for (const pet::Food& food : pet::FoodStorage::All()) english.push_back(food.name);
-  ASSERT_GT(english.size(), 30u);
+  for (const pet::Cosmetic& item : pet::CosmeticStorage::All()) english.push_back(item.name);
+  ASSERT_GT(english.size(), 150u);
   for (int language = 1; language < kLanguageCount; ++language) {
     TextReader::ChangeLanguage(language);
     std::vector<std::string> left;
