@@ -161,8 +161,11 @@ int UntranslatedCells(const fs::path& file, const std::string& name, std::vector
     const auto same = [&](size_t language) {
       return Replace(cells[language], " ", "") == Replace(cells[column], " ", "");
     };
+    // Words that the River Plate writes as English does, where Spain has a word of its own.
+    static const std::set<std::string> kRiverPlateAsEnglish = {"Banana"};
     const auto translated = [&](size_t language) {
       if (language >= cells.size() || cells[language].empty()) return false;
+      if (header[language] == "RiverPlate" && kRiverPlateAsEnglish.contains(cells[column])) return true;
       return header[language] != "RiverPlate" || !same(language) || spanish >= cells.size() || same(spanish);
     };
     for (size_t language = column + 1; language < header.size(); ++language) {
