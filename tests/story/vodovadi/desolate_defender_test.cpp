@@ -57,7 +57,7 @@ bool Shop(Pilot& pilot) {
   pilot.Wait(1);
   pilot.Tap("Buy");
   pilot.Wait(0.3f);
-  if (pilot.Sees("You can't afford this!")) pilot.Tap(Find("NextUpgrade"));
+  if (pilot.Sees("You can't afford that.")) pilot.Tap(Find("NextUpgrade"));
   return true;
 }
 

@@ -40,7 +40,7 @@ class MCMerchant : public Component {
   Ref<Node> arm;
   std::array<MCUpgrade, 3> upgrades;
   /// The level's words: the two questions, the shop's prompt, the credits label, and the refusal.
-  std::string creditsQuestion, purchaseQuestion, buyPrompt, creditsWord, cannotAfford = "You can't afford this!";
+  std::string creditsQuestion, purchaseQuestion, buyPrompt, creditsWord, cannotAfford;
   int increase = 140, decrease = -20;
 
   /// Opens the merchant: first the credits question.

@@ -197,6 +197,7 @@ Ref<MCMerchant> Merchant(Scene& scene, Ref<MissileCommand> mc) {
   merchant->purchaseQuestion = story::Paragraph(kPurchaseQuestion);
   merchant->buyPrompt = story::Paragraph(kBuyPrompt);
   merchant->creditsWord = story::Paragraph(kCreditsWord);
+  merchant->cannotAfford = story::Paragraph(kCannotAfford);
   screen->SetActive(false);
   return merchant;
 }
