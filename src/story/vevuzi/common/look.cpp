@@ -1,5 +1,7 @@
 #include "story/vevuzi/common/look.h"
 
+#include <algorithm>
+
 #include "engine/render/shapes.h"
 #include "framework/kit/panels.h"
 
@@ -22,21 +24,22 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
   const Ref<Object> sky = NewScenery(parent, "Vevuzi sky");
   const Colour top = options.dusk ? Hex(0xB5577A) : kColours.sky;
   const Colour bottom = options.dusk ? Hex(0xFFC48A) : kColours.horizon;
-  kit::Sky(sky, top, bottom);
+  kit::Sky(sky, top, bottom, {options.foot, kit::kEveryHeight.y});
   kit::Sun(sky, options.sun, 2.6f);
   kit::Clouds(sky, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
-  kit::Mountains(sky, options.horizon, kColours.far, {.shift = options.volcanoX - 28});
+  kit::Mountains(sky, options.horizon, kColours.far,
+                 {.shift = options.volcanoX - 28, .bottom = std::max(0.f, options.foot)});
   kit::Smoke(sky, {options.volcanoX, options.horizon + 0.4f}, 1.3f);
   kit::Prop(sky, kVolcano, {options.volcanoX, options.horizon - kVolcanoHeight + 1}, kVolcanoHeight);
   kit::Glow(sky, {options.volcanoX, options.horizon + 0.6f}, 3, kEmber.WithAlpha(0.35f));
   return sky;
 }
 
-Ref<Object> Jungle(Ref<Node> parent, float top, float shift) {
+Ref<Object> Jungle(Ref<Node> parent, float top, float shift, float foot) {
   const Ref<Object> jungle = NewScenery(parent, "Jungle");
-  kit::TreeLine(jungle, top, kColours.middle, {.shift = shift});
+  kit::TreeLine(jungle, top, kColours.middle, {.shift = shift, .bottom = foot});
   kit::Prop(jungle, "stock/sauropod", {8.4f + shift, top - 2.2f}, 3.6f, kit::Motion::Sway)->flipX = true;
-  kit::Hills(jungle, top - 2, kColours.near, {.relief = 1.4f, .shift = 5 + shift});
+  kit::Hills(jungle, top - 2, kColours.near, {.relief = 1.4f, .shift = 5 + shift, .bottom = foot});
   return jungle;
 }
 

@@ -24,12 +24,15 @@ struct SkyOptions {
   bool dusk = false;
   /// The sun's middle, clear of the cards along the top.
   Vec2 sun{6, 14.6f};
+  /// Below this height nearer land always covers the sky and its far range, which are then not drawn there.
+  float foot = kit::kEveryHeight.x;
 };
 
 /// The sky with drifting clouds, the far range and a volcano that smokes, in `Layer::Sky` and behind.
 Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options = {});
-/// Jungle up to `top`: a tree line, hills before it and a long-necked dinosaur grazing among them.
-Ref<Object> Jungle(Ref<Node> parent, float top, float shift = 0);
+/// Jungle up to `top`: a tree line, hills before it and a long-necked dinosaur grazing among them. Filled in down to
+/// `foot`, below which nearer land always covers it.
+Ref<Object> Jungle(Ref<Node> parent, float top, float shift = 0, float foot = 0);
 /// A lagoon with its waves, up to `top`.
 Ref<Object> Lagoon(Ref<Node> parent, float top);
 /// A grassy bank that fills the area, with a fern and tufts along it; what stands on it stands on its top.

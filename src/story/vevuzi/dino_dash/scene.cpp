@@ -366,9 +366,11 @@ void Build(Scene& scene, int stage) {
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   // The second stage rides home along the lagoon shore in the evening, with the volcano behind.
   const bool shore = stage == 2;
-  VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore});
+  // The track's earth and its ravines cover everything below its top, where nothing behind them is drawn.
+  constexpr float kCovered = kGroundTop - 0.5f;
+  VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore, .foot = kCovered});
   // The jungle's own dinosaur stands off to the left, clear of the planks and the hint.
-  Jungle(scene, shore ? 9.4f : 8.6f, -14.4f);
+  Jungle(scene, shore ? 9.4f : 8.6f, -14.4f, kCovered);
   if (shore) {
     Lagoon(scene, 6.4f);
     // Wading behind the rider, clear of the planks that hang over the road.
