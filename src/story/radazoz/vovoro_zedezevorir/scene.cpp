@@ -8,6 +8,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "story/common/clear_of_numbers.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -157,6 +158,14 @@ void Flock(Scene& scene, Ref<L1S1Settings> game) {
   }
 }
 
+/// A hand that drags across the sea below the birds' signs, left of the cannon, and fades should a sign come down
+/// to it, so that it never hides a number.
+Ref<Object> AimingHand(Ref<L1S1Settings> game) {
+  std::vector<Ref<Label>> numbers;
+  for (const Ref<BirdAi>& bird : game->birds) numbers.push_back(bird->sign);
+  return story::ClearOf(kit::PointingHand(game->tutorial, {8.5f, 8}, Vec2{13.5f, 8}), std::move(numbers));
+}
+
 void QuestionCard(Scene& scene, Ref<L1S1Settings> game) {
   const Ref<Panel> card = kit::Card(scene, {16, 14.6f}, {13, 2});
   card->SetLayer(Layer::Hud);
@@ -213,8 +222,7 @@ void Build(Scene& scene, bool atYourLevel) {
   game->tutorial = kit::Tutorial(scene);
   // On the sand left of the cannon, below Vorby, clear of the wheels and of Fire.
   const Rect hintArea{{0.3f, 0.05f}, {14.1f, 2.25f}};
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAimHint)),
-                            kit::PointingHand(game->tutorial, {12, 9}, Vec2{19, 9})});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kAimHint)), AimingHand(game)});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapToFire)),
                             KeepToEdges(kit::PointingHand(game->tutorial, kFirePlace), {1, -1})});
   game->tutorial->AddStage({});

@@ -12,6 +12,7 @@
 #include "framework/kit/whole_scenery.h"
 #include "framework/minigame/answer_boxes.h"
 #include "framework/widgets/speech_handler.h"
+#include "story/common/clear_of_numbers.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/radazoz/common/sea.h"
@@ -129,33 +130,11 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
   }
 }
 
-/// Fades a pointing hand while a swimming lobster's number passes under it, so that the number stays readable.
-class ClearOfNumbers : public Component {
- public:
-  std::vector<Ref<FishAnswer>> lobsters;
-
-  void LateUpdate() override {
-    const Ref<Sprite> hand = object()->Get<Sprite>();
-    if (!hand) return;
-    bool over = false;
-    for (const Ref<FishAnswer>& lobster : lobsters) {
-      over = over || (lobster->object()->active() && lobster->Text && hand->bounds().Overlaps(lobster->Text->bounds()));
-    }
-    shown_ = MoveTowards(shown_, over ? 0.f : 1.f, DeltaTime() / kFadeSeconds);
-    object()->SetOpacity(object()->opacity() * shown_);
-  }
-
-  float shown() const { return shown_; }
-
- private:
-  static constexpr float kFadeSeconds = 0.15f;
-  float shown_ = 1;
-};
-
+/// The hand fades while a swimming lobster's number passes under it.
 Ref<Object> ClearOfLobsters(Ref<Object> hand, const L2Settings& game) {
-  hand->Add<ClearOfNumbers>()->lobsters = game._fishGameObjects;
-  hand->SetName("Hand");
-  return hand;
+  std::vector<Ref<Label>> numbers;
+  for (const Ref<FishAnswer>& lobster : game._fishGameObjects) numbers.push_back(lobster->Text);
+  return story::ClearOf(hand, std::move(numbers));
 }
 
 void Lobsters(Scene& scene, Ref<L2Settings> game) {
@@ -318,7 +297,7 @@ void Build(Scene& scene, int stage) {
     const Rect sandArea{{3.5f, 0.1f}, {28.5f, 2.15f}};
     game->tutorial->AddStage(
         {story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
-         ClearOfLobsters(kit::PointingHand(game->tutorial, {11, 4.8f}, Vec2{kColumnX[0], game->NetLowered}), *game)});
+         ClearOfLobsters(kit::PointingHand(game->tutorial, {15, 4.8f}, Vec2{kColumnX[0], game->NetLowered}), *game)});
   }
   game->tutorial->AddStage({});
 }
