@@ -8,6 +8,7 @@
 #include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/catapult_controls.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/deviridi_rodor/controller.h"
@@ -115,7 +116,12 @@ void AddScenery(Scene& scene, Ref<RodorSettings> game) {
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   Aqueduct(props);
-  DesertPlant(props, {kCatapultX - 3.2f, kGround + 0.1f}, 3.2f);
+  // Behind Vorby, by the left side of a narrow screen: it shows whole or not at all.
+  const Ref<Object> palm = NewObject(props, "Palm");
+  DesertPlant(palm, {kCatapultX - 3.2f, kGround + 0.1f}, 3.2f);
+  const Ref<story::FadesAtTheSides> fade = palm->Add<story::FadesAtTheSides>();
+  fade->asOne = true;
+  fade->fadeUnits = 0.4f;
   Scatter(props, 0, 34, 0.7f);
   game->overlord = kit::Prop(props, std::string(kArt) + "overlord", {29.4, kGround + 4.4f}, 3.4f, kit::Motion::Bob);
   game->overlord->SetName("Potato Overlord");

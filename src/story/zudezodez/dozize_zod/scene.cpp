@@ -212,8 +212,7 @@ class ClearOfTheBar : public Component {
       if (!on) continue;
       for (const Ref<Sprite>& look : prop->GetAllInChildren<Sprite>()) look->SetEnabled(on->max.y <= barFoot);
       const float aboveFoot = (on->min.y - screen.min.y) / kFadeUnits;
-      const float insideSides = std::min(on->min.x - screen.min.x, screen.max.x - on->max.x) / kSideFadeUnits;
-      prop->SetOpacity(Clamp01(std::min(aboveFoot, insideSides)));
+      prop->SetOpacity(Clamp01(std::min(aboveFoot, story::InsideTheSides(*on, kSideFadeUnits))));
     }
   }
 };

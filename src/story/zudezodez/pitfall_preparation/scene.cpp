@@ -62,20 +62,6 @@ constexpr Colour kPath = Hex(0xE9BD86), kWood = Hex(0xA8693F), kHole = Hex(0x3A2
 
 // The path.
 
-/// Fades each prop of the far edge out as the run brings it to a side of the screen, and in as it comes in, so that
-/// no sliver of a tower or a palm shows cut by the edge.
-class FadesAtTheSides : public Component {
- public:
-  void LateUpdate() override {
-    constexpr float kFadeUnits = 1.5f;
-    const Rect screen = Screen();
-    for (const Ref<Object>& prop : object()->children()) {
-      const std::optional<Rect> on = story::PicturesOnStage(prop);
-      if (on) prop->SetOpacity(Clamp01(std::min(on->min.x - screen.min.x, screen.max.x - on->max.x) / kFadeUnits));
-    }
-  }
-};
-
 void Land(Scene& scene) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
   land->SetLayer(Layer::Backdrop);
@@ -102,7 +88,7 @@ void Land(Scene& scene) {
     if (kind == 2) ClockTower(plants, {x, kBackdropGround - 0.2f}, 3.4f);
   }
   kit::KeepSceneryWhole(plants);
-  plants->Add<FadesAtTheSides>();
+  plants->Add<story::FadesAtTheSides>();
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   for (float x = 0; x < kPathEnd + 16; x += 3.7f) {

@@ -17,6 +17,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/vivor_iru/controller.h"
 #include "story/zudezodez/vivor_iru/villa.h"
@@ -102,6 +103,8 @@ void Place(Scene& scene, bool panelOnTheRight = false) {
   DesertPlant(props, {-2.4f, 3}, 4, true);
   Scatter(props, 24, 34, 0.6f);
   kit::KeepSceneryWhole(props);
+  // A palm or an amphora that a narrow screen's side would cut shows whole or not at all.
+  props->Add<story::FadesAtTheSides>()->fadeUnits = 0.4f;
 }
 
 /// The yard: sand squared off by faint lines, one square to each cell, so a pen's area can be counted.

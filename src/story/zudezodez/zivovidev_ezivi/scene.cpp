@@ -10,6 +10,7 @@
 #include "framework/widgets/health.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "texts/text_reader.h"
@@ -51,6 +52,14 @@ constexpr BuildingKind kTemple{"temple", 4.4f, kMarble}, kInsula{"insula", 5.2f,
     kArch{"arch", 4.2f, Hex(0xF5D2B0)}, kRedInsula{"insula", 4.6f, kTerracotta};
 
 /// A building behind the road, with the mark at its foot that tells Vezizodav where a bomb can go.
+/// A prop of the street shows whole or not at all as it passes a side of the screen: one that stands still near a side
+/// stays at full strength.
+void FadeAtTheSides(Ref<Object> prop) {
+  const Ref<story::FadesAtTheSides> fade = prop->Add<story::FadesAtTheSides>();
+  fade->asOne = true;
+  fade->fadeUnits = 0.4f;
+}
+
 void Building(Ref<Node> segment, float x, const BuildingKind& kind) {
   const Ref<Object> building = NewObject(segment, "Building", {x, kGround + 0.35f});
   const Ref<Sprite> standing =
@@ -64,8 +73,10 @@ void Building(Ref<Node> segment, float x, const BuildingKind& kind) {
   rubble->SetActive(false);
   const Ref<Object> mark = NewObject(building, "BombTrigger", {0, -0.35f});
   Sensor(mark, {0.4f, 1}, {0, 0.5f});
-  // The bomb's card covers the tops of the street: a building shows whole or not at all.
+  // The bomb's card covers the tops of the street: a building shows whole or not at all. As the street scrolls, one
+  // fades in and out at the screen's sides rather than show cut by an edge.
   kit::KeepSceneryWhole(building);
+  FadeAtTheSides(building);
 }
 
 Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
@@ -80,6 +91,7 @@ Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
     const Ref<Object> trees = NewObject(segment, "Trees");
     kit::Prop(trees, "art/scenery/pine", {8, kGround + 0.3f}, 3.6f)->colour = Hex(0x5F9E5F);
     kit::KeepSceneryWhole(trees);
+    FadeAtTheSides(trees);
   }
   const float spacing = kSegment / static_cast<float>(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) Building(segment, spacing * (static_cast<float>(i) + 0.5f), kinds[i]);
