@@ -10,6 +10,8 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/vodovadi/desolate_defender/credits.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::desolate_defender {
 namespace {
@@ -188,6 +190,13 @@ TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {
   EXPECT_EQ(MoneyText(1550), "15.50");
   EXPECT_EQ(AsteroidWorth(0.8f) + AsteroidWorth(1.2f) + AsteroidWorth(1.7f), 100 + 150 + 200);
   EXPECT_EQ(FillAmounts("Before 0 and # now?", 1550, 550), "Before 15.50 and 5.50 now?");
+  // The noun after each amount takes the form that the amount asks for.
+  TextReader::ChangeLanguage(kRussian);
+  EXPECT_EQ(FillAmounts("# {one:кредит|few:кредита|many:кредитов|other:кредита}, 0 "
+                        "{one:кредит|few:кредита|many:кредитов|other:кредита}",
+                        1200, 1550),
+            "15.50 кредита, 12.00 кредита");
+  TextReader::ChangeLanguage(kEnglish);
   RandomSource random;
   for (int i = 0; i < 500; ++i) {
     const long credits = random.Between(0, 4000);

@@ -5,6 +5,8 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/plural.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::desolate_defender {
 namespace {
@@ -49,7 +51,8 @@ Hundredths AffordablePrice(Hundredths credits, RandomSource& random) {
 
 std::string FillAmounts(std::string text, Hundredths zero, Hundredths hash) {
   text = Replace(text, "0", MoneyText(zero));
-  return Replace(text, "#", MoneyText(hash));
+  // A noun after an amount takes the form that the amount asks for, where the language has more than one.
+  return WithCountedForms(TextReader::getLang(), Replace(text, "#", MoneyText(hash)));
 }
 
 }  // namespace vorby::vodovadi::desolate_defender
