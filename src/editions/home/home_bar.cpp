@@ -38,6 +38,8 @@ namespace {
 
 class StarsOffTheCards : public Component {
  public:
+  explicit StarsOffTheCards(std::vector<Ref<Sprite>> seeThrough) : seeThrough_(std::move(seeThrough)) {}
+
   void LateUpdate() override {
     constexpr float kRim = 0.6f;
     // The sky and the shade of a page lie behind everything; only what stands out from them has an edge.
@@ -48,20 +50,31 @@ class StarsOffTheCards : public Component {
       if (!panel->object()->active() || behindAll) continue;
       cards.push_back(Rect::Around(panel->position().xy(), panel->size));
     }
+    for (const Ref<Sprite>& sprite : seeThrough_) {
+      if (sprite && sprite->object()->active()) cards.push_back(Rect::Around(sprite->position().xy(), sprite->size));
+    }
     for (const Ref<Object>& star : object()->children()) {
       const Vec2 at = star->position().xy();
-      const bool onARim = std::any_of(cards.begin(), cards.end(), [&](const Rect& card) {
-        const Rect rim{card.min - Vec2{kRim, kRim}, card.max + Vec2{kRim, kRim}};
-        return rim.Contains(at) && !card.Contains(at);
+      // A sparkle's points reach out from its middle.
+      const Ref<Sprite> picture = star->Get<Sprite>();
+      const float reach = kRim + (picture ? std::max(picture->size.x, picture->size.y) / 2 : 0);
+      // The bar's pills are see-through, so a star under a card shows as plainly as one beside it.
+      const bool nearACard = std::any_of(cards.begin(), cards.end(), [&](const Rect& card) {
+        return Rect{card.min - Vec2{reach, reach}, card.max + Vec2{reach, reach}}.Contains(at);
       });
-      star->SetActive(!onARim);
+      star->SetActive(!nearACard);
     }
   }
+
+ private:
+  std::vector<Ref<Sprite>> seeThrough_;
 };
 
 }  // namespace
 
-void KeepStarsOffTheCards(Ref<Object> stars) { stars->Add<StarsOffTheCards>(); }
+void KeepStarsOffTheCards(Ref<Object> stars, std::vector<Ref<Sprite>> seeThrough) {
+  stars->Add<StarsOffTheCards>(std::move(seeThrough));
+}
 
 Ref<CurrencyDisplay> HomeBar(Ref<Node> parent, std::function<void()> back) {
   const auto bar = KeepToEdges(NewObject(parent, "HomeBar", {0, kBarY}), {0, 1})->Add<CurrencyDisplay>();

@@ -260,11 +260,12 @@ class HomePlanetScreen : public Component {
   std::string game_;  ///< the level id of the game whose difficulties are shown
 };
 
-void Backdrop(Scene& scene) {
+Ref<Object> Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  KeepStarsOffTheCards(kit::Stars(scene, 90));
+  const Ref<Object> stars = kit::Stars(scene, 90);
   kit::Glow(scene, {16, 8.6}, 16, kit::kCalm.WithAlpha(0.28f));
+  return stars;
 }
 
 void Carousel(Scene& scene, HomePlanetScreen& screen) {
@@ -275,6 +276,8 @@ void Carousel(Scene& scene, HomePlanetScreen& screen) {
       ->OnTap(&screen, &HomePlanetScreen::EnterPlanet);
   screen.previous = AddSprite(screen.carousel, "", {16 - kSidePlanetReach, 10.2}, kSidePlanetSize);
   screen.next = AddSprite(screen.carousel, "", {16 + kSidePlanetReach, 10.2}, kSidePlanetSize);
+  screen.previous->SetName("PreviousPlanet");
+  screen.next->SetName("NextPlanet");
   for (const Ref<Sprite>& side : {screen.previous, screen.next}) side->SetOpacity(0.6f);
   kit::AddPageArrows(screen.carousel, {16, 10.2}, 13.8f, [&screen](int steps) { screen.Turn(steps); });
   screen.planetName =
@@ -316,9 +319,11 @@ void Notice(Scene& scene, HomePlanetScreen& screen) {
 void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
-  Backdrop(scene);
+  const Ref<Object> stars = Backdrop(scene);
   const auto screen = NewObject(scene, "Planets")->Add<HomePlanetScreen>();
   Carousel(scene, *screen);
+  // The planets beside the chosen one are faint, so a star behind one would show through it.
+  KeepStarsOffTheCards(stars, {screen->planet, screen->previous, screen->next});
   LevelList(scene, *screen);
   Difficulties(scene, *screen);
   Notice(scene, *screen);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "editions/home/at_home.h"
@@ -60,25 +61,34 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
 }
 
 /// A star just off a card's edge reads as the card's pointer at another subject, as one under the Multiplication card
-/// did while Addition was chosen.
-TEST(HomeHub, NoStarOfTheSkyShowsJustOffTheEdgeOfACardKeyOrPill) {
-  const auto pilot = StartAtHome({});
-  for (const char* scene : {kHomeHub, kHomeMenu, kHomePlanets}) {
-    pilot->Open(scene);
-    pilot->Wait(0.5);
-    std::vector<Rect> cards;
-    for (const Ref<Panel>& panel : FindAll<Panel>()) {
-      if (panel->object()->active() && panel->size.x < 20)
-        cards.push_back(Rect::Around(panel->position().xy(), panel->size));
-    }
-    const Ref<Object> stars = Find("Stars");
-    ASSERT_TRUE(stars) << scene;
-    for (const Ref<Object>& star : stars->children()) {
-      if (!star->active()) continue;
-      const Vec2 at = star->position().xy();
-      for (const Rect& card : cards) {
-        const Rect rim{card.min - Vec2{0.5, 0.5}, card.max + Vec2{0.5, 0.5}};
-        EXPECT_FALSE(rim.Contains(at) && !card.Contains(at)) << scene << ": a star at " << at.x << ", " << at.y;
+/// did while Addition was chosen; and the bar's pills and the faint side planets are see-through, so a star under one
+/// shows through it. The pills keep to the screen's edges, so each screen shape puts them over other stars.
+TEST(HomeHub, NoStarOfTheSkyShowsOnOrJustOffACardKeyPillOrPlanet) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    const auto pilot = StartAtHome({.width = width, .height = height});
+    for (const char* scene : {kHomeHub, kHomeMenu, kHomePlanets}) {
+      pilot->Open(scene);
+      pilot->Wait(0.5);
+      std::vector<Rect> cards;
+      for (const Ref<Panel>& panel : FindAll<Panel>()) {
+        if (panel->object()->active() && panel->size.x < 20)
+          cards.push_back(Rect::Around(panel->position().xy(), panel->size));
+      }
+      for (const char* planet : {"Planet", "PreviousPlanet", "NextPlanet"}) {
+        const Ref<Object> found = Find(planet);
+        if (const Ref<Sprite> sprite = found ? found->Get<Sprite>() : Ref<Sprite>())
+          cards.push_back(Rect::Around(sprite->position().xy(), sprite->size));
+      }
+      const Ref<Object> stars = Find("Stars");
+      ASSERT_TRUE(stars) << scene;
+      for (const Ref<Object>& star : stars->children()) {
+        if (!star->active()) continue;
+        const Vec2 at = star->position().xy();
+        for (const Rect& card : cards) {
+          const Rect rim{card.min - Vec2{0.5, 0.5}, card.max + Vec2{0.5, 0.5}};
+          EXPECT_FALSE(rim.Contains(at)) << scene << " at " << width << "x" << height << ": a star at " << at.x << ", "
+                                         << at.y;
+        }
       }
     }
   }
