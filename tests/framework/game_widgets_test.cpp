@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "framework/widgets/count_down.h"
 #include "framework/widgets/debugger.h"
@@ -123,6 +126,28 @@ TEST_F(GameWidgets, MoreLivesThanHeartsAreWrittenBesideThem) {
   EXPECT_EQ(pilot.Read("Lives"), "x6");
   pilot.Step(1);
   EXPECT_EQ(HeartsLit(lives).second, 5);
+}
+
+/// Five hearts once lay on one another and over the pill's rounded ends.
+TEST_F(GameWidgets, TheHeartsOfAPillOfLivesNeitherTouchNorReachItsEnds) {
+  for (const int count : {1, 3, 4, 5, 7}) {
+    const auto lives = kit::Lives({}, count);
+    pilot.Step(1);
+    const Ref<Panel> pill = lives->Get<Panel>();
+    // The pill's round ends take half its height at each side.
+    const float inner = pill->size.x / 2 - pill->size.y / 2 + 0.5f * pill->size.y * 0.85f;
+    std::vector<Rect> hearts;
+    for (const Ref<Sprite>& heart : lives->hearts->GetAllInChildren<Sprite>())
+      hearts.push_back(Rect::Around(heart->position().xy(), heart->size));
+    std::sort(hearts.begin(), hearts.end(), [](const Rect& a, const Rect& b) { return a.min.x < b.min.x; });
+    for (size_t i = 0; i < hearts.size(); ++i) {
+      EXPECT_GT(hearts[i].min.x, pill->position().x - inner) << count << " lives, heart " << i;
+      EXPECT_LT(hearts[i].max.x, pill->position().x + inner) << count << " lives, heart " << i;
+      if (i > 0) EXPECT_GT(hearts[i].min.x, hearts[i - 1].max.x) << count << " lives: hearts " << i - 1 << " and " << i;
+    }
+    Destroy(lives);
+    pilot.Step(1);
+  }
 }
 
 TEST_F(GameWidgets, TheCountDownWaitsForThePauseToEndAndHoldsTheGameStill) {

@@ -14,7 +14,9 @@ constexpr int kMostHeartsShown = 5;
 constexpr float kHeartsBesideCount = -0.55f;
 constexpr float kHeartSize = 0.9f;
 /// From the middle of the first heart to that of the last: beside the count, and alone in the pill.
-constexpr float kWidestHeartRow = 1.9f, kWidestLoneHeartRow = 3;
+constexpr float kWidestHeartRow = 1.9f, kWidestLoneHeartRow = 3.2f;
+/// From one heart's middle to the next, for each heart's width: the hearts of a row never touch.
+constexpr float kHeartPitch = 1.15f;
 constexpr float kLostHeartOpacity = 0.3f;
 constexpr float kDeathSeconds = 1;
 constexpr float kBarEdge = 0.09f;
@@ -62,10 +64,12 @@ void Morvik_LifeSystem::Show() {
   hearts->SetLocalPosition({written ? kHeartsBesideCount : 0, 0, 0});
   hearts->DestroyChildren();
   const int count = std::min(maxLives_, kMostHeartsShown);
-  const float pitch = std::min(kHeartSize, (written ? kWidestHeartRow : kWidestLoneHeartRow) / std::max(count - 1, 1));
-  // From the right, so that a lost heart lies behind those that are left.
-  for (int i = count - 1; i >= 0; --i) {
-    const Ref<Sprite> heart = AddSprite(hearts, kHeart, {kit::FromMiddle(i, count) * pitch, 0}, kHeartSize);
+  const float widest = written ? kWidestHeartRow : kWidestLoneHeartRow;
+  const float pitch = std::min(kHeartSize * kHeartPitch, widest / std::max(count - 1, 1));
+  // A long row takes smaller hearts rather than piling them on one another.
+  const float size = std::min(kHeartSize, pitch / kHeartPitch);
+  for (int i = 0; i < count; ++i) {
+    const Ref<Sprite> heart = AddSprite(hearts, kHeart, {kit::FromMiddle(i, count) * pitch, 0}, size);
     heart->SetGrey(i >= lives_);
     heart->SetOpacity(i >= lives_ ? kLostHeartOpacity : 1);
   }
