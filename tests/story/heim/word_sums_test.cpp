@@ -1,7 +1,10 @@
 // The two suffix games and their sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "pilot/players.h"
@@ -181,6 +184,38 @@ TEST(DropTheE, HomeworkSparesTheFirstLevelAndReachesTheSchool) {
   ZavadSave::save->UpdateHomework();
   pilot.Wait(1);
   EXPECT_NE(HomeworkOfType("drope")->highest_level_reached, before);
+}
+
+/// The pills of the bar and any board that counts beside a picture of what it counts.
+std::vector<std::string> CountersInSight() {
+  std::vector<std::string> counters;
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if (!panel->enabled() || panel->layer() >= Layer::Menu || panel->size.y > 2.5f) continue;
+    bool counts = false;
+    for (const Ref<Label>& label : panel->GetAllInChildren<Label>())
+      counts |= label->live() &&
+                std::any_of(label->text.begin(), label->text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool pictured = !panel->GetAllInChildren<Sprite>().empty();
+    if (panel->tag() == "Pill" || (counts && pictured)) counters.push_back(panel->path());
+  }
+  return counters;
+}
+
+/// The bar once grew to seven: gems, hearts, clock, level, a board of words done and tallies of right and wrong.
+TEST(WordSums, ARightAndAWrongAnswerLeaveNoMoreThanFourCountersInSight) {
+  for (const char* scene : {kYToI, kDropTheE}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    if (scene == kYToI) {
+      for (const bool right : {true, false}) TypeWord(pilot, right);
+      EXPECT_EQ(pilot.Read("Progress"), "3 / 5") << "the count of words stays in sight on the word's sign";
+    } else {
+      WaitForCart(pilot);
+      for (const bool right : {true, false}) SendCart(pilot, right);
+    }
+    const std::vector<std::string> counters = CountersInSight();
+    EXPECT_LE(counters.size(), 4u) << scene << ": " << Join(counters, ", ");
+  }
 }
 
 TEST(YToI, TenLevelsOfRightWordsAndGoodThrowsEndTheGame) {

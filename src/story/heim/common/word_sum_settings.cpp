@@ -37,8 +37,6 @@ void WordSumSettings::Mark(bool right, std::string answer) {
   RecordAnswer(ownTopicKey, {question_.baseWord + " + " + question_.suffix, right, std::move(answer)});
   IncreaseScore(right ? kRightPoints : kWrongPoints);
   NewChallenge(right);
-  correctCountText->text = std::to_string(record().right());
-  incorrectCountText->text = std::to_string(record().wrong());
   right ? correction->SetActive(false) : ShowCorrection();
 }
 
@@ -49,16 +47,12 @@ void WordSumSettings::ShowCorrection() {
   hidingCorrection_ = After(kCorrectionSeconds, [sign = correction] { sign->SetActive(false); });
 }
 
-void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace, Vec2 correctionPlace) {
+void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 correctionPlace) {
   const Ref<Object> hud = NewObject(parent, "Counters");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   game->hearts = kit::Lives(hud, WordSumSettings::kHearts);
   game->levelText = AddLevelCounter(hud);
-  game->correctCountText =
-      kit::BoardCounter(hud, countsPlace - Vec2{1.8, 0}, 3.4f, "art/ui/right-mark", "0", "RightCount", kTallyBoard);
-  game->incorrectCountText =
-      kit::BoardCounter(hud, countsPlace + Vec2{1.8, 0}, 3.4f, "art/ui/wrong-mark", "0", "WrongCount", kTallyBoard);
 
   game->correction = kit::Sign(hud, correctionPlace, {12, 1.7}, "", 9, kit::kAttention);
   game->correction->wrap = false;

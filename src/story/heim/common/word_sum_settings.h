@@ -14,7 +14,7 @@ class WordSumSettings : public LiteracySettings {
 
   std::string csvFile;
   Ref<Morvik_LifeSystem> hearts;
-  Ref<Label> levelText, correctCountText, incorrectCountText;
+  Ref<Label> levelText;
   Ref<Label> correction;  ///< shows the right spelling for a while after a wrong answer
   Ref<AudioSource> voice;
 
@@ -45,7 +45,8 @@ class WordSumSettings : public LiteracySettings {
   RoutineHandle hidingCorrection_;
 };
 
-/// Gives the game its hearts, level and voice, its counts of right and wrong, and the sign that corrects a mistake.
-void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 countsPlace, Vec2 correctionPlace);
+/// Gives the game its hearts, level and voice, and the sign that corrects a mistake. The gems keep the score and the
+/// hearts the mistakes, so no tally of right and wrong crowds the bar.
+void AddWordSumHud(Ref<Node> parent, Ref<WordSumSettings> game, Vec2 correctionPlace);
 
 }  // namespace vorby::heim

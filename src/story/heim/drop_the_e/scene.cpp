@@ -152,7 +152,7 @@ void Build(Scene& scene) {
   game->vezizodav = kit::Vezizodav(scene, {29.7, 11.6}, 3.6f, {.facing = kit::Facing::Left});
   Moat(scene, game);
   Buttons(scene, game);
-  AddWordSumHud(scene, game, {5.3, 2.4}, {17, 14.4});
+  AddWordSumHud(scene, game, {17, 14.4});
 
   game->fadeOverlay = AddPanel(scene, kStageCentre, kFullestScreen.size(), kBlack);
   game->fadeOverlay->SetLayer(Layer::Hud);

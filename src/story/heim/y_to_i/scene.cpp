@@ -12,6 +12,8 @@ constexpr float kFloor = 6.9f;
 constexpr Vec2 kAnvilTop{16, 9.4};
 constexpr Vec2 kRack{28, 11.3};
 constexpr int kLongestAnswer = 18;
+/// The width the word sum may take on its sign, leaving the sign's right end for the count of words.
+constexpr float kLongestPrompt = 7.6f;
 
 void Smithy(Ref<Node> forge) {
   kit::StoneWall(forge, {{0, kFloor}, kStage.max}, Hex(0x7C78A3));
@@ -67,8 +69,11 @@ void Typing(Scene& scene, Ref<YToISettings> game) {
 
   game->promptText = kit::Sign(typing, {16.4, 14.5}, {12, 2.2}, "", 14);
   game->promptText->SetName("Prompt");
+  // How far through the five words of a round, at the sign's end rather than in a board of its own beside the bar.
+  game->promptText->box.x = kLongestPrompt;
+  game->progressText = AddLabel(game->promptText->object(), "", {4.7, 0},
+                                {.size = 7, .colour = kit::kSoftText, .box = {1.5, 1}, .name = "Progress"});
   AddSayWordButton(typing, {9.2, 14.5})->OnTap(game, &YToISettings::ReadMessage);
-  game->progressText = kit::BoardCounter(typing, {2.9, 14.8}, 4.6f, "art/heim/hammer", "", "Progress", kTallyBoard);
   game->answerDisplayText = kit::AnswerBox(typing, {16.4, 12.1}, {12, 2});
 
   game->keyboard = kit::LetterKeyboard(typing, {16, 3.4});
@@ -108,7 +113,7 @@ void Build(Scene& scene) {
   game->ownTopicKey = "ytoihomework";
   Forge(scene, game);
   Typing(scene, game);
-  AddWordSumHud(scene, game, {28, 14.8}, {25.6, 7.8});
+  AddWordSumHud(scene, game, {25.6, 7.8});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, {25.6, 7.8}, "Type the new word.")});
