@@ -47,12 +47,15 @@ TEST(DividingWall, WritingEachQuotientEarnsThreeGems) {
   EXPECT_GE(pilot.Score(), 800);
 }
 
-TEST(DividingWall, ADigitShowsOnThePadOnlyOnceItsBrickIsBroken) {
+/// An empty tray of ten hollows read as a keypad that did nothing: the empty tray says what will fill it instead.
+TEST(DividingWall, ADigitShowsOnThePadOnlyOnceItsBrickIsBrokenAndTheEmptyPadSaysSo) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   for (char digit = '0'; digit <= '9'; ++digit) EXPECT_FALSE(TileOf(digit)) << digit;
+  EXPECT_EQ(pilot.Read("TrayCaption"), "Each brick you break leaves its digit here.");
   FreeDigits(pilot, "7");
   EXPECT_TRUE(TileOf('7'));
+  EXPECT_FALSE(pilot.Sees("Each brick you break leaves its digit here.")) << "the words would lie behind the digits";
 }
 
 TEST(DividingWall, TheBallDoesNotStayBesideTheWallThatThePaddleIsHeldAgainst) {

@@ -37,6 +37,7 @@ void BreakoutQuestion::GenerateTiles() {
   Random().Shuffle(tiles);
   for (int i = 0; i < std::ssize(tiles); ++i) tiles[i]->SetupNumber(i < kDigits ? i : Random().Range(0, kDigits));
   for (const Ref<GenericAnswerBoxes>& tile : answerTiles) tile->SetActive(false);
+  trayCaption->SetActive(true);
   ball->Serve();
 }
 
@@ -45,6 +46,7 @@ void BreakoutQuestion::AddNumber(int digit) {
   tutorial->ChangeStage(kDrag);
   const Ref<GenericAnswerBoxes> tile = answerTiles[digit];
   if (tile->active()) return;
+  trayCaption->SetActive(false);
   tile->SetActive(true);
   tile->SetLocalPosition({});
   StartRoutine(PopIn(tile));

@@ -15,6 +15,8 @@ class BreakoutQuestion : public GenericSettings {
  public:
   Ref<BreakoutBall> ball;
   Ref<Label> question;
+  /// Shown while no digit lies in the tray.
+  Ref<Label> trayCaption;
   std::vector<Ref<Label>> slots;
   std::vector<Ref<GenericAnswerBoxes>> answerTiles;  ///< by digit
   Ref<GennericTutorial> tutorial;

@@ -64,18 +64,19 @@ void AddBoard(Scene& scene, Ref<BreakoutQuestion> game) {
   const Ref<Object> slots = NewObject(board, "Slots", {0, 2.6});
   while (game->slots.size() < kMostSlots) game->slots.push_back(kit::AnswerBox(slots, {}, kSlotSize));
 
-  // One shallow tray for the digits the wall gives up. A digit shows only once its brick is broken, so every tile in
-  // the tray can be dragged.
+  // One shallow tray for the digits the wall gives up, which says so while it is empty. A digit shows only once its
+  // brick is broken, so every tile in the tray can be dragged.
   const int rows = (kDigits + kTilesPerRow - 1) / kTilesPerRow;
   const Vec2 traySize = Vec2{kTilesPerRow, static_cast<float>(rows)} * kTilePitch + Vec2{0.5, 0.5};
-  AddPanel(board, {0, -0.6f - (rows - 1) * kTilePitch / 2}, traySize, kStone.Darker(0.1f), 0.5f);
+  const Vec2 trayCentre{0, -0.6f - (rows - 1) * kTilePitch / 2};
+  AddPanel(board, trayCentre, traySize, kStone.Darker(0.1f), 0.5f);
+  game->trayCaption = AddLabel(board, OwnText("Each brick you break leaves its digit here."), trayCentre,
+                               {.size = 8, .colour = kit::kInk, .box = traySize - Vec2{1.2, 2}, .name = "TrayCaption"});
   for (int digit = 0; digit < kDigits; ++digit) {
     const int row = digit / kTilesPerRow, inRow = std::min(kTilesPerRow, kDigits - row * kTilesPerRow);
     const Vec2 place = Vec2{kit::FromMiddle(digit % kTilesPerRow, inRow), -row} * kTilePitch - Vec2{0, 0.6};
-    const Ref<Object> hollow = NewObject(board, fmt::format("Place{}", digit), place);
-    // Each digit's place is an empty hollow pressed into the tray until its tile comes to lie there.
-    AddPanel(hollow, {}, kTileSize - Vec2{0.3, 0.3}, kStone.Darker(0.17f), 0.5f);
-    const Ref<Label> face = kit::Sign(hollow, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
+    const Ref<Object> spot = NewObject(board, fmt::format("Place{}", digit), place);
+    const Ref<Label> face = kit::Sign(spot, {}, kTileSize, std::to_string(digit), 13, kit::kAttention);
     face->SetName(fmt::format("Tile{}", digit));
     face->SetOrder(1);
     AddBox(face, kTileSize);
