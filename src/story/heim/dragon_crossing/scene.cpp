@@ -219,8 +219,8 @@ void BuildSecondStage(Scene& scene) {
   const auto game = kit::Minigame<DragonGameSettings>(
       scene, {.level = "Lvl_h_dragonrows",
               .title = "Twilight Dragons",
-              .goal = "First tap the right answer at the bottom. Then walk under the dragon with a right answer "
-                      "and tap Jump. Each wins 10 points.",
+              .goal = "Tap the right answer at the bottom to win 10 points. Then walk under a dragon with a "
+                      "right answer and tap Jump to win 10 more.",
               .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5, and sends "
                              "Vorby back to the shore.",
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},
