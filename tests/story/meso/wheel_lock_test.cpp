@@ -1,8 +1,11 @@
 // Combination Challenge and Calendar Clicker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pilot/pilot.h"
 #include "story/meso/calendar_clicker/calculator.h"
+#include "story/meso/common/dial.h"
 #include "story/meso/common/lock_question.h"
 #include "story/meso/common/typing_calculator.h"
 #include "story/meso/common/wheel_lock.h"
@@ -52,6 +55,34 @@ TEST(WheelLock, TurningTheWheelsToEachTargetEarnsThreeGems) {
       pilot.Key("return");
     }
     EXPECT_GE(pilot.Score(), 800) << scene;
+  }
+}
+
+/// On a small screen "4" on the inside ring beside "4" on the outside read as 44, and the full inside ring's "12" and
+/// "2" pressed against the marker of its top number.
+TEST(WheelLock, TheTwoRingsNumbersNeitherRunTogetherNorCrowdTheTopMarker) {
+  for (const char* scene : {kCombination, kCalendar, kKeypad}) {
+    Pilot pilot(scene, {.width = 1024, .height = 768});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    const std::vector<SeenText> outside = pilot.TextsOn("Outside"), inside = pilot.TextsOn("Inside");
+    ASSERT_FALSE(outside.empty() || inside.empty()) << scene;
+    for (const SeenText& in : inside) {
+      for (const SeenText& out : outside) {
+        EXPECT_NE(in.label->colour, out.label->colour) << scene << ": the rings' numbers look alike";
+        EXPECT_GT(Distance(in.area.centre(), out.area.centre()), 2.1f)
+            << scene << ": " << in.text << " and " << out.text;
+      }
+    }
+    const Ref<Node> marker = Find("Inside")->Get<Dial>()->marker;
+    const Vec2 centre = marker->position().xy();
+    const float radius = marker->Get<Panel>()->size.x * marker->worldScale().x / 2;
+    for (const SeenText& in : inside) {
+      if (in.area.Contains(centre)) continue;  // the number on the marker
+      const Vec2 nearest{std::clamp(centre.x, in.area.min.x, in.area.max.x),
+                         std::clamp(centre.y, in.area.min.y, in.area.max.y)};
+      EXPECT_GT(Distance(nearest, centre), radius + 0.15f) << scene << ": " << in.text << " against the top marker";
+    }
   }
 }
 

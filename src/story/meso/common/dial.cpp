@@ -19,7 +19,8 @@ void Dial::SetupNumbers(std::vector<int> numbers) {
   numbers_ = std::move(numbers);
   labels->DestroyChildren();
   for (size_t slot = 0; slot < numbers_.size(); ++slot) {
-    AddLabel(labels, std::to_string(numbers_[slot]), Direction(kTop - step() * slot) * labelRadius, {.size = 10});
+    AddLabel(labels, std::to_string(numbers_[slot]), Direction(kTop - step() * slot) * labelRadius,
+             {.size = 10, .colour = labelColour});
   }
   slot_ = 0;
   Rest();

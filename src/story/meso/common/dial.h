@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/maths.h"
 #include "engine/scene/component.h"
 
 namespace vorby::meso {
@@ -13,6 +14,7 @@ class Dial : public Component {
   Ref<Node> labels;  ///< on the wheel
   Ref<Node> marker;  ///< shown behind the top number while the wheel rests
   float labelRadius = 0;
+  Colour labelColour = Hex(0x24204A);
   /// It ignores the pointer, but can still be spun.
   bool locked = false;
   /// Called as soon as its number is decided, before the wheel comes to rest.

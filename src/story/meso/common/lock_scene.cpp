@@ -17,10 +17,17 @@ constexpr Vec2 kCardCentre{23.9, 13.3}, kCardSize{15.2, 4}, kNumberBox{2.7, 2.6}
 constexpr Vec2 kResultPlace{21, 9.4}, kSubmitPlace{28.6, 9.4};
 constexpr Rect kHintArea{{16.3, 5.4}, {31.5, 8.2}};
 constexpr float kGround = 0.9f;
+constexpr Colour kInsideNumbers = Hex(0x4B2E9A);
+/// The most numbers the inside ring holds with room to draw them in from its middle.
+constexpr size_t kRoomyInsideRing = 8;
+constexpr float kFullRingMarker = 0.82f;
 
-Ref<Dial> AddDial(Ref<Node> lock, const char* name, float radius, Colour colour, Colour markerColour) {
+/// `inward` moves the numbers from the middle of the band towards the centre.
+Ref<Dial> AddDial(Ref<Node> lock, const char* name, float radius, Colour colour, Colour markerColour, float inward,
+                  Colour numberColour) {
   const auto dial = NewObject(lock, name)->Add<Dial>();
-  dial->labelRadius = radius - kBandWidth / 2 - 0.05f;
+  dial->labelRadius = radius - kBandWidth / 2 - inward;
+  dial->labelColour = numberColour;
   const Ref<Panel> disc = AddOval(dial, {}, Vec2{radius, radius} * 2, colour);
   disc->borderWidth = 0.28f;
   disc->borderColour = colour.Darker(0.28f);
@@ -40,13 +47,19 @@ struct Wheels {
 
 Wheels AddWheels(Ref<Node> lock, const LockStyle& style) {
   AddSprite(lock, style.frame, {}, kFrameSize);
-  const Wheels wheels{AddDial(lock, "Outside", kOutsideRadius, style.outsideColour, kOutsideMarker),
-                      AddDial(lock, "Outside", kOutsideRadius, style.outsideColour.Lighter(0.5f), kOutsideMarker),
-                      AddDial(lock, "Inside", kInsideRadius, style.insideColour, kInsideMarker)};
+  // The two rings' numbers keep apart and differ in colour, so that a number beside its neighbour on the other ring
+  // never reads as one number of two digits.
+  const Wheels wheels{
+      AddDial(lock, "Outside", kOutsideRadius, style.outsideColour, kOutsideMarker, -0.05f, kit::kInk),
+      AddDial(lock, "Outside", kOutsideRadius, style.outsideColour.Lighter(0.5f), kOutsideMarker, -0.05f, kit::kInk),
+      AddDial(lock, "Inside", kInsideRadius, style.insideColour, kInsideMarker,
+              style.insideNumbers.size() > kRoomyInsideRing ? 0.f : 0.2f, kInsideNumbers)};
+  // A full ring of numbers leaves less room beside the top one.
+  if (style.insideNumbers.size() > kRoomyInsideRing) wheels.inside->marker->SetLocalScale(kFullRingMarker);
   wheels.multiply->SetupNumbers(style.outsideNumbers);
   wheels.inside->SetupNumbers(style.insideNumbers);
   wheels.divide->SetActive(false);
-  AddSprite(lock, "art/meso/common/sun-face", {}, 2 * (kInsideRadius - kBandWidth));
+  AddSprite(lock, "art/meso/common/sun-face", {}, 2 * (kInsideRadius - kBandWidth) - 0.4f);
   AddSprite(lock, "art/meso/common/pointer", {0, kOutsideRadius + 0.45f}, 1.3f);
   return wheels;
 }
