@@ -77,5 +77,25 @@ TEST(RudevoDuzo, TheAimStartsClearOfEveryNumberAndNoFigureIsSeenCutBySides) {
   }
 }
 
+/// On an old tablet the alpacas of one terrace once stood with their heads in the numbers of the herd above.
+TEST(RudevoDuzo, EachHerdWalksClearOfTheHerdAboveIt) {
+  Pilot pilot(kScene, {.width = 1024, .height = 768});
+  pilot.Tap("Play");
+  const auto gallery = Find("Stand")->Get<shooting_gallery::Gallery>();
+  for (int glance = 0; glance < 20; ++glance, pilot.Wait(0.3f)) {
+    for (const Ref<shooting_gallery::Target>& lower : gallery->targets) {
+      const Rect figure = Rect::Around(lower->figure->position().xy(), lower->figure->size);
+      for (const Ref<shooting_gallery::Target>& upper : gallery->targets) {
+        if (upper->position().y <= lower->position().y + 1) continue;
+        const Ref<Panel> sign = upper->label->object()->Get<Panel>();
+        const Rect number = Rect::Around(sign->position().xy(), sign->size);
+        const Rect feet = Rect::Around(upper->figure->position().xy(), upper->figure->size);
+        EXPECT_LT(figure.max.y, number.min.y) << "an alpaca's head in the number above it";
+        EXPECT_LT(figure.max.y, feet.min.y + 0.1f) << "an alpaca's head among the feet of the herd above";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorby::meso::rudevo_duzo

@@ -48,8 +48,9 @@ void Highlands(Scene& scene) {
   kit::KeepSceneryWhole(kit::Clouds(scene, 3));
   kit::SnowyMountains(scene, 16.5f, kit::kMesoColours.far, {.shift = 4});
   kit::Prop(scene, "art/scenery/step-temple", {28.2, 10.1}, 4.8f);
-  for (float x : {1.8f, 5.8f}) AddPanel(scene, {x, 12.6}, {0.4, 5.4}, kPost, 0.2f)->SetLayer(Layer::Backdrop);
-  kit::Sign(scene, {3.8, 14.4}, {6.4, 1.3}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
+  // Well clear of the question's card.
+  for (float x : {1.5f, 5.6f}) AddPanel(scene, {x, 12.6}, {0.4, 5.4}, kPost, 0.2f)->SetLayer(Layer::Backdrop);
+  kit::Sign(scene, {3.55, 14.4}, {6.4, 1.3}, SceneText(0, kPlaceName), 7, Hex(0xEFE2C2));
   for (const Terrace& terrace : kTerraces) {
     kit::Grass(scene, terrace.top, terrace.grass);
     kit::StoneWall(scene, {{0, terrace.top - 1.7f}, {32, terrace.top - 0.7f}}, Hex(0xCDBA90));
@@ -77,8 +78,9 @@ void Build(Scene& scene) {
 
   const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
   gallery->game = game;
-  // Small enough for each terrace's herd to walk clear of the one above it.
-  const Ref<Target> alpaca = shooting_gallery::TargetTemplate(scene, "Alpaca", kAlpaca, 3, kit::kAttention);
+  // Small enough, and low enough behind its number, for each terrace's herd to walk clear of the one above it.
+  const Ref<Target> alpaca = shooting_gallery::TargetTemplate(scene, "Alpaca", kAlpaca, 2.8f, kit::kAttention);
+  alpaca->figure->SetLocalPosition({0, 0.2f});
   for (const Terrace& terrace : kTerraces) {
     gallery->AddRow(gallery, alpaca, terrace.top + 1.3f, terrace.speed, kAlpacasPerRow);
   }
