@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -23,6 +24,9 @@ constexpr const char* kLaneKeys[] = {"left", "down", "right"};
 /// below for the first-steps hint.
 constexpr Rect kLaneField{{-3.5, 3}, {3.5, 10}};
 constexpr Vec3 kHintPlace{16, 1.5};
+constexpr float kCliffHeight = 18.1f;
+/// How far the cliff's mirror image beyond the stage reaches in under its outer edge.
+constexpr float kCliffOverlap = 0.05f;
 
 void Rim(Scene& scene) {
   kit::Sky(scene, kit::kMesoColours);
@@ -35,9 +39,18 @@ void Rim(Scene& scene) {
 /// The rock on one side of the hole, with what lives and grows on it. `side` is -1 for the left and 1 for the right.
 void AddCliff(Ref<Node> level, float side, Colour rock) {
   const auto x = [side](float fromMiddle) { return kStageCentre.x + side * fromMiddle; };
-  const Ref<Sprite> cliff = AddSprite(level, "art/meso/daring_descent/cliff", {x(12.8f), kStageCentre.y}, 18.1f);
+  // The rock runs on past the stage's side, as the cliff's mirror image over the rock's own colour, as far as the
+  // widest screen shows, so the hole never shows as a panel.
+  const float screenSide = side < 0 ? kFullestScreen.min.x : kFullestScreen.max.x, stageSide = x(16);
+  AddPanel(level, {(screenSide + stageSide) / 2, kStageCentre.y}, {std::abs(screenSide - stageSide), kCliffHeight},
+           rock);
+  const Ref<Sprite> cliff = AddSprite(level, "art/meso/daring_descent/cliff", {x(12.8f), kStageCentre.y}, kCliffHeight);
   cliff->flipX = side > 0;
   cliff->colour = rock;
+  const Ref<Sprite> beyond = AddSprite(level, "art/meso/daring_descent/cliff", {}, kCliffHeight);
+  beyond->flipX = !cliff->flipX;
+  beyond->colour = rock;
+  beyond->SetLocalPosition({x(12.8f + cliff->size.x - kCliffOverlap), kStageCentre.y});
   kit::Prop(level, "art/meso/common/vine", {x(Decor().Real(13, 15)), 9}, 9)->flipX = side > 0;
   const Colour crystal = Decor().Pick(kCrystals);
   kit::Glow(level, {x(13), 5}, 8, crystal.WithAlpha(0.45f));
