@@ -36,17 +36,12 @@ constexpr float kLeastTarget = 1.6f;
 constexpr Colour kBoothKey = Hex(0xFF00E1);
 constexpr Colour kInk = Hex(0x2B2B3C);
 
-/// Pins a numbered star on the card for each thing that has worked, once each, in rows of four. Each star's number is
-/// named after what worked, so that a test can wait for it.
+/// Pins a numbered star on the card for each thing that has worked, once each, in rows of four, as a sticker chart
+/// fills: with no empty places waiting. Each star's number is named after what worked, so that a test can wait for it.
 class Report : public Component {
  public:
-  static constexpr int kColumns = 4, kRows = 6;
+  static constexpr int kColumns = 4;
   static constexpr float kPitch = 1.9f, kStar = 1.6f;
-
-  /// An empty place for each star the card can hold.
-  void Start() override {
-    for (int slot = 0; slot < kColumns * kRows; ++slot) AddOval(this, Slot(slot), {kStar, kStar}, kPaperLip);
-  }
 
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
@@ -67,10 +62,11 @@ class Report : public Component {
 constexpr int kFrames = 1;
 
 /// A beam of a stand, behind what it holds.
-void AddFrame(Scene& scene, Vec2 centre, Vec2 size) {
+Ref<Panel> AddFrame(Scene& scene, Vec2 centre, Vec2 size) {
   const Ref<Panel> beam = AddPanel(scene, centre, size, kInk, 0.15f);
   beam->SetOrder(-2);
   beam->SetGroup(kFrames);
+  return beam;
 }
 
 /// Reports when its body lands or its animation passes its event.
@@ -151,7 +147,7 @@ class Sample : public Component {
   /// Nothing before the first copy: a count of nothing shows nothing.
   void ShowCopies() {
     const int made = prefs::GetInt(kCopiesKey);
-    copies->text = made > 0 ? fmt::format("Copies made: {}", made) : "";
+    copies->text = made > 0 ? fmt::format("Apples made: {}", made) : "";
   }
 
   /// An exception must find its way out of a routine, and the libraries must give the same answers everywhere.
@@ -243,9 +239,11 @@ void AddPixelCup(Scene& scene, Ref<Report> report) {
   dropper->cup = cup;
 }
 
-void AddButton(Scene& scene, Vec2 position, const char* text, std::function<void()> action) {
-  constexpr Vec2 kSize{4.5f, 2};
+/// Named `name`, so that a test can find it whatever it says.
+void AddButton(Scene& scene, Vec2 position, const char* name, const char* text, std::function<void()> action) {
+  constexpr Vec2 kSize{5.4f, 2};
   const Ref<Panel> face = AddPanel(scene, position, kSize, kButton, 0.6f);
+  face->SetName(name);
   face->lip = 0.2f;
   face->lipColour = kButton.Darker(0.22f);
   AddLabel(face, text, {});
@@ -412,6 +410,7 @@ class Rope : public Component {
   Ref<HingeJoint2D> top;
   std::vector<Ref<Body2D>> links;
   Ref<Line> line;
+  Ref<Panel> peg;
   Ref<FixedJoint2D> hook;
   Ref<Body2D> pear;
 
@@ -431,8 +430,9 @@ class Rope : public Component {
     co_await Seconds(1);
     const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
     if (line->points.size() == links.size() && fell) report->Worked("Joints");
-    // Fallen, it would lie about as a loose line.
+    // Fallen, it would lie about as a loose line, under a peg that holds nothing.
     line->SetEnabled(false);
+    peg->SetEnabled(false);
   }
 };
 
@@ -441,7 +441,7 @@ void AddRope(Scene& scene, Ref<Report> report) {
   constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   // The peg it hangs from, out of the side of the card of stars.
-  AddFrame(scene, {kTop.x - 0.4f, kTop.y + 0.2f}, {1.4f, 0.35f});
+  rope->peg = AddFrame(scene, {kTop.x - 0.4f, kTop.y + 0.2f}, {1.4f, 0.35f});
   rope->report = report;
   rope->line = rope->Add<Line>();
   rope->line->colour = kLand;
@@ -552,9 +552,9 @@ void Build(Scene& scene) {
   const Ref<Sprite> melon = AddSprite(scene, "stock/watermelon", {28.5f, 10}, 2.5f);
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
-  AddButton(scene, {12, 2.8f}, "Copy", Call(sample, &Sample::Copy));
+  AddButton(scene, {13, 2.8f}, "Copy", "More apples", Call(sample, &Sample::Copy));
   // Low enough for the card of what works to end above it.
-  AddButton(scene, {4.6f, 2.1f}, "Type", device::ShowKeyboard);
+  AddButton(scene, {4.6f, 2.1f}, "Type", "Write", device::ShowKeyboard);
 }
 
 const SceneEntry kScene("Engine/Sample", Build);

@@ -33,7 +33,7 @@ for (const [name, device] of Object.entries({tablet: TABLET, phone: PHONE})) {
     await player.read('Pixels works');
     await player.shot(`sample-${name}`);
 
-    await (await openSample(page)).waitFor('Copies made: 1');
+    await (await openSample(page)).waitFor('Apples made: 1');
   });
 }
 
