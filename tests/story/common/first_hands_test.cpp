@@ -35,7 +35,8 @@ TEST(FirstHands, TheFirstStepIsShownByAHandWithNoWordsWhereWordsWouldCoverThePla
 // numbers swim or fly under it, it fades before it reaches them.
 TEST(FirstHands, AHandShowingWhatToDoNeverLiesOverANumber) {
   for (const char* scene : {"Levels/Radazoz/VovoroZedezevorir/Stage1", "Levels/Radazoz/VovoroZedezevorir/Stage2",
-                            "Levels/Radazoz/ZidaruZavovev/Stage1", "Levels/Radazoz/ZidaruZavovev/Stage3"}) {
+                            "Levels/Radazoz/ZidaruZavovev/Stage1", "Levels/Radazoz/ZidaruZavovev/Stage3",
+                            "Levels/Rurore/SearchingTheTemple/Stage1", "Levels/Rurore/SearchingTheTemple/Stage3"}) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene);
     pilot.Tap("Play");

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
 #include "pilot/pilot.h"
 
 namespace vorby::reravezud::diraru_dodo {
@@ -180,9 +181,9 @@ TEST(DiraruDodo, OnlyTheListedCornersMakeAPlatformAndATappedCornerCanBeTakenBack
   EXPECT_FALSE(pilot.CanTap("Create shape"));
 }
 
-// On every screen shape the first moment shows Vorby looking on, whole, and the grid's columns 0 to 13 with their
-// numbers, and no more.
-TEST(DiraruDodo, VorbyLooksOnAndEveryColumnOfTheGridHasItsNumber) {
+// On every screen shape the first moment shows Vorby looking on, whole and beside the grid's board, and the grid's
+// columns 0 to 13 with their numbers, and no more.
+TEST(DiraruDodo, VorbyLooksOnBesideTheBoardAndEveryColumnOfTheGridHasItsNumber) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot(kScene, {.width = width, .height = height});
@@ -190,6 +191,10 @@ TEST(DiraruDodo, VorbyLooksOnAndEveryColumnOfTheGridHasItsNumber) {
     const Ref<Object> vorby = Find("Controls/Preset/Vorby");
     ASSERT_TRUE(vorby);
     EXPECT_TRUE(vorby->active());
+    // The board ends with the grid's last number; Vorby stands on the hill to the right of it.
+    float boardEnd = 0;
+    for (const SeenText& seen : pilot.TextsOn("Numbers")) boardEnd = std::max(boardEnd, seen.area.max.x);
+    for (const Ref<Sprite>& part : vorby->GetAllInChildren<Sprite>()) EXPECT_GT(part->bounds().min.x, boardEnd);
     std::vector<int> columns;
     for (const SeenText& seen : pilot.TextsOn("Numbers")) {
       if (seen.area.centre().y < 3) columns.push_back(std::stoi(seen.text));

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/shapes.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/monkey_business/controller.h"
 #include "texts/text_reader.h"
@@ -185,10 +186,18 @@ TEST(MonkeyBusiness, TheTurnsSayHowManyRightAnglesInTheFormForThatNumber) {
   TextReader::ChangeLanguage(0);
 }
 
+// The start page names no key that the play screen does not show as the monkey begins.
 TEST(MonkeyBusiness, TheMoveKeysAreThereWhileTheMonkeyMovesAndSubmitComesOnceItHasFinished) {
   Pilot pilot(kScene);
+  pilot.Wait(1);
+  const std::string goal = Find("Goal")->Get<Label>()->plainText();
   Begin(pilot);
   pilot.WaitUntil([&] { return !Instruction(pilot).empty(); }, 5);
+  std::vector<std::string> keys = {"Clear", "Submit"};
+  for (int move = 0; move < kMoves; ++move) keys.push_back(SceneText(0, kFirstMoveWord + move));
+  for (const std::string& key : keys) {
+    if (goal.find(key) != std::string::npos) EXPECT_TRUE(pilot.CanTap(key)) << key << " named by: " << goal;
+  }
   // Mid-show the child can already tap along; only Submit waits for the monkey.
   EXPECT_TRUE(pilot.CanTap(SceneText(0, kFirstMoveWord + kJump)));
   EXPECT_TRUE(pilot.CanTap("Clear"));

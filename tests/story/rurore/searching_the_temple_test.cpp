@@ -75,16 +75,16 @@ TEST(SearchingTheTemple, VorbyFallsAtAWrongPointAndOnlySomeStagesLockThoseBefore
   }
 }
 
-TEST(SearchingTheTemple, APointStepsOneAtATapOnEitherArrowAndStaysAtATapOnItself) {
+TEST(SearchingTheTemple, APointStepsOneAtATapAboveOrBelowItsNumberAndStaysAtATapOnItself) {
   Pilot pilot(ScenePath(1));
   pilot.Tap("Play");
   const Ref<Object> point = ChildrenNamed(Find("LineGraph"), "Platform")[1];
-  const auto tapArrow = [&](const char* arrow) { pilot.Tap(point->Child("circle-arrow")->Child(arrow)); };
+  const auto tapHalf = [&](const char* half) { pilot.Tap(point->Child(half)); };
   const auto value = [&] { return point->GetAllInChildren<Label>()[0]->text; };
-  tapArrow("up");
-  tapArrow("up");
+  tapHalf("StepUp");
+  tapHalf("StepUp");
   EXPECT_EQ(value(), "2");
-  tapArrow("down");
+  tapHalf("StepDown");
   EXPECT_EQ(value(), "1");
   pilot.Tap(point);
   EXPECT_EQ(value(), "1");

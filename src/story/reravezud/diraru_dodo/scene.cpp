@@ -58,7 +58,7 @@ constexpr Vec2 kGridStep{2, 1.2f};
 constexpr Vec3 kRabbitStart{2.29f, 4.13f, 0};
 constexpr int kFirstColumn = -1, kLastColumn = 44;
 constexpr float kGroundFoot = -2;  ///< in rows, below the grid
-constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0xFFFFFF, 0.45f);
+constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0x24204A, 0.3f);
 constexpr Colour kFlood = Hex(0x4F9FE0);
 constexpr Colour kShapeColour = kWhite;
 
@@ -85,7 +85,8 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
   for (const Stretch& stretch : stretches) {
     const Vec2 low{kOrigin.x + stretch.from * kGridStep.x, kOrigin.y + kGroundFoot * kGridStep.y};
     const Vec2 high{kOrigin.x + stretch.to * kGridStep.x, kOrigin.y + stretch.height * kGridStep.y};
-    land->Box({low, high}, kEarth);
+    // The earth goes on down to the foot of the tallest screen, so that water shows only in the gaps.
+    land->Box({{low.x, kFullestScreen.min.y}, high}, kEarth);
     land->Box({{low.x, high.y - 0.45f}, high}, kGrass);
     const Ref<Object> solid = NewObject(map, "Ground", {(low.x + high.x) / 2, (low.y + high.y) / 2});
     AddBox2D(solid, high - low)->pickable = false;
@@ -122,6 +123,14 @@ Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
   const Ref<Object> numbers = NewObject(scene, "Numbers", {16, 9, -0.2f});
   const Ref<Drawing> grid = AddDrawing(numbers);
   const Vec2 corner{kOrigin.x - 16, kOrigin.y - 9};
+  // A pale board behind the grid and its y numbers, so that its lines and numbers never lie on the striped hills. It
+  // stands on the ground, whose top is the x axis, behind the shapes that are built on the grid.
+  constexpr float kBoardLeft = 1.1f, kBoardMargin = 0.5f, kBehindTheShapes = 0.4f;
+  const Ref<Drawing> board = AddDrawing(numbers, {0, 0, kBehindTheShapes});
+  board->SetName("Board");
+  board->Box({{corner.x - kBoardLeft, corner.y},
+              {corner.x + kHighestX * kGridStep.x + kBoardMargin, corner.y + kHighestY * kGridStep.y + kBoardMargin}},
+             kit::kPaper.WithAlpha(0.94f), {}, kBoardMargin);
   for (int x = 0; x <= kHighestX; ++x) {
     const float wx = corner.x + x * kGridStep.x;
     grid->Line({wx, corner.y}, {wx, corner.y + kHighestY * kGridStep.y}, {kGridLine, 0.06f});
@@ -315,9 +324,9 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   PresetPanel(hud, game);
   KeypadPanel(hud, game);
-  // While the platforms are built Vorby looks on from the hill, right of the list of corners and clear of the grid;
+  // While the platforms are built Vorby looks on from the hill, right of the grid's board and clear of it;
   // the keypad's stage has its keys there instead.
-  game->waiting = kit::Vorby(game->preset, {27.6f, 9.4f}, 2.8f, {.facing = kit::Facing::Left})->object();
+  game->waiting = kit::Vorby(game->preset, {30.3f, 9.4f}, 2.8f, {.facing = kit::Facing::Left})->object();
   // Along the foot of the screen, below the numbers of the x axis.
   constexpr float kFoot = 0.95f;
   const kit::ButtonStyle wide{.size = {7.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};

@@ -79,12 +79,11 @@ Ref<Line> ArmLine(Ref<Node> parent, const char* name, Colour colour, float lengt
 }
 
 void Pond(Scene& scene) {
-  // No windmill: the question and the hunger meter fill the strip of land above the pond, and one would only show in
-  // scraps between them.
+  // No windmill and no sun: the question and the hunger meter fill the strip of land above the pond and the sky
+  // above it, and either would only show in scraps between them or behind the tree's crown. The clouds show whole or
+  // not at all behind the question and the meter.
   const Ref<Object> meadow =
-      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {2.4f, 14.2f}});
-  // The sun rises behind the tree's crown, clear of the question; the clouds show whole or not at all behind the
-  // question and the meter.
+      Meadow(scene, {.hills = 11, .shift = 2, .ground = 11.2f, .windmill = {-1, 0}, .sun = {-1, 0}});
   kit::KeepSceneryWhole(meadow);
   FruitTree(meadow, {2.6f, 10.6f}, 4.5f, true);
   const Ref<Object> pond = NewObject(meadow, "Pond", {16, 7.2f});

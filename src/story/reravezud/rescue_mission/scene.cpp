@@ -153,8 +153,17 @@ void Build(Scene& scene) {
 
   game->cannon = NewObject(scene, "Cannon", kCannon);
   game->cannon->SetLayer(Layer::Front);
+  // A barrel with a dark muzzle and a shine along it, on a wooden wheel with a gold hub. At rest it aims up, clear of
+  // the field.
+  constexpr float kRestAngle = 110;
   AddPanel(game->cannon, {0.9f, 0}, {2.2, 0.9}, Hex(0x4A4470), 0.4f);
-  AddOval(scene, kCannon - Vec3(0, 0.4f, 0), {1.3, 1.3}, Hex(0x8A5A3C))->SetOrder(5);
+  AddPanel(game->cannon, {1.95f, 0}, {0.45, 1.1}, kit::kInk, 0.18f);
+  AddPanel(game->cannon, {0.95f, 0.2f}, {1.3, 0.18}, Hex(0x6E67A0), 0.09f);
+  game->cannon->SetAngle(kRestAngle);
+  const Vec3 wheel = kCannon - Vec3(0, 0.4f, 0);
+  AddOval(scene, wheel, {1.3, 1.3}, Hex(0x8A5A3C))->SetOrder(5);
+  AddOval(scene, wheel, {0.78, 0.78}, Hex(0x6B4229))->SetOrder(6);
+  AddOval(scene, wheel, {0.32, 0.32}, kit::kAttention)->SetOrder(7);
   game->hand = NewObject(scene, "Hand", kCannon + Vec3(1.6f, 0, -0.1f));
   game->hand->SetLayer(Layer::Front);
   AddSprite(game->hand, "stock/raised-hand", {}, 1.2f);

@@ -94,9 +94,10 @@ void Clearing(Scene& scene) {
   // The sun, the tree and the windmill stand clear of the hint and the table; the clouds show whole or not at all
   // behind the cards.
   const Ref<Object> meadow =
-      Meadow(scene, {.hills = 11, .shift = 14, .ground = 9.6f, .windmill = {30.4f, 10.4f}, .sun = {5.2f, 14.5f}});
+      Meadow(scene, {.hills = 11, .shift = 14, .ground = 9.6f, .windmill = {30.4f, 10.4f}, .sun = {5.3f, 14.5f}});
   kit::KeepSceneryWhole(meadow);
-  FruitTree(meadow, {2.5f, 9.4f}, 5.5f, true);
+  // Far enough left that its crown leaves the whole sun in sight.
+  FruitTree(meadow, {1.3f, 9.4f}, 5.5f, true);
   Flowers(meadow, 0.9f);
   // The table on which the cards are played, seen from in front.
   const Ref<Drawing> table = AddDrawing(scene, {0, 0, 2});

@@ -58,10 +58,6 @@ Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
-  // The up and down marks stand a little apart from the point, so that its number reads on its own.
-  platform->arrows = NewObject(platform, "circle-arrow", {1.4, 0});
-  AddSprite(platform->arrows, "art/ui/up", {0, 0.55}, 0.55f);
-  AddSprite(platform->arrows, "art/ui/down", {0, -0.55}, 0.55f);
   for (const int direction : {1, -1}) {
     const auto half = NewObject(platform, direction > 0 ? "StepUp" : "StepDown", {0, direction * kHalfSize.y / 2})
                           ->Add<PlatformHalf>();
@@ -82,7 +78,6 @@ void PlatformMove::SetValue(int value) {
 
 void PlatformMove::Lock() {
   for (const Ref<Collider>& half : GetAllInChildren<Collider>()) half->SetEnabled(false);
-  arrows->SetActive(false);
 }
 
 Vec2 PlatformMove::top() const { return localPosition().xy() + Vec2{0, kPointSize / 2}; }
@@ -138,7 +133,14 @@ void LineExample(Ref<Node> page) {
 }
 
 Ref<Object> DragGesture(Ref<Node> tutorial) {
-  return kit::PointingHand(tutorial, {ColumnX(0), ValueY(0)}, Vec2{ColumnX(0), ValueY(4)});
+  // The hand reaches down onto the point's top from the empty graph above, so that the point's number and the picture
+  // below it stay in sight while it shows the drag.
+  constexpr float kOnItsTop = kPointSize / 2 + 0.05f;
+  const Ref<Object> hand =
+      kit::PointingHand(tutorial, {ColumnX(0), ValueY(0) + kOnItsTop}, Vec2{ColumnX(0), ValueY(4) + kOnItsTop});
+  hand->SetLocalRotation(Quat::FromEuler({0, 0, 180}));
+  hand->SetName("Hand");
+  return hand;
 }
 
 }  // namespace vorby::rurore

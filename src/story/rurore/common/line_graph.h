@@ -8,12 +8,11 @@ namespace vorby::rurore {
 
 inline constexpr int kHighestPlatform = 8;
 
-/// One point of the graph. While it is held it steps towards the pointer, and sounds a note for each value; a tap on
-/// its upper half, by its up arrow, steps it up one, and on its lower half down one.
+/// One point of the graph. While it is held it steps towards the pointer, and sounds a note for each value; a tap just
+/// above its number steps it up one, and just below it down one. It shows no arrows: they crowded the points.
 class PlatformMove : public Component {
  public:
   Ref<Label> myText;
-  Ref<Node> arrows;  ///< show that it can be dragged or tapped
   /// Asked before each step, which it can refuse.
   std::function<bool()> mayMove;
 

@@ -42,18 +42,6 @@ void Sunbeams(Ref<Node> parent) {
   }
 }
 
-/// A band of carved gold along the top of the treasury's walls, set with red stones.
-void GoldFrieze(Ref<Node> parent) {
-  constexpr float kFoot = 16.1f, kHeight = 0.7f;
-  const Ref<Drawing> frieze = AddDrawing(parent);
-  frieze->Box({{kFullestScreen.min.x, kFoot}, {kFullestScreen.max.x, kFoot + kHeight}}, kGold);
-  frieze->Box({{kFullestScreen.min.x, kFoot - 0.12f}, {kFullestScreen.max.x, kFoot}}, kGold.Darker(0.25f));
-  for (float x = kFullestScreen.min.x + 0.8f; x < kFullestScreen.max.x; x += 1.6f) {
-    const float middle = kFoot + kHeight / 2;
-    frieze->Polygon({{x, middle + 0.25f}, {x + 0.25f, middle}, {x, middle - 0.25f}, {x - 0.25f, middle}}, kit::kStop);
-  }
-}
-
 }  // namespace
 
 Colour HallStone(Hall hall) { return LookOf(hall).stone; }
@@ -78,7 +66,7 @@ void HallWall(Ref<Node> parent, Hall hall) {
     case Hall::Treasury:
       kit::BrickWall(parent, kFullestScreen, stone.Darker(0.2f));
       for (const float x : {3.f, 16.f, 29.f}) kit::Glow(parent, {x, 2}, 10, kGold.WithAlpha(0.3f));
-      GoldFrieze(parent);
+      // No gold band along the top: it would show in strips between the top bar's pills.
       return;
     case Hall::Moon:
       kit::StoneWall(parent, kFullestScreen, stone.Darker(0.25f));

@@ -195,8 +195,8 @@ void Build(Scene& scene, const Stage& stage) {
   const Ref<Object> front = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
   game->chartHolder = NewObject(front, "Charts", kChartPlace);
-  // Small enough that his leaf stays below the chart.
-  game->vorby = kit::Vorby(front, {19.9, 0.3}, 3.2f, {.facing = kit::Facing::Left});
+  // Small enough that his leaf stays clear below the chart and its lip.
+  game->vorby = kit::Vorby(front, {19.9, 0.2}, 2.9f, {.facing = kit::Facing::Left});
   AddCountButtons(front, game);
   const Ref<Label> question =
       kit::Sign(front, kQuestionPlace, kQuestionSize, OwnText("How many of each animal are there?"), 7.5f);

@@ -44,7 +44,8 @@ void AddToy(Scene& scene, Picture picture, Vec2 centre, float size, AudioClip no
 /// The expedition's camp at dusk, with the graphs on a board.
 void Camp(Scene& scene) {
   kit::Sky(scene, Hex(0x4B3F9E), Hex(0xFFB27A));
-  kit::Stars(scene, 25, {{0, 12}, {32, 18}});
+  // The stars keep below the top bar, where none can peep from behind its keys or be cut by the screen's top.
+  kit::Stars(scene, 20, {{0, 12}, {32, 15.8}});
   kit::Mesas(scene, 11, Hex(0xA8629A), {.shift = 15});
   kit::Hills(scene, 7, Hex(0xC98A5E), {.relief = 1.2f});
   kit::Prop(scene, "art/scenery/acacia", {3.4, 5.5}, 4.6f, kit::Motion::Sway);
