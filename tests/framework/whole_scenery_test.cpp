@@ -161,6 +161,27 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
   }
 }
 
+/// A subject's answers stand in a column down the side or a row along the foot, where the end of a scrap pile or a
+/// tree an eighth behind them already reads as peeping out: no prop of the place does so, on any screen shape.
+TEST(WholeScenery, NoPropOfASubjectsPlacePeepsFromBehindItsKeypad) {
+  for (const char* scene :
+       {"Levels/Vadoriraru/Fractions/FractionsLevel", "Levels/Vadoriraru/Multiplication/MultiplicationLevel"}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(1.5f);
+      const std::vector<Rect> covers = OpaqueCovers();
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (!part->live() || part->colour.a < 0.05f || part->layer() >= Layer::Game) continue;
+        if (part->bounds().size().x >= kStage.size().x / 2) continue;
+        const float share = kit::CoveredShare(part->bounds(), covers);
+        EXPECT_TRUE(share <= 0.1f || share > 0.85f)
+            << part->path() << " is " << share << " covered in " << scene << " at " << width << "x" << height;
+      }
+    }
+  }
+}
+
 /// Where Vorby stands before the place, as on a subject's menu or beside a paper's question, no tree or palm rises out
 /// of him, whichever planet's place it is and on every screen shape.
 TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {

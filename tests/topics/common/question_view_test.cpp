@@ -94,11 +94,11 @@ TEST_F(QuestionViewTest, TheOrderKeyPicturesTheKeypadsRowsAndTradesThem) {
     return seen;
   };
   const auto sevensOnTop = [&] { return pilot.Where(Find("7")).y > pilot.Where(Find("1")).y; };
-  // It shows the row now on top, large enough to read.
-  EXPECT_THAT(rows(), ElementsAre("789"));
+  // It shows the keypad's top row over its bottom one, large enough to read.
+  EXPECT_THAT(rows(), ElementsAre("7 8 9", "1 2 3"));
   EXPECT_TRUE(sevensOnTop());
   pilot.Tap("SwapNumbers");
-  EXPECT_THAT(rows(), ElementsAre("123"));
+  EXPECT_THAT(rows(), ElementsAre("1 2 3", "7 8 9"));
   EXPECT_FALSE(sevensOnTop());
   // The order lasts from one question to the next, so it is put back for the tests after.
   pilot.Tap("SwapNumbers");
@@ -140,6 +140,20 @@ TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
       const Rect notice = Find("NoSound")->GetInChildren<Panel>()->bounds();
       EXPECT_GT(Find("QuestionCard")->Get<Panel>()->bounds().min.y - notice.max.y, 0.3f);
     }
+  }
+}
+
+TEST(OrderKey, ItSitsInTheTopBarBesideTheExitKeyOnEveryScreenShape) {
+  // Not floating over the keypad where a wide or a tall screen leaves the keypad's column apart from the bar.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot("Levels/Vadoriraru/Multiplication/MultiplicationLevel", {.width = width, .height = height});
+    pilot.Tap("Play");
+    WaitForQuestion(pilot);
+    const Vec2 key = pilot.Where(Find("SwapNumbers")), exit = pilot.Where(Find("Back"));
+    EXPECT_NEAR(key.y, exit.y, 0.3f);
+    EXPECT_GT(exit.x - key.x, 2);
+    EXPECT_LT(exit.x - key.x, 4.5f);
   }
 }
 
