@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
@@ -12,6 +13,7 @@
 #include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/instruments.h"
+#include "topics/common/pictures/models.h"
 #include "topics/common/player.h"
 
 namespace vorby::topics {
@@ -193,6 +195,15 @@ TEST_F(QuestionViewTest, ALongQuestionOutranksItsOptionsAndItsTableKeepsInFromTh
       EXPECT_GE(drawn->bounds().min.x, inside.min.x + 0.8f) << drawn->path();
       EXPECT_LE(drawn->bounds().max.x, inside.max.x - 0.8f) << drawn->path();
     }
+    // A long row name keeps in from the table's wall, as the times keep in from theirs, by most of its own height.
+    Ref<Label> name;
+    for (const Ref<Label>& label : card->GetAllInChildren<Label>()) name = label->text == "Blue train" ? label : name;
+    if (!name) continue;
+    float tableLeft = inside.max.x;
+    for (const Ref<Drawing>& grid : card->GetAllInChildren<Drawing>()) {
+      if (!grid->IsInside(words)) tableLeft = std::min(tableLeft, grid->bounds().min.x);
+    }
+    EXPECT_GE(name->bounds().min.x - tableLeft, 0.8f * name->bounds().size().y);
   }
 }
 
@@ -232,6 +243,19 @@ TEST_F(QuestionViewTest, TheNumbersAlongAScaleOrCrossingAxesKeepApartAndAnAnswer
   const float last = longest->ToWorld(Vec3(longest->CharacterBounds(8).max, 0)).x;
   EXPECT_GT(first - button.min.x, 0.8f);
   EXPECT_GT(button.max.x - last, 0.8f);
+}
+
+TEST_F(QuestionViewTest, APartWholeModelsNumbersKeepWellInsideTheirCirclesAndTheCirclesApart) {
+  RandomSource random;
+  Show({.text = "What is the missing number?",
+        .picture = pictures::PartWhole("624", {"600", "20", "?"}),
+        .answer = OneOf("4", {"3", "5", "6"}, random)});
+  std::map<std::string, Rect> parts;
+  for (const Ref<Label>& label : Find("QuestionCard")->GetAllInChildren<Label>()) parts[label->text] = label->bounds();
+  ASSERT_TRUE(parts.contains("600") && parts.contains("20"));
+  // The circles stand a little over a diameter apart, so a number wider than this nearly touches its ring.
+  const float pitch = parts["20"].centre().x - parts["600"].centre().x;
+  EXPECT_LT(parts["600"].size().x, 0.58f * pitch);
 }
 
 TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {
