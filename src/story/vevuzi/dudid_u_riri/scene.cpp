@@ -87,10 +87,11 @@ void Build(Scene& scene, bool fromSheet) {
     kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f}));
     Jungle(scene, 11.6f, -6.2f);
     kit::Ground(scene, kBankTop, kSand.Darker(0.06f), {.left = -8, .right = 40});
-    for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{31.2f, 8.8f}}) {
+    // The right-hand rock and its steam stand between the last egg and the dinosaur behind the nursery, clear of both.
+    for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{26.9f, 9}}) {
       kit::Prop(scene, "art/scenery/rock", {rock, 0}, 1.2f)->colour = Hex(0x8A7A86);
     }
-    for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{31.4f, 9.8f}})
+    for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{27.1f, 9.9f}})
       kit::Smoke(scene, {steam, 0}, 0.6f, kWhite.WithAlpha(0.5f));
   } else {
     // Its sun stands behind the clue's card. The volcano's cone rises over the trees, never only its crater.
