@@ -161,6 +161,37 @@ TEST(WholeScenery, NoSunOrCloudShowsInAScrapBehindTheCardsOfTheseScenes) {
   }
 }
 
+/// A subject's answers stand in a column down the side or a row along the foot, and a test's start page fills the
+/// middle, where the end of a scrap pile or a tree an eighth behind them already reads as peeping out: no prop of the
+/// place does so, on any screen shape.
+TEST(WholeScenery, NoPropOfASubjectsPlacePeepsFromBehindItsKeypadOrItsStartPage) {
+  const struct {
+    const char* scene;
+    bool startPage;
+  } kCases[] = {{"Levels/Vadoriraru/Fractions/FractionsLevel", false},
+                {"Levels/Vadoriraru/Multiplication/MultiplicationLevel", false},
+                {"Levels/Vadoriraru/KS1/KS1Assessments", true}};
+  for (const auto& c : kCases) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(c.scene, {.width = width, .height = height});
+      if (!c.startPage) pilot.StartPlaying();
+      pilot.Wait(1.5f);
+      std::vector<Rect> covers = OpaqueCovers();
+      for (const Ref<Panel>& panel : FindAll<Panel>()) {
+        // The start page lies on the game's layer.
+        if (panel->live() && panel->layer() == Layer::Game && panel->size.x > 10) covers.push_back(panel->bounds());
+      }
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (!part->live() || part->colour.a < 0.05f || part->layer() >= Layer::Game) continue;
+        if (part->bounds().size().x >= kStage.size().x / 2) continue;
+        const float share = kit::CoveredShare(part->bounds(), covers);
+        EXPECT_TRUE(share <= 0.1f || share > 0.85f)
+            << part->path() << " is " << share << " covered in " << c.scene << " at " << width << "x" << height;
+      }
+    }
+  }
+}
+
 /// Where Vorby stands before the place, as on a subject's menu or beside a paper's question, no tree or palm rises out
 /// of him, whichever planet's place it is and on every screen shape.
 TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {

@@ -25,12 +25,14 @@ inline float SideFade(float x, float halfWidth, float fadeUnits = 1) {
 }
 
 /// Fades its object, `halfWidth` either side of its origin, away whole as it slides out past a side of the screen and
-/// back as it slides in, as scenery on a scrolling wall does.
+/// back as it slides in, as scenery on a scrolling wall does. A prop that stands still fades over next to nothing: it
+/// shows whole where the screen is wide enough for it and not at all where it is not, never dimmed.
 class FadeAtSides : public Component {
  public:
   float halfWidth = 1;
+  float fadeUnits = 1;
 
-  void LateUpdate() override { SetOpacity(SideFade(position().x, halfWidth)); }
+  void LateUpdate() override { SetOpacity(SideFade(position().x, halfWidth, fadeUnits)); }
 };
 
 }  // namespace vorby::story

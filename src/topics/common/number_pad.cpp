@@ -5,6 +5,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
@@ -71,19 +72,28 @@ void NumberPad::AddKeypad() {
 }
 
 void NumberPad::AddSwapKey() {
-  // Over the keypad, the keypad's top row beside the arrows that trade it with the bottom one, so that the key says
-  // what it does: it turns the keypad from the calculator's way up to the telephone's, and back.
-  const auto swap = kit::Button(this, {kKeypadCentre.x, 16.75}, "",
-                                {.size = {3.6, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"});
+  // In the top bar beside the exit key on every screen, where a key is looked for, rather than floating over the
+  // keypad on a wide or a tall one. It pictures the keypad's top and bottom rows, one over the other, beside the
+  // arrows that trade them, so that the key says what it does: it turns the keypad from the calculator's way up to
+  // the telephone's, and back.
+  const auto swap = KeepToEdges(kit::Button(this, {kKeypadCentre.x, 16.75}, "",
+                                            {.size = {3.6, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"}),
+                                {1, 1});
   for (const int side : {1, -1}) {
     AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {-1.2, 0.3 * side}, 0.6f)->colour = kit::kInk;
   }
-  topRow_ = AddLabel(swap->face, "", {0.4, 0}, {.size = 8, .box = {2.4, 1.3}});
+  for (const int side : {1, -1}) {
+    rowsOnKey_.push_back(AddLabel(swap->face, "", {0.45, 0.36f * side}, {.size = 6.5, .box = {2.3, 0.75}}));
+  }
   ShowSwapRows();
   swap->OnTap(this, &NumberPad::SwapNumbers);
 }
 
-void NumberPad::ShowSwapRows() { topRow_->text = RunWide<KeypadOrder>().flipped ? "123" : "789"; }
+void NumberPad::ShowSwapRows() {
+  const bool flipped = RunWide<KeypadOrder>().flipped;
+  rowsOnKey_[0]->text = flipped ? "1 2 3" : "7 8 9";
+  rowsOnKey_[1]->text = flipped ? "7 8 9" : "1 2 3";
+}
 
 void NumberPad::SwapNumbers() {
   RunWide<KeypadOrder>().flipped ^= true;

@@ -24,7 +24,7 @@ class NumberPad : public AnswerPad {
  private:
   void AddKeypad();
   void AddSwapKey();
-  /// The key's small rows, in the order the keypad shows them.
+  /// The key's two small rows, the keypad's top and bottom ones, in the order the keypad shows them.
   void ShowSwapRows();
   void AddForm();
   /// Each adds a piece of the form, centred on the origin of `slot`, and returns its width.
@@ -42,7 +42,7 @@ class NumberPad : public AnswerPad {
 
   NumberEntry entry_;
   Ref<Keypad> keypad_;
-  Ref<Label> topRow_;
+  std::vector<Ref<Label>> rowsOnKey_;
   std::vector<Ref<Label>> boxes_;
   int selected_ = 0;
 };

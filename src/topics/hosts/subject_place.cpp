@@ -19,7 +19,11 @@ std::string_view PlanetOf(const Subject& subject) {
 Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
   const Ref<Object> place = kit::PlaceOn(parent, PlanetOf(subject));
   // Vorby and the mascot stand small in the corner, where a palm or house behind them would rise out of their heads.
-  kit::KeepSceneryWhole(place)->nothingRisesOutOfThem = true;
+  const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(place);
+  whole->nothingRisesOutOfThem = true;
+  // The answers stand in a row along the foot or a column down the side, and a prop an eighth behind them already
+  // peeps out from there.
+  whole->mostThatMayHide = 0.1f;
   return place;
 }
 

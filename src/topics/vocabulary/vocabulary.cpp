@@ -23,7 +23,7 @@ const SubjectEntry kSubject({
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,
     .secondLineApart = true,
-    .howToAnswer = "Listen to the question, then tap the answer.",
+    .howToAnswer = "Read the question, then tap the answer.",
 });
 
 }  // namespace

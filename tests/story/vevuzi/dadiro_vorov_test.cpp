@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 
 #include <regex>
 
@@ -146,6 +148,35 @@ TEST(DadiroVorov, WhenEveryFireIsOutTheGameEndsOnce) {
   for (MammothFireStats& fire : game->fires) fire.fireHP->TakeDamage(200);
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 3);
   EXPECT_EQ(pilot.Score(), 0);
+}
+
+TEST(DadiroVorov, EveryMammothShowsWholeAndNoPebblePeepsOverTheSledgeOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    const Rect screen = Screen();
+    int mammoths = 0;
+    for (const Ref<Sprite>& picture : FindAll<Sprite>()) {
+      if (!picture->live() || picture->object()->name() != "mammoth") continue;
+      ++mammoths;
+      const Rect drawn = picture->bounds();
+      EXPECT_TRUE(drawn.min.x >= screen.min.x && drawn.max.x <= screen.max.x) << drawn.min.x << " to " << drawn.max.x;
+    }
+    EXPECT_EQ(mammoths, 3);
+    // The sledge runs nearly the stage's width; the ground's own bands are land, and wider still.
+    const Ref<Object> ground = Find("Ground");
+    float sledgeTop = 0;
+    for (const Ref<Panel>& panel : FindAll<Panel>()) {
+      if (!panel->live() || panel->IsInside(ground) || panel->size.x < 30) continue;
+      sledgeTop = std::max(sledgeTop, panel->bounds().max.y);
+    }
+    ASSERT_GT(sledgeTop, 3);
+    for (const Ref<Panel>& pebble : ground->GetAllInChildren<Panel>()) {
+      if (!pebble->live() || pebble->size.y >= 0.3f) continue;
+      EXPECT_LT(pebble->bounds().max.y, sledgeTop - 0.2f) << pebble->path();
+    }
+  }
 }
 
 }  // namespace

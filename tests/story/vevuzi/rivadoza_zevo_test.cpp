@@ -5,7 +5,10 @@
 #include <map>
 #include <optional>
 
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "pilot/covering.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -15,6 +18,7 @@
 #include "story/vevuzi/rivadoza_zevo/controller.h"
 #include "story/vevuzi/rivadoza_zevo/eggs.h"
 #include "story/vevuzi/roman_reading.h"
+#include "texts/language.h"
 
 namespace vorby::vevuzi::rivadoza_zevo {
 namespace {
@@ -108,6 +112,20 @@ TEST(RivadozaZevo, ReadingEveryNumeralAndCrackingItsDigitsEarnsThreeGemsAndTheTr
   EXPECT_TRUE(pilot.Sees("You Win!"));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_pr14")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_pr14"));
+}
+
+TEST(RivadozaZevo, TheFirstHintBesideTheKeysTakesNoMoreThanTwoLinesInAnyLanguage) {
+  // The column between the question and the buttons is narrow: a long first hint there stood three lines tall.
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].englishName);
+    Pilot pilot;
+    pilot.Open(kScene, [&] { prefs::SetInt("UserLanguage", language); });
+    pilot.StartPlaying();
+    pilot.Wait(1);
+    const std::vector<std::string> showing = BoxesShowing();
+    ASSERT_EQ(showing.size(), 1u);
+    EXPECT_LE(Find(showing.front())->GetInChildren<Label>()->lineCount(), 2);
+  }
 }
 
 TEST(RivadozaZevo, WritesRomanNumeralsLargestFirstWithTheSubtractivePairs) {

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/speech_handler.h"
@@ -221,6 +222,15 @@ TEST_P(ZadizidaVazazavScreens, EveryAnswerShowsWholeAndTouchableWhileItsQuestion
         EXPECT_FALSE(OnScreen(part).Overlaps(card)) << part->path() << " at " << look;
         EXPECT_LT(OnScreen(part).max.x, nose) << part->path() << " at " << look;
       }
+    }
+    // No icicle of the roof and no bat reaches behind the question's card, where only a scrap of it would show.
+    for (const Ref<Mesh>& icicle : FindAll<Mesh>()) {
+      const Ref<Node> stretch = icicle->object()->parent();
+      if (!icicle->live() || !stretch || !stretch->name().starts_with("Cave")) continue;
+      EXPECT_FALSE(OnScreen(icicle).Overlaps(card)) << icicle->path() << " at " << look;
+    }
+    for (const Ref<Sprite>& bat : FindAll<Sprite>()) {
+      if (bat->live() && bat->object()->name() == "bat") EXPECT_FALSE(OnScreen(bat).Overlaps(card)) << look;
     }
     for (const std::string& box : BoxesShowing()) {
       // No box of advice lies in the open cave through which the ship flies.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
@@ -12,6 +13,7 @@
 #include "topics/common/pictures/coordinates.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/instruments.h"
+#include "topics/common/pictures/models.h"
 #include "topics/common/player.h"
 
 namespace vorby::topics {
@@ -94,11 +96,11 @@ TEST_F(QuestionViewTest, TheOrderKeyPicturesTheKeypadsRowsAndTradesThem) {
     return seen;
   };
   const auto sevensOnTop = [&] { return pilot.Where(Find("7")).y > pilot.Where(Find("1")).y; };
-  // It shows the row now on top, large enough to read.
-  EXPECT_THAT(rows(), ElementsAre("789"));
+  // It shows the keypad's top row over its bottom one, large enough to read.
+  EXPECT_THAT(rows(), ElementsAre("7 8 9", "1 2 3"));
   EXPECT_TRUE(sevensOnTop());
   pilot.Tap("SwapNumbers");
-  EXPECT_THAT(rows(), ElementsAre("123"));
+  EXPECT_THAT(rows(), ElementsAre("1 2 3", "7 8 9"));
   EXPECT_FALSE(sevensOnTop());
   // The order lasts from one question to the next, so it is put back for the tests after.
   pilot.Tap("SwapNumbers");
@@ -143,6 +145,20 @@ TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
   }
 }
 
+TEST(OrderKey, ItSitsInTheTopBarBesideTheExitKeyOnEveryScreenShape) {
+  // Not floating over the keypad where a wide or a tall screen leaves the keypad's column apart from the bar.
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot("Levels/Vadoriraru/Multiplication/MultiplicationLevel", {.width = width, .height = height});
+    pilot.Tap("Play");
+    WaitForQuestion(pilot);
+    const Vec2 key = pilot.Where(Find("SwapNumbers")), exit = pilot.Where(Find("Back"));
+    EXPECT_NEAR(key.y, exit.y, 0.3f);
+    EXPECT_GT(exit.x - key.x, 2);
+    EXPECT_LT(exit.x - key.x, 4.5f);
+  }
+}
+
 TEST_F(QuestionViewTest, SeveralRightOptionsMustAllBeSelectedAndNoOthers) {
   const Choice nouns{{{.text = "cat", .right = true}, {.text = "ran"}, {.text = "mat", .right = true}},
                      Picking::PickAll};
@@ -179,6 +195,15 @@ TEST_F(QuestionViewTest, ALongQuestionOutranksItsOptionsAndItsTableKeepsInFromTh
       EXPECT_GE(drawn->bounds().min.x, inside.min.x + 0.8f) << drawn->path();
       EXPECT_LE(drawn->bounds().max.x, inside.max.x - 0.8f) << drawn->path();
     }
+    // A long row name keeps in from the table's wall, as the times keep in from theirs, by most of its own height.
+    Ref<Label> name;
+    for (const Ref<Label>& label : card->GetAllInChildren<Label>()) name = label->text == "Blue train" ? label : name;
+    if (!name) continue;
+    float tableLeft = inside.max.x;
+    for (const Ref<Drawing>& grid : card->GetAllInChildren<Drawing>()) {
+      if (!grid->IsInside(words)) tableLeft = std::min(tableLeft, grid->bounds().min.x);
+    }
+    EXPECT_GE(name->bounds().min.x - tableLeft, 0.8f * name->bounds().size().y);
   }
 }
 
@@ -218,6 +243,19 @@ TEST_F(QuestionViewTest, TheNumbersAlongAScaleOrCrossingAxesKeepApartAndAnAnswer
   const float last = longest->ToWorld(Vec3(longest->CharacterBounds(8).max, 0)).x;
   EXPECT_GT(first - button.min.x, 0.8f);
   EXPECT_GT(button.max.x - last, 0.8f);
+}
+
+TEST_F(QuestionViewTest, APartWholeModelsNumbersKeepWellInsideTheirCirclesAndTheCirclesApart) {
+  RandomSource random;
+  Show({.text = "What is the missing number?",
+        .picture = pictures::PartWhole("624", {"600", "20", "?"}),
+        .answer = OneOf("4", {"3", "5", "6"}, random)});
+  std::map<std::string, Rect> parts;
+  for (const Ref<Label>& label : Find("QuestionCard")->GetAllInChildren<Label>()) parts[label->text] = label->bounds();
+  ASSERT_TRUE(parts.contains("600") && parts.contains("20"));
+  // The circles stand a little over a diameter apart, so a number wider than this nearly touches its ring.
+  const float pitch = parts["20"].centre().x - parts["600"].centre().x;
+  EXPECT_LT(parts["600"].size().x, 0.58f * pitch);
 }
 
 TEST_F(QuestionViewTest, AShortQuestionHasASmallCardThatStillHoldsItsCorrection) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/keypad.h"
 #include "pilot/inspection.h"
@@ -145,6 +146,19 @@ TEST_F(ExamTablesCheck, EveryColourSchemeKeepsItsWordsApartFromItsBackground) {
     Look(fmt::format("colours{}", scheme));
   }
   EXPECT_EQ(backgrounds.size(), 5u);
+}
+
+TEST(ExamTablesCheckBar, TheCountSitsInTheBarsMiddleAndTheClockAtItsRightEndOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kTablesCheck, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.WaitFor("Time left");
+    const Rect screen = Screen(), count = DrawnBounds(Find("Counter")->parent()),
+               clock = DrawnBounds(Find("Clock")->parent());
+    EXPECT_NEAR(count.centre().x, screen.centre().x, 0.1f);
+    EXPECT_NEAR(screen.max.x - clock.max.x, 0.5f, 0.3f);
+  }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr float kThermometerBeside = 2.5f, kThermometerFoot = -0.65f, kThermomet
 constexpr float kReadingAbove = kThermometerHeight + 1.3f;
 constexpr int kChanges[] = {-5, -10, -20, 5, 10, 20};
 constexpr float kItemXs[] = {3.5f, 8, 12.5f, 19.5f, 24, 28.5f};
-constexpr float kItemY = 1.9f;
+constexpr float kItemY = 1.9f, kSledgeHeight = 3.3f;
 /// Above the fires and the sledge, below the logs and the ice.
 constexpr int kLivelyOrder = 1, kItemOrder = 5;
 constexpr Colour kSnow = Hex(0xF4F8FF), kFarSnow = Hex(0xD8E4F4), kMercury = Hex(0xE8413C);
@@ -79,7 +79,7 @@ MammothFireStats AddFire(Scene& scene, float x) {
 }
 
 void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
-  const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {31, 3.3f}, kSledge, 0.5f);
+  const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {31, kSledgeHeight}, kSledge, 0.5f);
   sledge->lip = 0.2f;
   sledge->lipColour = kSledgeLip;
   for (size_t i = 0; i < std::size(kChanges); ++i) {
@@ -167,12 +167,17 @@ void Build(Scene& scene) {
     }
   }
   kit::SnowyMountains(scene, 9.5f, kFarSnow);
-  kit::Ground(scene, kGroundTop, kSnow);
+  // The pebbles in the snow along the sledge's top edge would peep over it in scraps: the snow above it lies smooth.
+  for (const Ref<Panel>& pebble : kit::Ground(scene, kGroundTop, kSnow)->GetAllInChildren<Panel>()) {
+    if (pebble->size.y < 0.3f && pebble->position().y > kItemY + kSledgeHeight / 2 - 0.4f) {
+      pebble->object()->SetActive(false);
+    }
+  }
   inFront(kit::Prop(scene, "stock/evergreen-tree", {30.6f, kGroundTop - 0.2f, 0}, 4.2f, kit::Motion::Sway));
   inFront(kit::Prop(scene, "stock/evergreen-tree", {1.2f, kGroundTop - 0.2f, 0}, 3.6f, kit::Motion::Sway));
-  // The calf on the right keeps clear of the last thermometer's scale. Vorby has the snow between the first
-  // thermometer and the middle fire to himself.
-  for (const auto& [x, height] : {std::pair{21.8f, 3.4f}, {31, 2.2f}, {2.9f, 2.4f}}) {
+  // The calf on the right keeps clear of the last thermometer's scale and in from the screen's edge. Vorby has the snow
+  // between the first thermometer and the middle fire to himself.
+  for (const auto& [x, height] : {std::pair{21.8f, 3.4f}, {30.5f, 2.1f}, {2.9f, 2.4f}}) {
     inFront(kit::Prop(scene, "stock/mammoth", {x, kGroundTop - 0.1f, 0}, height, kit::Motion::Bob));
   }
   inFront(kit::Vorby(scene, {12.9f, kGroundTop - 0.3f, 0}, 2.6f));

@@ -50,8 +50,8 @@ void AddNursery(Scene& scene) {
   kit::Prop(scene, "stock/hut", {kNurseryPlace.x, kNurseryPlace.y - 0.2f, 0}, 4.6f);
   kit::Sign(scene, {kNurseryPlace.x, kNurseryPlace.y + 5.2f, 0}, {5, 1.1f}, story::Paragraph(kNursery), 7,
             kit::kAttention);
-  // Behind the nursery, clear of the hint below the clue.
-  kit::Prop(scene, "stock/sauropod", {30.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
+  // Behind the nursery, clear of the hint below the clue, and its tail in from the screen's edge.
+  kit::Prop(scene, "stock/sauropod", {29.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
 }
 
@@ -87,15 +87,16 @@ void Build(Scene& scene, bool fromSheet) {
     kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 17, .horizon = 12.4f}));
     Jungle(scene, 11.6f, -6.2f);
     kit::Ground(scene, kBankTop, kSand.Darker(0.06f), {.left = -8, .right = 40});
-    for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{31.2f, 8.8f}}) {
+    // The right-hand rock and its steam stand between the last egg and the dinosaur behind the nursery, clear of both.
+    for (const Vec2 rock : {Vec2{4.6f, 8.7f}, Vec2{12.4f, 9}, Vec2{26.9f, 9}}) {
       kit::Prop(scene, "art/scenery/rock", {rock, 0}, 1.2f)->colour = Hex(0x8A7A86);
     }
-    for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{31.4f, 9.8f}})
+    for (const Vec2 steam : {Vec2{4.8f, 9.7f}, Vec2{27.1f, 9.9f}})
       kit::Smoke(scene, {steam, 0}, 0.6f, kWhite.WithAlpha(0.5f));
   } else {
-    // Its sun stands behind the clue's card.
-    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 7}));
-    Jungle(scene, 12, -6.2f);
+    // Its sun stands behind the clue's card. The volcano's cone rises over the trees, never only its crater.
+    kit::KeepSceneryWhole(VolcanoSky(scene, {.volcanoX = 7, .horizon = 12.4f}));
+    Jungle(scene, 11.6f, -6.2f);
     Bank(scene, {{-8, 0}, {40, kBankTop}});
   }
   // Square, as scenery is: it runs past both edges of the screen.

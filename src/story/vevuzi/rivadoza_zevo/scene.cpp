@@ -15,6 +15,7 @@
 #include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/whole_in_sight.h"
 #include "story/vevuzi/common/look.h"
 #include "story/vevuzi/common/roman.h"
 #include "story/vevuzi/rivadoza_zevo/controller.h"
@@ -134,16 +135,28 @@ void Clearing(Scene& scene) {
   const Ref<Object> sky = VolcanoSky(scene, {.volcanoX = 27});
   kit::KeepSceneryWhole(sky);
   if (const Ref<Object> sun = sky->FindChild("Sun")) sun->SetActive(false);
+  // The far range shows through the glade and ends behind the right-hand trunk: beyond it a peak would peep out
+  // between the column's cards.
+  if (const Ref<Object> range = sky->FindChild("Mountains")) {
+    range->SetClip(Rect{{-100, -100}, {kFieldRight + 0.5f, 100}});
+  }
   // The jungle's own dinosaur stands off to the left, where the board does not hide it.
   Jungle(scene, 8.8f, -14.4f);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   kit::Grass(props, kGroundTop + 0.6f, kColours.ground, {.left = -20, .right = 60});
-  kit::Prop(props, "stock/palm-tree", {-1.6f, kGroundTop + 0.4f, 0}, 7, kit::Motion::Sway);
-  kit::Prop(props, "stock/palm-tree", {33.6f, kGroundTop + 0.4f, 0}, 6.4f, kit::Motion::Sway);
-  kit::Prop(props, "stock/t-rex", {34.2f, kGroundTop + 0.4f, 0}, 4.6f, kit::Motion::Bob)->flipX = true;
-  kit::Prop(props, "stock/nest-with-eggs", {-4.5f, kGroundTop + 0.4f, 0}, 2, kit::Motion::Still);
-  kit::Prop(props, "art/scenery/fern", {23, kGroundTop + 0.3f, 0}, 2.2f, kit::Motion::Sway);
+  // Beyond the trunks, where only a wider screen shows them: each shows whole or not at all, never as fronds or a
+  // tail cut by the screen's side.
+  const auto wholeOrNone = [](Ref<Sprite> prop) {
+    const Ref<story::FadeAtSides> fade = prop->object()->Add<story::FadeAtSides>();
+    fade->halfWidth = prop->bounds().size().x / 2 + 0.2f;
+    fade->fadeUnits = 0.01f;
+    return prop;
+  };
+  wholeOrNone(kit::Prop(props, "stock/palm-tree", {-1.6f, kGroundTop + 0.4f, 0}, 7, kit::Motion::Sway));
+  wholeOrNone(kit::Prop(props, "stock/palm-tree", {33.6f, kGroundTop + 0.4f, 0}, 6.4f, kit::Motion::Sway));
+  wholeOrNone(kit::Prop(props, "stock/t-rex", {33.8f, kGroundTop + 0.4f, 0}, 3.8f, kit::Motion::Bob))->flipX = true;
+  wholeOrNone(kit::Prop(props, "stock/nest-with-eggs", {-2.4f, kGroundTop + 0.4f, 0}, 2, kit::Motion::Still));
 
   const Ref<Object> field = NewObject(scene, "Field");
   // A shady glade behind the eggs, through which the jungle shows, and the straw of the nest's floor.

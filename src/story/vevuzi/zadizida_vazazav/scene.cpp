@@ -36,8 +36,9 @@ constexpr float kSegment = 18, kIceAt = 12, kAskAhead = 7;
 constexpr RunnerRoad kRoad{.length = kSegment, .height = 9};
 constexpr Vec3 kTopTrack{7, 11.2f, 0}, kBottomTrack{7, 5.2f, 0};
 constexpr float kButtonXs[] = {9.5f, 16, 22.5f};
-/// The question's card.
-constexpr float kQuestionY = 14.6f;
+/// The question's card, short of the roof's icicles. It keeps to the top of a taller screen, where it fills the band of
+/// rock above the roof.
+constexpr float kQuestionY = 14.3f;
 
 Ref<Mesh> Shape(Ref<Node> parent, const std::vector<Vec2>& corners, Colour colour) {
   const Ref<Mesh> mesh = NewObject(parent, "Shape")->Add<Mesh>();
@@ -56,8 +57,9 @@ void AddFloorAndRoof(Ref<Node> segment, float shift) {
     const float wobble = std::fmod(x * 0.53f, 1.2f);
     AddOval(segment, {x, kFloor - 3.6f - wobble}, {2.6f + wobble, 0.9f}, kDeepIce.WithAlpha(0.55f));
   }
+  // Short enough that none reaches down behind the question's card, where only its tip would show.
   for (float x = 1 + shift; x < kSegment; x += 3.1f) {
-    const float length = 0.8f + std::fmod(x * 0.37f, 0.9f);
+    const float length = 0.35f + std::fmod(x * 0.37f, 0.25f);
     Shape(segment, {{x - 0.45f, kRoof + 0.05f}, {x + 0.45f, kRoof + 0.05f}, {x, kRoof - length}}, kDeepIce);
     Shape(segment, {{x + 1.2f, kFloor - 0.05f}, {x + 2.1f, kFloor - 0.05f}, {x + 1.6f, kFloor + 0.4f}}, kDeepIce);
   }
@@ -157,7 +159,8 @@ void AddBackdrop(Scene& scene, bool deeper) {
         deeper ? Hex(0xE0C8FF) : kIce;
   }
   if (deeper) {
-    for (const Vec2 at : {Vec2{9.5f, 14.6f}, {22, 14.2f}}) kit::Prop(far, "stock/bat", {at, 0}, 0.9f, kit::Motion::Bob);
+    // Either side of the question's card and its listen key, never behind them.
+    for (const Vec2 at : {Vec2{3, 14.5f}, {30.9f, 14.5f}}) kit::Prop(far, "stock/bat", {at, 0}, 0.9f, kit::Motion::Bob);
   }
   Mist(far, 6, kWhite.WithAlpha(0.15f));
 }
@@ -199,6 +202,7 @@ void AddQuestion(Scene& scene, Ref<GenericSettings> game, Ref<RocketVorby> rocke
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
   rocket->question = kit::Sign(hud, {16, kQuestionY, 0}, {21, 1.8f}, "", 8.5f);
+  KeepToEdges(rocket->question->object(), {0, 1});
   rocket->question->SetName("Question");
   rocket->questionObject = rocket->question->object();
   rocket->listenButton = kit::IconButton(rocket->questionObject, {12.3f, 0, 0}, "Listen", "speaker", kit::kCalm)

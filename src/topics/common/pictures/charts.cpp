@@ -292,15 +292,23 @@ Figure LineGraph(const LineGraphParts& parts) {
 
 Figure DataTable(const std::string& title, const std::vector<std::vector<std::string>>& rows) {
   const Vec2 cell{4, rows.size() > 3 ? 1.2f : 1.5f};
-  const Vec2 size{cell.x * rows.at(0).size(), kTitleHeight + cell.y * rows.size()};
+  // The column of the rows' names widens for a long name, such as "Blue train", so that it keeps in from its walls as
+  // the times beside it do; each word keeps a margin inside its cell.
+  constexpr float kPerCharacter = 0.42f, kMargin = 0.5f;
+  int longestName = 0;
+  for (const std::vector<std::string>& row : rows) longestName = std::max(longestName, CharacterCount(row.at(0)));
+  const float firstWidth = std::max(cell.x, kPerCharacter * static_cast<float>(longestName) + 2 * kMargin);
+  const Vec2 size{firstWidth + cell.x * (rows.at(0).size() - 1), kTitleHeight + cell.y * rows.size()};
   const auto draw = [=](Ref<Node> parent) {
     const Ref<Drawing> grid = AddDrawing(parent);
     DrawTitleBand(parent, grid, title, size);
     for (size_t row = 0; row < rows.size(); ++row) {
       for (size_t column = 0; column < rows[row].size(); ++column) {
-        const Vec2 centre{cell.x * (column + 0.5f) - size.x / 2, size.y / 2 - kTitleHeight - cell.y * (row + 0.5f)};
-        grid->Box(Rect::Around(centre, cell), row == 0 ? kPurple : column == 0 ? kKnown : kBlank, kThinLine);
-        Write(parent, rows[row][column], centre, kTitleSize, cell);
+        const float width = column == 0 ? firstWidth : cell.x;
+        const float left = column == 0 ? 0 : firstWidth + cell.x * (column - 1);
+        const Vec2 centre{left + width / 2 - size.x / 2, size.y / 2 - kTitleHeight - cell.y * (row + 0.5f)};
+        grid->Box(Rect::Around(centre, {width, cell.y}), row == 0 ? kPurple : column == 0 ? kKnown : kBlank, kThinLine);
+        Write(parent, rows[row][column], centre, kTitleSize, Vec2{width - 2 * kMargin, cell.y});
       }
     }
   };

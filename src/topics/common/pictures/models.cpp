@@ -17,7 +17,7 @@ void DrawCell(Ref<Node> parent, Ref<Drawing> drawing, Rect area, const std::stri
 }  // namespace
 
 Figure PartWhole(const std::string& whole, const std::vector<std::string>& parts) {
-  constexpr float kRadius = 1.5f, kRise = 1.9f, kSpacingOfTwo = 5.2f, kGap = 0.4f;
+  constexpr float kRadius = 1.5f, kRise = 1.9f, kSpacingOfTwo = 5.2f, kGap = 0.9f;
   // Long numbers are written smaller, all alike, in circles stretched to hold them.
   constexpr int kLongestAtFullSize = 4;
   constexpr float kSmallSize = 9, kHalfCharacter = 0.24f, kPadding = 0.35f;
@@ -31,7 +31,8 @@ Figure PartWhole(const std::string& whole, const std::vector<std::string>& parts
     const Ref<Drawing> drawing = AddDrawing(parent);
     const auto circle = [&](Vec2 centre, const std::string& text) {
       drawing->Ellipse(centre, radii, FillFor(text), kOutline);
-      Write(parent, text, centre, size, {1.75f * radii.x, 1.6f * radii.y});
+      // Well inside the ring, which "600" at full size would all but touch.
+      Write(parent, text, centre, size, {1.45f * radii.x, 1.3f * radii.y});
     };
     const Vec2 top{0, kRise};
     const auto place = [&](size_t part) { return Vec2{spacing * part - span / 2, -kRise}; };

@@ -18,7 +18,11 @@ Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
   const Ref<Object> backdrop = kit::PlaceOn(parent, planet);
   backdrop->SetLayer(Layer::Backdrop);
   // Vorby stands small in the corner, where a palm or house behind him would rise out of his head.
-  kit::KeepSceneryWhole(backdrop)->nothingRisesOutOfThem = true;
+  const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(backdrop);
+  whole->nothingRisesOutOfThem = true;
+  // The keypad stands in a column down the side and the start page fills the middle: a prop an eighth behind either
+  // already peeps out from its edge.
+  whole->mostThatMayHide = 0.1f;
   return backdrop;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
@@ -22,8 +23,9 @@ void Build(Scene& scene) {
   check->background = kit::Card(desk, kPageCentre, kPageSize);
   check->background->SetName("Background");
   kit::StandInFrontOfScenery(topics::AddOnlookers(desk, nullptr).vorby->object());
-  check->AnswersRemainingText = BarPill(desk, 9.6f, 4.4f, "Counter");
-  check->TimeText = BarPill(desk, 26.4f, 7, "Clock");
+  // The count in the middle of the bar and the clock at its right end, on a wide screen or a tall one alike.
+  check->AnswersRemainingText = BarPill(desk, kStage.centre().x, 4.4f, "Counter");
+  check->TimeText = BarPill(KeepToEdges(NewObject(desk, "Right end"), {1, 0}), 27.9f, 7, "Clock");
   check->BigQuestionText =
       AddLabel(desk, "", {kPageCentre.x, 10.4}, {.size = 22, .box = {kPageSize.x - 1, 6}, .name = "Banner"});
   check->nextquestionbutton =
