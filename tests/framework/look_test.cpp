@@ -222,6 +222,20 @@ TEST(Look, ScrollingLandNeverRunsOut) {
   }
 }
 
+TEST(Look, LandReachesBothSidesOfTheWidestScreenHoweverFarItIsShifted) {
+  constexpr int kWidest = 420, kHeight = 180;  // 21:9
+  constexpr int kBelowTheLowestDip = 112;
+  for (const float shift : {0.f, 3.f, -3.f, 11.f, 29.f}) {
+    Pilot pilot;
+    kit::Sky({}, kBlack, kBlack);
+    kit::Hills({}, 9, kWhite, {.shift = shift});
+    pilot.Step();
+    const Image frame = CaptureFrame(kWidest, kHeight);
+    for (int x = 0; x < frame.width; ++x)
+      ASSERT_GT(frame.At(x, kBelowTheLowestDip).r, 0.95f) << "shift " << shift << ", x " << x;
+  }
+}
+
 TEST(Look, WavesReachTheEdgeOfTheWidestScreenAllTheWayRound) {
   constexpr int kWidest = 420, kHeight = 180;  // 21:9
   constexpr int kRowsFromTheTop[] = {110, 130, 160};

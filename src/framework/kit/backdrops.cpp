@@ -222,7 +222,10 @@ Rect Band(const LandOptions& options, float from, float to) {
 float Repeat(Ref<Node> land, Outline outline, float top, Colour colour, const LandOptions& options) {
   const float foot = top - (options.relief > 0 ? options.relief : outline.relief);
   const Rect band = Band(options, foot, top);
-  for (float x = band.min.x + Wrap(options.shift, kStageWidth); x < band.max.x; x += kStageWidth) {
+  // The first copy starts where the shift has slid it to, up to a stage's width before the band, so that no stretch
+  // of the band's left end is left bare.
+  const float slid = Wrap(options.shift, kStageWidth);
+  for (float x = band.min.x + slid - (slid > 0 ? kStageWidth : 0); x < band.max.x; x += kStageWidth) {
     Stretched(land, outline.picture, {{x - kOverlap, foot}, {x + kStageWidth + kOverlap, top}}, colour);
   }
   return foot;

@@ -48,6 +48,7 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
       {"Levels/Vodovadi/WasteFilledWaters/Stage1", {}, "Robot", 0.4f},   // Vorby's dome on the robot
       {"Levels/Vodovadi/WasteFilledWaters/Stage2", {}, "Robot", 0.4f},
       {"Levels/Vodovadi/RadicalRefinery/Stage1", {}, "Microwave", 0.3f},      // the machine and its lamp
+      {"Levels/Vodovadi/MonorailMania/Stage1", {{16.5f, 2.5f}, {32, 12}}},    // the pieces, the gaps and between
       {"Levels/Zudezodez/DivuridoRozovizuro/Stage1", {{0, 4.5f}, {32, 12}}},  // the street and its signs
       {"Levels/Zudezodez/DeviridiRodor/Stage1", {{0, 4.5f}, {32, 12}}},       // the march and its king
       {"Levels/Zudezodez/ZivovidevEzivi/Stage1", {{0, 2.6f}, {32, 6}}},       // the bombs in the street

@@ -8,6 +8,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -178,6 +179,20 @@ TEST(DozuzadezurIdozu, TheFirstHintLiesOverNoBirdAndNotOverVorby) {
 int Gliding(const std::vector<Ref<BabyBird>>& birds) {
   return static_cast<int>(
       std::count_if(birds.begin(), birds.end(), [](const Ref<BabyBird>& bird) { return !bird->idle(); }));
+}
+
+TEST(DozuzadezurIdozu, TheCragStandsOnTheGroundAtTheFootOfATallScreen) {
+  for (const char* scene : {kScene, "Levels/Vevuzi/PrehistoricPanic/Stage2"}) {
+    Pilot pilot(scene, {.width = 1024, .height = 768});
+    pilot.Tap("Play");
+    int faces = 0;
+    for (const Ref<Panel>& face : Find("Crag")->GetAllInChildren<Panel>()) {
+      if (face->size.y < 3) continue;  // a ledge under a nest
+      ++faces;
+      EXPECT_LT(face->bounds().min.y, Screen().min.y - 0.5f) << scene;
+    }
+    EXPECT_EQ(faces, 3) << scene;
+  }
 }
 
 TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEachCostHalf) {

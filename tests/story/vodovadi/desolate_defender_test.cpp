@@ -162,6 +162,9 @@ TEST(DesolateDefender, MidRoundTheCardShowsTheSumThatTheMerchantThenAsks) {
 TEST(DesolateDefender, PlayOpensOnTheFirstSaleWithItsQuestionAndKeysInSight) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  // The sale is in the merchant's shop, which goes with him as the doors open on the town.
+  const Ref<Object> shop = Find("Merchant/ShopInside");
+  EXPECT_TRUE(shop->active());
   const std::vector<long> amounts = Amounts(pilot.Read("Question"));
   ASSERT_EQ(amounts.size(), 2u) << pilot.Read("Question");
   EXPECT_EQ(amounts[0], kStartCredits);
@@ -176,6 +179,7 @@ TEST(DesolateDefender, PlayOpensOnTheFirstSaleWithItsQuestionAndKeysInSight) {
   TypeOnKeypad(pilot, amounts[0] - amounts[1]);
   EXPECT_GT(pilot.Score(), score);
   pilot.WaitFor("Tap anywhere to fire rockets.", 5);
+  EXPECT_FALSE(shop->active());
   EXPECT_TRUE(Find("Enemies")->children().size() > 0) << "a rock is falling as the round begins";
   EXPECT_EQ(Amounts(pilot.Read("CreditsSum")), std::vector<long>{amounts[0] - amounts[1]});
 }

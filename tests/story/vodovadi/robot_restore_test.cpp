@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -150,6 +152,22 @@ TEST(RobotRestore, RoundingKeepsHalvesAwayFromZeroNeverReachesAHundredAndAsksNot
   EXPECT_EQ(WheelsValue(digits), 450);
 }
 
+TEST(RobotRestore, TheQuestionsCardCoversEveryTileOfTheBoardWhole) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Object> card = Find("Question");
+  ASSERT_TRUE(card->active());
+  const Rect over = card->Get<Panel>()->bounds();
+  int tiles = 0;
+  for (const Ref<Panel>& tile : Find("Board")->GetAllInChildren<Panel>()) {
+    if (!Contains(tile->path(), "/Tile")) continue;  // the copper track on to the core goes on past it
+    ++tiles;
+    const Rect under = tile->bounds();
+    EXPECT_TRUE(over.Contains(under.min) && over.Contains(under.max)) << tile->path();
+  }
+  EXPECT_GE(tiles, 60);
+}
+
 TEST(RobotRestoreTexts, EveryLanguageHasEveryRowAndPutsTheNumberInTheQuestionOnce) {
   Pilot pilot;
   const std::vector<std::string> english = [] {
@@ -162,6 +180,8 @@ TEST(RobotRestoreTexts, EveryLanguageHasEveryRowAndPutsTheNumberInTheQuestionOnc
     const std::vector<std::string> rows = TextReader("Vodovadi/RobotRestore").GetFile(0);
     ASSERT_EQ(rows.size(), english.size());
     EXPECT_EQ(std::count(rows[6].begin(), rows[6].end(), '#'), 1);
+    // The question ends with either ending, so each ends the sentence.
+    for (const size_t ending : {7u, 8u}) EXPECT_TRUE(rows[ending].ends_with('.')) << rows[ending];
     for (size_t row = 1; row < rows.size(); ++row) {
       EXPECT_FALSE(rows[row].empty()) << row;
       if (language != kEnglish && row != 2 && row != 26) EXPECT_NE(rows[row], english[row]) << "untranslated " << row;

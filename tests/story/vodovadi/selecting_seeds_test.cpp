@@ -80,26 +80,32 @@ TEST(SelectingSeeds, NoSeedPassesUnderTheFirstHint) {
 }
 
 TEST(SelectingSeeds, NoTwoSeedsInTheAirComeCloseEnoughToTouch) {
-  // A seed rising meets the one thrown before it, falling, at the same height. A seed is up to 2.4 units across its
-  // stripes and its number a card 1.6 wide, however it spins, so the centres of two that do not touch stay that far
-  // apart and a little more.
-  constexpr float kApart = 3.2f;
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  pilot.KeyDown("shift");
-  int pairs = 0;
-  for (float waited = 0; waited < 30; waited += 0.1f) {
-    pilot.Wait(0.1f);
-    const std::vector<Ref<SeedStuff>> seeds = FindAll<SeedStuff>();
-    for (size_t a = 0; a < seeds.size(); ++a) {
-      for (size_t b = a + 1; b < seeds.size(); ++b) {
-        ++pairs;
-        EXPECT_GE(Length(seeds[a]->position().xy() - seeds[b]->position().xy()), kApart)
-            << seeds[a]->labelText->text << " on " << seeds[b]->labelText->text << " at " << waited << " s";
+  // A seed rising meets the one thrown before it, falling, at the same height. However they spin, two seeds do not
+  // touch while their centres are further apart than half of each picture's height, the seed's longest side.
+  const auto reach = [](const Ref<SeedStuff>& seed) {
+    return seed->picture->size.y * std::abs(seed->object()->worldScale().y) / 2;
+  };
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+      Pilot pilot(kScene, {.seed = seed, .width = width, .height = height});
+      pilot.Tap("Play");
+      pilot.KeyDown("shift");
+      int pairs = 0;
+      for (float waited = 0; waited < 30; waited += 0.1f) {
+        pilot.Wait(0.1f);
+        const std::vector<Ref<SeedStuff>> seeds = FindAll<SeedStuff>();
+        for (size_t a = 0; a < seeds.size(); ++a) {
+          for (size_t b = a + 1; b < seeds.size(); ++b) {
+            ++pairs;
+            EXPECT_GE(Length(seeds[a]->position().xy() - seeds[b]->position().xy()), reach(seeds[a]) + reach(seeds[b]))
+                << seeds[a]->labelText->text << " on " << seeds[b]->labelText->text << " at " << waited << " s, "
+                << width << "x" << height << ", seed " << seed;
+          }
+        }
       }
+      EXPECT_GT(pairs, 20);
     }
   }
-  EXPECT_GT(pairs, 20);
 }
 
 TEST(SelectingSeeds, AWrongSliceCostsFiftyAndKeepsTheSum) {

@@ -46,9 +46,14 @@ class FirstSteps : public Component {
 void Crag(Scene& scene) {
   const auto crag = NewObject(scene, "Crag");
   crag->SetLayer(Layer::Backdrop);
-  AddPanel(crag, {4.5f, 6}, {9.5f, 12}, kCrag, 1.2f);
-  AddPanel(crag, {6.8f, 5}, {4, 10}, kCragShade, 1);
-  AddPanel(crag, {-2, 5}, {8, 14}, kCrag, 1);
+  // Each face goes on down past the foot of the tallest screen, so that the crag stands on the ground there too.
+  const auto face = [&](float left, float right, float top, Colour colour, float round) {
+    const float foot = kFullestScreen.min.y - round;
+    AddPanel(crag, {(left + right) / 2, (top + foot) / 2}, {right - left, top - foot}, colour, round);
+  };
+  face(-0.25f, 9.25f, 12, kCrag, 1.2f);
+  face(4.8f, 8.8f, 10, kCragShade, 1);
+  face(-6, 2, 12, kCrag, 1);
   for (const Vec3 nest : kNests) {
     AddPanel(crag, nest + Vec3{0, -1.1f}, {2.6f, 0.5f}, kCragShade, 0.25f);
   }

@@ -127,9 +127,9 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  // The sign, with the shape that the next pair of gates asks for, and the first hint beside it, both above Vorby's
-  // highest.
-  vorby->question = kit::Sign(hud, {22.8f, 14.4f, 0}, {14.4f, 1.8f}, "", 9);
+  // The sign, with the shape that the next pair of gates asks for, and the first hint beside it with a clear gap, both
+  // above Vorby's highest.
+  vorby->question = kit::Sign(hud, {23.2f, 14.4f, 0}, {14.4f, 1.8f}, "", 9);
   vorby->question->SetName("Question");
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);

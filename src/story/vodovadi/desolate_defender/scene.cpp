@@ -2,6 +2,7 @@
 // robots' walkway along the top of the sky, and the blast doors behind which the robot merchant keeps his shop.
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/backdrops.h"
@@ -29,6 +30,7 @@ constexpr Colour kTowerColours[] = {Hex(0xF4A259), Hex(0x8CC7A1), Hex(0xBFA2DB),
 constexpr Vec3 kTurretPlace{16, kGround};
 constexpr float kRoundPillX = 21.9f, kRoundPillWidth = 5.8f;
 constexpr Colour kDoorSteel = Hex(0x55608A);
+constexpr int kDoorOrder = 100;
 
 Ref<MCBuilding> Tower(Scene& scene, float x, Colour colour, float height) {
   const auto tower = NewObject(scene, "Building", {x, kGround});
@@ -125,11 +127,26 @@ Ref<Object> Door(Scene& scene, const char* name, float x) {
   const auto door = NewObject(scene, name, {x, 9});
   // In front of the field and what bursts over it, and behind the top bar and the merchant, like a wall.
   door->SetLayer(Layer::Effects);
-  door->SetOrder(100);
+  door->SetOrder(kDoorOrder);
   AddPanel(door, {}, {22, 27}, kDoorSteel);
   for (float y = -7; y <= 7; y += 3.5f) AddPanel(door, {0, y}, {21, 0.25f}, kDoorSteel.Darker(0.2f));
   AddPanel(door, {x < 16 ? 10.8f : -10.8f, 0}, {0.4f, 27}, kDarkSteel);
   return door;
+}
+
+/// Inside the merchant's shop, behind the closed doors: a plated wall lit by a lamp, a cog over the counter and a
+/// floor of plates with its hazard edge, on which the merchant stands.
+void ShopInside(Ref<Node> screen) {
+  constexpr float kFloor = 1.9f;
+  const Rect reach = kFullestScreen;
+  const auto shop = NewObject(screen, "ShopInside");
+  // Over the closed doors, and under the merchant, his cards and the top bar.
+  shop->SetLayer(Layer::Effects);
+  shop->SetOrder(kDoorOrder + 1);
+  kit::MetalWall(shop, {{reach.min.x, kFloor}, {reach.max.x, reach.max.y}}, kSteel.Lighter(0.12f));
+  kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, kFloor}}, kDarkSteel.Lighter(0.1f));
+  AddPanel(shop, {16, kFloor}, {reach.size().x, 0.3f}, kHazard, 0.1f);
+  Cog(shop, {2.3f, 12.4f}, 2.4f);
 }
 
 /// The merchant behind the doors: himself on the left, his question at the top, the keypad on the right and the shop
@@ -139,6 +156,7 @@ Ref<MCMerchant> Merchant(Scene& scene, Ref<MissileCommand> mc) {
   screen->SetLayer(Layer::Hud);
   const auto merchant = screen->Add<MCMerchant>();
   merchant->mc = mc;
+  ShopInside(screen);
 
   const auto robot = NewObject(screen, "MerchantRobot", {4.2f, 5});
   AddPanel(robot, {0, -2.6f}, {3.6f, 1}, kDarkSteel, 0.4f);

@@ -12,6 +12,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/health.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/monorail.h"
 #include "story/vodovadi/common/scrapyard.h"
@@ -72,7 +73,8 @@ constexpr Colour kBeamColour = Hex(0x6E7FA3), kBeamLip = Hex(0x4A577A), kTileCol
                  kChasm = Hex(0x2F3853), kGoo = Hex(0x3DDC97), kGooDeep = Hex(0x22A874), kEmergency = Hex(0xB85C5C),
                  kDrone = Hex(0x5B6785);
 
-constexpr Vec3 kHintPlace{20, 7};
+/// In the sky above the train, under the energy meter: clear of the pieces, the gaps and the way between them.
+constexpr Rect kHintArea{{0.5f, 9.2f}, {14, 12.9f}};
 constexpr float kShootingHintSeconds = 6;
 
 /// The first steps: how to mend a bridge, until the first piece is in; then, for a while, how to shoot.
@@ -410,8 +412,9 @@ void Build(Scene& scene) {
   spawner->minmaxSpeed = {1, 1.8f};
 
   const auto tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kTrackQuestion))});
-  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kShooting), kShootingHintSeconds)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kTrackQuestion))});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, Vec3(kHintArea.centre()), story::Paragraph(kShooting), kShootingHintSeconds)});
   NewObject(scene, "FirstSteps")->Add<FirstSteps>()->tutorial = tutorial;
 }
 

@@ -73,7 +73,10 @@ constexpr Vec3 kWaveButton{28.4f, 1.8f, 0}, kPursePlace{28.4f, 14.55f, 0};
 /// The first hints stand on one line between the bar and the robot's casing.
 constexpr Rect kHintArea{{1, 13.55f}, {25.4f, 15.75f}};
 constexpr float kHintFont = 6.5f;
-constexpr Vec3 kPanelCentre{11, 7, 0};
+constexpr Vec3 kPanelCentre{kBoardCorner.x + kColumns * kTile / 2, kBoardCorner.y + kRows* kTile / 2, 0};
+/// The board's dark edge round its tiles, the roundness of its corners, and how far the question's card reaches past
+/// the tiles: its corners are rounded about the same points as the board's, so that it covers them whole.
+constexpr float kBoardEdge = 0.4f, kBoardRound = 0.3f, kPanelOverBoard = 0.6f;
 constexpr Colour kBoard = Hex(0x2E8C6A), kBoardDark = Hex(0x226B52), kCopper = Hex(0xE8A25C), kCasing = Hex(0x8C9BB5),
                  kGlueColour = Hex(0x7FE07A), kVirusGreen = Hex(0x9BE15D), kVirusPurple = Hex(0xB36BE0),
                  kVirusPink = Hex(0xFF8FB1);
@@ -233,8 +236,7 @@ void Board(Scene& scene, Ref<VirusgameSettings> game) {
   for (const float x : {1.0f, 24.6f}) {
     for (const float y : {1.0f, 12.8f}) AddOval(robot, {x, y}, {0.35f, 0.35f}, kDarkSteel);
   }
-  AddPanel(robot, {kBoardCorner.x + kColumns, kBoardCorner.y + kRows}, {kColumns * kTile + 0.4f, kRows * kTile + 0.4f},
-           kBoardDark, 0.3f);
+  AddPanel(robot, kPanelCentre, {kColumns * kTile + kBoardEdge, kRows * kTile + kBoardEdge}, kBoardDark, kBoardRound);
   const Ref<Object> board = NewObject(scene, "Board");
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
@@ -318,7 +320,10 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
 }
 
 void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
-  const Ref<Panel> panel = kit::Card(scene, kPanelCentre, {19, 11.4f});
+  // Over the whole board, to a little past its dark edge, so that no tile peeps out round it.
+  const Ref<Panel> panel =
+      kit::Card(scene, kPanelCentre, {kColumns * kTile + kPanelOverBoard, kRows * kTile + kPanelOverBoard});
+  panel->radius = kBoardRound + (kPanelOverBoard - kBoardEdge) / 2;
   panel->object()->SetName("Question");
   panel->object()->SetLayer(Layer::Hud);
   game->questionObject = panel->object();

@@ -12,12 +12,13 @@ namespace vorby::vodovadi::selecting_seeds {
 namespace {
 
 constexpr float kThrowEvery = 2;  ///< seconds
-constexpr int kLanes = 6;
-constexpr float kFirstLane = 6, kLaneWidth = 4, kThrowHeight = -2;
+/// The lanes are wider than the largest seed is long, so that two in neighbouring lanes never touch however they spin.
+constexpr int kLanes = 5;
+constexpr float kFirstLane = 6, kLaneWidth = 5, kThrowHeight = -2;
 /// How far below the screen's foot a seed starts, its size and its label's included.
 constexpr float kHiddenBelow = 2;
 /// A seed flies straight up and down its lane: one thrown a few seconds after its neighbour meets it at the same
-/// height, one rising and one falling, so neither may drift sideways, and the largest is narrower than a lane.
+/// height, one rising and one falling, so neither may drift sideways.
 constexpr float kSmallestSeed = 0.5f, kLargestSeed = 0.9f;
 /// Units a second upwards: the fastest throw, a tenth above it, turns with its seed, however it spins, below the hint
 /// under the question card.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
+#include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
@@ -60,9 +61,12 @@ void Garden(Scene& scene) {
 }
 
 Ref<SeedCatcher> Bed(Scene& scene) {
-  const Ref<Panel> soil = AddPanel(scene, {16, kBedTop / 2 - 0.6f}, {40, kBedTop + 1.2f}, kSoil, 0.6f);
+  // The bed runs past the sides of the widest screen and down to the foot of the tallest, so no corner of it shows.
+  const Rect reach = kFullestScreen;
+  AddPanel(scene, {reach.centre().x, (reach.min.y + kBedTop) / 2}, {reach.size().x + 1, kBedTop - reach.min.y}, kSoil);
+  const Ref<Object> soil = NewObject(scene, "Bed", {16, kBedTop / 2 - 0.6f});
   const auto catcher = soil->Add<SeedCatcher>();
-  const auto bed = AddBox2D(soil, soil->size);
+  const auto bed = AddBox2D(soil, {40, kBedTop + 1.2f});
   bed->isTrigger = true;
   bed->pickable = false;
   soil->Add<Body2D>()->kinematic = true;

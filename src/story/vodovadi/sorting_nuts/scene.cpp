@@ -136,8 +136,9 @@ void Build(Scene& scene, bool spoken) {
     kit::Prop(scene, "art/scenery/boiler", {2.4f, kGroundTop}, 4.2f)->SetLayer(Layer::Backdrop);
     kit::Smoke(scene, {2.9f, kGroundTop + 4.4f, 0}, 0.6f);
   } else {
-    // Clouds and the moon show whole or not at all behind the cards.
-    Scrapyard(scene, {.shift = 10, .groundTop = kGroundTop});
+    // Clouds and the moon show whole or not at all behind the cards. The works' chimneys stand between the poles,
+    // not in slivers behind them.
+    Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop});
   }
   const Ref<Panel> bench = AddPanel(scene, {16, kFootY - 0.75f, 0.3f}, {28, 0.9f}, kDarkSteel.Darker(0.2f), 0.2f);
   bench->lip = 0.2f;
