@@ -8,6 +8,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/places.h"
 #include "framework/widgets/text_field.h"
 #include "texts/text_reader.h"
 
@@ -15,8 +16,11 @@ namespace vorby::legacy {
 namespace {
 
 constexpr float kSpinDegreesPerSecond = -360;
-/// The login card stands a little below the middle, with a gap under the top bar that it is drawn over.
-constexpr Vec2 kCardCentre{16, 8.5};
+/// The login card stands right of the middle, as a level's start card does, with Vorby on his patch of ground to its
+/// left.
+constexpr Vec2 kCardCentre{18.6, 8.5};
+constexpr Vec2 kVorbyFeet{4, 2.2};
+constexpr float kVorbyHeight = 7.4f;
 
 /// What a child is told, by the kind of failure.
 std::string WhyItFailed(int errorId) {
@@ -113,23 +117,24 @@ Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   KeepToEdges(kit::BackButton(root), {-1, 1})->OnTap([page] {
     if (page->onBack) page->onBack();
   });
+  kit::SpaceStand(root, kVorbyFeet);
+  kit::Vorby(root, kVorbyFeet, kVorbyHeight, {.clock = Clock::Real})->Play(kit::Move::Wave);
   const Ref<Object> card = kit::Card(root, kCardCentre, {17, 13.5})->object();
   card->SetName("Card");
-  kit::Vorby(card, {-6.6, -5.4}, 3.2f, {.clock = Clock::Real});
   AddLabel(card, WordOf(Word::Login), {0, 5.4}, {.size = 12, .box = {14, 2}, .name = "LoginTitle"});
   page->username = kit::TextBox(
-      card, {0.8, 2.6}, {.name = "Username", .size = {12, 2}, .placeholder = WordOf(Word::Username), .maxLength = 40});
+      card, {0, 2.6}, {.name = "Username", .size = {13, 2}, .placeholder = WordOf(Word::Username), .maxLength = 40});
   page->password = kit::TextBox(
-      card, {0.8, -0.1},
-      {.name = "Password", .size = {12, 2}, .placeholder = WordOf(Word::Password), .maxLength = 40, .secret = true});
+      card, {0, -0.1},
+      {.name = "Password", .size = {13, 2}, .placeholder = WordOf(Word::Password), .maxLength = 40, .secret = true});
   page->username->next = page->password;
   page->password->next = page->username;
   page->username->onSubmit = [page] { page->password->Focus(); };
   page->password->onSubmit = Call(page, &LoginPage::Login);
-  kit::Button(card, {2.4, -3}, WordOf(Word::Login),
+  kit::Button(card, {0, -3}, WordOf(Word::Login),
               {.size = {8, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Log in"})
       ->OnTap(page, &LoginPage::Login);
-  kit::Button(card, {2.4, -5.4}, WordOf(Word::PlayAsGuest),
+  kit::Button(card, {0, -5.4}, WordOf(Word::PlayAsGuest),
               {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
       ->OnTap(page, &LoginPage::PlayAsGuest);
 

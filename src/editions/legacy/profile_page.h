@@ -21,7 +21,7 @@ class ProfilePage : public Component {
   Ref<Sprite> avatar;
   Ref<Label> name, coins;
   Ref<Label> trophies, spaceships, avatars;
-  /// "Log out" for a pupil who signed in, "Login" for a guest: both lead to the sign-in page.
+  /// "Log out" for a pupil who signed in, "Log in" for a guest: both lead to the sign-in page.
   Ref<GenericMenus> account;
   Ref<GenericMenus> website;
   Ref<ParentalGate> gate;

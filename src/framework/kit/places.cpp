@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "engine/render/sprite.h"
 #include "framework/kit/backdrops.h"
+#include "framework/kit/palette.h"
 #include "framework/kit/wildlife.h"
 
 namespace vorby::kit {
@@ -32,6 +34,14 @@ void Plants(Ref<Node> place, const char* name, Colour first, Colour second) {
 }
 
 }  // namespace
+
+Ref<Object> SpaceStand(Ref<Node> parent, Vec2 feet) {
+  const float outwards = feet.x < kStageCentre.x ? -1 : 1;
+  const Ref<Object> stand = NewObject(parent, "Stand", feet);
+  AddOval(stand, {outwards * 1.6f, 0.6f}, {14, 14}, kSpaceLight);
+  AddOval(stand, {outwards * 1.6f, -2.2f}, {16, 6.4}, kSpaceColours.near);
+  return stand;
+}
 
 Ref<Object> Space(Ref<Node> parent) {
   const PlanetColours& colours = kSpaceColours;

@@ -68,6 +68,10 @@ Ref<Object> Zudezodez(Ref<Node> parent);
 /// A volcano among dinosaurs.
 Ref<Object> Vevuzi(Ref<Node> parent);
 
+/// A patch of night sky and ground for a host to stand in beside a card, with `feet` on the ground, reaching out
+/// towards the nearer side of the screen. It hides whoever stands there behind it.
+Ref<Object> SpaceStand(Ref<Node> parent, Vec2 feet);
+
 /// The place of the planet with that name, such as "Heim"; `Space` for any other name.
 Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet);
 /// The colours of the planet with that name; space's for any other name.

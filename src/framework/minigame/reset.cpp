@@ -12,6 +12,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/page_arrows.h"
+#include "framework/kit/places.h"
 #include "framework/scene_change.h"
 #include "framework/settings/settings_menu.h"
 #include "texts/text_reader.h"
@@ -49,14 +50,6 @@ Ref<Object> AddCard(Ref<Node> page, Vec2 centre, Vec2 size) {
   return card->object();
 }
 
-/// A patch of night sky and ground for a character to stand in, which hides whoever stands there in the game.
-void AddStand(Ref<Node> page, Vec2 feet) {
-  const float outwards = feet.x < kStageCentre.x ? -1 : 1;
-  const Ref<Object> stand = NewObject(page, "Stand", feet);
-  AddOval(stand, {outwards * 1.6f, 0.6f}, {14, 14}, kit::kSpaceLight);
-  AddOval(stand, {outwards * 1.6f, -2.2f}, {16, 6.4}, kit::kSpaceColours.near);
-}
-
 /// Stars that keep still, scattered the same way each time, so that the page draws nothing while it rests and takes
 /// nothing from the random numbers of the scenery that the game goes on to build.
 void AddStillStars(Ref<Node> page) {
@@ -72,7 +65,7 @@ void AddStillStars(Ref<Node> page) {
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
-  AddStand(page, kHostPlace);
+  kit::SpaceStand(page, kHostPlace);
   return kit::Vorby(page, kHostPlace, kHostHeight, {.clock = Clock::Real});
 }
 
@@ -244,7 +237,7 @@ void Reset::ShowEnd(int score) {
   const Ref<Object> page = OpenPage("EndGameMenu2", Behind::Game);
   kit::Badge(page, kBadgeCentre);
   AddHost(page)->Loop(gems > 1 ? kit::Move::Cheer : kit::Move::Wave);
-  AddStand(page, kCompanionPlace);
+  kit::SpaceStand(page, kCompanionPlace);
   kit::Yunna(page, kCompanionPlace, 7, {.facing = kit::Facing::Left, .clock = Clock::Real})->Play(kit::Move::Cheer);
 
   const Ref<Object> card = AddCard(page, kEndCardCentre, kEndCardSize);

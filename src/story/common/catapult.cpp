@@ -1,6 +1,8 @@
 #include "story/common/catapult.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
@@ -202,6 +204,50 @@ Routine Catapult::Fly(Ref<Sprite> flying, Shot shot, Vec3 velocity) {
   Destroy(flying);
   firing_ = false;
   if (onGone) onGone();
+}
+
+std::vector<int> SignRows(const std::vector<SignSpan>& spans, float gap, int rows) {
+  std::vector<int> order(spans.size());
+  for (int i = 0; i < std::ssize(order); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&spans](int a, int b) { return spans[a].middle < spans[b].middle; });
+  std::vector<int> row(spans.size(), -1);
+  for (const int i : order) {
+    // The room a sign has in a row: the least clearance, side to side, to a sign placed in that row or one next to it.
+    const auto room = [&](int r) {
+      float least = std::numeric_limits<float>::max();
+      for (int j = 0; j < std::ssize(spans); ++j) {
+        if (row[j] < 0 || std::abs(row[j] - r) > 1) continue;
+        least = std::min(least, std::abs(spans[i].middle - spans[j].middle) - (spans[i].width + spans[j].width) / 2);
+      }
+      return least;
+    };
+    int best = 0;
+    for (int r = 0; r < rows; ++r) {
+      if (room(r) >= gap) {
+        best = r;
+        break;
+      }
+      if (room(r) > room(best)) best = r;
+    }
+    row[i] = best;
+  }
+  return row;
+}
+
+void StandInRows(const std::vector<RaisedSign>& signs, float rise, float gap, int rows) {
+  std::vector<SignSpan> spans;
+  for (const RaisedSign& raised : signs) spans.push_back({raised.sign->position().x, raised.width});
+  const std::vector<int> row = SignRows(spans, gap, rows);
+  for (int i = 0; i < std::ssize(signs); ++i) {
+    const RaisedSign& raised = signs[i];
+    const float height = raised.base + static_cast<float>(row[i]) * rise;
+    raised.sign->SetLocalPosition({0, height, raised.sign->localPosition().z});
+    if (!raised.post) continue;
+    const float length = std::max(0.f, height - raised.foot);
+    raised.post->size.y = length;
+    const Vec3 at = raised.post->object()->localPosition();
+    raised.post->object()->SetLocalPosition({at.x, -length / 2, at.z});
+  }
 }
 
 }  // namespace vorby::story

@@ -148,4 +148,26 @@ class Catapult : public Component {
   bool firing_ = false;
 };
 
+/// A sign over a target, along a line of them: its middle along the line and its width.
+struct SignSpan {
+  float middle = 0, width = 0;
+};
+
+/// The row, from 0 at the foot, that each sign in `spans` stands in: the lowest in which it keeps `gap` clear, side to
+/// side, of every sign in its own row and the rows next to it, so that no sign is tucked under the edge of another.
+/// Where no row up to `rows` has room, it takes the one with the most.
+std::vector<int> SignRows(const std::vector<SignSpan>& spans, float gap, int rows);
+
+/// A target's distance sign, on an object of its own over the target, with a post from it down to the target.
+struct RaisedSign {
+  Ref<Object> sign;
+  float base = 0;   ///< its height over the target in the lowest row
+  float width = 0;  ///< of its card
+  Ref<Panel> post;  ///< from the sign's middle down to `foot` over the target; none for a sign without one
+  float foot = 0;
+};
+
+/// Raises each sign `rise` a row, by `SignRows` with `gap` and `rows`, and lengthens its post to reach its target.
+void StandInRows(const std::vector<RaisedSign>& signs, float rise, float gap, int rows);
+
 }  // namespace vorby::story

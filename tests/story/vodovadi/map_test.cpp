@@ -33,8 +33,8 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Answer the robot merchant's questions"},
           {"Lvl_f20", "Levels/Vodovadi/VezlingInvasion/Stage1", "Drive the cart under the Vezling"},
           {"Lvl_f16", "Levels/Vodovadi/SpaceScavenging/Stage1", "dig it up and throw it"},
-          {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Then press the ray with the decimal"},
-          {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Then press the ray with the decimal"},
+          {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Then tap the yellow key with the decimal"},
+          {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Then tap the yellow key with the decimal"},
           {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Compare the fractions and stack the nuts"},
           {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Knock the numbers you need"},
       });

@@ -108,7 +108,7 @@ const ScenePlayer kPlayer("Levels/Vodovadi/WasteFilledWaters/", CleanTheWater);
 
 TEST(WasteFilledWaters, GrabbingEveryBarrelWithItsDecimalsRayCleansTheWaterForThreeGemsAndTheTrophy) {
   Pilot pilot(kStage1, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("Then press the ray with the decimal"));
+  EXPECT_TRUE(pilot.Sees("Then tap the yellow key with the decimal"));
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f07")->score, pilot.Score());
@@ -210,7 +210,7 @@ TEST(WasteFilledWatersTexts, TheStageTableHoldsTheLevelsRowsInItsOwnFiles) {
   story::ExpectTexts({{kEnglish, kLevel, 0, 18, "1\n4\nOne Quarter"},
                       {kEnglish, kLevel, 0, 31, "12\n16\nTwelve over Sixteen"},
                       {kEnglish, kLevel, 0, 13, "Use the arrow keys to move the robot."},
-                      {kEnglish, kStage, 0, 14, "Press the ray you wish to use to grab the barrels"},
+                      {kEnglish, kStage, 0, 14, "Tap the yellow key with the barrel's decimal to grab it."},
                       {kEnglish, kStage, 2, 1, "Continue Game"},
                       {kEnglish, kStage, 2, 16, "12\n16\nTwelve over Sixteen"},
                       {kEnglish, kStage, 8, 8, "Water Purity: ?%"},

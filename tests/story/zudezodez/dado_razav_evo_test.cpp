@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -32,13 +34,18 @@ int Wanted(const std::string& request) {
   return 0;
 }
 
-/// Customers who stand at their places with a bubble to tap.
+bool Showing(Ref<Object> customer, const char* bubble) {
+  const Ref<Object> shown = customer ? customer->FindChild(bubble) : Ref<Object>();
+  return shown && shown->active();
+}
+
+/// Customers who stand at their places with a request open or a bubble to tap, the one whose request is open first.
 std::vector<Ref<Object>> Waiting() {
   std::vector<Ref<Object>> waiting;
   for (int place = 1; place <= 3; ++place) {
     const Ref<Object> customer = Find("Customer" + std::to_string(place));
-    const Ref<Object> bubble = customer ? customer->FindChild("Bubble") : Ref<Object>();
-    if (bubble && bubble->active()) waiting.push_back(customer);
+    if (Showing(customer, "Request")) waiting.insert(waiting.begin(), customer);
+    if (Showing(customer, "Bubble")) waiting.push_back(customer);
   }
   return waiting;
 }
@@ -56,8 +63,10 @@ void SetDial(Pilot& pilot, int place, int digit) {
 }
 
 void Serve(Pilot& pilot, Ref<Object> customer) {
-  pilot.Tap(customer->FindChild("Bubble"));
-  pilot.Wait(0.3f);
+  if (!Showing(customer, "Request")) {
+    pilot.Tap(customer->FindChild("Bubble"));
+    pilot.Wait(0.3f);
+  }
   const std::string request = pilot.Read("Order");
   const int wanted = Wanted(request);
   pilot.Wait(kReadingSeconds + (request.find("than") != std::string::npos ? kSumSeconds : 0));
@@ -99,7 +108,6 @@ TEST(DadoRazavEvo, AWrongJugIsRefusedUntilItIsEmptiedAndFilledRight) {
   pilot.Tap("Play");
   pilot.WaitUntil([] { return !Waiting().empty(); });
   const Ref<Object> customer = Waiting().front();
-  pilot.Tap(customer->FindChild("Bubble"));
   const int wanted = Wanted(pilot.Read("Order"));
   const Ref<Object> jug = customer->FindChild("Jug");
   pilot.Tap(jug);
@@ -119,6 +127,30 @@ TEST(DadoRazavEvo, AWrongJugIsRefusedUntilItIsEmptiedAndFilledRight) {
   pilot.Tap(jug);
   pilot.Wait(1);
   EXPECT_GT(pilot.Score(), kOrderPoints);
+}
+
+TEST(DadoRazavEvo, PlayBeginsWithAPotatoAtItsPlaceAskingWhollyOnTheScreenAndTheNextAsksOnceItIsServed) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(0.2f);
+    const std::vector<Ref<Object>> waiting = Waiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    ASSERT_TRUE(Showing(waiting.front(), "Request")) << "the first request is hidden behind its bubble";
+    EXPECT_GT(Wanted(pilot.Read("Order")), 0);
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty());
+  }
+  // Served, the potato leaves, and the next to stand at its place says what it wants by itself.
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  pilot.WaitUntil([] { return Waiting().size() >= 2; });
+  const Ref<Object> first = Waiting().front();
+  Serve(pilot, first);
+  ASSERT_GT(pilot.Score(), 0);
+  const std::vector<Ref<Object>> next = Waiting();
+  ASSERT_FALSE(next.empty());
+  EXPECT_TRUE(Showing(next.front(), "Request"));
 }
 
 TEST(DadoRazavEvoOil, OrdersAreNeverOfNothingAndTheirWordsAddUp) {

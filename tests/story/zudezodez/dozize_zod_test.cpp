@@ -8,7 +8,9 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -155,6 +157,28 @@ std::vector<Cell> StepsOnTheFirstMosaic(Pilot& pilot, int steps) {
     pilot.WaitUntil([&] { return !Find("Vorby")->Get<Mosaic_Vorby>()->moving; }, 8);
   }
   return taken;
+}
+
+TEST(DozizeZod, PlayBeginsWithWholeRowsOfTilesUnderTheQuestionAndNoBoardRunningOnBehindIt) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(0.5f);
+    const auto onStage = [](Ref<Renderer> drawn) {
+      const Rect world = drawn->bounds();
+      return Rect{OnStage(drawn, {world.min, drawn->position().z}), OnStage(drawn, {world.max, drawn->position().z})};
+    };
+    const Rect question = onStage(Find("QuestionText")->GetAllInChildren<Panel>().front());
+    int shown = 0;
+    for (const Ref<Panel>& drawn : Find("Mosaic0")->GetAllInChildren<Panel>()) {
+      if (!drawn->live()) continue;
+      EXPECT_LT(onStage(drawn).max.y, question.min.y - 0.3f) << drawn->path() << " reaches up to the question";
+      ++shown;
+    }
+    // The first two rows are there to choose from.
+    EXPECT_GE(shown, 2 * kColumns * 3);
+  }
 }
 
 TEST(DozizeZod, CaughtWhileComingBackVorbyGoesBackOneTileAndTheQuestionGoesWithHim) {

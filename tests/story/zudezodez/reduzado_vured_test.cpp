@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/physics/body.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -173,6 +174,38 @@ void ShootAndLand(Pilot& pilot) {
   pilot.Wait(1);
   Shoot(pilot, RockInThePile(pilot), PullFor(pilot.Where(Find("LaunchPad")), 60, {}));
   pilot.WaitUntil([&] { return pilot.CanTap("Keypad/Submit"); }, 40);
+}
+
+/// The tape ends with its reel inside the screen, and every distance on it shows whole on the tape.
+void ExpectTheTapeEndsInSight(Pilot& pilot) {
+  const Rect screen = Screen();
+  const Ref<Object> reel = Find("Ruler/Reel");
+  ASSERT_TRUE(reel);
+  const Vec2 at = pilot.Where(reel);
+  EXPECT_LT(at.x + 0.65f, screen.max.x) << "the reel is cut by the side of the screen";
+  EXPECT_GT(at.x, screen.min.x);
+  const Ref<Object> tape = Find("Ruler/Tape");
+  for (const SeenText& seen : pilot.TextsOn("Ruler")) {
+    EXPECT_TRUE(seen.text.ends_with(" m")) << seen.text << " has no unit";
+    EXPECT_LT(seen.area.max.x, at.x - 0.4f) << seen.text << " runs into the reel";
+    EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
+  }
+  EXPECT_TRUE(tape && tape->active());
+}
+
+TEST(ReduzadoVured, TheTapeIsPulledOutOfItsReelOnlyAsFarAsTheScreenShowsWithEachDistanceInMetres) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(0.5f);
+    ExpectTheTapeEndsInSight(pilot);
+    EXPECT_GE(pilot.TextsOn("Ruler").size(), 2u) << "the first screen shows more than its 0";
+  }
+  // Followed down the field, the tape pays out with the view.
+  Pilot pilot(kScene);
+  ShootAndLand(pilot);
+  ExpectTheTapeEndsInSight(pilot);
 }
 
 TEST(ReduzadoVured, WhileAnAnswerIsDueNoOtherRockLoadsAndANearlyRightOneCostsFivePoints) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/input/pointer.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
@@ -97,6 +100,31 @@ TEST(RidoduzezizoVeredoviza, PlayBeginsAtTheFirstBuildingWithItsAreaToType) {
   EXPECT_TRUE(pilot.CanTap("Keypad/Submit")) << "the first area is asked as play begins";
   EXPECT_GT(BuildingAt(pilot).base, 0) << "with the building and its measures in sight";
   EXPECT_TRUE(pilot.Sees("What is the area"));
+}
+
+/// Where all that a drawn thing draws lies on the stage.
+Rect OnTheStage(Ref<Renderer> drawn) {
+  const Rect world = drawn->bounds();
+  return Rect{OnStage(drawn, {world.min, drawn->position().z}), OnStage(drawn, {world.max, drawn->position().z})};
+}
+
+TEST(RidoduzezizoVeredoviza, TheFirstBuildingIsDrawnLargeBetweenVorbyAndTheKeypadOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(0.2f);
+    Ref<Object> frame;
+    for (const char* shape : {"Gaia/Triangle0/Unfinished", "Gaia/Parallelogram0/Unfinished"}) {
+      if (!frame) frame = Find(shape);
+    }
+    ASSERT_TRUE(frame);
+    const Rect building = OnTheStage(frame->GetAllInChildren<Drawing>().front());
+    EXPECT_GT(std::max(building.size().x, building.size().y), 5) << "a small outline on the ground";
+    const Rect keys = OnTheStage(Find("Keypad")->parent()->GetAllInChildren<Panel>().front());
+    EXPECT_LT(building.max.x, keys.min.x - 1) << "the building runs under the keypad's card";
+    EXPECT_LT(building.max.y, 12.4f) << "the building reaches up to the hints";
+  }
 }
 
 TEST(RidoduzezizoVeredoviza, AWrongAreaCostsTwentyAndTheBuildingStaysOpenUntilItIsRight) {

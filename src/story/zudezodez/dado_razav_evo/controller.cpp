@@ -1,5 +1,6 @@
 #include "story/zudezodez/dado_razav_evo/controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/tween.h"
@@ -68,7 +69,15 @@ void JugDragAndValues::Update() {
 void Order::NowCanInteract() {
   canInteract = true;
   startPos = jug->position();
+  // The first to arrive says what it wants at once; the others wait behind a "?" until it is served.
+  if (!settings->Asking()) return OpenRequest();
   smallBubble->SetActive(true);
+}
+
+void Order::OpenRequest() {
+  smallBubble->SetActive(false);
+  bigBubble->SetActive(true);
+  settings->Advance(kMoveJug);
 }
 
 void Order::Update() {
@@ -82,6 +91,7 @@ void Order::Update() {
     targetMet = true;
     smallBubble->SetActive(false);
     bigBubble->SetActive(false);
+    if (const Ref<Order> next = settings->NextWaiting()) next->OpenRequest();
     face->picture = faces[0];
     settings->IncreaseScore(OrderPayment(bonus));
     settings->GiveFeedback(jug->position() + Vec3{0, 2, 0}, true);
@@ -117,10 +127,8 @@ void SpeechBubbleResize::OnTap() {
     other->bigBubble->SetActive(false);
     other->smallBubble->SetActive(true);
   }
-  order->smallBubble->SetActive(false);
-  order->bigBubble->SetActive(true);
+  order->OpenRequest();
   PlayEffect("pop", 0.4f);
-  order->settings->Advance(kMoveJug);
 }
 
 // The press.
@@ -203,7 +211,8 @@ void Olive::Update() {
 void W2L3S1Settings::Start() {
   GenericSettings::Start();
   spotAvailable.assign(spots.size(), true);
-  FindAPosition();
+  // The first customer is already at its place as play begins.
+  if (const Ref<Order> first = FindAPosition()) first->SetPosition(spots[first->spot]);
   shopperSpawn_ = static_cast<float>(Random().Between(static_cast<int>(kShortestWait), static_cast<int>(kLongestWait)));
 }
 
@@ -220,28 +229,46 @@ void W2L3S1Settings::Advance(Stage stage) {
   while (stage_ < stage) tutorial->ChangeStage(++stage_);
 }
 
+Ref<Order> W2L3S1Settings::Asking() const {
+  for (const Ref<Order>& order : FindAll<Order>()) {
+    if (order->canInteract && !order->targetMet && order->bigBubble->activeSelf()) return order;
+  }
+  return {};
+}
+
+Ref<Order> W2L3S1Settings::NextWaiting() const {
+  for (const Ref<Order>& order : FindAll<Order>()) {
+    if (order->canInteract && !order->targetMet) return order;
+  }
+  return {};
+}
+
 void W2L3S1Settings::SendBack() {
   if (jugPlaced) jugPlaced->translateToTap = false;
   jugPlaced = {};
 }
 
-void W2L3S1Settings::FindAPosition() {
+Ref<Order> W2L3S1Settings::FindAPosition() {
   std::vector<int> free;
   for (int i = 0; i < std::ssize(spots); ++i) {
     if (spotAvailable[i]) free.push_back(i);
   }
-  if (free.empty()) return;
+  if (free.empty()) return {};
   const int spot = Random().Pick(free);
   spotAvailable[spot] = false;
-  RandomOrder(spot);
+  return RandomOrder(spot);
 }
 
-void W2L3S1Settings::RandomOrder(int spot) {
+Ref<Order> W2L3S1Settings::RandomOrder(int spot) {
   const Request wanted = DrawOrder(Random());
   const Ref<Order> customer = InstantiateAt(OrderCart, arrivalPoint, carts);
   customer->object()->SetActive(true);
   customer->settings = this;
   customer->spot = spot;
+  // The request keeps inside the screen's right side, its tail still pointing down at the one who asks.
+  const float shift = std::min(0.f, kRequestRightmost - spots[spot].x);
+  customer->bigBubble->SetLocalPosition({shift, kRequestHeight, customer->bigBubble->localPosition().z});
+  customer->bigBubble->Child("Tail")->SetLocalPosition({-shift, 0, 0});
   customer->target = wanted.target;
   customer->object()->SetName("Customer" + std::to_string(spot + 1));
   const int look = Random().Index(shoppers);
@@ -252,6 +279,7 @@ void W2L3S1Settings::RandomOrder(int spot) {
   customer->jug->settings = this;
   customer->jug->owner = customer;
   customer->jug->UpdateText();
+  return customer;
 }
 
 void W2L3S1Settings::SpawnOlive() {

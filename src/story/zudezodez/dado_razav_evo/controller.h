@@ -59,6 +59,8 @@ class Order : public Component {
 
   /// Once it has walked to its place.
   void NowCanInteract();
+  /// Shows what it asks for in its big bubble, in place of its "?".
+  void OpenRequest();
   void Update() override;
 
  private:
@@ -137,6 +139,9 @@ class W2L3S1Settings : public GenericSettings {
   Ref<JugDragAndValues> jugPlaced;
 
   static constexpr float kShortestWait = 5, kLongestWait = 9;
+  /// Where an open request stands over the one who asks: above every "?" beside it, and its middle no further right
+  /// than this, so that all of it is on the screen.
+  static constexpr float kRequestHeight = 7.2f, kRequestRightmost = 25.8f;
 
   void Start() override;
   void update() override;
@@ -144,10 +149,15 @@ class W2L3S1Settings : public GenericSettings {
   void SpawnOlive();
   /// Sends the jug at the spout back to its owner, if there is one.
   void SendBack();
+  /// The customer whose request is open, if any.
+  Ref<Order> Asking() const;
+  /// A customer at its place who is not yet served, if any.
+  Ref<Order> NextWaiting() const;
 
  private:
-  void FindAPosition();
-  void RandomOrder(int spot);
+  /// A new customer, walking in to a free place; none while every place is taken.
+  Ref<Order> FindAPosition();
+  Ref<Order> RandomOrder(int spot);
   float shopperSpawn_ = 0;
   int stage_ = 0;
 };

@@ -98,10 +98,10 @@ Ref<Order> Customer() {
   const auto small = order->smallBubble->Add<SpeechBubbleResize>();
   small->order = order;
   order->smallBubble->SetActive(false);
-  order->bigBubble = NewObject(object, "Request", {0, 10.0f, -0.6f});
+  order->bigBubble = NewObject(object, "Request", {0, W2L3S1Settings::kRequestHeight, -0.6f});
   kit::Card(order->bigBubble, {}, {11.4f, 3.2f});
   // Its tail points down at the one who asks.
-  const Ref<Drawing> tail = AddDrawing(order->bigBubble);
+  const Ref<Drawing> tail = AddDrawing(NewObject(order->bigBubble, "Tail"));
   tail->Polygon({{-0.7f, -1.55f}, {0.7f, -1.55f}, {0, -2.5f}}, kit::kPaper);
   order->request =
       AddLabel(order->bigBubble, "", {0, 0, -0.01f}, {.size = 6.5f, .box = {10.6f, 2.8f}, .name = "Order"});
@@ -119,8 +119,7 @@ Ref<OozyOilNumberDial> Dial(Ref<Node> press, Ref<W2L3S1Settings> game, int place
   const Ref<Object> holder = NewObject(press, fmt::format("Digit{}", place + 1), {kDigitX[place], kDisplayY, -0.1f});
   const auto dial = holder->Add<OozyOilNumberDial>();
   dial->settings = game;
-  dial->txt =
-      AddLabel(holder, "0", {}, {.size = 12, .colour = arrows ? kWhite : kWhite.WithAlpha(0.55f), .name = "Digit"});
+  dial->txt = AddLabel(holder, "0", {}, {.size = 12, .colour = kWhite, .name = "Digit"});
   if (!arrows) return dial;
   kit::IconButton(holder, {0, kArrowGap, 0}, fmt::format("Up{}", place + 1), "up", kit::kAttention, 1.55f)
       ->OnTap(dial, &OozyOilNumberDial::Plus);
@@ -195,8 +194,9 @@ void OliveTree(Scene& scene, Ref<W2L3S1Settings> game) {
 
 void Place(Scene& scene) {
   const Ref<Object> desert = Desert(scene, {.shift = -8, .groundTop = kGround, .sun = false, .pyramids = false});
-  // The sun keeps to the right, leaving the sky over the press to the hints.
-  kit::Sun(desert, {28.9f, 12.1f}, 2.6f);
+  // The sun stands over the olive tree, leaving the sky over the press to the hints and that over the potatoes to
+  // their requests.
+  kit::Sun(desert, {3.4f, 13.4f}, 2);
   kit::KeepSceneryWhole(desert);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);

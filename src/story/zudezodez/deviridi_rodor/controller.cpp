@@ -22,7 +22,9 @@ constexpr int kSameUnit = 92, kMiss = 94;
 constexpr int kOwnFile = 2, kHelmetHint = 9;
 
 constexpr float kMoveSeconds = 1;
-constexpr float kSignRise = 1.1f;
+/// The rows of signs: how far apart, how much room between two side by side, and how many.
+constexpr float kSignRise = 1.45f, kSignGap = 0.4f, kSignWidth = 2.3f;
+constexpr int kSignRows = 3;
 constexpr float kStrikeDelay = 1;
 constexpr float kHop = 0.12f;     ///< how high a marching potato bobs
 constexpr float kColourBack = 2;  ///< of the spell's negative colours, each second
@@ -138,6 +140,8 @@ void RodorSettings::update() {
     timer_ = static_cast<float>(TurnSeconds(scoreCount));
   }
   RefreshClock();
+  // A potato that stops short of the villa lets the others close in on it.
+  StaggerSigns();
   if (lockedFor_ > 0) lockedFor_ -= DeltaTime();
   const bool canFire = lockedFor_ <= 0 && !catapult->isFiring();
   if (fireButton && canFire != fireShown_) {
@@ -256,13 +260,16 @@ story::Landing RodorSettings::Landed(const story::Shot& shot, Ref<story::Catapul
 }
 
 void RodorSettings::StaggerSigns() {
-  std::vector<Ref<Potato>> leftToRight = potatoes_;
-  std::sort(leftToRight.begin(), leftToRight.end(),
-            [](const Ref<Potato>& a, const Ref<Potato>& b) { return a->position().x < b->position().x; });
-  for (int i = 0; i < std::ssize(leftToRight); ++i) {
-    if (leftToRight[i]->sign)
-      leftToRight[i]->sign->SetLocalPosition({0, leftToRight[i]->signHeight + (i % 2) * kSignRise, 0});
+  std::vector<story::RaisedSign> signs;
+  for (const Ref<Potato>& potato : potatoes_) {
+    if (!potato->sign) continue;
+    signs.push_back({.sign = potato->sign,
+                     .base = potato->signHeight,
+                     .width = kSignWidth,
+                     .post = potato->post,
+                     .foot = potato->body->size.y});
   }
+  story::StandInRows(signs, kSignRise, kSignGap, kSignRows);
 }
 
 void RodorSettings::Warn(int file, int paragraph, Colour colour) {

@@ -30,7 +30,8 @@ class Potato : public Component {
   Ref<Sprite> body;
   Ref<Label> label;
   Ref<Object> sign;      ///< what holds the label
-  float signHeight = 0;  ///< of the lower of the two rows of signs
+  Ref<Panel> post;       ///< from the sign down to its head
+  float signHeight = 0;  ///< of the lowest row of signs
   bool kilometres = false;
   int hitsNeeded = 1;      ///< a helmeted potato takes two
   float speed = 0.9f;      ///< units a second
@@ -106,7 +107,7 @@ class RodorSettings : public GenericSettings {
   story::Landing Landed(const story::Shot& shot, Ref<story::CatapultTarget> target);
   void Warn(int file, int paragraph, Colour colour);
   void RefreshClock();
-  /// Neighbouring signs take turns at two heights, so that they do not meet.
+  /// Raises the signs into rows, so that no two meet or crowd each other.
   void StaggerSigns();
 
   std::vector<Ref<Potato>> potatoes_;

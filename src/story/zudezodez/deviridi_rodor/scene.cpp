@@ -56,6 +56,8 @@ Ref<Potato> PotatoKindOf(Scene& scene, const char* picture, float height, int hi
   potato->farthest = kEndOfLand;
   potato->sign = NewObject(potato, "Sign", {0, height + 0.75f});
   potato->signHeight = height + 0.75f;
+  // Behind the card, down to the potato's head, so that a raised sign is still seen to be its own.
+  potato->post = AddPanel(potato->sign, {0, -0.4f, 0.05f}, {0.12f, 0.8f}, kShade, 0.06f);
   potato->label = kit::Sign(potato->sign, {}, {2.3, 0.95}, "", 6);
   potato->label->SetName("Distance");
   potato->Add<story::CatapultTarget>()->box = {{-0.6f, 0}, {0.6f, height}};
@@ -123,7 +125,8 @@ void AddScenery(Scene& scene, Ref<RodorSettings> game) {
   fade->asOne = true;
   fade->fadeUnits = 0.4f;
   Scatter(props, 0, 34, 0.7f);
-  game->overlord = kit::Prop(props, std::string(kArt) + "overlord", {29.4, kGround + 4.4f}, 3.4f, kit::Motion::Bob);
+  // High over the end of the march, where the rows of signs stay below him.
+  game->overlord = kit::Prop(props, std::string(kArt) + "overlord", {29.4, kGround + 5.6f}, 3.4f, kit::Motion::Bob);
   game->overlord->SetName("Potato Overlord");
 
   const Ref<Object> villa = NewObject(scene, "Villa", {kVillaX, kGround});
@@ -174,7 +177,7 @@ void Build(Scene& scene) {
   game->catapult = AddCatapult(scene);
   AddControls(scene, game);
 
-  const Ref<Label> clock = kit::Sign(scene, {29.4, kGround + 8.6f}, {3, 1.3}, "15s", 9);
+  const Ref<Label> clock = kit::Sign(scene, {29.4, kGround + 9.7f}, {3, 1.3}, "15s", 9);
   clock->SetName("TurnClock");
   clock->object()->SetLayer(Layer::Hud);
   game->turnClock = clock;

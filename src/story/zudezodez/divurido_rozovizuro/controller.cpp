@@ -27,8 +27,11 @@ constexpr float kAfterLastBuilding = 2, kAfterLastShot = 1, kAfterVezling = 0.5f
 /// Vezlings say they are a little nearer than they stand, so that a rock meets them as they walk on.
 constexpr int kVezlingLead = 200;
 constexpr float kVezlingPause = 3.5f;
-/// Neighbouring signs take turns at two heights, so that long labels do not meet.
-constexpr float kSignRise = 1.15f;
+/// The rows of signs: how far apart, how much room between two side by side, and how many.
+constexpr float kSignRise = 1.4f, kSignGap = 0.4f, kSignWidth = 2.9f;
+constexpr int kSignRows = 3;
+/// How far below the top of its building a post's foot stands.
+constexpr float kPostFootBelowRoof = 0.8f;
 /// How far apart a Vezling and a building stand before both their signs can show: a sign's width and a little.
 constexpr float kSignClearance = 3.1f;
 /// Each Vezling keeps to its own stretch of road, so that their signs never meet.
@@ -118,12 +121,15 @@ void DRSettings::SetupBuildings() {
     PlaceBuilding(distance, nextKilometres_);
     nextKilometres_ = !nextKilometres_;
   }
-  std::vector<Ref<Building>> leftToRight = round_;
-  std::sort(leftToRight.begin(), leftToRight.end(),
-            [](const Ref<Building>& a, const Ref<Building>& b) { return a->position().x < b->position().x; });
-  for (int i = 0; i < std::ssize(leftToRight); ++i) {
-    leftToRight[i]->sign->SetLocalPosition({0, leftToRight[i]->signHeight + (i % 2) * kSignRise, 0});
+  std::vector<story::RaisedSign> signs;
+  for (const Ref<Building>& building : round_) {
+    signs.push_back({.sign = building->sign,
+                     .base = building->signHeight,
+                     .width = kSignWidth,
+                     .post = building->post,
+                     .foot = building->body->size.y - kPostFootBelowRoof});
   }
+  story::StandInRows(signs, kSignRise, kSignGap, kSignRows);
   catapult->AddShots(static_cast<int>(round_.size()) + kSpareShots);
   RefreshRemaining();
   SpawnVezlings();

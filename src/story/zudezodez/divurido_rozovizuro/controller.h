@@ -21,7 +21,8 @@ class Building : public Component {
   Ref<Object> sign;  ///< what holds the label
   /// In the spoken stage, where the label would be: says the distance instead.
   Ref<GenericSpeechHandler> speaker;
-  float signHeight = 0;  ///< of the lower of the two rows of signs
+  float signHeight = 0;  ///< of the lowest row of signs
+  Ref<Panel> post;       ///< from the sign down behind the roof
   int metres = 0;
   bool kilometres = false;
   bool destroyed = false;

@@ -48,16 +48,15 @@ Ref<Building> BuildingKind(Scene& scene, const char* picture, float height, bool
   building->body = AddSprite(building, std::string(kArt) + picture, {}, height);
   building->body->pivot = {0.5, 0};
   // High enough that a Vezling's sign in front stays well below it, and reads as its own.
-  building->signHeight = height + 2.6f;
+  building->signHeight = height + 2.4f;
   building->label = DistanceSign(building, building->signHeight);
   building->sign = building->FindChild("Sign");
   if (spoken) {
     building->speaker = kit::ListenButton(building->sign, {0, 0, -0.05f});
     building->speaker->SetName("Listen");
   }
-  // A post from the sign down behind the roof, long enough for either row of signs.
-  constexpr float kPost = 4.1f;
-  AddPanel(building->sign, {0, -kPost / 2, 0.05f}, {0.14f, kPost}, kShade, 0.07f);
+  // A post from the sign down behind the roof, as long as the sign's row asks.
+  building->post = AddPanel(building->sign, {0, -1, 0.05f}, {0.14f, 2}, kShade, 0.07f);
   building->Add<story::CatapultTarget>()->box = {{-0.65f, 0}, {0.65f, height}};
   return AsTemplate(building);
 }

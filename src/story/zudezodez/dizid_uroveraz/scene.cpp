@@ -169,8 +169,11 @@ void Choosers(Ref<Node> parent, Ref<CrazyCraftingSettings> game, Ref<CrazyCrafti
 void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
   game->shop = NewObject(scene, "Shop");
   game->shop->SetLayer(Layer::Hud);
-  // The dimmed field behind the shop, under the bar, as the field itself is.
-  AddPanel(game->shop, {16, 9, 0.5f}, {80, 40}, kit::kInk.WithAlpha(0.55f))->object()->SetLayer(Layer::Effects);
+  // Inside the shop its sandstone wall hides the field, under the bar, as the field itself is: no scrap of the field
+  // shows round the card.
+  const Ref<Object> inside = NewObject(game->shop, "Inside", {0, 0, 0.5f});
+  inside->SetLayer(Layer::Effects);
+  kit::BrickWall(inside, kFullestScreen, kSandstone.Darker(0.25f));
   kit::Card(game->shop, {16.8f, 7.9f, 0.4f}, {29.4f, 14.6f});
   game->shopKeeper = kit::Yunna(game->shop, {4.7f, 5.2f, 0.2f}, 3.8f);
   // Her counter, which she stands behind, with its top and planks, a jar of water on it, and her shelf of wares.
@@ -198,13 +201,15 @@ void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
       ->OnTap(game, &CrazyCraftingSettings::Upgrade);
 
   game->shopQuestion = NewObject(game->shop, "ShopQuestion");
+  // The question between Yunna and the keys, its answer under it, and the keys down the card's right side.
   game->questionText =
-      AddLabel(game->shopQuestion, "", {18.5f, 12.4f, 0}, {.size = 6.5f, .box = {20, 4.2f}, .name = "Question"});
-  game->display = kit::AnswerBox(game->shopQuestion, {16.5f, 8.6f, 0}, {6, 2});
+      AddLabel(game->shopQuestion, "", {15.6f, 11.6f, 0}, {.size = 8.5f, .box = {14.4f, 5.2f}, .name = "Question"});
+  game->display = kit::AnswerBox(game->shopQuestion, {14.2f, 5.6f, 0}, {6, 2.2f});
   game->display->SetName("Answer");
-  game->measurement = AddLabel(game->shopQuestion, "", {22.6f, 8.6f, 0}, {.size = 7, .box = {6, 1.4f}, .name = "Unit"});
+  game->measurement =
+      AddLabel(game->shopQuestion, "", {19.3f, 5.6f, 0}, {.size = 8, .box = {3.8f, 1.6f}, .name = "Unit"});
   game->keypad =
-      kit::NumberKeypad(game->shopQuestion, {19.4f, 3.4f, 0}, {.pitch = 1.7f, .extraKeys = {"."}, .row = true});
+      kit::NumberKeypad(game->shopQuestion, {27.2f, 7.9f, 0}, {.pitch = 2.5f, .extraKeys = {"."}, .tray = true});
   game->keypad->TypeInto(game->display, CrazyCraftingSettings::kLongest);
   game->keypad->onSubmit = [game] { game->InputAnswer(); };
   game->shopQuestion->SetActive(false);

@@ -22,7 +22,8 @@ constexpr int kQuestionStem = 4;
 constexpr float kSamePlace = 1e-10f;
 constexpr float kFadeSeconds = 0.75f, kCrackSeconds = 0.75f, kFallSeconds = 0.6f;
 /// The camera keeps Vorby a little below the middle of the screen, so that the tiles ahead show.
-constexpr float kCameraAhead = 3.5f, kCameraLowest = 9, kCameraCatchUp = 4;
+/// At its lowest it leaves the first two rows of tiles whole under the question, with a gap.
+constexpr float kCameraAhead = 3.5f, kCameraLowest = 9.6f, kCameraCatchUp = 4;
 constexpr float kJumpHeight = 1.2f;
 /// Vezizodav's height.
 constexpr float kHeight = 2.6f;
@@ -57,7 +58,9 @@ void Mosaic_Tile::LateUpdate() {
     label->SetActive(camera->WorldToStage(label->position()).y + kLabelHalfHeight < labelsBelow);
   }
   // A tile shows once the whole of it is below the question: until then it would peek out around the card.
-  if (!destroyed && picture) picture->SetActive(camera->WorldToStage(position()).y + kTileHalfHeight < labelsBelow);
+  const bool below = camera->WorldToStage(position()).y + kTileHalfHeight < labelsBelow;
+  if (!destroyed && picture) picture->SetActive(below);
+  if (mat) mat->SetActive(below);
 }
 
 void Mosaic_Tile::OnRelease() {

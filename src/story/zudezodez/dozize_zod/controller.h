@@ -27,11 +27,12 @@ class Mosaic_Tile : public Component {
   /// Cracked by a wrong step off the path: it ignores taps.
   bool destroyed = false;
   Ref<Node> picture;  ///< what cracks and falls away
+  Ref<Object> mat;    ///< its share of the board, which stays when it has fallen
   std::vector<Ref<Label>> labels;
 
   /// Below this height on the stage the tile and its side lengths show: above it they would lie under the question or
   /// off the screen, on tiles too far up to step on yet.
-  float labelsBelow = 13.35f;
+  float labelsBelow = 12.9f;
 
   void HideTile();
   void OnRelease() override;

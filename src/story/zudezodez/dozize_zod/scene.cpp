@@ -54,6 +54,7 @@ enum Text {
 constexpr int kMosaics = 3;
 constexpr float kColumnPitch = 5.4f, kRowPitch = 4.2f, kGridLeft = 16 - 1.5f * kColumnPitch;
 constexpr Vec2 kTileSize{5.1f, 4.0f};
+constexpr float kBoardRim = 0.4f;
 constexpr float kFirstMosaic = 5, kBelowMosaic = 2.6f, kRunLength = 22;
 constexpr float kMosaicHeight = kRows * kRowPitch;
 constexpr float kMosaicStep = kMosaicHeight + 2 + kRunLength + kBelowMosaic;
@@ -124,7 +125,6 @@ Ref<Mosaic_Mosaic> MosaicObject(Scene& scene, int m, Ref<Label> question) {
   const auto mosaic = root->Add<Mosaic_Mosaic>();
   mosaic->mosaic = GenerateMosaic(kDifficulty[m], Random());
   mosaic->questionText = question;
-  AddPanel(root, {16, base + kMosaicHeight / 2, 0.2f}, {4 * kColumnPitch + 0.8f, kMosaicHeight + 0.8f}, kShade, 0.6f);
   for (int row = 0; row < kRows; ++row) {
     mosaic->rows.emplace_back();
     for (int col = 0; col < kColumns; ++col) {
@@ -134,6 +134,13 @@ Ref<Mosaic_Mosaic> MosaicObject(Scene& scene, int m, Ref<Label> question) {
       view->mosaic = mosaic;
       view->cell = {row, col};
       DrawTile(view, mosaic->mosaic.rows[row][col], kTileColours[(row + col + m) % 3]);
+      // The board under it, a tile's share of it with the board's rim along its outer edges: the board shows only
+      // as far up as its tiles do, and never runs on under the question and the bar.
+      const float left = col == 0 ? kBoardRim : 0, right = col == kColumns - 1 ? kBoardRim : 0;
+      const float below = row == 0 ? kBoardRim : 0, above = row == kRows - 1 ? kBoardRim : 0;
+      view->mat = AddPanel(tile, {(right - left) / 2, (above - below) / 2, 0.2f},
+                           {kColumnPitch + left + right, kRowPitch + below + above}, kShade, 0)
+                      ->object();
       AddBox(tile, kTileSize);
       mosaic->rows.back().push_back(view);
     }
@@ -221,6 +228,11 @@ void Plaza(Scene& scene, float top) {
   const Ref<Object> land = NewObject(scene, "Backdrop");
   land->SetLayer(Layer::Backdrop);
   AddPanel(land, {16, top / 2, 1}, {80, top + 60}, kPlaza);
+  // The plaza is paved in sandstone flags all the way up, on an object of its own, since it runs behind everything.
+  const Ref<Object> paving = NewObject(scene, "Paving", {0, 0, 0.9f});
+  paving->SetLayer(Layer::Backdrop);
+  const Rect paved{{-8, -20}, {40, top + 12}};
+  kit::TileFloor(paving, paved, kPlaza, paved);
   // Columns, palms and amphorae along both sides, all the way up.
   int i = 0;
   for (float y = -20; y < top + 12; y += 6.5f, ++i) {

@@ -139,27 +139,65 @@ void Place(Scene& scene) {
   }
 }
 
-/// A paper strip along the front of the sand: a tick on every metre, a longer one and a number on every fifth, so
-/// that the first screen shows more than its 0. It is drawn in stretches, so that only those in view are drawn.
+/// A measuring tape along the front of the sand: a tick on every metre, a longer one and its distance on every fifth.
+/// It is pulled out of its reel only as far as the screen shows, a metre at a time, so that it never runs on past
+/// the screen's side and no distance on it is cut: the reel stands at its end, and it pays out as the view follows a
+/// rock down the field.
+class Tape : public Component {
+ public:
+  std::vector<Ref<Object>> pieces;  ///< a metre each, from the 0
+  std::vector<Ref<Label>> marks;    ///< each piece's distance, on every fifth
+  Ref<Panel> paper;                 ///< the tape itself, as far as it is pulled out
+  Ref<Object> reel;
+
+  void LateUpdate() override {
+    const Ref<Camera> camera = MainCamera();
+    if (!camera) return;
+    const float room = Screen().max.x - kReelRoom;
+    float end = 0;
+    for (int k = 0; k < std::ssize(pieces); ++k) {
+      const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
+      const bool out = k == 0 || camera->WorldToStage(position() + Vec3{right, 0, 0}).x <= room;
+      pieces[k]->SetActive(out);
+      if (out) end = right;
+      // A distance shows once the tape runs on past it, wide enough for its words.
+      if (k > 0 && marks[k - 1]) marks[k - 1]->SetEnabled(out);
+    }
+    paper->size.x = end + kStartRoom;
+    paper->object()->SetLocalPosition({(end - kStartRoom) / 2, 1.45f, 0.02f});
+    // Over the tape's last few centimetres, as it comes out of it.
+    reel->SetLocalPosition({end + kReelOver, 1.45f, -0.03f});
+  }
+
+  static constexpr int kPiece = 1;
+  /// The reel's middle past the tape's end, and the room that it and a gap to the side take.
+  static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
+  /// The tape before its 0.
+  static constexpr float kStartRoom = 0.8f;
+};
+
 void Ruler(Scene& scene) {
-  constexpr int kStretch = 50;
   const Ref<Object> ruler = NewObject(scene, "Ruler", {kZero, 0, -0.1f});
   ruler->SetLayer(Layer::Scenery);
+  const auto tape = ruler->Add<Tape>();
   const Stroke ink{kit::kInk, 0.07f}, bold{kit::kInk, 0.11f};
-  for (int from = 0; from <= kFieldMetres; from += kStretch) {
-    const int to = std::min(from + kStretch - 1, kFieldMetres);
-    const float left = from == 0 ? -0.8f : from - 0.5f, right = to == kFieldMetres ? to + 0.8f : to + 0.5f;
-    AddPanel(ruler, {(left + right) / 2, 1.45f, 0.02f}, {right - left, 1.7f}, kit::kPaper,
-             from == 0 || to == kFieldMetres ? 0.3f : 0);
-    const Ref<Drawing> ticks = AddDrawing(ruler);
-    for (int m = from; m <= to; ++m) {
-      const float length = m % 10 == 0 ? 0.75f : m % 5 == 0 ? 0.5f : 0.3f;
-      ticks->Line({float(m), 2.3f}, {float(m), 2.3f - length}, m % 10 == 0 ? bold : ink);
-    }
+  for (int from = 0; from < kFieldMetres; from += Tape::kPiece) {
+    const Ref<Object> piece = NewObject(ruler, fmt::format("Metres{}", from));
+    const float length = from % 10 == 0 ? 0.75f : from % 5 == 0 ? 0.5f : 0.3f;
+    AddDrawing(piece)->Line({float(from), 2.3f}, {float(from), 2.3f - length}, from % 10 == 0 ? bold : ink);
+    tape->marks.push_back(from % 5 == 0
+                              ? AddLabel(piece, Units(fmt::format("{} m", from)), {float(from), 1.05f, -0.01f},
+                                         {.size = 5.8f, .box = {2.6f, 0.9f}, .name = "Mark"})
+                              : Ref<Label>());
+    tape->pieces.push_back(piece);
   }
-  for (int m = 0; m <= kFieldMetres; m += 5) {
-    AddLabel(ruler, std::to_string(m), {float(m), 1.05f, -0.01f}, {.size = 5.8f, .name = "Mark"});
-  }
+  tape->paper = AddPanel(ruler, {0, 1.45f, 0.02f}, {1, 1.7f}, kit::kPaper, 0.3f);
+  tape->paper->SetName("Tape");
+  // The reel, a brass case with its winder, that the tape comes out of.
+  tape->reel = NewObject(ruler, "Reel");
+  AddOval(tape->reel, {0, 0, 0.01f}, {1.3f, 1.3f}, kBrass);
+  AddOval(tape->reel, {0, 0, 0}, {0.9f, 0.9f}, kBrass.Lighter(0.3f));
+  AddOval(tape->reel, {0, 0, -0.01f}, {0.3f, 0.3f}, kShade);
 }
 
 void Traps(Scene& scene) {

@@ -89,8 +89,6 @@ class BuildingSite : public Component {
   std::function<void(Ref<BuildingSite> site, float start, int index)> layStretch;
   float stretchWidth = 26;
   float ground = 3;
-  /// Units of the stage for a metre of a building.
-  float unitsPerMetre = 0.45f;
   Ref<Object> keypadPanel;
   Ref<Keypad> keypad;
   Ref<Label> display;

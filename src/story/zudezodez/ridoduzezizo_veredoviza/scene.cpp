@@ -37,7 +37,9 @@ enum Text {
 
 constexpr char kPotato[] = "art/zudezodez/deviridi_rodor/potato";
 constexpr float kGround = 3;
-constexpr float kUnitsPerMetre = 0.8f;
+/// Each building is drawn to a scale of its own, its sides marked in metres, as large as the stretch between Vorby at
+/// its door and the keypad allows: this wide, this tall, and at most this many units a metre.
+constexpr float kDrawnWidth = 7, kDrawnHeight = 7.5f, kMostUnitsPerMetre = 2;
 constexpr float kStretch = 40;
 /// Far enough for the whole of a game; the site beyond is laid out as Vorby walks.
 constexpr float kSiteEnd = 1600;
@@ -51,11 +53,26 @@ constexpr Rect kHintArea{{5.5f, 12.6f}, {21.5f, 15.7f}};
 
 // A building.
 
+/// How far a parallelogram leans right, in metres.
+float Lean(const Building& building) {
+  return building.shape == Shape::Triangle ? 0 : std::min(building.height, building.base) * 0.45f;
+}
+
+float UnitsPerMetre(const Building& building) {
+  const float wide = static_cast<float>(building.base) + Lean(building), tall = static_cast<float>(building.height);
+  return std::min({kDrawnWidth / wide, kDrawnHeight / tall, kMostUnitsPerMetre});
+}
+
+/// Its base and height, drawn.
+Vec2 Drawn(const Building& building) {
+  return Vec2{static_cast<float>(building.base), static_cast<float>(building.height)} * UnitsPerMetre(building);
+}
+
 /// Its outline, from its base and height: a triangle with its top above the middle, or a parallelogram leaning right.
 std::vector<Vec2> Outline(const Building& building) {
-  const float w = building.base * kUnitsPerMetre, h = building.height * kUnitsPerMetre;
+  const auto [w, h] = Drawn(building);
   if (building.shape == Shape::Triangle) return {{0, 0}, {w, 0}, {w / 2, h}};
-  const float lean = std::min(h * 0.45f, w * 0.45f);
+  const float lean = Lean(building) * UnitsPerMetre(building);
   return {{0, 0}, {w, 0}, {w + lean, h}, {lean, h}};
 }
 
@@ -65,7 +82,7 @@ Ref<Object> Unfinished(Ref<Node> parent, const Building& building) {
   const std::vector<Vec2> outline = Outline(building);
   const Ref<Drawing> drawing = AddDrawing(frame);
   drawing->Polygon(outline, kSandstone.Lighter(0.35f).WithAlpha(0.85f), {kit::kInk, 0.09f});
-  const float w = building.base * kUnitsPerMetre, h = building.height * kUnitsPerMetre;
+  const auto [w, h] = Drawn(building);
   const float top = building.shape == Shape::Triangle ? w / 2 : outline[3].x;
   for (float y = 0; y < h; y += 0.3f) drawing->Line({top, y}, {top, std::min(y + 0.16f, h)}, {kit::kStop, 0.08f});
   drawing->Box({{top, 0}, {top + 0.25f, 0.25f}}, {}, {kit::kStop, 0.05f});
@@ -90,7 +107,7 @@ Ref<Object> Finished(Ref<Node> parent, const Building& building) {
   const std::vector<Vec2> outline = Outline(building);
   const Ref<Drawing> drawing = AddDrawing(done);
   drawing->Polygon(outline, kSandstone, {kShade, 0.08f});
-  const float w = building.base * kUnitsPerMetre, h = building.height * kUnitsPerMetre;
+  const auto [w, h] = Drawn(building);
   if (h > 1.2f && w > 1) drawing->Box({{w * 0.4f, 0}, {w * 0.6f, std::min(0.9f, h * 0.3f)}}, kShade, {}, 0.1f);
   const Vec2 peak = building.shape == Shape::Triangle ? Vec2{w / 2, h} : Vec2{outline[3].x + 0.2f, h};
   drawing->Line(peak, peak + Vec2{0, 1.1f}, {kShade, 0.07f});
@@ -152,7 +169,7 @@ void KeypadPanel(Ref<Object> controls, Ref<BuildingSite> site) {
 std::function<void(Ref<Node>)> BuildingExample(Building building) {
   return [building](Ref<Node> page) {
     const Ref<Object> frame = Unfinished(page, building);
-    const float w = building.base * kUnitsPerMetre, h = building.height * kUnitsPerMetre;
+    const auto [w, h] = Drawn(building);
     frame->SetLocalPosition({-5 - w / 2, -h / 2, 0});
     const std::string working =
         building.shape == Shape::Triangle
@@ -185,7 +202,6 @@ void Build(Scene& scene) {
   const auto builder = site->Add<BuildingSite>();
   builder->game = game;
   builder->ground = kGround;
-  builder->unitsPerMetre = kUnitsPerMetre;
   builder->stretchWidth = kStretch;
   builder->layStretch = [site](Ref<BuildingSite> where, float start, int index) {
     LayStretch(site, where, start, index);
