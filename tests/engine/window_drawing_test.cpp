@@ -392,6 +392,34 @@ TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundI
   EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
 }
 
+TEST(WindowDrawing, PiecesThatScrollAsOneFromPlacesBetweenPixelsShiftAlikeAndStayOneRange) {
+  // Stripes scroll by a pixel and a third a frame on a wide phone, which keeps one still layer; every other one stands
+  // nearly half a pixel off the grid that the rest stand on, so rounding each stripe's move alone would shift the two
+  // kinds by different whole pixels in some frames and split the range at every stripe.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    const float offGrid = stripe % 2 ? 0.45f / 60 : 0;
+    range.push_back(
+        AddPanel({}, {-8.f + 4 * stripe + offGrid, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int shifted = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-1.34f / 60, 0, 0});
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they

@@ -261,8 +261,11 @@ bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= 
 constexpr float kMovedAsOne = 1e-3f;
 /// Of the pieces around one that came or went, how many further on its twin from the last frame is looked for.
 constexpr size_t kMatchReach = 32;
-/// How far rounding a move to whole pixels may take a piece from where it was put, shared by those that move as one.
+/// How far rounding a move to whole pixels may take a piece from where it was put.
 constexpr float kMostSnap = 0.51f;
+/// The same for a piece that shares the rounding of the one before it, as they move as one: since each came within
+/// `kMostSnap` of where it was put, the two may be a pixel out of step with each other, and then stay so, as one.
+constexpr float kMostSharedSnap = 1.51f;
 
 /// How far a piece moved from where it stood in the last frame, where it is the same piece moved upright, flat to the
 /// window; none otherwise.
@@ -568,8 +571,12 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     return std::abs(a.x - b.x) <= most && std::abs(a.y - b.y) <= most;
   };
   const auto farness = [](Vec2 by) { return std::abs(by.x) + std::abs(by.y); };
-  // Pieces that move as one share one rounding, so that those that meet stay meeting.
-  std::optional<std::pair<Vec2, Vec2>> last;
+  // Pieces that move as one share one rounding, so that those that meet stay meeting and all of them shift alike: what
+  // they moved by is told from where they were put, which rounding the last frame's moves took each a little from.
+  struct Moved {
+    Vec2 truly, whole;
+  };
+  std::optional<Moved> last;
   // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too,
   // and of those that it may be, it is the nearest, so that pieces alike in a row are not taken for one another.
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
@@ -577,10 +584,12 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     std::optional<std::pair<size_t, Vec2>> nearest;
     for (size_t at = then; at < std::min(before.size(), then + kMatchReach); ++at) {
       const std::optional<Vec2> by = movedBy(piece, before[at]);
+      if (!by) continue;
+      const Vec2 truly = *by + before[at].snapped;
       // A picture of what the window shows now finds each piece where the window put it, within the rounding.
-      if (!by || (likeTheWindow && !within(*by, {}, kMostSnap))) continue;
-      if (!nearest || farness(*by) < farness(nearest->second)) nearest = {at, *by};
-      if (within(*by, {}, kMostSnap)) break;
+      if (likeTheWindow && !within(truly, {}, kMostSnap)) continue;
+      if (!nearest || farness(truly) < farness(nearest->second + before[nearest->first].snapped)) nearest = {at, *by};
+      if (within(truly, {}, kMostSnap)) break;
     }
     if (!nearest) {
       last.reset();
@@ -589,9 +598,13 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     }
     const auto [at, by] = *nearest;
     then = at + 1;
+    const Vec2 truly = by + before[at].snapped;
     Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
-    if (last && within(last->first, by, kMovedAsOne) && within(last->second, by, kMostSnap)) whole = last->second;
-    last = {by, whole};
+    if (!likeTheWindow && last && within(last->truly, truly, kMovedAsOne) && within(last->whole, by, kMostSharedSnap)) {
+      whole = last->whole;
+    }
+    last = Moved{truly, whole};
+    piece.snapped = whole - by;
     const GpuVertex* was = &window_.vertices[before[at].firstVertex];
     for (uint32_t i = 0; i < piece.vertexCount; ++i) {
       vertices_[piece.firstVertex + i].position = {was[i].position.xy() + whole, 1};

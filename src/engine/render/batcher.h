@@ -129,6 +129,8 @@ class Batcher {
     /// there; `kNone` where it did not move so.
     Vec2 shift;
     uint32_t movedFrom = kNone;
+    /// In pixels, how far rounding its moves has taken it from where it was put.
+    Vec2 snapped;
     /// Its last eight shifts, a byte each way for each, and the window's frame in which it last moved: pieces that
     /// move as one have moved alike.
     std::array<uint64_t, 2> lately{};
