@@ -392,6 +392,67 @@ TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundI
   EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
 }
 
+TEST(WindowDrawing, PiecesThatScrollAsOneFromPlacesBetweenPixelsShiftAlikeAndStayOneRange) {
+  // Stripes scroll by a pixel and a third a frame on a wide phone, which keeps one still layer; every other one stands
+  // nearly half a pixel off the grid that the rest stand on, so rounding each stripe's move alone would shift the two
+  // kinds by different whole pixels in some frames and split the range at every stripe.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    const float offGrid = stripe % 2 ? 0.45f / 60 : 0;
+    range.push_back(
+        AddPanel({}, {-8.f + 4 * stripe + offGrid, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int shifted = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-1.34f / 60, 0, 0});
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
+}
+
+TEST(WindowDrawing, APieceThatFlickersAmidTheRangeButUnderNothingLaterInItIsDrawnOverItsCopy) {
+  // The scrolling stripes again, with a flickering lamp on one of them, drawn before the stripes to its right: it
+  // overlaps none of them, so the range stays one layer and the lamp is drawn over its copy. A second lamp reaches
+  // under the next stripe, which is drawn over it, so the range must end there; the window shows all as drawn whole.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  Ref<Panel> lamp, reaching;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    range.push_back(AddPanel({}, {-8.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+    if (stripe == 3) range.push_back(lamp = AddPanel({}, {4, 9, 0}, {1.5f, 1.5f}, {1, 0.8f, 0.2f}, 0.3f));
+    if (stripe == 8) range.push_back(reaching = AddPanel({}, {25.5f, 4, 0}, {2, 1}, {1, 0.8f, 0.2f, 0.6f}, 0.3f));
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int shifted = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.02f, 0, 0});
+    lamp->colour = {1, 0.6f + 0.1f * static_cast<float>(frame % 3), 0.2f};
+    reaching->colour = lamp->colour.WithAlpha(0.6f);
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // The 600 rows of the window's left 1,800 columns, through the stripe under the second lamp; split at the first lamp,
+  // 1,200 of them at most.
+  EXPECT_GT(shifted, 20 * 590 * 1500) << shifted / 20;
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they

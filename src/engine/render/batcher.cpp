@@ -250,6 +250,9 @@ constexpr float kWholePixelCopyingCost = 0.1f;
 /// A layer that moved is drawn again into its picture once what has come into view beside what it holds is more than
 /// this share of it.
 constexpr float kMostFreshShare = 0.1f;
+/// A piece that changed lately may stand amid a run and be drawn after its layer's copy instead, where nothing later in
+/// the run overlaps it; up to this many in a run, since each is drawn on its own.
+constexpr size_t kMostHolesInARun = 8;
 /// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
 constexpr float kMostRedrawnShare = 0.6f;
 
@@ -261,8 +264,11 @@ bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= 
 constexpr float kMovedAsOne = 1e-3f;
 /// Of the pieces around one that came or went, how many further on its twin from the last frame is looked for.
 constexpr size_t kMatchReach = 32;
-/// How far rounding a move to whole pixels may take a piece from where it was put, shared by those that move as one.
+/// How far rounding a move to whole pixels may take a piece from where it was put.
 constexpr float kMostSnap = 0.51f;
+/// The same for a piece that shares the rounding of the one before it, as they move as one: since each came within
+/// `kMostSnap` of where it was put, the two may be a pixel out of step with each other, and then stay so, as one.
+constexpr float kMostSharedSnap = 1.51f;
 
 /// How far a piece moved from where it stood in the last frame, where it is the same piece moved upright, flat to the
 /// window; none otherwise.
@@ -568,8 +574,12 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     return std::abs(a.x - b.x) <= most && std::abs(a.y - b.y) <= most;
   };
   const auto farness = [](Vec2 by) { return std::abs(by.x) + std::abs(by.y); };
-  // Pieces that move as one share one rounding, so that those that meet stay meeting.
-  std::optional<std::pair<Vec2, Vec2>> last;
+  // Pieces that move as one share one rounding, so that those that meet stay meeting and all of them shift alike: what
+  // they moved by is told from where they were put, which rounding the last frame's moves took each a little from.
+  struct Moved {
+    Vec2 truly, whole;
+  };
+  std::optional<Moved> last;
   // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too,
   // and of those that it may be, it is the nearest, so that pieces alike in a row are not taken for one another.
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
@@ -577,10 +587,12 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     std::optional<std::pair<size_t, Vec2>> nearest;
     for (size_t at = then; at < std::min(before.size(), then + kMatchReach); ++at) {
       const std::optional<Vec2> by = movedBy(piece, before[at]);
+      if (!by) continue;
+      const Vec2 truly = *by + before[at].snapped;
       // A picture of what the window shows now finds each piece where the window put it, within the rounding.
-      if (!by || (likeTheWindow && !within(*by, {}, kMostSnap))) continue;
-      if (!nearest || farness(*by) < farness(nearest->second)) nearest = {at, *by};
-      if (within(*by, {}, kMostSnap)) break;
+      if (likeTheWindow && !within(truly, {}, kMostSnap)) continue;
+      if (!nearest || farness(truly) < farness(nearest->second + before[nearest->first].snapped)) nearest = {at, *by};
+      if (within(truly, {}, kMostSnap)) break;
     }
     if (!nearest) {
       last.reset();
@@ -589,9 +601,13 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     }
     const auto [at, by] = *nearest;
     then = at + 1;
+    const Vec2 truly = by + before[at].snapped;
     Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
-    if (last && within(last->first, by, kMovedAsOne) && within(last->second, by, kMostSnap)) whole = last->second;
-    last = {by, whole};
+    if (!likeTheWindow && last && within(last->truly, truly, kMovedAsOne) && within(last->whole, by, kMostSharedSnap)) {
+      whole = last->whole;
+    }
+    last = Moved{truly, whole};
+    piece.snapped = whole - by;
     const GpuVertex* was = &window_.vertices[before[at].firstVertex];
     for (uint32_t i = 0; i < piece.vertexCount; ++i) {
       vertices_[piece.firstVertex + i].position = {was[i].position.xy() + whole, 1};
@@ -742,6 +758,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     Rect area;
     float saving;
     Vec2 shift;
+    std::vector<size_t> holes;
   };
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -758,37 +775,55 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const Piece* first = nullptr;
     const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
     bool split = false;
+    // Pieces that changed lately amid the run, which nothing after them in it overlaps: they are left out of its
+    // picture and drawn after its copy, as they would be over it.
+    std::vector<size_t> holes;
+    size_t end = from;
     for (; to < pieces_.size(); ++to) {
       const Rect pixels = Intersection(pixels_[to], window);
       const Piece& piece = pieces_[to];
       // One that shows nothing in the window cannot spoil a layer, however lately it changed.
       if (piece.indexCount == 0 || Empty(pixels)) continue;
-      if (frame_ - piece.since < kSettlingFrames) break;
-      if (first && (moving(*first) != moving(piece) ||
-                    (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
+      if (frame_ - piece.since < kSettlingFrames) {
+        if (!first || holes.size() >= kMostHolesInARun) break;
+        holes.push_back(to);
+        continue;
+      }
+      const bool overHole = std::any_of(holes.begin(), holes.end(), [&](size_t hole) {
+        return Intersection(pixels_[hole], window).Overlaps(pixels);
+      });
+      if (overHole || (first && (moving(*first) != moving(piece) ||
+                                 (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately))))) {
         split = true;
         break;
       }
       if (!first) first = &piece;
+      end = to + 1;
       area = Union(area, pixels);
       const Shading shading = pieces_[to].needs.shading;
       cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
     const float copying = AreaOf(area) * (from <= firstShown ? kWholePixelCopyingCost : 1);
-    if (to - from >= 2 && cost >= kLeastLayerSaving * copying) {
-      runs.push_back({from, to, area, cost - copying, first ? first->shift : Vec2{}});
+    // What changed after the last still piece is no part of the run.
+    holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
+    if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
+      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes)});
     }
+    // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
   }
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
   if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
-  for (const Run& run : runs) {
+  inHole_.assign(pieces_.size(), false);
+  for (Run& run : runs) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
     layer.overBackground = run.from <= firstShown;
+    for (const size_t hole : run.holes) inHole_[hole] = true;
+    layer.holes = std::move(run.holes);
     for (size_t i = run.from; i < run.to; ++i) {
-      if (pieces_[i].indexCount == 0 || Empty(Intersection(pixels_[i], window))) continue;
+      if (pieces_[i].indexCount == 0 || Empty(Intersection(pixels_[i], window)) || inHole_[i]) continue;
       layer.pieces.push_back(pieces_[i].identity);
       layer.pixels.push_back(Intersection(pixels_[i], window));
     }
@@ -959,7 +994,7 @@ void Batcher::DrawStillLayers(int width, int height, Colour background) {
     for (const Rect& area : layer.redraw) {
       Scissor(area);
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawRange(layer.from, layer.to, area, false);
+      DrawRange(layer.from, layer.to, area, false, false);
       layerPixelsDrawn_ += static_cast<int>(AreaOf(area));
     }
     layer.redraw.clear();
@@ -1018,7 +1053,7 @@ void Batcher::DrawBatches(const std::vector<Rect>& areas) {
   }
 }
 
-void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
+void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers, bool holes) {
   // Neighbours that can be drawn together are, within the box round what they show.
   std::optional<Piece> run;
   Rect runShows;
@@ -1052,14 +1087,15 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers) {
       }
       for (const Rect& fresh : layer.fresh) {
         if (const Rect part = Intersection(Intersection(fresh, layer.shown), area); !Empty(part)) {
-          DrawRange(layer.from, layer.to, part, false);
+          DrawRange(layer.from, layer.to, part, false, false);
         }
       }
+      for (const size_t hole : layer.holes) DrawRange(hole, hole + 1, area, false);
       i = layer.to - 1;
       continue;
     }
     const Piece& piece = pieces_[i];
-    if (piece.indexCount == 0) continue;
+    if (piece.indexCount == 0 || (!holes && inHole_[i])) continue;
     countHidden(pixels_[i], shown_[i]);
     const Rect shows = Intersection(shown_[i], area);
     if (Empty(shows)) continue;
@@ -1132,7 +1168,8 @@ void Batcher::FindShown(const Rect& window) {
   std::vector<std::pair<size_t, Rect>> cores;
   for (size_t i = 0; i < pieces_.size() && savings_.leaveOutHidden; ++i) {
     const Rect core = Intersection(pieces_[i].core, window);
-    if (Empty(core) || pieces_[i].indexCount == 0) continue;
+    // One drawn after its layer's copy, but amid its pieces, hides none of them.
+    if (Empty(core) || pieces_[i].indexCount == 0 || inHole_[i]) continue;
     // Tiles side by side, or one above another, hide together what lies behind the first of them: each stands for
     // the rectangle that it makes with those that follow it.
     for (auto before = cores.rbegin(); before != cores.rend() && Continued(before->second, core); ++before) {
@@ -1177,7 +1214,7 @@ void Batcher::FindShown(const Rect& window) {
     }
     shown_[i] = (layered ? layerCoverage_ : coverage_).Trim(shown_[i]);
     const Piece& piece = pieces_[i];
-    if (piece.indexCount == 0) continue;
+    if (piece.indexCount == 0 || inHole_[i]) continue;
     const auto cover = [&](const Rect& core) {
       coverage_.Cover(core);
       if (layered) layerCoverage_.Cover(core);

@@ -129,6 +129,8 @@ class Batcher {
     /// there; `kNone` where it did not move so.
     Vec2 shift;
     uint32_t movedFrom = kNone;
+    /// In pixels, how far rounding its moves has taken it from where it was put.
+    Vec2 snapped;
     /// Its last eight shifts, a byte each way for each, and the window's frame in which it last moved: pieces that
     /// move as one have moved alike.
     std::array<uint64_t, 2> lately{};
@@ -192,6 +194,9 @@ class Batcher {
     /// and it is copied in whole pixels, which costs far less than drawing them from it; `copies`, in the window.
     bool overBackground = false;
     std::vector<Rect> copies;
+    /// In this frame, pieces amid its run that changed lately and that nothing after them in it overlaps: its picture
+    /// leaves them out, and they are drawn after its copy.
+    std::vector<size_t> holes;
   };
 
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
@@ -227,8 +232,8 @@ class Batcher {
   /// In each of these parts, only the pieces that reach into it, or the still layers that hold them.
   void DrawPieces(const std::vector<Rect>& areas);
   /// The pieces from one to before another that reach into a part of the window; with `layers`, a still layer's
-  /// copy stands for its pieces.
-  void DrawRange(size_t from, size_t to, const Rect& area, bool layers);
+  /// copy stands for its pieces; without `holes`, those left out of a layer's picture are left out.
+  void DrawRange(size_t from, size_t to, const Rect& area, bool layers, bool holes = true);
 
   DrawingSavings savings_;
   float smallPiecePixels_ = 0;
@@ -251,8 +256,9 @@ class Batcher {
   int drawsSinceFlush_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.
   std::vector<std::unique_ptr<Texture>> sparePictures_;
-  /// For each piece of this frame, the still layer that begins with it, or -1.
+  /// For each piece of this frame, the still layer that begins with it, or -1; and whether it is left out of one.
   std::vector<int> layerAt_;
+  std::vector<bool> inHole_;
   uint64_t identities_ = 0;
   int64_t frame_ = 0;
   /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
