@@ -124,27 +124,34 @@ TEST(RestingScreens, AGamesStartPageAndEndScreensLeftAloneComeToRest) {
   }
 }
 
-TEST(RestingScreens, ATouchOnAGamesEndScreenStirsOnlyTheCard) {
+TEST(RestingScreens, ATouchOnAGamesEndScreenStirsOnlyTheCardUntilItRestsAgain) {
   constexpr char kGame[] = "Levels/Vevuzi/DinoDash/Stage1";
   if (!SceneExists(kGame)) GTEST_SKIP() << "a build of some areas only";
+  constexpr int kWidth = 640, kHeight = 360;
   Pilot pilot(kGame);
   pilot.Tap("Play");
   pilot.Wait(1);
   GenericSettings::Current()->EndGame();
   ASSERT_TRUE(pilot.CanTap("Restart"));
   pilot.Wait(kSceneryRestSeconds + 3);
-  // The pointer passes over the dimmed game: the card's characters stir, but the game over behind it stays as it ended.
+  RenderFrame(kWidth, kHeight);
+  // The pointer passes over the dimmed game: the card's characters stir, but the game over behind it stays as it ended,
+  // its volcano's smoke too, and once they have settled the window is not drawn again.
   input::Post({.type = input::Event::Type::PointerMove, .position = {300, 200}});
   std::set<std::string> moved;
   auto before = Looks();
-  for (float waited = 0; waited < kSceneryRestSeconds + 1; waited += 0.1f) {
+  float lastDrawn = 0;
+  for (float waited = 0; waited < kSceneryRestSeconds + 4; waited += 0.1f) {
     pilot.Wait(0.1f);
     const auto now = Looks();
     for (const auto& path : Changed(before, now)) moved.insert(path);
     before = now;
+    if (RenderFrame(kWidth, kHeight).drawn) lastDrawn = waited;
   }
   EXPECT_THAT(moved, testing::Contains(testing::StartsWith("EndGameMenu2/")));
   EXPECT_THAT(moved, testing::Each(testing::StartsWith("EndGameMenu2/")));
+  EXPECT_GT(lastDrawn, kSceneryRestSeconds / 2);
+  EXPECT_LT(lastDrawn, kSceneryRestSeconds + 0.6f);
 }
 
 }  // namespace

@@ -158,13 +158,6 @@ class Drifter : public SceneryMotion {
 };
 
 /// Lets its particles go while the screen is in use, and lets the last of them die away once it is left alone.
-class RestingEmitter : public Component {
- public:
-  void Update() override {
-    if (const auto particles = Get<Particles>()) particles->emitting = !SceneryResting();
-  }
-};
-
 template <class T>
 Ref<T> InBackdrop(Ref<T> piece) {
   if (!piece->parent()) piece->SetLayer(Layer::Backdrop);
@@ -545,6 +538,10 @@ Ref<Object> Mist(Ref<Node> parent, float height, Colour colour) {
 
 Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour) {
   return InBackdrop(Tinted(parent, "art/effects/glow", centre, size, colour));
+}
+
+void RestingEmitter::Update() {
+  if (const auto particles = Get<Particles>()) particles->emitting = !SceneryResting();
 }
 
 Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size, Colour colour) {

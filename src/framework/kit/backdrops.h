@@ -131,6 +131,11 @@ Ref<Object> Mist(Ref<Node> parent, float height, Colour colour = kWhite.WithAlph
 Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour);
 /// Puffs that rise from a chimney.
 Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size = 1, Colour colour = kWhite.WithAlpha(0.7f));
+/// Lets its object's particles stream only while the screen is not left alone, as scenery's smoke does.
+class RestingEmitter : public Component {
+ public:
+  void Update() override;
+};
 
 enum class Motion { Still, Sway, Bob, Spin, SpinBack, Twinkle };
 

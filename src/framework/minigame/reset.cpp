@@ -2,6 +2,7 @@
 
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
+#include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/walk.h"
@@ -137,6 +138,11 @@ Ref<Object> Reset::OpenPage(std::string name, Behind behind) {
     // The game is over: its scenery stands still behind the card, so that a touch stirs only what is on the card and a
     // frame draws no more than that.
     for (const auto& motion : FindAll<kit::SceneryMotion>()) motion->SetEnabled(false);
+    // Its smoke puffs no more; those rising drift away.
+    for (const auto& emitter : FindAll<kit::RestingEmitter>()) {
+      emitter->SetEnabled(false);
+      if (const auto particles = emitter->Get<Particles>()) particles->Stop();
+    }
     return page_;
   }
   // The start, pause and help pages are a place of their own, a night sky over hills, with nothing of the scene

@@ -25,13 +25,20 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
   const Colour top = options.dusk ? Hex(0xB5577A) : kColours.sky;
   const Colour bottom = options.dusk ? Hex(0xFFC48A) : kColours.horizon;
   kit::Sky(sky, top, bottom, {options.foot, kit::kEveryHeight.y});
-  kit::Sun(sky, options.sun, 2.6f);
-  kit::Clouds(sky, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
+  const Ref<Object> sun = kit::Sun(sky, options.sun, 2.6f);
+  const Ref<Object> clouds = kit::Clouds(sky, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
   kit::Mountains(sky, options.horizon, kColours.far,
                  {.shift = options.volcanoX - 28, .bottom = std::max(0.f, options.foot)});
-  kit::Smoke(sky, {options.volcanoX, options.horizon + 0.4f}, 1.3f);
+  const Ref<Object> smoke = kit::Smoke(sky, {options.volcanoX, options.horizon + 0.4f}, 1.3f);
   kit::Prop(sky, kVolcano, {options.volcanoX, options.horizon - kVolcanoHeight + 1}, kVolcanoHeight);
   kit::Glow(sky, {options.volcanoX, options.horizon + 0.6f}, 3, kEmber.WithAlpha(0.35f));
+  if (options.stirringInFront) {
+    // High in the sky none of them meets the land; only the smoke's first puffs come in front of the crater's glow.
+    for (const Ref<Object>& stirring : {sun, clouds, smoke}) {
+      stirring->SetLayer(Layer::Backdrop);
+      stirring->SetOrder(1);
+    }
+  }
   return sky;
 }
 

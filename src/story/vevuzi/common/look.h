@@ -26,6 +26,9 @@ struct SkyOptions {
   Vec2 sun{6, 14.6f};
   /// Below this height nearer land always covers the sky and its far range, which are then not drawn there.
   float foot = kit::kEveryHeight.x;
+  /// The sun, the clouds and the smoke in front of the far range, the volcano and the land laid after the sky, so that
+  /// all that stands still behind a game stays one still picture while they move: for a road that scrolls over it.
+  bool stirringInFront = false;
 };
 
 /// The sky with drifting clouds, the far range and a volcano that smokes, in `Layer::Sky` and behind.

@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -73,18 +74,21 @@ Ref<Object> Segment(Scene& scene, const std::string& name, float length) {
   return segment;
 }
 
-/// The track's earth from `from` to `to`, with grass on top, down past the foot of the tallest screen.
-void Earth(Ref<Node> segment, float from, float to) {
-  AddPanel(segment, {(from + to) / 2, (kGroundTop + kPitFoot) / 2}, {to - from, kGroundTop - kPitFoot}, kEarth);
-  AddPanel(segment, {(from + to) / 2, kGroundTop - 0.25f}, {to - from, 0.5f}, kColours.ground);
-  AddPanel(segment, {(from + to) / 2, kGroundTop - 1.6f}, {to - from, 0.3f}, kEarth.Darker(0.15f));
+/// The track's earth across the widest screen, with grass on top, down past the foot of the tallest screen. It is the
+/// same all along, so it stands still behind the segments that slide over it, and only a ravine cuts into it.
+void Earth(Scene& scene) {
+  const Ref<Object> earth = NewObject(scene, "Earth");
+  earth->SetLayer(Layer::Backdrop);
+  const float middle = (kFullestScreen.min.x + kFullestScreen.max.x) / 2, width = kFullestScreen.size().x;
+  AddPanel(earth, {middle, (kGroundTop + kPitFoot) / 2}, {width, kGroundTop - kPitFoot}, kEarth);
+  AddPanel(earth, {middle, kGroundTop - 0.25f}, {width, 0.5f}, kColours.ground);
+  AddPanel(earth, {middle, kGroundTop - 1.6f}, {width, 0.3f}, kEarth.Darker(0.15f));
 }
 
 /// A stretch of plain track with props of its `kind`: the jungle's in the first stage, and in the second those of the
 /// lagoon shore that the ride home follows.
 Ref<Object> PlainSegment(Scene& scene, const std::string& name, int kind, bool shore) {
   const auto segment = Segment(scene, name, kPlainLength);
-  Earth(segment, 0, kPlainLength);
   if (shore) {
     if (kind == 0) {
       kit::Prop(segment, "stock/nest-with-eggs", {3, kGroundTop - 0.2f}, 1.3f);
@@ -148,7 +152,8 @@ Ref<Object> BridgeSegment(Scene& scene, bool counting) {
   const auto segment = Segment(scene, "Bridge", length);
   // A ravine with a river far below, which a taller screen shows: shaded rock walls with ledges down to the water,
   // and boulders in the stream.
-  AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {length, kGroundTop - kPitFoot}, kRavine);
+  const float span = length - 2 * kRamp;
+  AddPanel(segment, {length / 2, (kGroundTop + kPitFoot) / 2}, {span, kGroundTop - kPitFoot}, kRavine);
   constexpr float kWall = 1.1f, kRiverTop = -0.6f;
   for (const float side : {kRamp, length - kRamp}) {
     const float inwards = side < length / 2 ? 1 : -1;
@@ -158,13 +163,10 @@ Ref<Object> BridgeSegment(Scene& scene, bool counting) {
       AddOval(segment, {side + inwards * kWall, y}, {1.5f, 0.5f}, kRavine.Lighter(0.12f));
     }
   }
-  const auto river =
-      AddPanel(segment, {length / 2, (kRiverTop + kPitFoot) / 2}, {length, kRiverTop - kPitFoot}, kRiver);
+  const auto river = AddPanel(segment, {length / 2, (kRiverTop + kPitFoot) / 2}, {span, kRiverTop - kPitFoot}, kRiver);
   for (const float x : {-5.f, 2.f, 6.5f}) AddOval(river, {x, 1.7f}, {1.6f, 0.9f}, kRavine.Lighter(0.2f));
   kit::KeepMoving(AddOval(river, {-3, 1.5f}, {2.4f, 0.3f}, kit::kCalm), kit::Motion::Bob);
   kit::KeepMoving(AddOval(river, {4, 1.2f}, {1.8f, 0.3f}, kit::kCalm), kit::Motion::Bob);
-  Earth(segment, 0, kRamp);
-  Earth(segment, length - kRamp, length);
   Bough(segment, {0.5f, kBoughHeight}, {length - 0.5f, kBoughHeight - 0.3f}, 0.6f);
   for (float x : {kRamp - 0.2f, length - kRamp + 0.2f}) AddPanel(segment, {x, kGroundTop + 0.7f}, {0.3f, 1.6f}, kBark);
   const auto rope = NewObject(segment, "Rope")->Add<Line>();
@@ -223,7 +225,6 @@ struct VillageParts {
 
 Ref<Object> StationSegment(Scene& scene, const VillageParts& parts, bool fromSheet) {
   const auto segment = Segment(scene, "Village", kStationLength);
-  Earth(segment, 0, kStationLength);
   for (const auto& [x, height] : {std::pair{3.5f, 3.6f}, {15.5f, 3.2f}}) {
     kit::Prop(segment, "stock/hut", {x, kGroundTop - 0.3f}, height);
   }
@@ -366,9 +367,10 @@ void Build(Scene& scene, int stage) {
   const auto game = kit::Minigame<GenericSettings>(scene, Options(stage));
   // The second stage rides home along the lagoon shore in the evening, with the volcano behind.
   const bool shore = stage == 2;
-  // The track's earth and its ravines cover everything below its top, where nothing behind them is drawn.
+  // The track's earth and its ravines cover everything below its top, where nothing behind them is drawn. The road
+  // scrolls over the rest, which stands still.
   constexpr float kCovered = kGroundTop - 0.5f;
-  VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore, .foot = kCovered});
+  VolcanoSky(scene, {.volcanoX = shore ? 9.f : 22.f, .dusk = shore, .foot = kCovered, .stirringInFront = true});
   // The jungle's own dinosaur stands off to the left, clear of the planks and the hint.
   Jungle(scene, shore ? 9.4f : 8.6f, -14.4f, kCovered);
   if (shore) {
@@ -377,6 +379,8 @@ void Build(Scene& scene, int stage) {
     kit::Prop(scene, "stock/sauropod", {1.6f, 5.4f}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lagoon(scene, 5.6f);
   }
+
+  Earth(scene);
 
   const auto energy = kit::TopBarHealth(game->topBar);
 
