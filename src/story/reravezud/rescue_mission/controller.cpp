@@ -153,9 +153,13 @@ Routine CreatureSettings::Mole(float spawnT) {
 
 Routine CreatureSettings::FireHand(Ref<NetAnswerBox> net) {
   tut->ChangeStage(1);
-  const Vec3 from = hand->position(), to = net->position();
+  // The hand comes out of the muzzle, wherever the barrel has turned to aim.
+  constexpr float kMuzzle = 2.1f;
+  const Vec3 to = net->position();
   const Vec2 way = to.xy() - cannon->position().xy();
   cannon->SetAngle(std::atan2(way.y, way.x) * 180 / kPi);
+  const Vec3 from(cannon->position().xy() + Normalised(way) * kMuzzle, hand->position().z);
+  hand->SetPosition(from);
   PlayEffect("shoot");
   hand->SetActive(true);
   co_await MoveTo(hand, Vec3(to.xy(), from.z), kFlightSeconds, Ease::Out);
