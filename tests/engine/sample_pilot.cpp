@@ -544,6 +544,8 @@ void Build(Scene& scene) {
   sample->booth = AddBooth(scene);
 
   AddTexts(scene);
+  // The playground's host, on the table between the apple and the potato.
+  AddSprite(scene, "art/characters/vorby", {13.1f, 7.15f}, 2.2f)->SetOrder(-1);
   AddFallingThings(scene, sample->report);
   AddPlacedCup(scene, sample->report);
   AddRope(scene, sample->report);
