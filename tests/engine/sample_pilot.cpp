@@ -537,10 +537,15 @@ void Build(Scene& scene) {
   AddFrame(scene, {13, 5.85f}, {7.2f, 0.35f});
   for (const float x : {9.8f, 16.2f}) AddFrame(scene, {x, 3.7f}, {0.35f, 4.3f});
   sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
-  sample->health = AddPanel(AddPanel(scene, {16, 9.3f}, {6.3f, 0.8f}, kInk, 0.4f), {}, {6, 0.5f}, kLand, 0.25f);
+  const Ref<Panel> healthBack = AddPanel(scene, {16, 9.3f}, {6.3f, 0.8f}, kInk, 0.4f);
+  sample->health = AddPanel(healthBack, {}, {6, 0.5f}, kLand, 0.25f);
+  // A heart at its end, as a game's health bar has.
+  AddSprite(healthBack, "stock/red-heart", {-3.4f, 0, -0.1f}, 1.1f);
   sample->booth = AddBooth(scene);
 
   AddTexts(scene);
+  // The playground's host, on the table between the apple and the potato.
+  AddSprite(scene, "art/characters/vorby", {13.1f, 7.15f}, 2.2f)->SetOrder(-1);
   AddFallingThings(scene, sample->report);
   AddPlacedCup(scene, sample->report);
   AddRope(scene, sample->report);
