@@ -209,7 +209,7 @@ TEST(WasteFilledWatersTexts, TheStageTableHoldsTheLevelsRowsInItsOwnFiles) {
   constexpr int kRiverPlate = 1;
   story::ExpectTexts({{kEnglish, kLevel, 0, 18, "1\n4\nOne Quarter"},
                       {kEnglish, kLevel, 0, 31, "12\n16\nTwelve over Sixteen"},
-                      {kEnglish, kLevel, 0, 13, "Use the arrow keys to move the robot."},
+                      {kEnglish, kLevel, 0, 13, "Tap the arrows to move the robot."},
                       {kEnglish, kStage, 0, 14, "Tap the yellow key with the barrel's decimal to grab it."},
                       {kEnglish, kStage, 2, 1, "Continue Game"},
                       {kEnglish, kStage, 2, 16, "12\n16\nTwelve over Sixteen"},

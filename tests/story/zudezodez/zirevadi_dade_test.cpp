@@ -5,7 +5,10 @@
 #include <map>
 #include <optional>
 
+#include "engine/input/pointer.h"
 #include "engine/physics/body.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -115,6 +118,23 @@ int TotalCollected(Pilot& pilot) {
   int total = 0;
   for (int digit = 0; digit < 10; ++digit) total += Collected(pilot, digit);
   return total;
+}
+
+TEST(ZirevadiDade, TheCartAndItsVezlingStandWholeAboveTheFootOfEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(1);
+    const Ref<Object> cart = Find("Cart");
+    ASSERT_TRUE(cart);
+    for (const Ref<Sprite>& part : cart->GetAllInChildren<Sprite>()) {
+      if (!part->live()) continue;
+      const Rect world = part->bounds();
+      EXPECT_GT(OnStage(part, {world.min, part->position().z}).y, Screen().min.y + 0.25f)
+          << part->path() << " is cut by the foot of the screen";
+    }
+  }
 }
 
 TEST(ZirevadiDade, AWrongAnswerCostsTwentyFiveAndKeepsItsDigitsUntilClearGivesThemBack) {

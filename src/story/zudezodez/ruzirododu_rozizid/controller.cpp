@@ -29,7 +29,7 @@ constexpr float kHidingDrain = 0.25f, kElsewhereDrain = 0.1f;
 constexpr float kFullAwareness = 100;
 /// The first of the notices for a chest that opens in one part of the day, in the order of `DayPart`.
 constexpr int kOnlyInTheMorning = 39;
-constexpr float kRadarStep = 1.5f;
+constexpr float kRadarStep = 1.7f, kRadarHalf = 0.34f;
 constexpr Rect kClockArea = Rect::Around({}, {6.4, 6.4});
 
 }  // namespace
@@ -146,7 +146,8 @@ void Patrol::Warn(std::string text) {
 void Patrol::ShowRadar() {
   radarIcon->SetActive(room != kAway);
   if (room == kAway) return;
-  radarIcon->SetLocalPosition({kRadarStep * static_cast<float>(room - 1), 0, -0.1f});
+  // In the right half of its room, Vorby's face in the left.
+  radarIcon->SetLocalPosition({kRadarStep * static_cast<float>(room - 1) + kRadarHalf, 0, -0.1f});
   radarFace->picture = distracted ? busyFace : lookingFace;
 }
 
@@ -186,6 +187,7 @@ void HideoutSettings::Start() {
   watching_ = true;
   vorbyRoom_ = 1;
   for (int i = 0; i < kRooms; ++i) rooms[i]->SetActive(i == vorbyRoom_);
+  ShowVorbyOnTheMap();
   questionPanel->SetActive(false);
   hidePanel->SetActive(false);
   headsUpText->object()->SetActive(false);
@@ -296,8 +298,16 @@ void HideoutSettings::TapDoorway(Ref<Doorway> doorway) {
 void HideoutSettings::ChangeRoom(int room) {
   vorbyRoom_ = room;
   for (int i = 0; i < kRooms; ++i) rooms[i]->SetActive(i == room);
+  ShowVorbyOnTheMap();
   vezizodav->ShowInRoom();
   PlayEffect("door", 0.6f);
+}
+
+void HideoutSettings::ShowVorbyOnTheMap() {
+  for (int i = 0; i < kRooms; ++i) {
+    if (mapRooms[i]) mapRooms[i]->colour = i == vorbyRoom_ ? kit::kAttention : kit::kCalm;
+  }
+  if (mapVorby) mapVorby->SetLocalPosition({kRadarStep * static_cast<float>(vorbyRoom_ - 1) - kRadarHalf, 0, -0.1f});
 }
 
 void HideoutSettings::OpenChest(Ref<Chest> chest) {

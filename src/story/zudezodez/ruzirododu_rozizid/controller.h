@@ -99,6 +99,9 @@ class HideoutSettings : public GenericSettings {
  public:
   Ref<kit::Character> vorby;
   std::array<Ref<Object>, kRooms> rooms;
+  /// The rooms on the mini map, the one Vorby is in lit, with his face in it.
+  std::array<Ref<Panel>, kRooms> mapRooms;
+  Ref<Object> mapVorby;
   Ref<Patrol> vezizodav;
   Ref<GenericTimeToScore> timeToScore;
   float speed = 5;        ///< Vorby's walk, units a second
@@ -130,6 +133,7 @@ class HideoutSettings : public GenericSettings {
   void TapDoorway(Ref<Doorway> doorway);
 
   void ChangeRoom(int room);
+  void ShowVorbyOnTheMap();
   int vorbyRoom() const { return vorbyRoom_; }
   int completed() const { return completed_; }
   bool hiding() const { return hiding_; }

@@ -90,7 +90,8 @@ Ref<Object> RoomShell(Ref<Node> parent, int index, const Furniture& furniture) {
 
 void Doorways(Ref<Node> room, Ref<HideoutSettings> game, int index) {
   const auto doorway = [&](bool right, int to, float startX) {
-    const float x = right ? 30.6f : 1.4f;
+    // Whole on the narrowest screen, clear of its sides.
+    const float x = right ? 30.0f : 2.0f;
     kit::Prop(room, std::string(kArt) + "doorway", {x, kFloor}, 5.4f);
     const auto arrow = kit::IconButton(room, {x, 5.8}, right ? "ArrowRight" : "ArrowLeft", right ? "right" : "left",
                                        kit::kAttention, 1.8f);
@@ -164,14 +165,18 @@ Ref<Patrol> AddVezizodav(Scene& scene, Ref<HideoutSettings> game) {
 }
 
 /// The three rooms side by side, and where Vezizodav is.
-void AddMiniMap(Ref<Node> hud, Ref<Patrol> patrol) {
+void AddMiniMap(Ref<Node> hud, Ref<HideoutSettings> game, Ref<Patrol> patrol) {
   // A small dark board of the hideout rather than a pill: the top bar's row has no room for a fifth. It keeps between
   // the bar and the clock's card, clear of both.
-  const Ref<Panel> map = kit::Card(hud, {27.4, 14.85}, {5.0, 1.45}, kit::kInk);
+  const Ref<Panel> map = kit::Card(hud, {27.4, 14.85}, {5.6, 1.45}, kit::kInk);
   map->SetName("MiniMap");
-  for (int i = 0; i < kRooms; ++i) AddPanel(map, {1.5f * static_cast<float>(i - 1), 0}, {1.3, 1.0}, kit::kCalm, 0.2f);
+  for (int i = 0; i < kRooms; ++i) {
+    game->mapRooms[i] = AddPanel(map, {1.7f * static_cast<float>(i - 1), 0}, {1.5, 1.05}, kit::kCalm, 0.2f);
+  }
+  game->mapVorby = NewObject(map, "Vorby");
+  AddSprite(game->mapVorby, "art/characters/vorby", {}, 0.8f);
   patrol->radarIcon = NewObject(map, "Icon");
-  patrol->radarFace = AddSprite(patrol->radarIcon, "art/characters/vezizodav", {}, 1);
+  patrol->radarFace = AddSprite(patrol->radarIcon, "art/characters/vezizodav", {}, 0.8f);
 }
 
 /// A number with a button above and below.
@@ -189,20 +194,21 @@ Ref<Label> Stepper(Ref<Node> parent, Vec2 at, const char* name, std::function<vo
 constexpr Rect kHintArea{{6, 12.9f}, {24.4f, 15.3f}};
 
 void AddQuestionPanel(Ref<Node> hud, Ref<HideoutSettings> game) {
-  const Ref<Object> panel = game->questionPanel = NewObject(hud, "Question", {16, 8.4});
-  kit::Card(panel, {}, {24, 10.6});
-  kit::MakeTappable(panel, {24, 10.6})->clicked.clear();
-  game->questionClock = NewObject(panel, "Clock", {-6.6, 0.9});
-  game->periodText = AddLabel(panel, "AM", {-6.6, -3.8}, {.size = 11, .name = "Period"});
-  AddLabel(panel, Own(kIn24Hours), {3.6, 4.4}, {.size = 6.5, .box = {13, 1.2}});
-  game->hourText = Stepper(panel, {1.6, 0.9}, "Hour", Call(game, &HideoutSettings::PlusHour),
+  // The question across the card's head, the close key in its corner, the clock and the answer side by side below.
+  const Ref<Object> panel = game->questionPanel = NewObject(hud, "Question", {16, 8});
+  kit::Card(panel, {}, {24, 11.8});
+  kit::MakeTappable(panel, {24, 11.8})->clicked.clear();
+  AddLabel(panel, Own(kIn24Hours), {-0.4f, 4.75f}, {.size = 8.5, .box = {18, 1.5}, .name = "Asked"});
+  kit::IconButton(panel, {10.5, 4.7}, "Back", "close", kit::kStop, 1.6f)->OnTap(game, &HideoutSettings::Back);
+  game->questionClock = NewObject(panel, "Clock", {-6.6, 0.3});
+  game->periodText = AddLabel(panel, "AM", {-6.6, -4.6}, {.size = 11, .name = "Period"});
+  game->hourText = Stepper(panel, {1.6, 0.3}, "Hour", Call(game, &HideoutSettings::PlusHour),
                            Call(game, &HideoutSettings::MinusHour));
-  AddLabel(panel, ":", {3.6, 1}, {.size = 17});
-  game->minText = Stepper(panel, {5.6, 0.9}, "Minute", Call(game, &HideoutSettings::PlusMinute),
+  AddLabel(panel, ":", {3.6, 0.4}, {.size = 17});
+  game->minText = Stepper(panel, {5.6, 0.3}, "Minute", Call(game, &HideoutSettings::PlusMinute),
                           Call(game, &HideoutSettings::MinusMinute));
-  kit::Button(panel, {3.6, -3.8}, SceneText(0, kSubmitWord), {.size = {5.6, 1.9}, .colour = kit::kGo, .name = "Submit"})
+  kit::Button(panel, {3.6, -4.6}, SceneText(0, kSubmitWord), {.size = {5.6, 1.9}, .colour = kit::kGo, .name = "Submit"})
       ->OnTap(game, &HideoutSettings::Submit);
-  kit::IconButton(panel, {10.3, 3.6}, "Back", "close", kit::kStop, 1.7f)->OnTap(game, &HideoutSettings::Back);
 }
 
 void AddHidePanel(Ref<Node> hud, Ref<HideoutSettings> game) {
@@ -234,7 +240,7 @@ void AddHud(Scene& scene, Ref<HideoutSettings> game, Ref<Patrol> patrol) {
   game->meter = kit::Bar(gauge, {0.5, 0}, {2.8, 0.6}, kit::kStop);
   // The time of day in the house, by a sun, so that it is not read as a second clock of the game's time.
   game->dayClock = kit::Counter(game->topBar, {21.2, 16.75}, 4.4f, "stock/sun", "12:00", "DayClock");
-  AddMiniMap(hud, patrol);
+  AddMiniMap(hud, game, patrol);
   const Ref<Panel> strip = kit::Pill(hud, {12.5, 14.4}, {18, 1.4});
   patrol->warningText =
       AddLabel(strip, "", {}, {.size = 6.5, .colour = kit::kPaper, .box = {17.4, 1.3}, .name = "Warning"});

@@ -59,6 +59,8 @@ enum Text {
 };
 
 constexpr float kGround = 0.6f;
+/// Where the mesas stand: none between the recipe's card and the hint, where one would peep out in part.
+constexpr float kDesertShift = -3;
 constexpr char kMoneyBag[] = "art/zudezodez/shopping_for_vorby/money-bag";
 constexpr float kBigVorby = 8, kPanelVorby = 6.5f;
 constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thread", "stock/wood", "stock/chains",
@@ -296,13 +298,15 @@ void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
 void Backdrop(Scene& scene) {
   // No sun: the recipe's card, the keys and the hint leave no sky where it would show whole on every screen.
-  kit::KeepSceneryWhole(Desert(scene, {.shift = -15, .groundTop = kGround + 0.2f, .sun = false, .pyramids = false}));
+  kit::KeepSceneryWhole(
+      Desert(scene, {.shift = kDesertShift, .groundTop = kGround + 0.2f, .sun = false, .pyramids = false}));
   const Ref<Object> shop = NewObject(scene, "ShopFront");
   shop->SetLayer(Layer::Backdrop);
   // The shop's back wall and awning, behind the shelves; the wall runs down behind the top of the basket's tray, so
   // that no strip of the land shows between them.
   const Ref<Drawing> front = AddDrawing(shop, {0, 0, -0.5f});
-  front->Box({{0, 3.5f}, {20.4f, 14.8f}}, kSandstone.Lighter(0.25f), {}, 0.5f);
+  // It stands a little in from the screen's left side, its corners round, as on the widest screen.
+  front->Box({{0.4f, 3.5f}, {20.4f, 14.8f}}, kSandstone.Lighter(0.25f), {}, 0.5f);
   // The awning's stripes end with the wall, short of the recipe's card.
   for (int stripe = 0; stripe < 7; ++stripe) {
     front->Box({{0.7f + 2.8f * stripe, 14.55f}, {3.5f + 2.8f * stripe, 15.65f}},

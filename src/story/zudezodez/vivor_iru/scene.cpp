@@ -95,7 +95,8 @@ void Place(Scene& scene, bool panelOnTheRight = false) {
   props->SetLayer(Layer::Backdrop);
   if (!panelOnTheRight) {
     kit::Prop(props, "stock/classical-building", {27.4f, 4.2f, 0}, 5.4f);
-    DesertPlant(props, {21.6f, 4.4f}, 4.2f);
+    // Beside Vorby, not behind him, so that no frond rises out of his head.
+    DesertPlant(props, {21.0f, 4.4f}, 3.4f);
     DesertPlant(props, {31.6f, 3.0f}, 3.6f);
   }
   kit::Prop(props, "stock/amphora", {30.6f, 1.0f, 0}, 1.5f);

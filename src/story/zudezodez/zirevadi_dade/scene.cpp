@@ -60,10 +60,11 @@ constexpr Vec3 kPivot{kFieldMiddle, 15.2f, 0};
 constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 0};
 constexpr float kArcRadius = 1.9f;
 /// The cart's track, and the top of the sand into which a missed ball drops.
-constexpr float kCartY = 0.87f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
-constexpr float kSandTop = 0.8f;
+constexpr float kCartY = 1.27f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
+// High enough that the cart and its Vezling stand whole over the foot of the widest screen.
+constexpr float kSandTop = 1.2f;
 /// Between the Vezling's head, as he pushes the cart, and the lowest pins.
-constexpr Rect kHintArea{{0.8f, 1.7f}, {21.7f, 4.2f}};
+constexpr Rect kHintArea{{0.8f, 2.75f}, {21.7f, 4.45f}};
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
