@@ -453,6 +453,35 @@ TEST(WindowDrawing, APieceThatFlickersAmidTheRangeButUnderNothingLaterInItIsDraw
   EXPECT_GT(shifted, 20 * 590 * 1500) << shifted / 20;
 }
 
+TEST(WindowDrawing, AScrollingRangeKeepsItsPictureAsOneOfItsPiecesChangesOnceAndOthersScrollOutOfTheWindow) {
+  // The scrolling stripes, with a lamp on one of them that turns another colour once, while the first ones scroll out
+  // of the window at its left: their picture is kept, and drawn anew only where the lamp lies, in the window.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    range.push_back(AddPanel({}, {-4.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+    if (stripe == 6) range.push_back(AddPanel({}, {20, 9, 0}, {1.5f, 1.5f}, {1, 0.8f, 0.2f}, 0.3f));
+  }
+  const Ref<Panel> lamp = range[7];
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int layerPixels = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.05f, 0, 0});
+    if (frame == 25) lamp->colour = {0.9f, 0.3f, 0.6f};
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) layerPixels += stats.layerPixels;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // Drawing the picture again as the lamp settles, or as a stripe leaves, would take most of a window.
+  EXPECT_LT(layerPixels, width * height / 4);
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they
