@@ -1357,6 +1357,25 @@ void Batcher::DrawPieces(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) DrawRange(0, pieces_.size(), area, true);
 }
 
+std::optional<Colour> Batcher::TakeSky(const Rect& window) {
+  for (Piece& piece : pieces_) {
+    if (piece.indexCount == 0 || Empty(Intersection(PixelsOf(piece, vertices_), window))) continue;
+    const Rect core = Intersection(piece.core, window);
+    if (piece.needs.shading != Shading::PlainFlat || piece.needs.maskTexture != 0 || !(core == window)) return {};
+    const std::span<const GpuVertex> corners{&vertices_[piece.firstVertex], piece.vertexCount};
+    const PackedColour colour = corners.front().colour;
+    if (colour[3] != 255 || !std::all_of(corners.begin(), corners.end(), [&](const GpuVertex& vertex) {
+          return vertex.colour == colour && Intersection(vertex.clip, window) == window;
+        })) {
+      return {};
+    }
+    piece.indexCount = 0;
+    constexpr float kShades = 255;
+    return Colour{colour[0] / kShades, colour[1] / kShades, colour[2] / kShades, 1};
+  }
+  return {};
+}
+
 void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow) {
   if (likeTheWindow && windowKnown_ && window_.width == width && window_.height == height) SnapMoves(true);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -1373,8 +1392,6 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   const Rect whole{{}, {static_cast<float>(width), static_cast<float>(height)}};
   ++frame_;
   layerPixelsDrawn_ = 0;
-  const bool everything = !windowKnown_ || window_.width != width || window_.height != height ||
-                          !(window_.background == background) || !canvas_;
   if (windowKnown_ && window_.width == width && window_.height == height) SnapMoves(false);
   pixels_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) {
@@ -1401,6 +1418,9 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
                                           piece.needs.scissor));
     }
   }
+  if (const std::optional<Colour> sky = TakeSky(whole)) background = *sky;
+  const bool everything = !windowKnown_ || window_.width != width || window_.height != height ||
+                          !(window_.background == background) || !canvas_;
   const std::vector<bool> unmatched = MatchPieces(textureChanged);
   if (everything) {
     for (StillLayer& layer : layers_) layer.drawn = false;

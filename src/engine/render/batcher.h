@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -202,6 +203,9 @@ class Batcher {
     std::vector<size_t> holes;
   };
 
+  /// The colour of a first piece that covers the whole window in it, as a sky does, which the window is then cleared
+  /// to instead, for far less than drawing it: that piece is left with no triangles.
+  std::optional<Colour> TakeSky(const Rect& window);
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
   Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
   bool SamePiece(const Piece& now, const Piece& then) const;
