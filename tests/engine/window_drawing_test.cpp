@@ -1,6 +1,8 @@
 // The window is drawn again only where something changed; what it then shows must be what drawing it all would show.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/pace.h"
@@ -112,12 +114,13 @@ TEST(WindowDrawing, APictureHidesWhatLiesBehindItsOpaquePixelsAndNoMore) {
   Runtime runtime;
   runtime.Step();
   constexpr int width = 640, height = 360;
-  // A wall that is opaque but for a clear band down its left and a faint one beyond it, over a sky.
+  // A wall that is opaque but for a clear band down its left and a faint one beyond it, over a sky (a faint haze over
+  // the background, which is drawn: an opaque one would be the colour that the window is cleared to).
   Image wall = Image::Filled(320, 180, {0.8f, 0.5f, 0.3f});
   for (int y = 0; y < wall.height; ++y) {
     for (int x = 0; x < 40; ++x) wall.Set(x, y, x < 30 ? kClear : Colour{0.8f, 0.5f, 0.3f, 0.5f});
   }
-  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f, 0.9f});
   AddSprite({}, Picture::FromImage(wall), {16, 9, 0}, 18);
   runtime.Step();
   const std::vector<Drawn> drawn = DrawnWith({{}, {.leaveOutHidden = false}}, width, height);
@@ -132,7 +135,7 @@ TEST(WindowDrawing, BricksThatNoOneRectangleMakesHideTogetherWhatLiesBehindThem)
   constexpr int width = 640, height = 360;
   // A sky behind a wall laid in two halves, each in rows of bricks, every other row set half a brick over: the rows of
   // each half join, but no row spans the sky. One brick is missing, and its edges halve blocks.
-  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f, 0.9f});
   for (const float half : {0.f, 16.f}) {
     for (int row = 0; row < 3; ++row) {
       const float shift = row % 2 ? 2 : 0;
@@ -153,8 +156,8 @@ TEST(WindowDrawing, AHillHidesWhatLiesBehindAllItsOpaqueRowsNotOnlyItsLargestRec
   Runtime runtime;
   runtime.Step();
   constexpr int width = 640, height = 360;
-  // A round hill as wide as the window, over a sky and a sun, a little off the pixels' grid.
-  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  // A round hill as wide as the window, over a hazy sky and a sun, a little off the pixels' grid.
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f, 0.9f});
   AddOval({}, {14, 8}, {6, 6}, {1, 0.8f, 0.2f});
   const Picture hill =
       Picture::FromSvg("<svg viewBox='0 0 200 100'><path d='M0 100 C40 -30 160 -30 200 100 Z' fill='#4a6'/></svg>");
@@ -453,15 +456,47 @@ TEST(WindowDrawing, APieceThatFlickersAmidTheRangeButUnderNothingLaterInItIsDraw
   EXPECT_GT(shifted, 20 * 590 * 1500) << shifted / 20;
 }
 
+TEST(WindowDrawing, AScrollingRangeKeepsItsPictureAsOneOfItsPiecesChangesOnceAndOthersScrollOutOfTheWindow) {
+  // The scrolling stripes, with a lamp on one of them that turns another colour once, while the first ones scroll out
+  // of the window at its left: their picture is kept, and drawn anew only where the lamp lies, in the window.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    range.push_back(AddPanel({}, {-4.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}, 0.5f));
+    if (stripe == 6) range.push_back(AddPanel({}, {20, 9, 0}, {1.5f, 1.5f}, {1, 0.8f, 0.2f}, 0.3f));
+  }
+  const Ref<Panel> lamp = range[7];
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int layerPixels = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.05f, 0, 0});
+    if (frame == 25) lamp->colour = {0.9f, 0.3f, 0.6f};
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) layerPixels += stats.layerPixels;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // Drawing the picture again as the lamp settles, or as a stripe leaves, would take most of a window.
+  EXPECT_LT(layerPixels, width * height / 4);
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they
-  // cost no more to draw than to copy by drawing, but copied in whole pixels they are still worth keeping.
-  for (const bool haze : {true, false}) {
-    SCOPED_TRACE(haze ? "under a haze" : "bare");
+  // cost no more to draw than to copy by drawing, but copied in whole pixels they are still worth keeping. An opaque
+  // sky of one colour over the whole window is no more than the background that the window is cleared to.
+  for (const char* under : {"a haze", "nothing", "a sky"}) {
+    SCOPED_TRACE(under);
+    const bool haze = under == std::string_view("a haze");
     Runtime runtime;
     runtime.Step();
     constexpr int width = 640, height = 360;
+    if (under == std::string_view("a sky")) AddPanel({}, {16, 9}, {40, 20}, {0.5f, 0.7f, 0.9f});
     std::vector<Ref<Panel>> range;
     for (int stripe = 0; stripe < 14; ++stripe) {
       range.push_back(AddPanel({}, {-6.f + 4 * stripe, 7}, {4, 10}, {0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f}));

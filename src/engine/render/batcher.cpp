@@ -413,6 +413,17 @@ void AddOutside(std::vector<Rect>& parts, const Rect& area, const Rect& other) {
   if (inside.max.x < area.max.x) parts.push_back({{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}});
 }
 
+/// The parts of `area` that lie outside all of `others`, not overlapping.
+std::vector<Rect> Without(const Rect& area, const std::vector<Rect>& others) {
+  std::vector<Rect> parts{area}, next;
+  for (const Rect& other : others) {
+    next.clear();
+    for (const Rect& part : parts) AddOutside(next, part, other);
+    parts.swap(next);
+  }
+  return parts;
+}
+
 void Scissor(const Rect& area) {
   const Vec2 corner = area.min, size = area.size();
   glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
@@ -827,21 +838,40 @@ void Batcher::KeepStillLayers(const Rect& window) {
       layer.pieces.push_back(pieces_[i].identity);
       layer.pixels.push_back(Intersection(pixels_[i], window));
     }
-    const auto found = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& other) {
-      return other.picture && other.picture->width() == window_.width && other.picture->height() == window_.height &&
-             other.pieces == layer.pieces && other.overBackground == layer.overBackground &&
-             ((run.shift == Vec2{} && other.area == layer.area) || savings_.movingLayers);
-    });
+    // A picture that moves keeps standing for its run as pieces scroll out of the window or in, or change; one that
+    // stays is grown into the new run's instead, below.
+    std::vector<Rect> stale;
+    const auto standsFor = [&](const StillLayer& other) {
+      stale.clear();
+      if (!other.picture || other.picture->width() != window_.width || other.picture->height() != window_.height ||
+          other.overBackground != layer.overBackground) {
+        return false;
+      }
+      if (!savings_.movingLayers) {
+        return run.shift == Vec2{} && other.area == layer.area && other.pieces == layer.pieces;
+      }
+      const bool moves = !(run.shift == Vec2{}) || !(other.offset == Vec2{});
+      return other.pieces == layer.pieces || (moves && HoldsStill(other, layer, run.shift, window, stale));
+    };
+    const auto found = std::find_if(layers_.begin(), layers_.end(), standsFor);
     if (found != layers_.end()) {
       layer.picture = std::move(found->picture);
       layer.drawn = found->drawn;
       layer.offset = found->offset + run.shift;
       layer.held = found->held;
+      layer.stale = std::move(found->stale);
+      for (const Rect& part : stale) layer.stale.push_back({part.min - layer.offset, part.max - layer.offset});
     }
-    // A run that moved keeps its picture, and what has come into view beside what it holds is drawn anew in the
-    // window, until that is dearer than drawing the picture again.
+    // A run that moved keeps its picture, and what has come into view beside what it holds, or changed in it, is drawn
+    // anew in the window, until that is dearer than drawing the picture again.
     if (layer.drawn) {
       AddOutside(layer.fresh, layer.area, {layer.held.min + layer.offset, layer.held.max + layer.offset});
+      for (const Rect& part : layer.stale) {
+        const Rect inWindow = Intersection({part.min + layer.offset, part.max + layer.offset}, layer.area);
+        if (Empty(inWindow)) continue;
+        const std::vector<Rect> apart = Without(inWindow, layer.fresh);
+        layer.fresh.insert(layer.fresh.end(), apart.begin(), apart.end());
+      }
       float fresh = 0;
       for (const Rect& part : layer.fresh) fresh += AreaOf(part);
       if (fresh > kMostFreshShare * AreaOf(layer.area)) layer.drawn = false;
@@ -854,6 +884,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     layer.offset = {};
     layer.held = layer.area;
     layer.fresh.clear();
+    layer.stale.clear();
   }
   std::vector<StillLayer> old = std::move(layers_);
   layers_ = std::move(kept);
@@ -885,21 +916,54 @@ void Batcher::KeepStillLayers(const Rect& window) {
                      .clip = window};
     layer.firstIndex = static_cast<uint32_t>(indices_.size());
     const Rect held = Intersection({layer.held.min + layer.offset, layer.held.max + layer.offset}, layer.area);
+    std::vector<Rect> stale;
+    for (const Rect& part : layer.stale) stale.push_back({part.min + layer.offset, part.max + layer.offset});
     for (const Rect& cells : CoveringCells(layer.pixels, window)) {
-      // Beyond its area, a picture that it grew out of may still hold what another layer kept there.
-      const Rect part = Intersection(cells, held);
-      if (Empty(part)) continue;
-      layer.copies.push_back(part);
-      const auto first = static_cast<uint32_t>(vertices_.size());
-      for (const Vec2 point : CornersOf(part)) {
-        corner.position = {point, 1};
-        corner.uv = Over(point, size);
-        vertices_.push_back(corner);
+      // Beyond its area, a picture that it grew out of may still hold what another layer kept there; and what it holds
+      // wrongly is drawn anew instead.
+      for (const Rect& part : Without(Intersection(cells, held), stale)) {
+        if (Empty(part)) continue;
+        layer.copies.push_back(part);
+        const auto first = static_cast<uint32_t>(vertices_.size());
+        for (const Vec2 point : CornersOf(part)) {
+          corner.position = {point, 1};
+          corner.uv = Over(point, size);
+          vertices_.push_back(corner);
+        }
+        for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
       }
-      for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
     }
     layer.indexCount = static_cast<uint32_t>(indices_.size()) - layer.firstIndex;
   }
+}
+
+bool Batcher::HoldsStill(const StillLayer& then, const StillLayer& now, Vec2 shift, const Rect& window,
+                         std::vector<Rect>& stale) {
+  if (then.pieces == now.pieces) return true;
+  if (!then.drawn) return false;
+  const std::unordered_set<uint64_t> before(then.pieces.begin(), then.pieces.end());
+  const std::unordered_set<uint64_t> after(now.pieces.begin(), now.pieces.end());
+  // Where those that have gone lay, and where those that have come lie, it holds wrongly; beyond the window, or
+  // beside what it holds, that does not matter.
+  std::vector<uint64_t> stayed;
+  for (size_t i = 0; i < then.pieces.size(); ++i) {
+    if (after.count(then.pieces[i]) > 0) {
+      stayed.push_back(then.pieces[i]);
+    } else if (const Rect was = Intersection({then.pixels[i].min + shift, then.pixels[i].max + shift}, window);
+               !Empty(was)) {
+      stale.push_back(Outwards(was));
+    }
+  }
+  const Rect held{then.held.min + then.offset + shift, then.held.max + then.offset + shift};
+  size_t next = 0;
+  for (size_t i = 0; i < now.pieces.size(); ++i) {
+    if (before.count(now.pieces[i]) == 0) {
+      if (const Rect is = Intersection(now.pixels[i], held); !Empty(is)) stale.push_back(Outwards(is));
+    } else if (next >= stayed.size() || stayed[next++] != now.pieces[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window) {
@@ -918,7 +982,7 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
       const StillLayer& before = old[source];
       if (!before.picture || !before.drawn || before.overBackground != layer.overBackground ||
           before.picture->width() != window_.width || before.picture->height() != window_.height ||
-          !(before.offset == Vec2{}) || !(before.held == before.area)) {
+          !(before.offset == Vec2{}) || !(before.held == before.area) || !before.stale.empty()) {
         continue;
       }
       // Their pictures differ only where a piece that one of them holds and the other does not lies, and where the
@@ -1293,6 +1357,25 @@ void Batcher::DrawPieces(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) DrawRange(0, pieces_.size(), area, true);
 }
 
+std::optional<Colour> Batcher::TakeSky(const Rect& window) {
+  for (Piece& piece : pieces_) {
+    if (piece.indexCount == 0 || Empty(Intersection(PixelsOf(piece, vertices_), window))) continue;
+    const Rect core = Intersection(piece.core, window);
+    if (piece.needs.shading != Shading::PlainFlat || piece.needs.maskTexture != 0 || !(core == window)) return {};
+    const std::span<const GpuVertex> corners{&vertices_[piece.firstVertex], piece.vertexCount};
+    const PackedColour colour = corners.front().colour;
+    if (colour[3] != 255 || !std::all_of(corners.begin(), corners.end(), [&](const GpuVertex& vertex) {
+          return vertex.colour == colour && Intersection(vertex.clip, window) == window;
+        })) {
+      return {};
+    }
+    piece.indexCount = 0;
+    constexpr float kShades = 255;
+    return Colour{colour[0] / kShades, colour[1] / kShades, colour[2] / kShades, 1};
+  }
+  return {};
+}
+
 void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow) {
   if (likeTheWindow && windowKnown_ && window_.width == width && window_.height == height) SnapMoves(true);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -1309,8 +1392,6 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   const Rect whole{{}, {static_cast<float>(width), static_cast<float>(height)}};
   ++frame_;
   layerPixelsDrawn_ = 0;
-  const bool everything = !windowKnown_ || window_.width != width || window_.height != height ||
-                          !(window_.background == background) || !canvas_;
   if (windowKnown_ && window_.width == width && window_.height == height) SnapMoves(false);
   pixels_.resize(pieces_.size());
   for (size_t i = 0; i < pieces_.size(); ++i) {
@@ -1337,6 +1418,9 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
                                           piece.needs.scissor));
     }
   }
+  if (const std::optional<Colour> sky = TakeSky(whole)) background = *sky;
+  const bool everything = !windowKnown_ || window_.width != width || window_.height != height ||
+                          !(window_.background == background) || !canvas_;
   const std::vector<bool> unmatched = MatchPieces(textureChanged);
   if (everything) {
     for (StillLayer& layer : layers_) layer.drawn = false;

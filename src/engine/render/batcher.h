@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -179,6 +180,9 @@ class Batcher {
     Vec2 offset;
     Rect held;
     std::vector<Rect> fresh;
+    /// In the picture, what it holds wrongly since pieces went or came there: the window draws that anew, as it does
+    /// what came into view.
+    std::vector<Rect> stale;
     /// In this frame: the first piece and the one after the last, and the copy's indices.
     size_t from = 0, to = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -199,6 +203,9 @@ class Batcher {
     std::vector<size_t> holes;
   };
 
+  /// The colour of a first piece that covers the whole window in it, as a sky does, which the window is then cleared
+  /// to instead, for far less than drawing it: that piece is left with no triangles.
+  std::optional<Colour> TakeSky(const Rect& window);
   /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
   Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
   bool SamePiece(const Piece& now, const Piece& then) const;
@@ -219,6 +226,11 @@ class Batcher {
   /// Finds what each piece and each layer's copy shows of itself, past the opaque pieces in front of it: those that
   /// are drawn over it into the same picture.
   void FindShown(const Rect& window);
+  /// Whether a layer's picture, shifted on by this much, can stand for another layer of this frame: their pieces are
+  /// in the same order, but for some that went or came. Adds, in the window, where those lie in the picture's held
+  /// part, which it then holds wrongly.
+  static bool HoldsStill(const StillLayer& then, const StillLayer& now, Vec2 shift, const Rect& window,
+                         std::vector<Rect>& stale);
   /// Lets layers that are not kept as they were grow out of those that were, where that draws less than drawing them
   /// whole. Takes `old`'s pictures for them.
   void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
