@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -166,15 +167,16 @@ TEST(DadiroVorov, EveryMammothShowsWholeAndNoPebblePeepsOverTheSledgeOnEveryScre
     EXPECT_EQ(mammoths, 3);
     // The sledge runs nearly the stage's width; the ground's own bands are land, and wider still.
     const Ref<Object> ground = Find("Ground");
-    float sledgeTop = 0;
+    std::optional<Rect> sledge;
     for (const Ref<Panel>& panel : FindAll<Panel>()) {
-      if (!panel->live() || panel->IsInside(ground) || panel->size.x < 30) continue;
-      sledgeTop = std::max(sledgeTop, panel->bounds().max.y);
+      if (panel->live() && !panel->IsInside(ground) && panel->size.x > 30) sledge = panel->bounds();
     }
-    ASSERT_GT(sledgeTop, 3);
+    ASSERT_TRUE(sledge);
+    // No pebble lies against its edges, over its top or round its ends.
+    const Rect near{sledge->min - Vec2{0.2f, 0.2f}, sledge->max + Vec2{0.2f, 0.2f}};
     for (const Ref<Panel>& pebble : ground->GetAllInChildren<Panel>()) {
       if (!pebble->live() || pebble->size.y >= 0.3f) continue;
-      EXPECT_LT(pebble->bounds().max.y, sledgeTop - 0.2f) << pebble->path();
+      EXPECT_FALSE(pebble->bounds().Overlaps(near)) << pebble->path();
     }
   }
 }

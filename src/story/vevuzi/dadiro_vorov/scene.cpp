@@ -34,7 +34,7 @@ constexpr float kThermometerBeside = 2.5f, kThermometerFoot = -0.65f, kThermomet
 constexpr float kReadingAbove = kThermometerHeight + 1.3f;
 constexpr int kChanges[] = {-5, -10, -20, 5, 10, 20};
 constexpr float kItemXs[] = {3.5f, 8, 12.5f, 19.5f, 24, 28.5f};
-constexpr float kItemY = 1.9f, kSledgeHeight = 3.3f;
+constexpr float kItemY = 1.9f, kSledgeWidth = 31, kSledgeHeight = 3.3f;
 /// Above the fires and the sledge, below the logs and the ice.
 constexpr int kLivelyOrder = 1, kItemOrder = 5;
 constexpr Colour kSnow = Hex(0xF4F8FF), kFarSnow = Hex(0xD8E4F4), kMercury = Hex(0xE8413C);
@@ -79,7 +79,7 @@ MammothFireStats AddFire(Scene& scene, float x) {
 }
 
 void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
-  const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {31, kSledgeHeight}, kSledge, 0.5f);
+  const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {kSledgeWidth, kSledgeHeight}, kSledge, 0.5f);
   sledge->lip = 0.2f;
   sledge->lipColour = kSledgeLip;
   for (size_t i = 0; i < std::size(kChanges); ++i) {
@@ -167,9 +167,10 @@ void Build(Scene& scene) {
     }
   }
   kit::SnowyMountains(scene, 9.5f, kFarSnow);
-  // The pebbles in the snow along the sledge's top edge would peep over it in scraps: the snow above it lies smooth.
+  // The pebbles in the snow along the sledge's edges would peep round it in scraps: the snow about it lies smooth.
+  const Rect aroundSledge = Rect::Around({16, kItemY}, {kSledgeWidth + 0.8f, kSledgeHeight + 0.8f});
   for (const Ref<Panel>& pebble : kit::Ground(scene, kGroundTop, kSnow)->GetAllInChildren<Panel>()) {
-    if (pebble->size.y < 0.3f && pebble->position().y > kItemY + kSledgeHeight / 2 - 0.4f) {
+    if (pebble->size.y < 0.3f && Rect::Around(pebble->position().xy(), pebble->size).Overlaps(aroundSledge)) {
       pebble->object()->SetActive(false);
     }
   }
