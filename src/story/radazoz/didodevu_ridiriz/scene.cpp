@@ -231,7 +231,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_t08",
       .title = "Didodevu Ridiriz",
-      .goal = story::Paragraphs({kSteer, kAtEachDoor}),
+      .goal = story::Paragraphs({kAtEachDoor, kSteer}),  // in the order that play brings them
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
                                                                   "stock/door", "→", "stock/crown"})},
                     {story::Paragraph(kSteer),
