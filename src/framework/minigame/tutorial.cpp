@@ -396,4 +396,14 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   return hand->object();
 }
 
+Ref<Object> kit::StickHand(Ref<Node> parent, Vec2 stick, float side) {
+  // The finger is nearer the picture's left side than its right: moved that way by the difference, the hand lies
+  // evenly about the diagonal between two arrows.
+  constexpr float kPush = 1.1f, kEvenly = 0.12f;
+  const Vec2 from = stick + Vec2{-1, side} * kEvenly;
+  const Ref<Object> hand = PointingHand(parent, from, from + Vec2{side, 1} * kPush);
+  hand->SetLocalRotation(Quat::FromEuler({0, 0, -45 * side}));
+  return hand;
+}
+
 }  // namespace vorby

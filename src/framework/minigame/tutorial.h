@@ -112,6 +112,9 @@ Ref<GennericTutorial> Tutorial(Ref<Node> parent);
 Ref<Object> Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds = 0);
 /// A hand that taps a place again and again, or drags from it to another.
 Ref<Object> PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dragTo = std::nullopt);
+/// A hand that pushes the knob of a stick at `stick` up and to the `side` (-1 or 1), slanted as it goes, so that it
+/// lies between the stick's arrows and hides none of them.
+Ref<Object> StickHand(Ref<Node> parent, Vec2 stick, float side);
 
 }  // namespace kit
 }  // namespace vorby

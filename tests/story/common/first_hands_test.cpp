@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 
 namespace vorby::story {
@@ -55,6 +56,39 @@ TEST(FirstHands, AHandShowingWhatToDoNeverLiesOverANumber) {
           if (std::none_of(number.text.begin(), number.text.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
           EXPECT_FALSE(hand->bounds().Overlaps(number.area)) << number.text << " under the hand " << waited << " s on";
+        }
+      }
+    }
+    EXPECT_GT(looks, 0) << "no hand was seen";
+  }
+}
+
+// A hand that shows how to push a stick slants between its arrows, so that all four stay in sight as it goes.
+TEST(FirstHands, AHandPushingAStickCoversNoneOfItsArrows) {
+  for (const char* scene : {"Levels/Phobia/TorchSearch/Stage1", "Levels/Radazoz/EstimationDiving/Stage1"}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    std::vector<Ref<Sprite>> arrows = Find("Joystick")->GetAllInChildren<Sprite>();
+    ASSERT_EQ(arrows.size(), 4u);
+    int looks = 0;
+    for (float waited = 0; waited < 8; waited += 0.05f) {
+      pilot.Wait(0.05f);
+      for (const Ref<Sprite>& hand : FindAll<Sprite>()) {
+        if (!hand->live() || hand->object()->name() != "hand") continue;
+        ++looks;
+        // The hand's drawing, about its finger, in its own turned frame: its square picture is drawn across the
+        // middle 70% of its width.
+        const Rect square = hand->localBounds();
+        const float margin = square.size().x * 0.15f;
+        const Rect picture{{square.min.x + margin, square.min.y}, {square.max.x - margin, square.max.y}};
+        for (const Ref<Sprite>& arrow : arrows) {
+          const Rect glyph = Rect::Around(arrow->bounds().centre(), arrow->bounds().size() * 0.6f);
+          for (const Vec2 corner :
+               {glyph.min, glyph.max, Vec2{glyph.min.x, glyph.max.y}, Vec2{glyph.max.x, glyph.min.y}}) {
+            const Vec3 local = hand->object()->ToLocal({corner, hand->position().z});
+            EXPECT_FALSE(picture.Contains(local.xy())) << "an arrow under the hand " << waited << " s on";
+          }
         }
       }
     }

@@ -80,6 +80,10 @@ TEST(PhobiaMummyMaze, GatheringEachWordsKeysEarnsThreeGems) {
     pilot.Wait(kThinkingSeconds);
     const std::string word = Listen(pilot);
     if (pilot.GameOver()) break;
+    const std::vector<Ref<Object>>& hooks = FindFirst<MMSettings>()->hooks;
+    EXPECT_EQ(std::count_if(hooks.begin(), hooks.end(), [](const Ref<Object>& hook) { return hook->active(); }),
+              std::ssize(word))
+        << "the tray shows a hollow for each letter of \"" << word << "\", and no more";
     GatherKeys(pilot, maze, word);
     Enter(pilot, maze, OptionFor(word));
   }

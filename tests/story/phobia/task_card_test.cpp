@@ -14,7 +14,7 @@ struct Listening {
 
 const Listening kGames[] = {
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen, then hit the rock with the word you heard."},
-    {"Levels/Phobia/FlappyBat/Stage1", "Tap the word you hear, then fly to the next door."},
+    {"Levels/Phobia/FlappyBat/Stage1", "Tap the picture of the word you hear, then fly on."},
     {"Levels/Phobia/FrankChase/Stage1", "Listen, then tap the word you heard."},
     {"Levels/Phobia/MummyMaze/Stage1", "Pick up the letters of the word you heard."},
     {"Levels/Phobia/Potions/Stage1", "Drag the jar of the word you hear into the pot."},

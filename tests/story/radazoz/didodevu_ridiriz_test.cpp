@@ -86,34 +86,42 @@ TEST(DidodevuRidiriz, OpeningAllSixDoorsQuicklyEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t08"));
 }
 
-/// Travels to the first door and waits for its problem.
+/// Begins, at the first door, and waits for its problem.
 std::string ToTheFirstDoor(Pilot& pilot) {
   pilot.Tap("Play");
-  pilot.Press({10, kCruising});
   pilot.WaitUntil([&] { return Find("Door problem") && !pilot.Read("Door problem/Question").empty(); }, 60);
-  pilot.Release();
   pilot.Wait(1);  // reads it
   return pilot.Read("Door problem/Question");
 }
 
-// On the way the card along the floor shows the next door's problem, in full in every language; the door then asks
-// the same one and judges its answer.
-TEST(DidodevuRidiriz, OnTheWayTheCardShowsTheNextDoorsProblemWhichTheDoorThenJudges) {
+// Play begins at the first door, its problem and keypad in sight and no way left to count. On the way after it the
+// card along the floor shows the next door's problem, in full in every language; that door then asks the same one and
+// judges its answer.
+TEST(DidodevuRidiriz, PlayBeginsAtTheFirstDoorAndOnTheWayTheCardShowsTheNextDoorsProblem) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  pilot.Wait(1.5f);
+  const std::string first = pilot.Read("Door problem/Question");
+  EXPECT_NE(first, "");
+  EXPECT_TRUE(Find("Door problem/Keypad/Submit"));
+  EXPECT_TRUE(pilot.TextsOn("Distance").empty()) << "a counter at nothing is not shown";
+  EXPECT_FALSE(Find("NextQuestion")) << "at the door the panel has it";
+  TypeOnTheKeypad(pilot, std::to_string(Solve(first)));
+  pilot.Tap(Find("Door problem/Keypad/Submit"));
   pilot.Wait(2);
+  EXPECT_EQ(pilot.Score(), 100);
   const std::string ahead = pilot.Read("NextQuestion");
+  EXPECT_NE(ahead, "") << "the way on shows the door after";
+  EXPECT_FALSE(pilot.TextsOn("Distance").empty());
   pilot.Press({10, kCruising});
   pilot.WaitUntil([&] { return Find("Door problem") && !pilot.Read("Door problem/Question").empty(); }, 60);
   pilot.Release();
   pilot.Wait(1);  // the panel pops in
   EXPECT_EQ(pilot.Read("Door problem/Question"), ahead);
-  EXPECT_FALSE(Find("NextQuestion")) << "at the door the panel has it";
   TypeOnTheKeypad(pilot, std::to_string(Solve(ahead)));
   pilot.Tap(Find("Door problem/Keypad/Submit"));
   pilot.Wait(2);
-  EXPECT_EQ(pilot.Score(), 100);
-  EXPECT_NE(pilot.Read("NextQuestion"), "") << "and the way on shows the door after";
+  EXPECT_EQ(pilot.Score(), 200);
 
   const Ref<Label> card = Find("NextQuestion")->Get<Label>();
   RandomSource random(7);

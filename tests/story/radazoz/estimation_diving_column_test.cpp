@@ -125,20 +125,27 @@ TEST(EstimationDivingColumn, CatchingTheEstimatesAndProvingTheSumEarnsThreeGemsA
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t03_2"));
 }
 
-// The first moments show what to catch: a bubble with its number rises into sight within three seconds of the dive,
-// while the hand that shows the first touch is still up, with no words over the way down.
-TEST(EstimationDivingColumn, TheFirstBubbleIsInSightSoonAfterTheDiveBegins) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+// The first moments show what to catch: a row of three bubbles, the estimate on one of them, rises into sight within
+// three seconds of the dive, while the hand that shows the first touch is still up, with no words over the way down.
+TEST(EstimationDivingColumn, TheFirstRowOfBubblesIsInSightSoonAfterTheDiveBeginsWithTheEstimateOnOne) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
     Pilot pilot(kScene, {.width = width, .height = height});
     pilot.Tap("Play");
     float seconds = 0;
     std::vector<SeenText> inSight;
-    for (; inSight.empty() && seconds < 6; seconds += 0.1f) {
+    for (; inSight.size() < 3 && seconds < 6; seconds += 0.1f) {
       pilot.Wait(0.1f);
       inSight = pilot.TextsOn("Estimate");
       std::erase_if(inSight, [](const SeenText& bubble) { return bubble.text.empty(); });
     }
     EXPECT_LE(seconds, 3) << width;
+    ASSERT_EQ(inSight.size(), 3u) << width;
+    const std::optional<int> estimate = EstimateOnTheCard(pilot);
+    ASSERT_TRUE(estimate) << width;
+    EXPECT_EQ(std::count_if(inSight.begin(), inSight.end(),
+                            [&](const SeenText& bubble) { return bubble.text == std::to_string(*estimate); }),
+              1)
+        << width;
     const Ref<Object> tutorial = Find("Tutorial");
     ASSERT_TRUE(tutorial) << width;
     EXPECT_TRUE(tutorial->active()) << width;

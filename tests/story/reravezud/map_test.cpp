@@ -11,7 +11,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
   story::OpensEachGameFromItsMap(
       kGeometryApp,
       {
-          {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Complete a simple symmetric figure"},
+          {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Mirror the crates"},
           {"Lvl_p04_2", "Levels/Reravezud/FunkyFruitFun/Stage2", "Name a line of symmetry: drag a word"},
           {"Lvl_p04_3", "Levels/Reravezud/FunkyFruitFun/Stage3", "Name a line of symmetry: tap a box"},
           {"Lvl_p02", "Levels/Reravezud/VuvazoroRazudo/Stage1", "Read the colour and name of the shape"},

@@ -41,6 +41,9 @@ Ref<Obstacle> MakeObstacle(Scene& scene, const ObstacleKind& kind) {
 Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
   const Ref<Object> room = NewObject(scene, "Room");
   PaperedRoom(room, kColours.far, kFloor);
+  // Each room's planks reach the widest screen's sides, so they lie under every room's carpet, not over the one
+  // before.
+  room->Child("Plank floor")->SetOrder(-1);
   for (const float x : {8.f, 24.f}) {
     // Dimmed, so that nothing on the wall is taken for an obstacle.
     kit::Prop(room, feature, {x, foot}, height)->colour = kDimmed;
@@ -49,8 +52,12 @@ Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
   AddSprite(room, story::kCobwebPicture, {16.2, 14}, 3.6f)->SetOpacity(0.35f);
   AddPanel(room, {14.2, 10.1}, {0.9, 15.8}, kColours.far.Darker(0.35f));
   constexpr float kCeiling = 15.8f;  // and up to the top of the tallest screen
+  const Colour ceiling = kColours.far.Darker(0.45f);
   AddPanel(room, {kStageCentre.x, (kCeiling + kFullestScreen.max.y) / 2}, {32.2, kFullestScreen.max.y - kCeiling},
-           kColours.far.Darker(0.45f));
+           ceiling);
+  // Coffered, as the panels below the paper are, so that on a tall screen it reads as a ceiling.
+  AddPanel(room, {kStageCentre.x, kCeiling + 0.15f}, {32.2, 0.3}, kColours.far.Lighter(0.15f));
+  for (float x = 2; x < 32; x += 4) AddPanel(room, {x, kCeiling + 2.1f}, {3.2, 2.6}, ceiling.Lighter(0.08f), 0.25f);
   AddPanel(room, {kStageCentre.x, 1}, {32.2, 1.1}, Hex(0xB8476B));
   return room;
 }
@@ -117,7 +124,7 @@ void Build(Scene& scene) {
   AddControl(game, game->upButton);
   // On the floor between the two keys, below anything that can be bumped, clear of Vorby where he starts and of the
   // screen's foot.
-  TaskCard(game, {19.7, 1.05}, {15.8, 1.1}, "Tap the word you hear, then fly to the next door.", {0, -1});
+  TaskCard(game, {19.7, 1.05}, {15.8, 1.1}, "Tap the picture of the word you hear, then fly on.", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);

@@ -35,6 +35,7 @@ void MMSettings::LayOutMaze() {
 void MMSettings::PlaceKeys(const std::string& word) {
   wordLength_ = static_cast<int>(word.size());
   keysCollected_ = rightKeysCollected_ = 0;
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]->SetActive(static_cast<int>(i) < wordLength_);
   keys_.clear();
   std::vector<Vec2> free = maze_.Places(Cell::Key);
   for (const char letter : KeyLetters(word, Random())) {

@@ -34,6 +34,8 @@ class MMSettings : public PhonicsGame {
   Ref<EnemyScript> mummy;
   Ref<Node> firstStep;  ///< the pointing hand, which starts where the figure does
   Ref<Node> keyRow;     ///< where the first key that is picked up goes
+  /// The tray's hollows, one shown for each letter of the word being asked.
+  std::vector<Ref<Object>> hooks;
 
   void update() override;
 

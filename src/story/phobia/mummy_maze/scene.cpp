@@ -12,7 +12,7 @@ constexpr Vec2 kKeyRow{5.2, 1.35};
 constexpr int kKeyHooks = 11;
 constexpr float kSignX = 29.1f;
 
-void Tomb(Scene& scene) {
+void Tomb(Scene& scene, MMSettings& game) {
   kit::BrickWall(scene, kStage, kStone);
   const Ref<Object> tomb = NewObject(scene, "Tomb");
   AddPanel(tomb, kMazeArea.centre(), kMazeArea.size() + Vec2{0.7, 0.7}, Hex(0xB9793F), 0.5f);
@@ -25,11 +25,10 @@ void Tomb(Scene& scene) {
   // The tray reaches a little further past its last hook than its first, as a key's shaft does past its ring.
   kit::Pill(tomb, {15.3, kKeyRow.y}, {22.8, 2.1});
   for (int i = 0; i < kKeyHooks; ++i) {
-    AddSprite(tomb, kKey, kKeyRow + Vec2{i * kKeyPitch, 0}, 1.7f)->colour = kit::kLilac.WithAlpha(0.13f);
+    const Ref<Sprite> hook = AddSprite(tomb, kKey, kKeyRow + Vec2{i * kKeyPitch, 0}, 1.7f);
+    hook->colour = kit::kLilac.WithAlpha(0.13f);
+    game.hooks.push_back(hook->object());
   }
-  AddPanel(tomb, {kSignX, 0.2}, {5.2, 0.5}, kSand.Darker(0.15f), 0.15f);
-  Lamp(tomb, "stock/amphora", {27.9, 0.4}, 2);
-  kit::Prop(tomb, "stock/beetle", {30.2, 0.45}, 1.6f, kit::Motion::Sway);
 }
 
 Ref<MummyKeyScript> Key(Scene& scene) {
@@ -71,7 +70,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   // The speaker keeps to the left edge of any screen, in the row of the keys.
   const auto game = PhonicsMinigame<MMSettings>(scene, Options(), {.centre = {1.9, kKeyRow.y}, .edges = {-1, 0}});
-  Tomb(scene);
+  Tomb(scene, *game);
   game->contents = NewObject(scene, "Maze");
   game->wall = AsTemplate(AddSprite(scene, "art/phobia/tomb-block", {}, kCell)->object());
   game->gem = AsTemplate(AddSprite(scene, kGem, {}, 1.2f)->object());

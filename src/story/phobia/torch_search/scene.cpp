@@ -111,7 +111,7 @@ void Build(Scene& scene) {
   game->diffLevelText = TopBarCounter(game, kLevelPlace, "stock/star", "DifLevelText");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kStickPlace, kStickPlace + Vec2{1.4, 1}), {-1, -1})});
+  tutorial->AddStage({KeepToEdges(kit::StickHand(tutorial, kStickPlace, 1), {-1, -1})});
   const Ref<Object> searching = NewObject(tutorial, "Searching");
   game->tapHint = NewObject(searching, "TapHint");
   kit::PointingHand(game->tapHint, {1.8, -0.9});

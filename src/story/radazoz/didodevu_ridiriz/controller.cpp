@@ -18,6 +18,7 @@ constexpr float kWrapAt = -16, kWrapTo = 48;
 constexpr float kSpawnX = 35;
 constexpr float kQuietBeforeADoor = 50;  ///< units in which nothing new comes
 constexpr float kNextDoor = 150;
+constexpr float kFirstRockAfter = 12;  ///< units past the first door, so that there is soon something to steer round
 constexpr int kDoors = 6, kEyeAfter = 3, kArmsAfter = 4;
 constexpr int kRightPoints = 100, kWrongPoints = -10;
 constexpr float kEyeSeconds = 15;
@@ -94,9 +95,9 @@ void SSIris::Update() {
 
 void SSSettings::Start() {
   GenericSettings::Start();
-  // The first rock comes soon, so that there is something to steer round from the start.
-  constexpr float kFirstRockAfter = 1;
-  obstacleSpawnTime_ = std::min(ObstacleGap(Random()), kFirstRockAfter);
+  // Play begins at the first door, its problem and keypad in sight, so that the child sees at once what the game
+  // asks; the way through the caves comes once it is open.
+  distance = 0;
   decorationSpawnTime_ = DecorationGap(Decor());
   gameEnded = answeringQuestion = questionAsked = false;
   question->SetActive(false);
@@ -129,6 +130,7 @@ void SSSettings::update() {
   speedScale = std::min(speedScale, maxSpeed) + seconds;
   if (playing()) Steer(seconds);
   if (nextCard) nextCard->SetActive(playing() && !answeringQuestion);
+  if (steeringMarks) steeringMarks->SetActive(!answeringQuestion);
   if (answeringQuestion) return;
   distance -= seconds * speedScale;
   ShowDistance();
@@ -137,7 +139,7 @@ void SSSettings::update() {
     bubbles->SetActive(false);
     StartRoutine(MoveDoor(true));
     StartRoutine(NewQuestion());
-    if (tut) tut->ChangeStage(2);
+    if (tut && questionsAnswered > 0) tut->ChangeStage(2);
     return;
   }
   if (distance < kQuietBeforeADoor) return;
@@ -168,14 +170,14 @@ void SSSettings::SpawnRandomDecoration() {
 void SSSettings::SteerTowards(float y) {
   if (!playing()) return;
   steerTo_ = std::clamp(y, lowest, highest);
-  if (tut) tut->ChangeStage(1);
+  if (tut && !answeringQuestion) tut->ChangeStage(2);
 }
 
 void SSSettings::Steer(float seconds) {
   Vec3 place = sub->position();
   const float wanted = steerTo_.value_or(place.y);
   // It leans into a climb or a dive, and levels out again when let go.
-  const float tilt = steerTo_ ? std::clamp((wanted - place.y) * 6, -kTilt, kTilt) : 0;
+  const float tilt = steerTo_ && !answeringQuestion ? std::clamp((wanted - place.y) * 6, -kTilt, kTilt) : 0;
   sub->SetAngle(sub->angle() + (tilt - sub->angle()) * std::min(1.f, seconds * 10));
   if (answeringQuestion) return;
   place.y += std::clamp(wanted - place.y, -steerSpeed * seconds, steerSpeed * seconds);
@@ -190,7 +192,8 @@ void SSSettings::Slowed() {
 
 Routine SSSettings::MoveDoor(bool shut) {
   PlayOneShot("audio/effects/door");
-  constexpr float kShutY[] = {12.6f, 4.5f}, kOpenY[] = {20.2f, -4.5f};
+  // Open, each half is out of sight beyond the tallest screen's edge.
+  constexpr float kShutY[] = {12.6f, 4.5f}, kOpenY[] = {25, -8};
   for (int i = 0; i < 2; ++i) {
     doorHalves[i]->SetActive(true);
     if (shut) doorHalves[i]->SetPosition({doorHalves[i]->position().x, kOpenY[i], 0.5f});
@@ -266,12 +269,13 @@ Routine SSSettings::QuestionAnswered() {
   question->SetActive(false);
   DrawProblem();
   distance = kNextDoor;
-  obstacleSpawnTime_ = ObstacleGap(Random());
+  obstacleSpawnTime_ = questionsAnswered == 1 ? kFirstRockAfter : ObstacleGap(Random());
   decorationSpawnTime_ = DecorationGap(Decor());
   answeringQuestion = false;
   speedScale = 1;
   bubbles->SetActive(true);
-  if (tut) tut->ChangeStage(3);
+  ShowDistance();
+  if (tut) tut->ChangeStage(1);
   for (const Ref<Object>& half : doorHalves) half->SetActive(false);
 }
 

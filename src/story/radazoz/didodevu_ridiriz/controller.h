@@ -68,7 +68,8 @@ class SSSettings : public GenericSettings {
   // Set by the scene.
   Ref<Object> sub;
   Ref<kit::Character> vorby;
-  Ref<Object> bubbles;  ///< behind the submarine, which stop while it waits at a door
+  Ref<Object> bubbles;        ///< behind the submarine, which stop while it waits at a door
+  Ref<Object> steeringMarks;  ///< the up and down marks in the water, shown only while the submarine travels
   Ref<Label> distanceFromQuestion;
   std::array<Ref<Object>, 2> doorHalves;  ///< the upper and lower half of the door
   Ref<Object> vault;                      ///< behind the last door

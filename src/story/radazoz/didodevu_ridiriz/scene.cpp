@@ -45,7 +45,8 @@ enum Text {
   kTypeHint,
 };
 
-constexpr float kSubX = 7, kDoorX = 15.5f;
+/// The door stands clear of the problem's card beside it, its lock in sight.
+constexpr float kSubX = 7, kDoorX = 12.6f;
 constexpr Colour kDeep = Hex(0x0E3D6B), kShallow = Hex(0x1F7FB0), kRock = Hex(0x3A3566), kFarRock = Hex(0x2B5C85),
                  kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E);
 
@@ -135,10 +136,12 @@ void Submarine(Scene& scene, Ref<SSSettings> game) {
 void Door(Scene& scene, Ref<SSSettings> game) {
   for (int i = 0; i < 2; ++i) {
     const Ref<Object> half =
-        NewObject(scene, i == 0 ? "Upper door" : "Lower door", {kDoorX, i == 0 ? 20.2f : -4.5f, 0.5f});
+        NewObject(scene, i == 0 ? "Upper door" : "Lower door", {kDoorX, i == 0 ? 25.f : -8.f, 0.5f});
     const float height = i == 0 ? 7.2f : 9;
-    AddPanel(half, {}, {4.2f, height}, kDoorIron.Darker(0.25f), 0.3f);
-    AddPanel(half, {0, 0, -0.02f}, {3.4f, height - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
+    // The lower half reaches on below the foot of the tallest screen, so that its end never shows under the keys.
+    const float below = i == 0 ? 0 : 4, middle = -below / 2;
+    AddPanel(half, {0, middle}, {4.2f, height + below}, kDoorIron.Darker(0.25f), 0.3f);
+    AddPanel(half, {0, middle, -0.02f}, {3.4f, height + below - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
     for (float x : {-1.f, 1.f}) {
       for (float y : {-2.4f, 0.f, 2.4f}) AddOval(half, {x, y, -0.05f}, {0.45f, 0.45f}, kDoorIron.Lighter(0.3f));
     }
@@ -228,7 +231,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_t08",
       .title = "Didodevu Ridiriz",
-      .goal = story::Paragraphs({kSteer, kAtEachDoor}),
+      .goal = story::Paragraphs({kAtEachDoor, kSteer}),  // in the order that play brings them
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
                                                                   "stock/door", "→", "stock/crown"})},
                     {story::Paragraph(kSteer),
@@ -265,11 +268,13 @@ void Build(Scene& scene) {
   water->Add<SSTapArea>()->settings = game;
   // Marks high and low in the water show that a finger held there steers the submarine up or down. They stand to
   // the left of its course, so that the submarine never covers them at any height, clear of the card along the floor.
+  // At a door nothing steers, and they are put away.
   constexpr float kMarkX = kSubX - 4 - 16;
+  const Ref<Object> marks = game->steeringMarks = NewObject(water, "Marks");
   for (const float y : {3.6f, -2.8f}) {
     // Solid, with a lip as a key has, since a finger held there does steer.
-    AddOval(water, {kMarkX, y - 0.15f, 0.01f}, {1.5f, 1.5f}, kit::kCalm.Darker(0.3f));
-    const Ref<Panel> mark = AddOval(water, {kMarkX, y, 0}, {1.5f, 1.5f}, kit::kCalm);
+    AddOval(marks, {kMarkX, y - 0.15f, 0.01f}, {1.5f, 1.5f}, kit::kCalm.Darker(0.3f));
+    const Ref<Panel> mark = AddOval(marks, {kMarkX, y, 0}, {1.5f, 1.5f}, kit::kCalm);
     kit::Prop(mark->object(), y > 0 ? "art/ui/up" : "art/ui/down", {0, -0.55f}, 1.1f)->colour = kit::kInk;
   }
   game->distanceFromQuestion = kit::BoardCounter(scene, {4.4f, 14.2f, 0}, 5, "stock/door", "60", "Distance", kTimber);
@@ -278,12 +283,11 @@ void Build(Scene& scene) {
   game->controls = {water};
 
   game->tut = kit::Tutorial(scene);
-  const Rect left{{0.4f, 10.2f}, {13.2f, 13.3f}};
+  const Rect left{{0.4f, 2.7f}, {10.3f, 6.9f}};  // between the submarine and the keys, left of the door
   // Rocks hang from the roof and rise from the floor all along the way: the steering is shown by a hand alone, with
   // no words over the roof, and the rocks are left to the start page.
+  game->tut->AddStage({story::FittedHint(game->tut, left, story::Paragraph(kTypeHint), 7, 3)});
   game->tut->AddStage({kit::PointingHand(game->tut, {12, 6}, Vec2{12, 11})});
-  game->tut->AddStage({});
-  game->tut->AddStage({story::FittedHint(game->tut, left, story::Paragraph(kTypeHint))});
   game->tut->AddStage({});
 }
 

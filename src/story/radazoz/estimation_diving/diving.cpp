@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
@@ -27,9 +28,10 @@ constexpr float kSlotReach = 1.8f;
 constexpr Vec3 kLabelScale{1, 1, 1};
 constexpr Vec3 kSurfacePoint{23, 20, 0};
 constexpr float kLowestNumber = 2.6f, kHighestNumber = 11.6f;
-constexpr float kSeaMiddle = 16;      ///< of the sea, from its origin
-constexpr Vec2 kFirstBubble{13, -3};  ///< where the first bubble starts, beside the others' column
-constexpr float kRiserSize = 2.5f;    ///< across a bubble or a creature
+constexpr float kSeaMiddle = 16;  ///< of the sea, from its origin
+constexpr int kInARow = 3;        ///< bubbles side by side, as many as a deal of estimates holds
+constexpr float kRowPitch = 5, kFirstRow = -3;
+constexpr float kRiserSize = 2.5f;  ///< across a bubble or a creature
 /// The clam opens over half a second; its pearl sinks at 1.5 a second and fades out over 2 seconds.
 constexpr float kClamOpenSeconds = 0.5f, kPearlSinkSpeed = 1.5f, kPearlFadeRate = 0.5f;
 
@@ -88,14 +90,14 @@ void DivingSettings::StartGame() {
 
 void DivingSettings::SetupBubbles() {
   bubbleHolder->DestroyChildren();
-  // The first is in sight soon after the dive begins, rising at the right beside the first hint rather than through
-  // it; the rest follow at the usual spacing.
-  float offset = kFirstBubble.y;
+  // They rise in rows of three side by side, each row one deal with the estimate on one of its bubbles, so that the
+  // child sees the choice together; the first row is in sight soon after the dive begins.
+  float offset = kFirstRow;
   for (int i = 0; i < bubbles; ++i) {
-    if (i > 0) offset -= static_cast<float>(Random().Between(6, 8));
+    if (i > 0 && i % kInARow == 0) offset -= static_cast<float>(Random().Between(8, 10));
     const Ref<Object> made = Instantiate(bubble, bubbleHolder);
     made->SetActive(true);
-    made->SetLocalPosition({i == 0 ? kFirstBubble.x : static_cast<float>(Random().Between(-7, 6)), offset, 0});
+    made->SetLocalPosition({(i % kInARow - 1) * kRowPitch, offset, 0});
   }
 }
 
@@ -113,7 +115,11 @@ void DivingSettings::GenerateQuestion() {
   answer = sum_.estimate();
   question->text = fmt::format("{} {} {}", sum_.a, sum_.addition ? "+" : "−", sum_.b);
   log::Debug("{} {} {} = {}", sum_.a, sum_.addition ? "+" : "-", sum_.b, answer);
+  // Each row is a three of its own, so that every row carries the estimate once.
+  std::optional<float> row;
   for (const Ref<DivingItems>& item : bubbleHolder->GetAllInChildren<DivingItems>()) {
+    if (row != item->localPosition().y) deal_.NewThree();
+    row = item->localPosition().y;
     item->number->text = std::to_string(deal_.Next(answer, Random()));
   }
 }
@@ -164,10 +170,16 @@ void DivingSettings::update() {
 }
 
 Routine DivingSettings::Fall() {
+  // A hint gives way to the first thing that rises into it, from the first moment of the dive.
+  const auto giveWay = [this] {
+    gaveWay_ = gaveWay_ || SomethingRisesIntoTheHint();
+    if (gaveWay_) GiveWay(tutorial);
+  };
   // Into the water, and slowing down.
   fallSpeed = kEntrySpeed;
   while (background->position().y < -1.5f) {
     background->Move({0, kEntrySpeed * DeltaTime(), 0});
+    giveWay();
     co_await NextFrame();
   }
   PlayOneShot("audio/effects/splash");
@@ -175,6 +187,7 @@ Routine DivingSettings::Fall() {
   while (fallSpeed > 1) {
     background->Move({0, fallSpeed * DeltaTime(), 0});
     fallSpeed -= 3 * DeltaTime();
+    giveWay();
     co_await NextFrame();
   }
   fallSpeed = 1;
@@ -185,8 +198,7 @@ Routine DivingSettings::Fall() {
     const float seconds = DeltaTime();
     bubbleHolder->SetLocalPosition(bubbleHolder->localPosition() + Vec3{0, holderRise * seconds, 0});
     background->Move({0, fallSpeed * seconds, 0});
-    gaveWay_ = gaveWay_ || SomethingRisesIntoTheHint();
-    if (gaveWay_) GiveWay(tutorial);
+    giveWay();
     Vec3 at = player->position();
     const float middle = kSeaMiddle + background->position().x;
     at.x = std::clamp(at.x + moveSpeed * seconds, middle - leftOfSea, middle + rightOfSea);

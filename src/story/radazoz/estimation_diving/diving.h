@@ -57,7 +57,7 @@ class DivingSettings : public GenericSettings {
 
   // Tuning.
   int bubbles = 80;
-  float floorY = 270;                   ///< how far the sea rises before Vorby reaches the floor
+  float floorY = 150;                   ///< how far the sea rises before Vorby reaches the floor
   float tankSeconds = 40;               ///< that a full tank lasts
   float holderRise = 1.1f;              ///< units a second that the bubbles rise by themselves
   float reach = 1.5f;                   ///< within which a bubble or a creature touches Vorby

@@ -56,6 +56,8 @@ int WrongEstimate(int answer, RandomSource& random);
 class BubbleDeal {
  public:
   int Next(int answer, RandomSource& random);
+  /// The next number dealt begins a new three.
+  void NewThree() { ratio_.clear(); }
 
  private:
   std::vector<bool> ratio_;

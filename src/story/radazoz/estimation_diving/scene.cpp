@@ -223,8 +223,10 @@ void QuestionCard(Scene& scene, Ref<L3AltSettings> game) {
   game->questionOperator = AddLabel(card, "", {-1.9f, -0.45f}, {.size = 12, .name = "Operator"});
   game->secondNumber = AddLabel(card, "", {0, -0.45f}, {.size = 12, .name = "Second"});
   AddLabel(card, "≈", {1.9f, -0.45f}, {.size = 12});
-  game->Selection =
-      AddLabel(card, "", {3.9f, -0.45f}, {.size = 12, .colour = kit::kInk.Lighter(0.3f), .name = "Chosen"});
+  // What is chosen, or "?" till then, begins just after the "≈".
+  game->Selection = AddLabel(
+      card, "", {4.6f, -0.45f},
+      {.size = 12, .colour = kit::kInk.Lighter(0.3f), .box = {3.8f, 1.6f}, .align = Align::Left, .name = "Chosen"});
 }
 
 /// The oxygen left, with what was lost lately behind it. Like the score above it, it keeps to the top left corner of
@@ -327,9 +329,8 @@ void Build(Scene& scene) {
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{0.6f, 0.2f}, {19.8f, 2.4f}};
-  game->tutorial->AddStage(
-      {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kJoystickHint)),
-       KeepToEdges(kit::PointingHand(game->tutorial, kStickPlace.xy(), kStickPlace.xy() + Vec2{-1.4f, 0}), {1, -1})});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kJoystickHint)),
+                            KeepToEdges(kit::StickHand(game->tutorial, kStickPlace.xy(), -1), {1, -1})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kFindTheEstimate))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kWildlifeTip))}, true);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSwapHint)),
@@ -343,6 +344,8 @@ void Build(Scene& scene) {
 constexpr float kSeaBedOnScreen = 2.6f, kSeaStart = -6, kDiverHeight = 9.6f;
 constexpr Vec3 kProvePlace{15.4f, 8.6f, 0};
 constexpr float kSlotSpacing = 5.4f;
+/// Beside Vorby, between him and the right-hand bubble of a row as it rises.
+constexpr float kHandX = 18.8f;
 
 /// A bubble of the column, with its number.
 Ref<Object> ColumnBubble(Ref<DivingSettings> game) {
@@ -446,7 +449,7 @@ void BuildSecond(Scene& scene) {
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{0.6f, 0.2f}, {31.4f, 2.4f}};
   // Vorby dives through the whole of the screen below him: a hand beside him shows the first touch, with no words.
-  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {22, 7})});
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kHandX, kDiverHeight - 0.6f})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kNearestTenHint))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSlotsHint))});
   game->tutorial->AddStage({});

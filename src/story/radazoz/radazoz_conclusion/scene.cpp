@@ -220,6 +220,10 @@ void LedgeSection(Scene& scene, Ref<TCSettings> game, int k) {
   Rock(scene, game, x0 + 9, x0 + 16, kLedge);
   const Ref<Object> jet = NewObject(scene, "Water jet", {x0 + 7.6f, kGround, 0});
   AddOval(jet, {0, 0.05f, 0}, {2, 0.5f}, kRock.Darker(0.4f));
+  // Its mouth fades whole at the screen's edges, as the stars do, so that no scrap of it shows by the keys there.
+  if (const std::vector<Ref<FadeAtTheEdges>> caves = FindAll<FadeAtTheEdges>(); !caves.empty()) {
+    caves.front()->marks.push_back({jet, {{-1, -0.2f}, {1, 0.3f}}});
+  }
   const auto boost = jet->Add<TCWaterBoost>();
   boost->water = NewObject(jet, "Water");
   AddPanel(boost->water, {0, 2.5f}, {1.4f, 5}, kit::kCalm.WithAlpha(0.75f), 0.7f);

@@ -1,6 +1,7 @@
 #include "story/radazoz/stolen_schematics/controller.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/audio/audio.h"
@@ -37,6 +38,8 @@ constexpr int kTorpedoUpgrade = 3;
 constexpr float kFadeAllowance = 3;  ///< seconds for a spent torpedo's ribbon to fade
 constexpr float kTorpedoGap = 0.25f, kLockAfter = 0.5f, kTorpedoDrag = 1.2f;
 constexpr float kSeaBottom = -1, kSeaTop = 18;
+/// The question's place and height on its card, under a heading or alone.
+constexpr float kHeadedQuestionY = -0.5f, kHeadedQuestionHeight = 2.4f, kWholeCardHeight = 2.6f;
 constexpr Vec3 kFeedback{20, 9, 0};
 constexpr char kFire[] = "audio/effects/shoot", kBoom[] = "audio/effects/boom", kPickUp[] = "audio/effects/pick-up",
                kLaunch[] = "audio/effects/rocket", kLevelUp[] = "audio/effects/power-up";
@@ -356,8 +359,16 @@ void StolenSchematicSettings::NextQuestion() {
   if (source_ != QuestionSource::OwnRules) {
     answer = roundedAnswer = asked_.answer;
     question->text = asked_.text;
-    questionHeading->text = answerHeading;
+    // A question in words, such as "Count back from 796 by 100", says itself what to do; only a bare sum is headed
+    // "Work out:".
+    const bool inWords =
+        std::any_of(asked_.text.begin(), asked_.text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    questionHeading->text = inWords ? "" : answerHeading;
   }
+  // Without a heading the question has the whole card.
+  const bool headed = !questionHeading->text.empty();
+  question->SetLocalPosition({0, headed ? kHeadedQuestionY : 0, question->localPosition().z});
+  question->box = {question->box.x, headed ? kHeadedQuestionHeight : kWholeCardHeight};
   log::Debug("question {}: schematic {}", question->text, roundedAnswer);
 }
 

@@ -200,21 +200,27 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
           ->OnTap(game, &L4Settings::CheckAnswer);
       break;
     case Stage::FreeCalculations: {
-      // (a ± b) ± (c ± d): each pair on a tray of its own, the signs between.
-      // Packed a little upwards so that the keypad's lowest key stays on the panel, and on the screen.
-      constexpr float kTraysY = 3.35f, kSignsY = 1.25f;
+      // (a ± b) ± (c ± d) in one line, as it is read: each pair with its sign on a tray of its own, the third sign
+      // between the trays. Packed a little upwards so that the keypad's lowest key stays on the panel, and on the
+      // screen.
+      constexpr float kLineY = 2.2f, kNumberWidth = 1.6f, kSignWidth = 1.5f, kInPair = 0.08f, kBetweenPairs = 0.2f;
       // The digits in a block of four rows, with the tick as a tall key beside them, so that everything keeps a
       // margin of the panel's own.
       constexpr Vec2 kDigits{-1.2f, -3.7f};
-      // The trays keep a margin of the panel's own inside its edges.
-      for (const float x : {-3.1f, 3.1f}) AddPanel(panel, {x, kTraysY}, {5.5f, 2.5f}, kit::kCalm, 0.5f);
-      const float xs[] = {-4.45f, -1.75f, 1.75f, 4.45f};
-      for (int i = 0; i < 4; ++i) slot({xs[i], kTraysY, 0}, {2.4f, 2}, fmt::format("Number {}", i + 1));
-      const float signs[] = {-3.1f, 0, 3.1f};
+      constexpr float kPairX = kBetweenPairs + kSignWidth / 2 + kNumberWidth + kInPair + kSignWidth / 2;
+      constexpr float kFromSign = kSignWidth / 2 + kInPair + kNumberWidth / 2;
+      for (const float x : {-kPairX, kPairX}) {
+        AddPanel(panel, {x, kLineY}, {2 * kNumberWidth + kSignWidth + 2 * kInPair + 0.2f, 2.5f}, kit::kCalm, 0.5f);
+      }
+      const float xs[] = {-kPairX - kFromSign, -kPairX + kFromSign, kPairX - kFromSign, kPairX + kFromSign};
+      for (int i = 0; i < 4; ++i) slot({xs[i], kLineY, 0}, {kNumberWidth, 2}, fmt::format("Number {}", i + 1));
+      const float signs[] = {-kPairX, 0, kPairX};
       for (int i = 0; i < 3; ++i) {
-        const auto sign = kit::Button(
-            panel, {signs[i], kSignsY, 0}, "",
-            {.size = {1.7f, 1.6f}, .colour = kit::kAttention, .fontSize = 11, .name = fmt::format("Sign {}", i + 1)});
+        const auto sign = kit::Button(panel, {signs[i], kLineY, 0}, "",
+                                      {.size = {kSignWidth, 1.6f},
+                                       .colour = kit::kAttention,
+                                       .fontSize = 11,
+                                       .name = fmt::format("Sign {}", i + 1)});
         sign->OnTap(game, &L4Settings::ToggleSign, i);
         game->OperatorButtons[i] = sign;
         game->operatorLabels[i] = sign->label;

@@ -286,12 +286,9 @@ void Build(Scene& scene, int stage) {
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{7.5f, 0.1f}, {24.5f, 2.5f}};
   if (cage) {
-    game->tutorial->AddStage(
-        {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint)),
-         ClearOfLobsters(KeepToEdges(kit::PointingHand(game->tutorial, {5, 1}), {-1, -1}), *game)});
-    game->tutorial->AddStage(
-        {story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint)),
-         ClearOfLobsters(KeepToEdges(kit::PointingHand(game->tutorial, {28.6f, 1}), {1, -1}), *game)});
+    // The hints name the keys beside them on the sand; a hand on a key at the foot would reach up among the lobsters.
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint))});
+    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint))});
   } else {
     // In a line along the sand, below the lowest lobster's lane and the hand's drag.
     const Rect sandArea{{3.5f, 0.1f}, {28.5f, 2.15f}};

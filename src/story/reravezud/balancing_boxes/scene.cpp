@@ -49,6 +49,7 @@ enum Text {
   kUseArrows,
   kBalanceHint,
   kPickHint,
+  kSteerWhenShown,
 };
 
 constexpr Deck kDeck;
@@ -289,7 +290,7 @@ void SymmetryExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p01",
           .title = "Balancing Boxes",
-          .goal = story::Paragraphs({kGoal, kPickHint, kUseArrows}),
+          .goal = story::Paragraphs({kBalanceHint, kPickHint, kSteerWhenShown}),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/package", "→", "stock/sailboat"})},
                         {Words(kInstructions), MirrorExample},
