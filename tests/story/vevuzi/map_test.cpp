@@ -17,7 +17,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "Read the question at the top"},
           {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},
           {"Lvl_pr12", "Levels/Vevuzi/Restaurant/Stage1", "Round the oven's number"},
-          {"Lvl_pr08", "Levels/Vevuzi/Seeds/Stage1", "Melt the trees using an ascending order"},
+          {"Lvl_pr08", "Levels/Vevuzi/Seeds/Stage1", "Walk Vorby to the bag with the arrows"},
           {"Lvl_pr08_2", "Levels/Vevuzi/Seeds/Stage2", "Melt the trees using an ascending order"},
           {"Lvl_pr08_3", "Levels/Vevuzi/Seeds/Stage3", "Melt the trees using an ascending order"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},

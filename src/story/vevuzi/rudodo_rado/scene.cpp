@@ -30,7 +30,7 @@ constexpr int kOutcome = 3;
 constexpr int kMission = 1, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kInAscendingOrder = 14, kBirdWarning = 15, kGrab = 19,
               kDrop = 20;
-constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kCompareGoal = 124;
+constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kCompareGoal = 124, kFirstStageGoal = 125;
 
 constexpr float kGround = 2.6f;
 /// The opening glide starts this far above the valley, two hundredths of a unit a frame and quicker as it goes: it
@@ -153,7 +153,9 @@ kit::MinigameOptions Options(int stage) {
   return {.level = stage == 1 ? "Lvl_pr08" : "Lvl_pr08_" + std::to_string(stage),
           .title = story::StageTitle("Rudodo Rado", stage),
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kGoal, stage == 1 ? kAscending : kCompareGoal}),
+          // The first stage's page names the keys and the trees' numbers that play shows; the later stages add the
+          // comparison to the order.
+          .goal = stage == 1 ? story::Paragraph(kFirstStageGoal) : story::Paragraphs({kGoal, kCompareGoal}),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},
           .seconds = stage == 1 ? kSecondsWithoutComparisons : kSecondsWithComparisons,
