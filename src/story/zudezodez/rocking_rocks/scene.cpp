@@ -13,6 +13,7 @@
 #include "framework/kit/whole_scenery.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/props_on_stage.h"
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/common/slingshot.h"
 #include "story/zudezodez/rocking_rocks/controller.h"
@@ -127,10 +128,14 @@ void Place(Scene& scene) {
   kit::KeepSceneryWhole(heavens);
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
-  // The aqueduct that the rocks are for, still being built.
-  kit::Prop(props, "art/zudezodez/deviridi_rodor/aqueduct", {31.5f, kGround + 3.4f, 0}, 6.8f)->colour =
+  // The aqueduct that the rocks are for, still being built, past the cart: it shows only where the screen is wide
+  // enough to show all of it.
+  const Ref<Object> aqueduct = NewObject(props, "Aqueduct");
+  kit::Prop(aqueduct, "art/zudezodez/deviridi_rodor/aqueduct", {31.5f, kGround + 3.4f, 0}, 6.8f)->colour =
       kSandstone.Darker(0.05f);
-  DesertPlant(props, {31.4f, kGround}, 3.6f);
+  aqueduct->Add<story::FadesAtTheSides>()->asOne = true;
+  // Whole on the narrowest screen.
+  DesertPlant(props, {29.9f, kGround}, 3.4f);
   // Past the edge of a 4:3 screen, in sight only on a wider one.
   DesertPlant(props, {-1.4f, kGround}, 3, true);
   // On the dune between the slingshot and the cart, clear of the weights' tags.
