@@ -157,7 +157,6 @@ class Drifter : public SceneryMotion {
   float x_ = 0, shownX_ = 0;
 };
 
-/// Lets its particles go while the screen is in use, and lets the last of them die away once it is left alone.
 template <class T>
 Ref<T> InBackdrop(Ref<T> piece) {
   if (!piece->parent()) piece->SetLayer(Layer::Backdrop);
