@@ -35,6 +35,8 @@ constexpr float kLeastTarget = 1.6f;
 /// A colour that nothing in the booth has, as a screenshot's background.
 constexpr Colour kBoothKey = Hex(0xFF00E1);
 constexpr Colour kInk = Hex(0x2B2B3C);
+/// The table and the crane are of wood, and the crates are its paler kind.
+constexpr Colour kWood = Hex(0x9A6B3F), kCrate = Hex(0xD9A05B), kBucket = Hex(0x3D8BD9);
 
 /// Pins a numbered star on the card for each thing that has worked, once each, in rows of four, as a sticker chart
 /// fills: with no empty places waiting. Each star's number is named after what worked, so that a test can wait for it.
@@ -63,7 +65,7 @@ constexpr int kFrames = 1;
 
 /// A beam of a stand, behind what it holds.
 Ref<Panel> AddFrame(Scene& scene, Vec2 centre, Vec2 size) {
-  const Ref<Panel> beam = AddPanel(scene, centre, size, kInk, 0.15f);
+  const Ref<Panel> beam = AddPanel(scene, centre, size, kWood, 0.15f);
   beam->SetOrder(-2);
   beam->SetGroup(kFrames);
   return beam;
@@ -225,13 +227,13 @@ class Dropper : public Component {
 
 void AddPixelCup(Scene& scene, Ref<Report> report) {
   constexpr int kWidth = 48, kHeight = 24, kWall = 8;
-  Image pixels = Image::Filled(kWidth, kHeight, kPurple);
+  Image pixels = Image::Filled(kWidth, kHeight, kBucket);
   for (int y = 0; y < kHeight - kWall; ++y) {
     for (int x = kWall; x < kWidth - kWall; ++x) pixels.Set(x, y, kClear);
   }
-  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {22.6f, 2}, 2);
+  const Ref<Sprite> cup = AddSprite(scene, Picture::FromImage(std::move(pixels)), {23.7f, 2}, 2);
   AddTracedCollider2D(cup);
-  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {22.6f, 11}, kLeastTarget);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/baseball", {23.7f, 11}, kLeastTarget);
   AddCircle2D(ball, kLeastTarget / 2);
   ball->Add<Body2D>();
   const auto dropper = ball->Add<Dropper>();
@@ -251,15 +253,15 @@ void AddButton(Scene& scene, Vec2 position, const char* name, const char* text, 
   face->Add<Tappable>()->action = std::move(action);
 }
 
-/// The playground's board: its name, a sum with fractions in it, and a greeting in three more scripts.
+/// The playground's board: its name, and what the child is to do there.
 void AddTexts(Scene& scene) {
   const Ref<Panel> card = AddPanel(scene, {16, 13.75f}, {11.4f, 7.3f}, kPaper, 0.6f);
   card->lip = 0.2f;
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
   AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
-  AddLabel(scene, "<color=#7C5CE0><frac=1/2></color> + <frac=1/4> = <frac=3/4>", {16, 14.1f}, {.size = 10});
-  AddLabel(scene, "Привет · Xin chào · مرحبًا", {16, 11.8f}, {.size = 7.5f, .bold = false});
+  AddLabel(scene, "Each toy that works wins a <color=#7C5CE0>star</color>.", {16, 14.2f}, {.size = 6.8f});
+  AddLabel(scene, "Tap More apples to make more!", {16, 12.3f}, {.size = 6.8f, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.
@@ -293,7 +295,7 @@ void AddFallingThings(Scene& scene, Ref<Report> report) {
   const Rect land{kFullestScreen.min, {kFullestScreen.max.x, 1}};
   AddPanel(scene, land.centre(), land.size(), kLand)->SetOrder(-1);
 
-  const Ref<Sprite> ball = AddSprite(scene, "stock/soccer-ball", {26, 5}, 2);
+  const Ref<Sprite> ball = AddSprite(scene, "stock/soccer-ball", {26.8f, 5}, 2);
   AddCircle2D(ball, 1)->bounciness = 0.5f;
   ball->Add<Body2D>();
   ball->Add<Witness>(report, "2D physics");
@@ -332,7 +334,8 @@ class Crane : public Component {
     const Vec3 from = pushed->position();
     for (int frame = 0; frame < 90; ++frame) {
       trolley->Move({-0.02f, 0, 0});
-      pusher->Move({-0.04f, 0, 0});
+      // Far enough to move the crates, and not so far that they end against the melon.
+      pusher->Move({-0.027f, 0, 0});
       co_await NextPhysicsStep();
     }
     co_await Seconds(1);
@@ -343,7 +346,7 @@ class Crane : public Component {
 };
 
 void AddCrane(Scene& scene, Ref<Report> report) {
-  constexpr float kLink = 0.8f, kHook = 12.4f, kX = 25;
+  constexpr float kLink = 0.8f, kHook = 12.4f, kX = 26.2f;
   const Ref<Crane> joints = NewObject(scene, "Crane")->Add<Crane>();
   joints->report = report;
   joints->trolley = AddCube(scene, "Trolley", {kX, kHook + 0.25f}, {2, 0.5, 1}, kPurple);
@@ -363,8 +366,8 @@ void AddCrane(Scene& scene, Ref<Report> report) {
   // The crane's arm, which the trolley runs under, on a mast that stands on the ground.
   AddFrame(scene, {26.6f, kHook + 0.7f}, {9.4f, 0.4f});
   AddFrame(scene, {31, (kHook + 1.9f) / 2}, {0.5f, kHook - 0.1f});
-  for (float y : {1.5f, 2.5f}) joints->pushed = AddCube(scene, "Crate", {22, y}, {1, 1, 1}, kPurple);
-  joints->pusher = AddCube(scene, "Pusher", {23.5f, 2}, {0.5, 2, 1}, kLand);
+  for (float y : {1.5f, 2.5f}) joints->pushed = AddCube(scene, "Crate", {22.3f, y}, {1, 1, 1}, kCrate);
+  joints->pusher = AddCube(scene, "Pusher", {23.8f, 2}, {0.5, 2, 1}, kLand);
   joints->pusher->kinematic = true;
 }
 
@@ -430,9 +433,10 @@ class Rope : public Component {
     co_await Seconds(1);
     const bool fell = line->points[1].y < links.front()->position().y - 4 && pear->position().y < 5;
     if (line->points.size() == links.size() && fell) report->Worked("Joints");
-    // Fallen, it would lie about as a loose line, under a peg that holds nothing.
+    // Fallen, it would lie about as a loose line, under a peg that holds nothing, and the pear in a scrap under a key.
     line->SetEnabled(false);
     peg->SetEnabled(false);
+    pear->Get<Sprite>()->SetEnabled(false);
   }
 };
 
