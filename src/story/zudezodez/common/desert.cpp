@@ -18,7 +18,7 @@ Ref<Object> Desert(Ref<Node> parent, const DesertOptions& options) {
   far.shift = 6 + options.shift;
   middle.shift = -3 - options.shift;
   near.shift = 11 + options.shift;
-  kit::Mesas(desert, options.groundTop + 5.6f, kColours.far, far);
+  if (options.mesas) kit::Mesas(desert, options.groundTop + 5.6f, kColours.far, far);
   if (options.pyramids) {
     kit::Prop(desert, "art/scenery/pyramid", {9 + options.shift, options.groundTop + 2.6f}, 2.6f)->colour =
         kColours.horizon.Darker(0.05f);

@@ -23,8 +23,9 @@ struct DesertOptions {
   float groundTop = kit::kPlaceGround + 0.6f;
   /// The right end of the land, past the stage for a game whose camera travels along it.
   float right = 32;
-  /// The sun in the sky, and the far pyramids, which a busy game may leave out.
-  bool sun = true, pyramids = true;
+  /// The sun in the sky, the far pyramids, and the mesas, which a busy game may leave out; a game whose sand reaches up
+  /// near the top bar leaves out the mesas, which would rise past the screen's top between its pills.
+  bool sun = true, pyramids = true, mesas = true;
 };
 
 /// A sky with a few early stars, far mesas, two rows of dunes and level sand, in `Layer::Backdrop` when the parent is

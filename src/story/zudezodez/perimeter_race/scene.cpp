@@ -156,7 +156,7 @@ void Arena(Scene& scene, const Level& level) {
   land->SetLayer(Layer::Backdrop);
   kit::Sky(land, kColours);
   kit::Clouds(land, 2, 15.4f, 17.4f, kWhite.WithAlpha(0.6f));
-  kit::Mesas(land, kWallTop + 3.8f, kColours.far, {.shift = 6 + level.shift, .right = 40});
+  // No mesas: over the wall they would rise between the question's card, the lap's pill and the bar, in scraps.
   kit::Dunes(land, kWallTop + 2.2f, kColours.middle, {.shift = -3 - level.shift, .right = 40});
   kit::Ground(land, kWallTop + 0.6f, kSandstone.Lighter(0.35f), {.right = 40});
   // The arena's wall, with its arches, and the sand inside it.

@@ -224,7 +224,8 @@ Ref<Object> Vezling(const VezlingKind& kind) {
 // The place.
 
 void Map(Scene& scene, Ref<Stage1Settings> game) {
-  kit::KeepSceneryWhole(Desert(scene, {.shift = 7, .groundTop = 13.2f, .sun = false, .pyramids = false}));
+  kit::KeepSceneryWhole(
+      Desert(scene, {.shift = 7, .groundTop = 13.2f, .sun = false, .pyramids = false, .mesas = false}));
   const Ref<Object> heavens = NewObject(scene, "Heavens");
   heavens->SetLayer(Layer::Backdrop);
   kit::Sun(heavens, {25, 15}, 1.8f);
