@@ -42,7 +42,8 @@ void Backdrop(Scene& scene) {
   kit::Prop(scene, "art/planets/ringed", {5, 13.8}, 2.4f, kit::Motion::Bob);
   kit::Hills(scene, 5.2f, colours.middle, {.relief = 1.6f});
   kit::Hills(scene, kGround, colours.near, {.relief = 1.2f, .shift = 9});
-  kit::Prop(scene, "art/scenery/crystals", {2.2, 2.4}, 2.2f);
+  // Between the two strollers' walks: the corner below is the grown-ups' key's.
+  kit::Prop(scene, "art/scenery/crystals", {16, 2.3}, 1.5f);
   kit::Prop(scene, "art/scenery/crystals", {30, 3}, 1.6f);
 }
 
