@@ -200,7 +200,7 @@ TEST(DiruroZevezFaults, EachQuestionRowShowsTheRightAnswerOnceAndNoBlankBlock) {
   EXPECT_EQ(right, 1);
 }
 
-TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutBySides) {
+TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutOrCrowdsItsBlock) {
   for (const bool fromSheet : {false, true}) {
     for (uint32_t seed = 1; seed <= 8; ++seed) {
       SCOPED_TRACE(fmt::format("stage {}, seed {}", fromSheet ? 2 : 1, seed));
@@ -215,6 +215,8 @@ TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutBy
         if (text.label->object()->name() != "Number") continue;
         EXPECT_TRUE(text.area.min.x >= screen.min.x && text.area.max.x <= screen.max.x) << text.text;
         const Ref<Ice> block = text.label->GetInParents<Ice>();
+        // A seven-digit answer keeps well inside its block rather than running rim to rim.
+        if (block) EXPECT_LE(text.area.max.x - text.area.min.x, 0.7f * block->face->size.x) << text.text;
         if (block && std::abs(block->position().y - (Game().jumpSpots[1] + 0.9f)) < 0.3f) {
           seen = seen || Shows(text.text, wanted);
         }

@@ -21,7 +21,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr08_2", "Levels/Vevuzi/Seeds/Stage2", "Melt the trees using an ascending order"},
           {"Lvl_pr08_3", "Levels/Vevuzi/Seeds/Stage3", "Melt the trees using an ascending order"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
-          {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question on the sign"},
+          {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question at the top"},
           {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag by the catapult to aim"},
           {"Lvl_pr15", "Levels/Vevuzi/MammothHeating/Stage1", "Drag logs and ice onto the fires"},
           {"Lvl_pr01", "Levels/Vevuzi/PrehistoricPanic/Stage1", "Catch the baby dinosaurs"},

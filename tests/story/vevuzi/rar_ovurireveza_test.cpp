@@ -133,6 +133,31 @@ TEST(RarOvurireveza, ARowThatComesIntoOrderDuringYunnasShotIsShotWhenSheIsDone) 
   EXPECT_EQ(pilot.Score(), 2 * wall->scoreIncrease);
 }
 
+TEST(RarOvurirevezaLook, EveryOrderSignStandsWhollyOnTheIceWall) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  Ref<IceCube> wall;
+  pilot.WaitUntil([&] {
+    for (const Ref<IceCube>& each : FindAll<IceCube>()) wall = each;
+    return static_cast<bool>(wall);
+  });
+  const Ref<Panel> ice = wall->barrier->GetInChildren<Panel>();
+  ASSERT_TRUE(ice);
+  const Vec3 iceAt = ice->position();
+  int signs = 0;
+  for (const Ref<Object>& row : wall->object()->children()) {
+    if (row->name() != "Row") continue;
+    const Ref<Panel> sign = row->FindChild("Order")->GetInParents<Panel>();
+    const Vec3 at = sign->position();
+    // A margin of ice shows all round the sign: it neither overhangs the wall's rim nor leaves a gap beside it.
+    EXPECT_GE(at.x - sign->size.x / 2, iceAt.x - ice->size.x / 2 + 0.3f);
+    EXPECT_LE(at.y + sign->size.y / 2, iceAt.y + ice->size.y / 2);
+    EXPECT_GE(at.y - sign->size.y / 2, iceAt.y - ice->size.y / 2);
+    ++signs;
+  }
+  EXPECT_EQ(signs, 4);
+}
+
 TEST(RarOvurireveza, SwappingEveryRowIntoOrderReachesThreeGems) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

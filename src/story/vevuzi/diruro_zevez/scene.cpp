@@ -29,7 +29,7 @@ constexpr float kSpots[] = {1.3f, 4.6f, 7.7f, 10.7f, 13.9f};
 constexpr float kNearTop = 3.2f, kMiddleFoot = 7.2f, kMiddleTop = 9.1f, kFarFoot = 13.3f;
 constexpr float kRowAbove = 0.9f, kPitch = 7.6f;
 /// A block of ice; downstream, where the answers run to seven digits, the blocks are wider.
-constexpr Vec2 kBlock{3.6f, 2.2f}, kWideBlock{4.8f, 2.2f};
+constexpr Vec2 kBlock{3.6f, 2.2f}, kWideBlock{5.4f, 2.2f};
 constexpr Vec3 kGemPlace{26, 13.9f, 0};
 constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
 
@@ -51,8 +51,8 @@ std::vector<Ref<Ice>> Row(Ref<Node> map, int row, Vec2 size) {
     block->max = dir == 1 ? 35 : -3;
     block->spawn = dir == 1 ? -3 : 35;
     block->speed = row == 0 ? 0.9f : 1.1f;
-    // The number keeps a little of the block clear on either side.
-    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {size.x - 0.9f, 1.6f}, .name = "Number"});
+    // The number keeps a sixth of the block clear on either side, so that a long one never crowds the ice's rim.
+    block->label = AddLabel(object, "", {0, 0.05f, 0}, {.size = 9, .box = {size.x * 0.68f, 1.6f}, .name = "Number"});
     block->label->object()->SetOrder(2);
     block->face = AddPanel(object, {}, size, kIceFace, 0.5f);
     AddPanel(object, {0.9f - size.x / 2, 0.55f, 0}, {1.1f, 0.25f}, kWhite, 0.12f)->SetOrder(1);

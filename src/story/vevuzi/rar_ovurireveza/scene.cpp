@@ -53,7 +53,9 @@ void AddWall(Ref<Node> segment, Ref<IceVorby> boat, Ref<kit::Character> yunna, R
   wall->ascendingWord = SceneText(0, kAscending);
   wall->descendingWord = SceneText(0, kDescending);
   wall->barrier = NewObject(root, "Barrier");
-  AddPanel(wall->barrier, {0, 7.5f, 0}, {14.5f, 11.8f}, kWall, 0.6f);
+  // The wall reaches behind the order signs as well, so that each sign stands on the ice rather than across its rim,
+  // and no peak shows in a sliver between a sign and the blocks.
+  AddPanel(wall->barrier, {-3.15f, 7.5f, 0}, {20.8f, 11.8f}, kWall, 0.6f);
   for (int i = 0; i < 4; ++i) {
     Row row;
     row.gameObject = NewObject(root, "Row", {0, kSlotYs[i], 0});
