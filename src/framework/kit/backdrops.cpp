@@ -526,11 +526,12 @@ Ref<Object> Mist(Ref<Node> parent, float height, Colour colour) {
   constexpr Vec2 kBankSize{18, 3.4f};
   auto mist = InBackdrop(NewObject(parent, "Mist"));
   RandomSource scatter;
+  // The banks lie still: drifting, each would be blended again in every frame with all that stands in front of it,
+  // half the drawing of a forest scene, for a motion too slow to catch the eye.
   for (int i = 0; i < kBanks; ++i) {
     const Vec2 centre{i * kStageWidth / (kBanks - 1), height + scatter.Real(-0.6f, 0.6f)};
     auto bank = Glow(mist, centre, kBankSize.y, colour);
     bank->SetLocalScale({kBankSize.x / kBankSize.y, 1, 1});
-    bank->Add<Drifter>(scatter.Real(0.2f, 0.5f), kBankSize.x / 2);
   }
   return mist;
 }

@@ -125,7 +125,7 @@ Ref<Object> CaveFrame(Ref<Node> parent, Colour colour = Hex(0x2E2458));
 
 // Air and props.
 
-/// Soft banks that drift along at about that height.
+/// Soft banks lying at about that height.
 Ref<Object> Mist(Ref<Node> parent, float height, Colour colour = kWhite.WithAlpha(0.3f));
 /// A soft pool of light, or of shade.
 Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour);
