@@ -27,7 +27,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where you want the robot"},
           {"Lvl_f17", "Levels/Vodovadi/PowerPuzzle/Stage1", "Tap two nodes in the same column"},
           {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag the pipes and drop them"},
-          {"Lvl_f10", "Levels/Vodovadi/RadicalRefinery/Stage1", "Once scrap metal is inside"},
+          {"Lvl_f10", "Levels/Vodovadi/RadicalRefinery/Stage1", "Round the decimal on the scrap"},
           {"Lvl_f06", "Levels/Vodovadi/RoboticRecycling/Stage1", "Press where you want the robot to go"},
           {"Lvl_f06_4", "Levels/Vodovadi/RoboticRecycling/Stage4", "Press where you want the robot to go"},
           {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Answer the robot merchant's questions"},

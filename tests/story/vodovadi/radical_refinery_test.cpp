@@ -168,11 +168,11 @@ TEST(RadicalRefinery, TheTextsTeachRoundingUpAndDownInEveryLanguage) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> texts = rows(language);
-    ASSERT_EQ(texts.size(), 121u);
+    ASSERT_EQ(texts.size(), 122u);
     EXPECT_EQ(Split(texts[1], "\n\n").size(), 2u);
-    for (int row = 2; row < 121; ++row) EXPECT_FALSE(Contains(texts[row], "\n")) << row;
+    for (int row = 2; row < 122; ++row) EXPECT_FALSE(Contains(texts[row], "\n")) << row;
     if (language != kEnglish) {
-      for (const int row : {1, 3, 4, 5, 6, 7, 8, 117, 118, 119}) EXPECT_NE(texts[row], english[row]) << row;
+      for (const int row : {1, 3, 4, 5, 6, 7, 8, 117, 118, 119, 121}) EXPECT_NE(texts[row], english[row]) << row;
     }
   }
   EXPECT_EQ(rows(kRiverPlate), rows(kSpanish));

@@ -86,7 +86,7 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vodovadi/MovingMetal", {{0, 48}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/Pool", {{0, 30}}, {{kEnglish, 0, 5, "Learning: Can you convert tenths and hundredths to decimals?"}}},
       {"Vodovadi/ProjectedPipes", {{0, 30}}},
-      {"Vodovadi/RefiningScrap", {{0, 120 + 1}}, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
+      {"Vodovadi/RefiningScrap", {{0, 121 + 1}}, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
       {"Vodovadi/RoboticRecycling", {{0, 52 + 4}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/SortingNuts", {{0, 57}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/WasteFilledWaters", {{0, 47}}, {{kEnglish, 0, 4, "Vodovadi"}}},

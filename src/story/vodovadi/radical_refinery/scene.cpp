@@ -38,7 +38,8 @@ enum Text {
   kRoundUp = 117,
   kRoundDown,
   kLearningQuestion,
-  kDecimalSign
+  kDecimalSign,
+  kGoal
 };
 
 /// Three minutes: the drops come every 2.5 seconds from 600 points, and the last stretch asks for quick, sure rounding.
@@ -208,7 +209,7 @@ std::function<void(Ref<Node>)> RoundingLine(Scrap scrap) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_f10",
           .title = "Radical Refinery",
-          .goal = story::Paragraphs({kRounding, kRecycling}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({std::string("stock/gem-stone"), "→", std::string("stock/bucket")})},
                         {story::Paragraphs({kWhatDrops, kKeepBarrelsOut, kRecycling}),
