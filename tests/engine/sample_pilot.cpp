@@ -353,7 +353,7 @@ void AddCrane(Scene& scene, Ref<Report> report) {
   joints->trolley->kinematic = true;
   Ref<Body> above = joints->trolley;
   for (int i = 0; i < 3; ++i) {
-    const Ref<Body> link = AddCube(scene, "Link", {kX, kHook - kLink * (i + 0.5f)}, {0.2, kLink, 0.2}, kLand);
+    const Ref<Body> link = AddCube(scene, "Link", {kX, kHook - kLink * (i + 0.5f)}, {0.2, kLink, 0.2}, kInk);
     const Ref<HingeJoint> hinge = link->Add<HingeJoint>();
     hinge->anchor = {0, kLink / 2};
     hinge->connectedBody = std::exchange(above, link);
