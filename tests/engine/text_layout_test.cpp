@@ -112,6 +112,8 @@ TEST(TextLayout, InArabicASignedNumberKeepsItsSignAtItsLeft) {
       {"يعطي -1، وهو", {5, 6}},
       {"من −12 إلى +4", {3, 4, 5}},
       {"من +4", {3, 4}},
+      // A weight on a sign, its unit written against it: the unit, the sign, then the figure.
+      {"-2كغ", {3, 2, 0, 1}},
   };
   for (const auto& [text, leftToRight] : kCases) {
     const std::vector<Rect> boxes = LayOut(text, {}).boxes;
