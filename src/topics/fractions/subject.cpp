@@ -69,6 +69,7 @@ const SubjectEntry kSubject({
     .make = Make,
     .makeExtra = MakeExtra,
     .fault = Fault,
+    .howToAnswer = "Type the answer, then tap the green tick.",
 });
 
 }  // namespace

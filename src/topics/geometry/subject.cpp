@@ -56,6 +56,7 @@ const SubjectEntry kSubject({
     .dealing = Dealing::ByTopic,
     .recycles = false,
     .speech = TextType::Algebra,
+    .howToAnswer = "Read the question, then tap the right answer.",
 });
 
 }  // namespace

@@ -67,6 +67,7 @@ const SubjectEntry kSubject({
     .suits = Suits,
     .dealing = Dealing::ByTopic,
     .secondLineApart = true,
+    .howToAnswer = "Type the answer, then tap the green tick.",
 });
 
 }  // namespace

@@ -69,6 +69,7 @@ const SubjectEntry kSubject({
     .fault = FaultOf,
     .suits = [](const Row& row, Mode mode) { return mode == Mode::Practice || ChartRow(row).chart1.kind; },
     .dealing = Dealing::FromBag,
+    .howToAnswer = "Read the question, then tap the right answer.",
 });
 
 }  // namespace
