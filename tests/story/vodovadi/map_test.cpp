@@ -36,7 +36,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Then tap the yellow key with the decimal"},
           {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Then tap the yellow key with the decimal"},
           {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Compare the fractions and stack the nuts"},
-          {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Knock the numbers you need"},
+          {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Drag to aim the robot and let go"},
       });
 }
 

@@ -34,7 +34,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c05_3", "Levels/Zudezodez/VivorIru/Stage3",
            CanBeHeard() ? "listen to the boxes" : "tap the box that gives the area"},
           {"Lvl_c05_4", "Levels/Zudezodez/VivorIru/Stage4", "Count the squares of the Roman villa"},
-          {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Vorby is making oil"},
+          {"Lvl_c06", "Levels/Zudezodez/DadoRazavEvo/Stage1", "Tap a jug to move it to the grinder"},
           {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Touch the field and hold to fire"},
           {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "Vezizodav has dug rows of pits"},
           {"Lvl_c14", "Levels/Zudezodez/DozizeZod/Stage1", "Read the question, then tap on the tile"},

@@ -146,7 +146,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions", {{0, 240 + 25}}, {{kEnglish, 0, 120, "The <color=#EE3D37FF>red</color> pen has an area of"}}},
       {"Zudezodez/MosaicGame", {{0, 26}}},
-      {"Zudezodez/OozyOil", {{0, 27}}, {{kEnglish, 0, 15, "I'd like xx.yy litres of oil please."}}},
+      {"Zudezodez/OozyOil", {{0, 28}}, {{kEnglish, 0, 15, "I'd like xx.yy litres of oil please."}}},
       {"Zudezodez/PuzzlingPins", {{0, 63}}, {{kEnglish, 0, 41, "How many seconds are there in a minute?"}}},
       {"Zudezodez/RegularPerimeter", {{0, 127}}},
       {"Zudezodez/RockingRocks", {{0, 35}}},

@@ -44,6 +44,7 @@ enum Text {
   kTapPour = 24,
   kTapToReturn = 25,
   kEmptyWord = 26,
+  kGoal = 27,
 };
 
 constexpr float kGround = 2.8f;
@@ -235,7 +236,7 @@ void GlassesExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c06",
           .title = "Dado Razav Evo",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraphs({kReadRequest, kBubbles}),
                          story::Workings({"0.8 + 0.7\n= 1.5 litres", Units("1.5 litres\n= 1500ml")})},
                         {story::Paragraph(kJugs),
