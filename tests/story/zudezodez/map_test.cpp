@@ -21,7 +21,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c02_3", "Levels/Zudezodez/ZivovidevEzivi/Stage3", "say whether it is the same time"},
           {"Lvl_c13", "Levels/Zudezodez/VodaZivivarida/Stage1", "Scan for gems, then type the time"},
           {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
-          {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Convert each potato's distance"},
+          {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Tap the other unit and set"},
           {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Drag along the arc to aim Vorby"},
           {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "Vezizodav has challenged Vorby to a race"},
