@@ -23,7 +23,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Sneak around the hideout and find the chests"},
           {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Tap the other unit and set"},
           {"Lvl_c07", "Levels/Zudezodez/ZirevadiDade/Stage1", "Drag along the arc to aim Vorby"},
-          {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Vorby is gathering rocks"},
+          {"Lvl_c09", "Levels/Zudezodez/RockingRocks/Stage1", "Tap a rock, drag it back and let go"},
           {"Lvl_c04", "Levels/Zudezodez/IrregularPerimeterRace/Stage1", "At each corner, add the next side"},
           {"Lvl_c08", "Levels/Zudezodez/RegularPerimeterRace/Stage1", "At each corner, add the next side"},
           {"Lvl_c12", "Levels/Zudezodez/ReduzadoVured/Stage1", "Vorby is testing the slingshot"},
