@@ -31,7 +31,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_f06", "Levels/Vodovadi/RoboticRecycling/Stage1", "Press where you want the robot to go"},
           {"Lvl_f06_4", "Levels/Vodovadi/RoboticRecycling/Stage4", "Press where you want the robot to go"},
           {"Lvl_f11", "Levels/Vodovadi/DesolateDefender/Stage1", "Answer the robot merchant's questions"},
-          {"Lvl_f20", "Levels/Vodovadi/VezlingInvasion/Stage1", "Drive the cart under the Vezling"},
+          {"Lvl_f20", "Levels/Vodovadi/VezlingInvasion/Stage1", "Hold your finger beside the cart to drive it under"},
           {"Lvl_f16", "Levels/Vodovadi/SpaceScavenging/Stage1", "dig it up and throw it"},
           {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Then tap the yellow key with the decimal"},
           {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Then tap the yellow key with the decimal"},

@@ -149,7 +149,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/OozyOil", {{0, 28}}, {{kEnglish, 0, 15, "I'd like xx.yy litres of oil please."}}},
       {"Zudezodez/PuzzlingPins", {{0, 63}}, {{kEnglish, 0, 41, "How many seconds are there in a minute?"}}},
       {"Zudezodez/RegularPerimeter", {{0, 127}}},
-      {"Zudezodez/RockingRocks", {{0, 35}}},
+      {"Zudezodez/RockingRocks", {{0, 36}}},
       {"Zudezodez/Shopping", {{0, 266 + 12}}},
       {"Zudezodez/SlingingShots", {{0, 30 + 9}}},
       {"Zudezodez/TimeMachine", {{0, 158}}},

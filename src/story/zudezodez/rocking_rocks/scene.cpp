@@ -35,6 +35,7 @@ enum Text {
   kUnitFact = 32,
   kAGram = 33,
   kAKilogram = 34,
+  kGoal = 35,
 };
 
 constexpr float kGround = 3;
@@ -196,7 +197,7 @@ void GramsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c09",
           .title = "Rocking Rocks",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kLoadAndLaunch), LoadExample},
                         {story::Paragraph(kLookAtTheCart), OrderExample},
                         {story::Paragraph(kBalloonHint), BalloonExample},
