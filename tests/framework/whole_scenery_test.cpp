@@ -47,6 +47,27 @@ TEST(WholeScenery, APropThatACardHidesInPartGoesAndComesBackOnlyOnceTheCardHasLe
   EXPECT_TRUE(drifting->active());
 }
 
+TEST(WholeScenery, ATreeWhoseFootAKeyHidesGoesOnlyWhereTheSceneAsks) {
+  Pilot pilot;
+  // From 29 to 31 across and 3 to 9 up, standing on the ground behind the key.
+  const auto pine = [](bool nothingStandsOnThem) {
+    const Ref<Object> place = NewObject({}, "Backdrop");
+    place->SetLayer(Layer::Backdrop);
+    const Ref<Object> tree = NewObject(place, "Pine", {30, 6});
+    AddPanel(tree, {}, {2, 6}, kWhite);
+    kit::KeepSceneryWhole(place)->nothingStandsOnThem = nothingStandsOnThem;
+    return tree;
+  };
+  const Ref<Object> kept = pine(false), dropped = pine(true);
+  // Up to 3.5: it hides the tree's foot but only a twelfth of it.
+  const Ref<Object> hud = NewObject({}, "Key", {30, 2.5});
+  hud->SetLayer(Layer::Hud);
+  AddPanel(hud, {}, {4, 2}, Hex(0x3DDC97));
+  pilot.Wait(0.1f);
+  EXPECT_TRUE(kept->active());
+  EXPECT_FALSE(dropped->active()) << "a tree that seems to stand on the key";
+}
+
 TEST(WholeScenery, ATrayBelowTheGamesLayerCoversThePlaceOnlyWhenTheSceneNamesIt) {
   Pilot pilot;
   const Ref<Object> place = NewObject({}, "Backdrop");

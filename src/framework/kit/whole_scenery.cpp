@@ -146,7 +146,10 @@ void WholeScenery::LateUpdate() {
     const bool risesOut = std::any_of(standing_.begin(), standing_.end(), [&](const Rect& character) {
       return shown->Overlaps(character) && shown->max.y > character.max.y;
     });
-    return weighed.scrap = risesOut || CoveredShare(*shown, covers_) > mostThatMayHide;
+    const Vec2 foot{(shown->min.x + shown->max.x) / 2, shown->min.y};
+    const bool standsOn = nothingStandsOnThem && std::any_of(covers_.begin(), covers_.end(),
+                                                             [&](const Rect& cover) { return cover.Contains(foot); });
+    return weighed.scrap = risesOut || standsOn || CoveredShare(*shown, covers_) > mostThatMayHide;
   };
   for (auto away = putAway_.begin(); away != putAway_.end();) {
     if (!away->prop) {

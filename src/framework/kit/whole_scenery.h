@@ -32,6 +32,9 @@ class WholeScenery : public Component {
   /// Whether a prop that stands behind one of `standingInFront` and rises above it goes however little of it he
   /// covers, as a palm or house behind a small Vorby in a corner would rise out of his head.
   bool nothingRisesOutOfThem = false;
+  /// Whether a prop that stands on the ground goes once a card hides its foot, where it would seem to stand on the card
+  /// however little of it is hidden, as a tree does on a key at the end of a row of answers.
+  bool nothingStandsOnThem = false;
 
  private:
   struct PutAway {

@@ -81,6 +81,9 @@ struct Subject {
   /// Whether the second line is a thing to look at. The voice then leaves it out, as it could give the answer away,
   /// and a practice game records it after a colon.
   bool secondLineApart = false;
+  /// Whether a prop of its place goes once the answers hide its foot, as `WholeScenery` has it: for a row of answers
+  /// that ends in a key, where a tree would stand on it.
+  bool nothingStandsOnTheAnswers = false;
   /// A line for the practice game's start page, where answering takes more than reading the question.
   std::string howToAnswer;
   /// Draws the practice game's mascot in place of Vorby, standing on the origin within 5 by 6 units. `form` follows the

@@ -94,6 +94,7 @@ const SubjectEntry kSubject({
     .dealing = Dealing::FromBag,
     .speech = TextType::Literacy,
     .secondLineApart = true,
+    .nothingStandsOnTheAnswers = true,
     .howToAnswer = "Tap every right answer, then tap Submit.",
     .mascot = DrawMascot,
 });

@@ -24,6 +24,7 @@ Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
   // The answers stand in a row along the foot or a column down the side, and a prop an eighth behind them already
   // peeps out from there.
   whole->mostThatMayHide = 0.1f;
+  whole->nothingStandsOnThem = subject.nothingStandsOnTheAnswers;
   return place;
 }
 

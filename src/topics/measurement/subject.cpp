@@ -31,6 +31,7 @@ Subject MeasurementFor(const std::string& country, std::string name, int app) {
           .fault = FaultOf,
           .suits = suits,
           .recycles = false,
+          .howToAnswer = "Read the question, then tap the right answer.",
           .mascot = DrawMascot};
 }
 

@@ -98,6 +98,8 @@ class GrammarAssessmentSettings : public Exam {
 
 void Build(Scene& scene) {
   const auto exam = AddExam<GrammarAssessmentSettings>(scene, "Heim");
+  // Submit ends the row of answers at the right, where a pine would stand on it.
+  for (const Ref<kit::WholeScenery>& whole : FindAll<kit::WholeScenery>()) whole->nothingStandsOnThem = true;
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);
   exam->tally = AddTally(exam->desk, {3, 14.2}, {3, 12.2});
