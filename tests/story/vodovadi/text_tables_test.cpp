@@ -87,7 +87,7 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vodovadi/Pool", {{0, 30}}, {{kEnglish, 0, 5, "Learning: Can you convert tenths and hundredths to decimals?"}}},
       {"Vodovadi/ProjectedPipes", {{0, 30}}},
       {"Vodovadi/RefiningScrap", {{0, 121 + 1}}, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
-      {"Vodovadi/RoboticRecycling", {{0, 52 + 4}}, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/RoboticRecycling", {{0, 52 + 6}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/SortingNuts", {{0, 57}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/WasteFilledWaters", {{0, 47}}, {{kEnglish, 0, 4, "Vodovadi"}}},
   });
