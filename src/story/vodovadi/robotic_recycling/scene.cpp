@@ -46,7 +46,7 @@ void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool farSide) {
   if (farSide) {
     kit::Prop(game->background, "art/planets/ice", {-15, -10.5f}, 7, kit::Motion::Still);
     // Below the question card, which stands under the bar.
-    kit::Prop(game->background, "art/planets/vodovadi", {12.5f, 0.8f}, 3.2f, kit::Motion::Bob);
+    kit::Prop(game->background, "art/planets/vodovadi", {12.5f, -0.8f}, 3.2f, kit::Motion::Bob);
     // Well below the first hint, which stands under the bar.
     kit::Prop(game->background, "stock/satellite", {4, 0.6f}, 2.2f, kit::Motion::Spin);
     kit::Glow(game->background, {6, -2, 0.1f}, 10, Hex(0x3FB8C4).WithAlpha(0.3f));
