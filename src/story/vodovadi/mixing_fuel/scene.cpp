@@ -55,7 +55,7 @@ void FuelStore(Scene& scene) {
   for (const float x : {-1.3f, 33.3f}) {
     kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
   }
-  for (const Vec2 spot : {Vec2{0.7f, 0.2f}, Vec2{-0.8f, 0.2f}, Vec2{36.1f, 0.2f}}) {
+  for (const Vec2 spot : {Vec2{0.7f, 0.2f}, Vec2{-0.8f, 0.2f}, Vec2{-2.3f, 0.2f}}) {
     kit::Prop(scene, "stock/oil-drum", spot, 1.4f)->SetLayer(Layer::Backdrop);
   }
   kit::Prop(scene, "stock/fuel-pump", {34.6f, 0.2f}, 1.6f)->SetLayer(Layer::Backdrop);
