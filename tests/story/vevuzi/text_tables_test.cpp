@@ -67,7 +67,7 @@ TEST(VevuziTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish
       // The stick game's birds take the stick: there are no wolves or dodos to evade.
       {"VevuziSeedsStage1",
        EvenFiles({5, 5, 6, 7, 100}),
-       {{kEnglish, 0, 4, "Melt the trees using an ascending order of sticks."},
+       {{kEnglish, 0, 4, "Take the stick with the smallest number to tree 1, the next to tree 2, and so on."},
         {kEnglish, 2, 4, "Do you know how to order?"},
         {kEnglish, 4, 5, "Jump over the birds, or they will take your stick!"},
         {kEnglish, 6, 5, "Melt Ice"},

@@ -88,9 +88,9 @@ class Driver {
     const std::vector<Seen> before = Fractions(pilot_);
     pilot_.Tap("Grab");
     pilot_.Wait(0.2f);
-    if (!pilot_.Sees("Wait") && !pilot_.Sees("Drop")) return std::nullopt;
-    for (int frame = 0; frame < 180 && !pilot_.Sees("Drop"); ++frame) pilot_.Step();
-    if (!pilot_.Sees("Drop")) return std::nullopt;
+    if (!pilot_.Sees("Wait") && !pilot_.CanTap("Drop")) return std::nullopt;
+    for (int frame = 0; frame < 180 && !pilot_.CanTap("Drop"); ++frame) pilot_.Step();
+    if (!pilot_.CanTap("Drop")) return std::nullopt;
     // The one that flew up to the magnet is the one that has moved furthest.
     std::optional<MetalFraction> held;
     float furthest = 0;
@@ -155,6 +155,8 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
     SCOPED_TRACE(stage.scene);
     Pilot pilot(stage.scene, {.pupil = school::kNewPupil.username});
     pilot.Tap("Play");
+    // Which bin a piece goes to stays in sight all through the game.
+    EXPECT_EQ(pilot.Read("BinRule"), "Drop each piece in the bin that it is equal to.");
     Driver crane(pilot);
     while (!pilot.GameOver()) {
       pilot.Wait(1);

@@ -16,12 +16,12 @@ TEST(MovingMetalTexts, EveryLanguageHasEveryRowWithTheSameFractionsAndBlanks) {
   Pilot pilot;
   TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::string> english = TextReader(kLevel).GetFile(0);
-  ASSERT_EQ(english.size(), 48u);
+  ASSERT_EQ(english.size(), 49u);
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> rows = TextReader(kLevel).GetFile(0);
-    ASSERT_EQ(rows.size(), 48u);
+    ASSERT_EQ(rows.size(), 49u);
     for (int blank : {0, 2, 16, 38, 39, 40}) EXPECT_EQ(rows[blank], "") << blank;
     for (int row : {1, 5}) EXPECT_EQ(Split(rows[row], "\n\n").size(), 2u) << row;
     for (int card = 18; card <= 37; ++card) {

@@ -221,7 +221,7 @@ TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> texts = rows(language);
-    ASSERT_EQ(texts.size(), 56u);
+    ASSERT_EQ(texts.size(), 58u);
     for (const int blank : {0, 2, 17, 18, 39, 40, 41}) EXPECT_EQ(texts[blank], "") << blank;
     for (int beam = 0; beam < 4; ++beam) EXPECT_EQ(texts[43 + beam], fmt::format("1\n{}", beam + 2));
     for (int card = 19; card <= 38; ++card) {
@@ -277,7 +277,7 @@ TEST(RoboticRecycling, TheStageTableSpreadsTheLevelsRowsOverFiveFiles) {
   }
 }
 
-TEST(RoboticRecycling, TheFirstAsteroidsAreInSightApartAndUncutOnEveryScreen) {
+TEST(RoboticRecycling, TheFirstAsteroidsAreInSightApartAndUncutOnEveryScreenAndTheCardAsksOfTheRingedOne) {
   for (const char* scene : {kScene, kListening}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
@@ -295,6 +295,15 @@ TEST(RoboticRecycling, TheFirstAsteroidsAreInSightApartAndUncutOnEveryScreen) {
           if (&other != &rock) EXPECT_FALSE(disc.Overlaps(other.area)) << rock.text << " on " << other.text;
         }
       }
+      // With its fraction written, the card under the bar asks of the asteroid in the ring, and lies over none.
+      const std::vector<SeenText> card = pilot.TextsOn("Question");
+      ASSERT_EQ(card.size(), 1u);
+      for (const SeenText& rock : rocks) EXPECT_FALSE(card[0].area.Overlaps(rock.area)) << rock.text;
+      const Vec2 ring = pilot.Where(Find("Target"));
+      const auto ringed = std::find_if(rocks.begin(), rocks.end(),
+                                       [&](const SeenText& rock) { return Apart(rock.area.centre(), ring) < 0.5f; });
+      ASSERT_NE(ringed, rocks.end()) << "no asteroid in the ring";
+      EXPECT_EQ(card[0].text, "Which beam is equal to " + ringed->text + "?");
     }
   }
 }

@@ -189,6 +189,17 @@ TEST(SortingNuts, TheSpokenStageWithNoSoundShowsEachFractionWrittenAndStackingTh
     // With no sound the nuts show their fractions written, so the stage can still be played by reading them.
     ASSERT_FALSE(CanBeHeard());
     EXPECT_FALSE(pilot.Sees(kNothingHeard));
+    // The workshop's lamps hang beside the hint under the lintel, not behind it.
+    for (const Ref<KeepsClear>& hint : FindAll<KeepsClear>()) {
+      if (!hint->active()) continue;
+      const Ref<Panel> box = hint->object()->Get<Panel>();
+      const float depth = box->position().z;
+      const Rect area{OnStage(box, {box->bounds().min, depth}), OnStage(box, {box->bounds().max, depth})};
+      for (const Ref<Renderer>& part : FindAll<Renderer>()) {
+        if (part->live() && part->path().find("/Lamp") != std::string::npos)
+          EXPECT_FALSE(area.Overlaps(part->bounds())) << part->path();
+      }
+    }
     for (int i = 0; i < kNuts; ++i) EXPECT_NE(pilot.Read("Nut" + std::to_string(i)), "?");
     EXPECT_GE(PlayThrough(pilot, CanBeHeard() ? NutValue(Heard) : NutValue(Shown),
                           [&] { EXPECT_THAT(LabelFaults(pilot), IsEmpty()); }),

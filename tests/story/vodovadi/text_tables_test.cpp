@@ -83,11 +83,11 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vodovadi/MonorailMania",
        {{0, 19}},
        {{kEnglish, 0, 17, "Hundredths are fractions of a whole that go from 1/100 to 100/100"}}},
-      {"Vodovadi/MovingMetal", {{0, 48}}, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/MovingMetal", {{0, 49}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/Pool", {{0, 30}}, {{kEnglish, 0, 5, "Learning: Can you convert tenths and hundredths to decimals?"}}},
       {"Vodovadi/ProjectedPipes", {{0, 30}}},
       {"Vodovadi/RefiningScrap", {{0, 121 + 1}}, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
-      {"Vodovadi/RoboticRecycling", {{0, 52 + 4}}, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/RoboticRecycling", {{0, 52 + 6}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/SortingNuts", {{0, 57}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/WasteFilledWaters", {{0, 47}}, {{kEnglish, 0, 4, "Vodovadi"}}},
   });

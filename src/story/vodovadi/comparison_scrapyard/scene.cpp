@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
@@ -325,7 +326,8 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   for (const int hint : {kDragHint, kMysteryHint}) {
-    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
+    // On a taller screen it goes down with the ground, clear of the rack.
+    tutorial->AddStage({KeepToEdges(story::FittedHint(tutorial, kHintArea, story::Paragraph(hint)), {0, -1})});
   }
 }
 

@@ -1,5 +1,5 @@
-// Vorby's fuel bench in the scrapyard: three beakers with their scales of tenths, the target cards above them, the
-// flask on the left and the dropper on the right, and a monitor that watches the brew.
+// Vorby's fuel bench in the scrapyard: three beakers with their scales of tenths, the target cards above them, and
+// the flask on the left and the dropper on the right.
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
@@ -28,9 +28,6 @@ constexpr float kGroundTop = 2.4f, kBenchTop = 3.4f;
 constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};
 constexpr float kCardY = 12.1f;
-/// The monitor above the flask.
-constexpr Vec3 kMonitor{3.6f, 10.6f, 0};
-constexpr Vec2 kMonitorSize{4.6f, 3.4f};
 constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{26.6f, kBenchTop + 1.9f, -1};
 /// On the ground in front of the bench, between the words under the two tools.
 constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
@@ -49,30 +46,19 @@ void Bench(Scene& scene) {
   // Its legs stand near its ends, clear of the tools' labels.
   for (const float x : {2.0f, 30.0f})
     AddPanel(bench, {x, (kBenchTop + kGroundTop) / 2 - 0.6f}, {0.7f, 2.4f}, kWood.Darker(0.2f));
-  // The monitor that watches the brew, with a line that runs across it.
-  const Ref<Panel> screen = AddPanel(bench, kMonitor, kMonitorSize, kit::kInk, 0.35f);
-  screen->lip = 0.2f;
-  screen->lipColour = kDarkSteel;
-  for (int blip = 0; blip < 5; ++blip) {
-    const Ref<Panel> dot =
-        AddOval(screen, {-1.6f + 0.8f * static_cast<float>(blip), blip % 2 ? 0.5f : -0.3f}, {0.25f, 0.25f}, kit::kGo);
-    kit::KeepMoving(dot, kit::Motion::Twinkle);
-  }
-  AddPanel(bench, {3.6f, 8.5f}, {0.4f, 1}, kDarkSteel);
   Cog(bench, {29.5f, 11}, 2.2f);
 }
 
 /// Lamp posts beyond the ends of the bench, seen on a wide screen clear of the board and Vorby, and fuel drums and a
-/// pump on the ground below it.
+/// pump on the ground beyond the bench's legs, well clear of the hint in front of it.
 void FuelStore(Scene& scene) {
   for (const float x : {-1.3f, 33.3f}) {
     kit::Prop(scene, "art/scenery/lamp", {x, kGroundTop - 0.1f}, 8.2f)->SetLayer(Layer::Backdrop);
   }
-  // Low enough to stand clear below the tools' labels.
-  for (const Vec2 spot : {Vec2{5.2f, 0.2f}, Vec2{6.7f, 0.2f}, Vec2{24.6f, 0.2f}}) {
+  for (const Vec2 spot : {Vec2{0.7f, 0.2f}, Vec2{-0.8f, 0.2f}, Vec2{-2.3f, 0.2f}}) {
     kit::Prop(scene, "stock/oil-drum", spot, 1.4f)->SetLayer(Layer::Backdrop);
   }
-  kit::Prop(scene, "stock/fuel-pump", {26.4f, 0.2f}, 1.6f)->SetLayer(Layer::Backdrop);
+  kit::Prop(scene, "stock/fuel-pump", {34.6f, 0.2f}, 1.6f)->SetLayer(Layer::Backdrop);
 }
 
 /// A beaker on the bench with its scale of ten tenths, the liquid inside, and its target card above.
@@ -197,7 +183,8 @@ void Build(Scene& scene, bool spoken) {
       {.shift = spoken ? -3.f : 2.4f, .groundTop = kGroundTop, .moon = false, .dusk = spoken, .worksTop = kWorksTop});
   if (spoken) FuelStore(scene);
   Bench(scene);
-  AddLabel(scene, SceneText(0, kTargets), {16, 14.6f}, {.size = 6.5f, .colour = kit::kInk, .box = {16, 1}});
+  // Above the cards, clear of their alarms, so that it is plain what the numbers on them are.
+  kit::Sign(scene, {16, 14.75f}, {12, 1.3f}, SceneText(0, kTargets), 8.5f)->object()->SetName("Targets");
   for (int i = 0; i < 3; ++i) {
     game->beakers[i] = Beaker(scene, i);
     if (!heard) continue;

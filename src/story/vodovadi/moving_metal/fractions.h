@@ -50,7 +50,8 @@ enum Text {
   kChooseBin,
   kListenToMetal,
   kThisMetalIs,
-  kChooseBinHint
+  kChooseBinHint,
+  kBinRule
 };
 
 }  // namespace vorby::vodovadi::moving_metal

@@ -89,6 +89,11 @@ void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
   Block(scene, {-0.2f, 9}, {1, 18});
   Block(scene, {32.6f, 9}, {1, 18});
   for (int unit = kFirstBin; unit <= kLastBin; ++unit) Bin(scene, game, unit);
+  // The rule, on the wall above the bins, in sight all through the game.
+  kit::Sign(scene, {kFirstBinX + 1.5f * kBinPitch, kGroundTop + kBinSize.y + 1.6f}, {4 * kBinPitch - 0.2f, 1.7f},
+            story::Paragraph(kBinRule), 8.5f)
+      ->object()
+      ->SetName("BinRule");
   const Ref<Panel> endStop =
       AddPanel(scene, kEndStopPlace + Vec2{0, kEndStopSize.y / 2}, kEndStopSize, kDarkSteel, kEndStopSize.x / 2);
   AddBox(endStop, kEndStopSize);

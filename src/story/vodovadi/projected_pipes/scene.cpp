@@ -84,8 +84,8 @@ Ref<Panel> DrawPipe(Ref<Node> parent, const Sides& sides, float size = kCell) {
 void Plate(Scene& scene) {
   // No heap of scrap: between the plate and the pipes it would show only in scraps.
   Scrapyard(scene, {.shift = 14, .groundTop = kGroundTop});
-  // It ends a little above the screen's foot, and leaves the cooling gauge beside it.
-  const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.7f, 0.5f}, {15.4f, 12}, kPlate, 0.6f);
+  // It ends a little above the screen's foot, and leaves the cooling gauge beside it and room for Vorby.
+  const Ref<Panel> plate = AddPanel(scene, {13.25f, 6.7f, 0.5f}, {14.5f, 12}, kPlate, 0.6f);
   plate->lip = 0.3f;
   plate->lipColour = kPlate.Darker(0.35f);
   for (int y = 0; y < kWidth; ++y) {
@@ -111,7 +111,9 @@ void Plate(Scene& scene) {
 }
 
 std::array<Ref<Panel>, 5> Robot(Scene& scene) {
-  const Ref<Object> robot = NewObject(scene, "Robot", {2.6f, kGroundTop});
+  // A little smaller than life, so that Vorby stands between it and the plate.
+  const Ref<Object> robot = NewObject(scene, "Robot", {2.2f, kGroundTop});
+  robot->SetLocalScale(0.9f);
   std::array<Ref<Panel>, 5> parts;
   parts[0] = AddPanel(robot, {0, 1.2f}, {2.4f, 2.2f}, kHot, 0.4f);         // legs and feet
   parts[1] = AddPanel(robot, {0, 3.7f}, {3.2f, 2.8f}, kHot, 0.6f);         // body
@@ -143,7 +145,7 @@ void AnswerBoxes(Scene& scene, ProjectedPipesSettings& game) {
 }
 
 void Question(Scene& scene, ProjectedPipesSettings& game) {
-  const Ref<Panel> card = kit::Card(scene, {13.9f, 14.25f, 0}, {7.4f, 2.7f});
+  const Ref<Panel> card = kit::Card(scene, {13.9f, 14.45f, 0}, {7.4f, 2.5f});
   card->object()->SetName("Question");
   game.firstFraction = AddLabel(card, "", {-2.6f, 0, -0.05f}, {.size = 10, .box = {1.6f, 2.5f}, .name = "First"});
   game.sign = AddLabel(card, "+", {-1.3f, 0, -0.05f}, {.size = 10, .name = "Sign"});
@@ -275,7 +277,7 @@ void Build(Scene& scene) {
     AddSprite(blocker, "art/scenery/rock", {0, 0, -0.05f}, 1.6f);
     game->blockers.push_back(blocker);
   }
-  game->vorby = kit::Vorby(scene, {5.2f, kGroundTop - 0.1f}, 2.1f, {.facing = kit::Facing::Left});
+  game->vorby = kit::Vorby(scene, {4.75f, kGroundTop - 0.1f}, 1.9f, {.facing = kit::Facing::Left});
   const Ref<Object> thermometer = NewObject(scene, "Cooling", {3.4f, 0.85f, -0.5f});
   AddSprite(thermometer, "stock/thermometer", {-2.6f, 0}, 1.2f);
   game->bar = kit::Bar(thermometer, {-0.1f, 0}, {4, 0.6f}, kCool);

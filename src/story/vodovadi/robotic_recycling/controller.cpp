@@ -28,7 +28,10 @@ constexpr Rect kField{{0, 0}, {32, 16}};
 constexpr float kWrapLow = -4, kWrapRight = 36;
 // Rocks drift between the keys along the bottom and the bar along the top, so none passes under a pill or a key; a
 // rock's picture reaches a little past its round body.
-constexpr float kFloor = 3.3f, kCeiling = 15.8f, kPictureReach = 1.1f;
+// The top of the field is the foot of the question card and the hint, which stand under the bar.
+constexpr float kFloor = 3.3f, kCeiling = 13.1f, kPictureReach = 1.1f;
+/// How far either side of the robot's heading an asteroid counts as the one it faces, in degrees.
+constexpr float kFacing = 40;
 // How far inside the field's side an opening rock's centre stands: its picture clears the edge of a 16:9 screen.
 constexpr float kInSight = 2.4f, kOpeningGap = 4;
 
@@ -49,6 +52,7 @@ void LevelSixSettings_Vodovadi::StartGame() {
   spawnInUse_.assign(spawns.size(), false);
   minMeteors_ = 3;
   opened_ = false;
+  heard_ = {};
   TakeDamage(0);
   if (tutorial) tutorial->ChangeStage(0);
 }
@@ -61,6 +65,7 @@ void LevelSixSettings_Vodovadi::SayFraction(Ref<Meteor> rock) {
   for (size_t line = 2; line < lines.size(); ++line) words += " " + lines[line];
   speaker->SetMessage(words);
   speaker->ReadMessage();
+  heard_ = rock;
 }
 
 void LevelSixSettings_Vodovadi::Steer(Vec3 towards) {
@@ -91,6 +96,48 @@ void LevelSixSettings_Vodovadi::update() {
   MoveMeteors(step);
   MoveBeams(step);
   MoveGems(step);
+  Ask();
+}
+
+void LevelSixSettings_Vodovadi::Ask() {
+  if (!question) return;
+  const bool listening = stage == kListeningStage && CanBeHeard();
+  Ref<Meteor> target;
+  if (listening) {
+    if (heard_ && !IsDoomed(heard_)) target = heard_;
+  } else {
+    // The one that the robot faces, nearest first; failing that, the nearest of all.
+    const Vec3 at = ship->position();
+    float best = 0;
+    bool facing = false;
+    for (const Ref<Meteor>& rock : meteors_) {
+      if (!rock || IsDoomed(rock) || !kField.Contains(rock->position().xy())) continue;
+      const Vec3 to = rock->position() - at;
+      float off = std::abs(std::atan2(to.y, to.x) * 180 / kPi - shipHeading_);
+      off = std::min(off, 360 - off);
+      const bool ahead = off <= kFacing;
+      const float distance = Apart(rock->position(), at);
+      if (!target || (ahead && !facing) || (ahead == facing && distance < best)) {
+        target = rock;
+        best = distance;
+        facing = ahead;
+      }
+    }
+  }
+  if (ring) {
+    ring->SetActive(static_cast<bool>(target));
+    if (target) {
+      ring->SetPosition(target->position() + Vec3{0, 0, 0.05f});
+      ring->SetLocalScale(target->object()->localScale().x);
+    }
+  }
+  std::string text = listening ? (target ? whichHeard : listenFirst) : whichBeam;
+  if (!listening) {
+    const std::string fraction =
+        target ? fmt::format("<frac={}/{}>", target->fraction.top, target->fraction.bottom()) : "?";
+    if (const size_t mark = text.find('#'); mark != std::string::npos) text.replace(mark, 1, fraction);
+  }
+  if (question->text != text) question->text = text;
 }
 
 void LevelSixSettings_Vodovadi::Fly(float step) {

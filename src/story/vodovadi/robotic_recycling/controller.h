@@ -90,6 +90,11 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   /// asteroids show their fractions written instead.
   Ref<GenericSpeechHandler> speaker;
   std::string leadIn;
+  /// The card that asks about the asteroid that the robot faces, and the ring round that asteroid. `whichBeam` has a
+  /// # for the fraction; `whichHeard` asks of the one last heard, and `listenFirst` is shown before any is.
+  Ref<Label> question;
+  Ref<Object> ring;
+  std::string whichBeam, whichHeard, listenFirst;
 
   void StartGame() override;
   void update() override;
@@ -116,11 +121,15 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   void MoveBeams(float step);
   void MoveGems(float step);
   void Blast(Vec3 at, float size);
+  /// Chooses the asteroid that the card asks about, rings it and writes the card.
+  void Ask();
 
   std::vector<Ref<Meteor>> meteors_;
   std::vector<Ref<Projectile>> beams_;
   std::vector<Ref<HealGem>> gems_;
   std::vector<bool> spawnInUse_;
+  /// The asteroid last heard, in the listening stage.
+  Ref<Meteor> heard_;
   int minMeteors_ = 3;
   bool opened_ = false;
   int health_ = kFullHealth;

@@ -52,6 +52,9 @@ enum Text {
   kListening,
   kNothingHeardText,
   kListenPrompt,
+  /// What the card asks of the asteroid that the robot faces, its fraction in place of the #.
+  kWhichBeam,
+  kWhichBeamHeard,
 };
 
 }  // namespace vorby::vodovadi::robotic_recycling

@@ -26,7 +26,10 @@
 namespace vorby::vodovadi::robotic_recycling {
 namespace {
 
-constexpr Rect kHintArea{{7.5f, 13.4f}, {24.5f, 15.75f}};
+/// Under the bar, above the asteroids' field: the hint on the left, the question on the right.
+constexpr Rect kHintArea{{0.4f, 13.3f}, {15.6f, 15.75f}};
+constexpr Vec3 kQuestionPlace{24, 14.45f, -1};
+constexpr Vec2 kQuestionSize{14, 2.3f};
 constexpr float kButtonY = 1.5f;
 constexpr Colour kBeamColours[kBeams] = {Hex(0xFF6B6B), Hex(0x3DDC97), Hex(0xFFD23F), Hex(0x7FC8F8)};
 
@@ -42,7 +45,8 @@ void Space(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool farSide) {
   game->background->SetLayer(Layer::Backdrop);
   if (farSide) {
     kit::Prop(game->background, "art/planets/ice", {-15, -10.5f}, 7, kit::Motion::Still);
-    kit::Prop(game->background, "art/planets/vodovadi", {12.5f, 3.4f}, 3.2f, kit::Motion::Bob);
+    // Below the question card, which stands under the bar.
+    kit::Prop(game->background, "art/planets/vodovadi", {12.5f, -0.8f}, 3.2f, kit::Motion::Bob);
     // Well below the first hint, which stands under the bar.
     kit::Prop(game->background, "stock/satellite", {4, 0.6f}, 2.2f, kit::Motion::Spin);
     kit::Glow(game->background, {6, -2, 0.1f}, 10, Hex(0x3FB8C4).WithAlpha(0.3f));
@@ -110,7 +114,8 @@ void Ship(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
   hull->bottomColour = kDarkSteel;
   AddPanel(ship, {1.05f, 0, 0.02f}, {0.6f, 0.4f}, kRust, 0.15f);
   AddOval(ship, {0, 0, -0.02f}, {1.1f, 1.1f}, kit::kCalm.WithAlpha(0.9f));
-  AddSprite(ship, "art/characters/vorby", {0, -0.05f, -0.04f}, 0.9f);
+  // Vorby flies it from the cockpit, and cheers or winces there.
+  game->vorby = kit::Vorby(ship, {0, -0.5f, -0.04f}, 0.9f);
   game->muzzle = NewObject(ship, "Muzzle", {1.4f, 0, -0.1f});
 }
 
@@ -125,6 +130,7 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
     button->OnTap(game, &LevelSixSettings_Vodovadi::Fire, beam);
     button->hotkey = std::to_string(BeamUnit(beam));
     button->object()->SetLayer(Layer::Hud);
+    KeepToEdges(button->object(), {0, -1});
     game->controls.push_back(button->object());
   }
   const Ref<Panel> panel = kit::Card(scene, {27.4f, kButtonY, -1}, {8, 2.4f}, kit::kInk.WithAlpha(0.85f));
@@ -135,6 +141,25 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
   game->healthText =
       AddLabel(panel, "", {0, -0.4f, -0.05f}, {.size = 5.5f, .colour = kWhite, .box = {7.4f, 1}, .name = "HealthText"});
   game->healthColours = {kit::kGo, kit::kAttention, kit::kStop};
+}
+
+/// The card under the bar that asks which beam the asteroid that the robot faces needs, and the ring round that
+/// asteroid. In the listening stage it asks of the asteroid last heard.
+void Question(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool heard) {
+  game->whichBeam = SceneText(0, kWhichBeam);
+  game->whichHeard = SceneText(0, kWhichBeamHeard);
+  game->listenFirst = SceneText(0, kListenPrompt);
+  std::string first = heard ? game->listenFirst : game->whichBeam;
+  if (const size_t mark = first.find('#'); mark != std::string::npos) first.replace(mark, 1, "?");
+  game->question = kit::Sign(scene, kQuestionPlace, kQuestionSize, first, 8);
+  game->question->object()->SetName("Question");
+  game->question->object()->SetLayer(Layer::Hud);
+  KeepToEdges(game->question->object(), {0, 1});
+  const Ref<Object> ring = game->ring = NewObject(scene, "Target");
+  const Ref<Panel> circle = AddOval(ring, {}, {1.7f, 1.7f}, kHazard.WithAlpha(0));
+  circle->borderWidth = 0.14f;
+  circle->borderColour = kit::kAttention;
+  ring->SetActive(false);
 }
 
 /// A help picture: a fraction, the same amount as a unit fraction, and the bars that show it.
@@ -191,18 +216,17 @@ void Build(Scene& scene, bool listening) {
   game->blast = Blast();
   std::copy(std::begin(kBeamColours), std::end(kBeamColours), game->beamColours.begin());
   // Either side of the field, just off it, each facing inwards: the bar and the keys close its top and bottom.
-  for (const float y : {5.f, 7.5f, 10.f, 12.5f}) {
+  for (const float y : {5.f, 7.f, 9.f, 11.f}) {
     game->spawns.push_back({{-3, y, 0}, 0});
     game->spawns.push_back({{35, y, 0}, 180});
   }
   Ship(scene, game);
   Controls(scene, game);
-  game->vorby = kit::Vorby(scene, {2.6f, 0.3f}, 2.4f);
-  game->vorby->object()->SetLayer(Layer::Hud);
+  Question(scene, game, listening && CanBeHeard());
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   for (const int hint : {listening && CanBeHeard() ? kListenPrompt : kMovePrompt, kFirePrompt}) {
-    tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(hint))});
+    tutorial->AddStage({KeepToEdges(story::FittedHint(tutorial, kHintArea, story::Paragraph(hint)), {0, 1})});
   }
 }
 

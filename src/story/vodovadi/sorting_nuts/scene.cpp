@@ -132,7 +132,8 @@ void Build(Scene& scene, bool spoken) {
   const auto game = kit::Minigame<LevelThreeSettings_Vodovadi>(scene, Options(spoken, heard));
   // Listening is done indoors, in the quiet of the workshop.
   if (spoken) {
-    Workshop(scene, kGroundTop, 1.5f);
+    // Its lamps hang beyond the ends of the hint that stands under the lintel.
+    Workshop(scene, kGroundTop, -4.6f);
     kit::Prop(scene, "art/scenery/boiler", {2.4f, kGroundTop}, 4.2f)->SetLayer(Layer::Backdrop);
     kit::Smoke(scene, {2.9f, kGroundTop + 4.4f, 0}, 0.6f);
   } else {
