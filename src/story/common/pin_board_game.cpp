@@ -188,9 +188,10 @@ void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea
     if (stage < 2 && emptyKeysArea) return FittedHint(tut, *emptyKeysArea, Paragraph(paragraphs[stage]), 6, 3);
     return FittedHint(tut, hintArea, Paragraph(paragraphs[stage]));
   };
-  // The hand hangs down from its fingertip, so it drags along the catapult's sides, above the top row of pins.
+  // The hand hangs down from its fingertip, so it drags along the catapult's sides at the height of its pivot, where
+  // even its cuff stays above the top row of pins.
   tut->AddStage(
-      {hint(0), kit::PointingHand(tut, {pivot.x - 2.3f, pivot.y - 0.3f}, Vec2{pivot.x + 2.3f, pivot.y - 0.3f})});
+      {hint(0), kit::PointingHand(tut, {pivot.x - 2.3f, pivot.y + 0.1f}, Vec2{pivot.x + 2.3f, pivot.y + 0.1f})});
   tut->AddStage({hint(1), kit::PointingHand(tut, firePlace)});
   for (int stage = 2; stage < 5; ++stage) tut->AddStage({hint(stage)});
   tut->AddStage({});

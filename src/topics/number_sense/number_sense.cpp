@@ -46,14 +46,31 @@ Figure Enlarged(const Figure& figure, float scale) {
   return {figure.description, figure.size * scale, draw};
 }
 
+/// A magician's cloth laid over where the things stood, with folds down it and a scalloped hem, so that it reads as
+/// something put on top of them and not as a picture that failed to come.
+void Cloth(Ref<Node> asked, Vec2 size) {
+  constexpr Colour kCloth = kit::kSpaceLight, kFold = kit::kSpaceLight.Lighter(0.18f);
+  constexpr float kCorner = 0.6f, kScallop = 1.5f;
+  AddPanel(asked, {}, size, kCloth, kCorner)->SetName("Cover");
+  for (const float across : {-0.32f, 0.32f}) {
+    AddPanel(asked, {across * size.x, 0, -0.005f}, {0.14f, size.y - 2 * kCorner}, kFold, 0.07f);
+  }
+  const int scallops = std::max(3, static_cast<int>(size.x / kScallop));
+  const float width = size.x / static_cast<float>(scallops);
+  for (int i = 0; i < scallops; ++i) {
+    const float x = -size.x / 2 + width * (static_cast<float>(i) + 0.5f);
+    AddOval(asked, {x, -size.y / 2, 0}, {width, width * 0.55f}, kCloth);
+  }
+}
+
 /// The figure, which after a moment is covered where it stood by a cloth with a question mark on it: how many were
 /// under it?
 Figure Fleeting(Figure figure, float seconds) {
-  constexpr float kMarkSize = 3.4f, kCorner = 0.6f;
+  constexpr float kMarkSize = 3.4f;
   const Vec2 size{std::max(figure.size.x, kMarkSize), std::max(figure.size.y, kMarkSize)};
   figure.draw = [draw = figure.draw, seconds, size](Ref<Node> parent) {
     const Ref<Object> asked = NewObject(parent, "Asked");
-    AddPanel(asked, {}, size, kit::kPaper.Darker(0.07f), kCorner)->SetName("Cover");
+    Cloth(asked, size);
     AddOval(asked, {0, 0, -0.01f}, {kMarkSize, kMarkSize}, kUnknown);
     Write(asked, "?", {}, 22)->object()->SetLocalPosition({0, 0, -0.02f});
     // On the card's own paper over the cover while it lasts, so that the things alone are seen.

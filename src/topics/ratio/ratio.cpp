@@ -106,6 +106,8 @@ const SubjectEntry kSubject({
     .make = Make,
     .fault = Fault,
     .dealing = Dealing::FromBag,
+    // A shop of the town behind would otherwise seem to stand on the last answer on a wide screen.
+    .nothingStandsOnTheAnswers = true,
     .howToAnswer = "Read each question, then tap the right answer.",
 });
 

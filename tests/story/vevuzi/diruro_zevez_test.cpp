@@ -69,7 +69,9 @@ Ref<Ice> BlockShowing(double wanted, int row) {
 }
 
 /// The missing number of a count back such as "15, ?, 5" or "15, 10, 5, ?", worked out as a child does.
-int MissingFrom(const std::string& count) {
+int MissingFrom(const std::string& card) {
+  const size_t lead = card.rfind(": ");
+  const std::string count = lead == std::string::npos ? card : card.substr(lead + 2);
   const std::vector<std::string> parts = Split(count, ", ");
   const auto gap = std::find(parts.begin(), parts.end(), "?");
   if (gap == parts.end() || parts.size() < 3) throw std::runtime_error("no count back with a gap: " + count);
@@ -125,12 +127,11 @@ TEST_P(DiruroZevez, CrossingTheRiverByTheRightIceReachesThreeGems) {
         if (pilot.GameOver()) break;
         wanted = SolveSheetQuestion(pilot.Read("Question"));
       } else {
-        // The card at the top asks for the row ahead's missing number, and it agrees with the signs on the banks.
+        // The card at the top asks for the row ahead's missing number, and says that it is a count back.
         pilot.Step();  // as the frame's last hop lands
         const std::string count = pilot.Read("Question");
         wanted = MissingFrom(count);
-        EXPECT_TRUE(count.starts_with(pilot.Read("Sign 0") + ", ")) << count;
-        EXPECT_TRUE(Contains(count + ",", ", " + pilot.Read("Sign 1") + ",")) << count;
+        EXPECT_TRUE(count.starts_with("Count back: ")) << count;
       }
       HopOnto(pilot, [&] { return BlockShowing(wanted, row); });
     } else {
@@ -145,8 +146,7 @@ TEST_P(DiruroZevez, CrossingTheRiverByTheRightIceReachesThreeGems) {
 TEST(DiruroZevezFaults, AWrongBlockBreaksAndVorbyStartsAgainAndThereIsNoSixthSpot) {
   Pilot pilot("Levels/Vevuzi/DiruroZevez/Stage1");
   pilot.Tap("Play");
-  const int near = std::stoi(pilot.Read("Sign 0")), middle = std::stoi(pilot.Read("Sign 1"));
-  const int right = near - (near - middle) / 2;
+  const int right = MissingFrom(pilot.Read("Question"));
   HopOnto(pilot, [&] { return BlockShowing(right + 1, 0); });
   pilot.WaitUntil([&] { return !Game().running; }, 10);
   EXPECT_EQ(Game().currentIce, 0);

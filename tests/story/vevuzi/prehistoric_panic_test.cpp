@@ -113,8 +113,14 @@ TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
       if (!shown.empty()) {
         if (!held.empty()) pilot.KeyUp(held);
         held.clear();
-        // The card along the bottom asked it already as the bird came down.
-        if (shown[0].text == comingDown) ++asShown;
+        // The card along the bottom asked it already as the bird came down, and on the second stage showed the
+        // answers that the buttons now offer.
+        if (comingDown.starts_with(shown[0].text)) {
+          ++asShown;
+          for (const SeenText& choice : fromSheet ? pilot.TextsOn("Choice") : std::vector<SeenText>{}) {
+            EXPECT_TRUE(Contains(comingDown.substr(shown[0].text.size()), choice.text)) << comingDown;
+          }
+        }
         Answer(pilot, shown[0].text, fromSheet);
         ++answered;
         comingDown.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -107,7 +108,6 @@ void LevelThreeSettings_Vevuzi::GenerateMap() {
     }
     PutTheRightNumberOn(crossing_, j, block);
   }
-  for (int i = 0; i < kRows; ++i) here.signs[i]->text = std::to_string(crossing_.signs[i]);
   for (int j = 0; j < kRows; ++j) {
     for (int k = 0; k < kBlocksInARow; ++k) {
       here.rows[j][k]->good = k == crossing_.rightBlock[j];
@@ -321,7 +321,7 @@ void LevelThreeSettings_Vevuzi::update() {
   if (stageComplete) StartRoutine(ChangeStage(kStageSeconds), "ChangeStage");
   // Each row found on the ice fills in its number, and the row ahead asks for the next.
   if (!storedText && crossing_.step != 0)
-    clue->text = CountBack(crossing_, currentIce >= 3 ? 2 : currentIce >= 1 ? 1 : 0);
+    clue->text = Replace(countBackWording, "{0}", CountBack(crossing_, currentIce >= 3 ? 2 : currentIce >= 1 ? 1 : 0));
   if (!playing()) return;
   // A mammoth that reaches Vorby knocks him back a spot.
   for (const Ref<Object>& beast : mammoth) {

@@ -35,10 +35,9 @@ class Ice : public Component {
   void Update() override;
 };
 
-/// One stretch of river: its signs, its two rows of ice and its gem.
+/// One stretch of river: its two rows of ice and its gem.
 struct RiverMap {
   Ref<Object> root;
-  std::array<Ref<Label>, kRows> signs;
   std::array<std::vector<Ref<Ice>>, kRows> rows;
   Ref<Object> gem;
 };
@@ -75,6 +74,8 @@ class LevelThreeSettings_Vevuzi : public GenericSettings {
   /// Asks from the place-value sheet, the question of the row ahead on `clue`.
   bool storedText = false;
   Ref<Label> clue;
+  /// "Count back: {0}", for the count on `clue`.
+  std::string countBackWording;
   Ref<GennericTutorial> tutorial;
   bool hasBeganRun = true;
   float timeUntilRun = 8.5f;

@@ -1,6 +1,6 @@
 // A partly frozen river under the volcano, seen from above: a snowy near bank where Vorby starts, a row of ice
-// drifting right, the middle bank where the mammoths charge, a row drifting left and the far bank with the gem. The
-// signs on the banks show the count back; each block of ice shows a number, or an answer.
+// drifting right, the middle bank where the mammoths charge, a row drifting left and the far bank with the gem. A card
+// on the far bank shows the count back, or a question; each block of ice shows a number, or an answer.
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -21,7 +21,7 @@ constexpr int kOutcome = 2;
 
 // Paragraphs of the level's table.
 constexpr int kMission = 1, kInstructions = 4, kLearning = 5, kMoveHint = 7, kFlickHint = 8, kWater = 9;
-constexpr int kMethod = 13, kExample = 14, kExampleAnswer = 15, kGoal = 16, kSheetGoal = 17;
+constexpr int kMethod = 13, kExample = 14, kExampleAnswer = 15, kGoal = 16, kSheetGoal = 17, kCountBack = 18;
 
 constexpr Colour kSnow = Hex(0xF4F8FF), kSnowEdge = Hex(0xD8E4F4), kIceFace = Hex(0xDDF3FF), kRiver = Hex(0x3FA7D6);
 constexpr float kMapHeight = 18;
@@ -69,7 +69,7 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   Bank(map.root, -3.5f, kNearTop);
   Bank(map.root, kMiddleFoot, kMiddleTop);
   Bank(map.root, kFarFoot, kMapHeight + kNearTop);
-  // Drifts of snow on the banks, clear of the signs, the cards and where Vorby starts; the highest show only on a
+  // Drifts of snow on the banks, clear of the cards and where Vorby starts; the highest show only on a
   // taller screen, under its bar.
   const Ref<Object> drifts = NewObject(map.root, "Drifts");
   for (const Vec2 at : {Vec2{7.5f, 1.9f},
@@ -103,7 +103,7 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "art/scenery/rock", {29.5f, kMiddleFoot + 0.3f, 0}, 1.1f);
     // A penguin watches from the far bank, clear of the mammoths' charge, a seal basks at the near bank's end, and a
     // fox has left its tracks in the snow.
-    kit::Prop(map.root, "stock/penguin", {11, kFarFoot + 0.3f, 0}, 1.4f, kit::Motion::Bob);
+    kit::Prop(map.root, "stock/penguin", {3.4f, kFarFoot + 0.3f, 0}, 1.4f, kit::Motion::Bob);
     kit::Prop(map.root, "stock/seal", {29.2f, 0.5f, 0}, 1.4f);
     kit::Prop(map.root, "stock/paw-prints", {11.5f, 0.7f, 0}, 0.9f)->SetOpacity(0.5f);
     // The fox that left them watches from the far bank; a snowman stands on the near one, and ice crystals grow on
@@ -111,12 +111,6 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "stock/fox", {5.6f, kFarFoot + 0.3f, 0}, 1.3f, kit::Motion::Sway);
     kit::Prop(map.root, "stock/snowman", {23, 0.4f, 0}, 1.6f);
     kit::Prop(map.root, "art/scenery/crystals", {20.5f, kMiddleFoot + 0.2f, 0}, 1.2f)->colour = Hex(0xBFE6FF);
-  }
-  for (int i = 0; i < kRows; ++i) {
-    map.signs[i] = kit::Sign(map.root, {3.2f, kSpots[2 * i] + 0.9f, 0}, {3.6f, 1.4f}, "", 9, kit::kAttention);
-    map.signs[i]->SetName(fmt::format("Sign {}", i));
-    // The questions come on a board of their own; the signs only count.
-    map.signs[i]->object()->SetActive(!fromSheet);
   }
   for (int j = 0; j < kRows; ++j) map.rows[j] = Row(map.root, j, fromSheet ? kWideBlock : kBlock);
   map.gem = NewObject(map.root, "Gem", kGemPlace);
@@ -148,6 +142,7 @@ void Build(Scene& scene, bool fromSheet) {
   scene.camera()->Add<TextReader>("Vevuzi/DiruroZevez");
   const auto game = kit::Minigame<LevelThreeSettings_Vevuzi>(scene, Options(fromSheet));
   game->storedText = fromSheet;
+  game->countBackWording = SceneText(0, kCountBack);
   game->allMults.assign(std::begin(kSteps), std::end(kSteps));
   std::copy(std::begin(kSpots), std::end(kSpots), game->jumpSpots.begin());
 
@@ -181,10 +176,10 @@ void Build(Scene& scene, bool fromSheet) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  // The count back is short; a sheet's question takes one long line on the far bank's open left, well below the
-  // bar's pills and clear of the gem.
+  // A sheet's question takes one long line on the far bank's open left, the count back a larger card in its middle;
+  // both well below the bar's pills and clear of the gem.
   game->clue = fromSheet ? kit::Sign(hud, {12.6f, 14.5f, 0}, {17.4f, 1.6f}, "", 8.5f)
-                         : kit::Sign(hud, {20, 14.6f, 0}, {8.6f, 1.6f}, "", 8.5f);
+                         : kit::Sign(hud, {15.4f, 14.5f, 0}, {15.6f, 2}, "", 10);
   game->clue->SetName("Question");
 
   // Hands alone show the two moves, as the start page says them in words: every bank is a way that Vorby walks or

@@ -45,8 +45,8 @@ void BabyBird::GlideDown(int score, bool wide, float fromX, float toX) {
   targetPos = {Random().Real(fromX, toX), groundY, position().z};
   startPos_ = position();
   state_ = State::Gliding;
-  if (paper) paper->SetActive(showNumber);
-  if (paperText) paperText->text = WithCommas(number.number);
+  if (paper) paper->SetActive(true);
+  if (paperText) paperText->text = numbered ? WithCommas(number.number) : "?";
   if (look) look->Play(kit::Move::Jump);
   PlayEffect("whoosh", 0.3f);
 }
@@ -275,17 +275,29 @@ void QuestionManager_Net::Update() {
   }
   nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
   if (!lowest) return;
-  if (fromSheet && !next_) next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
-  nextQuestion->text = fromSheet ? next_->text : RoundingQuestion(kTable, lowest->number);
+  if (fromSheet && !next_) DrawNext();
+  nextQuestion->text = fromSheet ? next_->text + "\n" + Choices() : RoundingQuestion(kTable, lowest->number);
+}
+
+void QuestionManager_Net::DrawNext() {
+  next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  nextShown_ = AnswersToShow(*next_, static_cast<int>(answerButtons.size()), Random());
+}
+
+std::string QuestionManager_Net::Choices() const {
+  if (nextShown_.size() < 2) return "";
+  const std::vector<std::string> first(nextShown_.begin(), nextShown_.end() - 1);
+  return Replace(Replace(TableText(kTable, 0, kIsIt), "{0}", Join(first, ", ")), "{1}", nextShown_.back());
 }
 
 void QuestionManager_Net::SpawnEasyQuestion() {
-  // The first question of a catch is the one that the card showed as the bird came down.
-  const SheetQuestion asked =
-      next_ ? *next_ : vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
+  // The first question of a catch is the one that the card showed as the bird came down, with the same answers in
+  // the same order.
+  if (!next_) DrawNext();
+  const SheetQuestion asked = *next_;
+  const std::vector<std::string> shown = nextShown_;
   next_.reset();
   questionText->text = asked.text;
-  const std::vector<std::string> shown = AnswersToShow(asked, static_cast<int>(answerButtons.size()), Random());
   const Ref<QuestionManager_Net> self(this);
   for (size_t i = 0; i < answerButtons.size(); ++i) {
     answerButtons[i]->object()->SetActive(i < shown.size());

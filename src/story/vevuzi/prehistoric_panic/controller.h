@@ -37,11 +37,12 @@ class BabyBird : public Component {
   Vec3 flightDestination{20, 19, 0};
   float groundY = 2;
   BirdNumber number;
-  Ref<Label> paperText;  ///< the number it shows while it glides
+  Ref<Label> paperText;  ///< what its tag shows while it glides
   Ref<Node> paper;
   Ref<kit::Character> look;  ///< none: a picture that bobs
   Ref<Object> motherbird;
-  bool showNumber = true;
+  /// Whether its tag shows its number; else a "?", as the card along the bottom asks the question that it brings.
+  bool numbered = true;
 
   State state() const { return state_; }
   bool idle() const { return state_ == State::Idle; }
@@ -118,7 +119,8 @@ class NetVorby : public Component {
 };
 
 /// The question of the bird in the net: its number to round, typed on the keypad. While the net is empty a card along
-/// the bottom asks already the question of the lowest bird on its way down.
+/// the bottom asks already the question of the lowest bird on its way down, and shows the answers to choose from
+/// when they are tapped.
 class QuestionManager_Net : public Component {
  public:
   Ref<Node> questionBox;
@@ -141,9 +143,14 @@ class QuestionManager_Net : public Component {
 
  private:
   void SpawnEasyQuestion();
+  /// Draws the sheet's next question and the answers that its buttons will show.
+  void DrawNext();
+  /// "Is it 6, 8, 2 or 3?", from the answers drawn.
+  std::string Choices() const;
 
-  /// The sheet's next question, drawn while a bird comes down and asked when one is caught.
+  /// The sheet's next question, drawn while a bird comes down and asked when one is caught, and its answers.
   std::optional<SheetQuestion> next_;
+  std::vector<std::string> nextShown_;
   Ref<BabyBird> bird_;
   int timesWrong_ = 0;
 };
@@ -167,9 +174,10 @@ enum Text {
   kLink,
   kUnitWords = 26,
   kTapTheAnswer = 130,
-  kArrows,       ///< the moving hint's words for a page with no arrows on it
-  kArrowHint,    ///< the same in short, for the crag's face above the arrows
-  kTypeRounded,  ///< the start page's words for the keys that come once a dinosaur is caught
+  kCatchAndTap,   ///< the second stage's goal and its controls, for the start page
+  kArrowHint,     ///< how to move, in short, for the crag's face above the arrows
+  kCatchAndType,  ///< the first stage's goal and its controls, for the start page
+  kIsIt,          ///< "Is it {0} or {1}?": the answers to choose from
 };
 
 /// The game's text table.

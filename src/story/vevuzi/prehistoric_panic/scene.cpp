@@ -30,6 +30,7 @@ constexpr Vec3 kNests[] = {{2.6f, 13}, {5.6f, 13.8f}, {8.4f, 12.4f}, {4.2f, 10.6
 constexpr Vec3 kVorbyPlace{14, kGroundTop};
 constexpr Vec3 kCardPlace{12.4f, 14.2f}, kAnswerPlace{12.4f, 11.3f}, kKeypadPlace{27.4f, 7.4f};
 constexpr Colour kCrag = Hex(0x9C7A66), kCragShade = Hex(0x7E6152), kStraw = Hex(0xE8C48A);
+constexpr char kBabyBird[] = "art/vevuzi/prehistoric_panic/baby-pterodactyl";
 
 /// The first steps: how to walk, until a bird is caught; then how to answer, until the first right answer.
 class FirstSteps : public Component {
@@ -77,15 +78,16 @@ Ref<BabyBird> Bird(Scene& scene, Vec3 nest, Ref<Object> mother) {
   const auto holder = NewObject(scene, "BabyBird", nest);
   holder->SetOrder(4);
   const auto picture = NewObject(holder, "Look");
-  AddSprite(picture, "art/vevuzi/prehistoric_panic/baby-pterodactyl", {}, kBirdHeight);
+  AddSprite(picture, kBabyBird, {}, kBirdHeight);
   kit::KeepMoving(picture, kit::Motion::Bob);
   const auto bird = holder->Add<BabyBird>();
   bird->groundY = kGroundTop + kBirdHeight / 2;
   bird->motherbird = mother;
   const auto paper = NewObject(holder, "Paper", {0, 1.55f});
-  const auto tag = AddPanel(paper, {}, {2.4f, 1.1f}, kit::kPaper, 0.3f);
+  // Bright, as the bird that it marks is the one to catch: the card along the bottom asks its question.
+  const auto tag = AddPanel(paper, {}, {2.4f, 1.1f}, kit::kAttention, 0.3f);
   tag->lip = 0.1f;
-  tag->lipColour = kit::kLilac;
+  tag->lipColour = kit::kAttention.Darker(0.2f);
   bird->paperText = AddLabel(paper, "", {}, {.size = 6.5f, .box = {2.2f, 1}, .name = "BirdNumber"});
   bird->paper = paper;
   return bird;
@@ -112,7 +114,7 @@ std::function<void(Ref<Node>)> RoundingLine(int number, int unit) {
     AddPanel(page, {0, 0}, {0.08f, 0.5f}, kit::kInk.WithAlpha(0.5f));
     AddOval(page, {at, 0}, {0.55f, 0.55f}, kit::kStop);
     AddLabel(page, std::to_string(number), {at, 1.2f}, {.size = 8});
-    AddSprite(page, "art/vevuzi/prehistoric_panic/baby-pterodactyl", {at, 2.7f}, 1.4f);
+    AddSprite(page, kBabyBird, {at, 2.7f}, 1.4f);
   };
 }
 
@@ -141,11 +143,10 @@ void BaseTenBlocks(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options(int stage) {
-  const int answering = stage == 1 ? kTypeRounded : kTapTheAnswer;
   return {
       .level = stage == 1 ? "Lvl_pr01" : "Lvl_pr01_2",
       .title = story::StageTitle("Dozuzadezur Idozu", stage),
-      .goal = story::Paragraphs({kGoal, kArrows, answering}),
+      .goal = story::Paragraph(stage == 1 ? kCatchAndType : kCatchAndTap),
       .howToPlay = {{story::Paragraph(kMission), RoundingLine(49, 10)},
                     {story::Paragraphs({kMoving, kCatching}),
                      kit::PictureRow({"art/ui/left", "art/ui/right", "art/ui/up"})},
@@ -197,7 +198,7 @@ void Build(Scene& scene, int stage) {
   const auto mother = MotherTemplate(scene);
   for (const Vec3 nest : kNests) {
     spawner->birds.push_back(Bird(scene, nest, mother));
-    spawner->birds.back()->showNumber = stage == 1;
+    spawner->birds.back()->numbered = stage == 1;
   }
 
   const auto vorbyObject = NewObject(scene, "Vorby", kVorbyPlace);
@@ -247,10 +248,17 @@ void Build(Scene& scene, int stage) {
   questions->questionBox = box;
   questions->ui = {arrows->object(), jump->object()};
   box->SetActive(false);
-  // Along the ground between the keys, below everything that flies, walks or lands.
+  // Along the ground between the keys, below everything that flies, walks or lands: the question of the bird on its
+  // way down, beside a picture of the bird, and on the second stage a line below with the answers to choose from.
   const auto next = NewObject(scene, "Next question");
   next->SetLayer(Layer::Hud);
-  questions->nextQuestion = kit::Sign(next, {17.2f, 1.15f}, {20.4f, 1.6f}, "", 7.5f);
+  const Vec2 size = stage == 1 ? Vec2{20.4f, 1.6f} : Vec2{21.2f, 2.05f};
+  const auto nextCard = kit::Card(next, {17.2f, 0.35f + size.y / 2}, size);
+  constexpr float kIconRoom = 1.8f;
+  AddSprite(nextCard, kBabyBird, {(kIconRoom - size.x) / 2 + 0.2f, 0}, 1.3f);
+  questions->nextQuestion =
+      AddLabel(nextCard, "", {kIconRoom / 2, 0},
+               {.size = stage == 1 ? 7.5f : 7, .box = {size.x - kIconRoom - 0.6f, size.y - 0.3f}});
   game->controls.push_back(next);
 
   const auto tutorial = kit::Tutorial(scene);

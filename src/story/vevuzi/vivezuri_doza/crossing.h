@@ -17,7 +17,7 @@ namespace vorby::vevuzi::vivezuri_doza {
 inline constexpr int kStepsPerDen = dudid_u_riri::kRightPerMultiple;
 /// Along the strip of cliffs: the distance from one den to the next, where a den begins after its cliff, and the
 /// room that each dinosaur takes in it.
-inline constexpr float kDenPeriod = 27, kDenStart = 4.5f, kStepWidth = 2.2f;
+inline constexpr float kDenPeriod = 34, kDenStart = 4.5f, kStepWidth = 2.2f;
 inline constexpr float kDenWidth = kStepWidth * kStepsPerDen;
 /// The top of the cliffs and of a grown dinosaur's back, and where its feet stand in the den.
 inline constexpr float kFootingY = 7.6f, kDenFloorY = 4.6f;
