@@ -14,9 +14,9 @@ struct Listening {
 
 const Listening kGames[] = {
     {"Levels/Phobia/AsteroidPhonics/Stage1", "Listen, then hit the rock with the word you heard."},
-    {"Levels/Phobia/FlappyBat/Stage1", "Tap the picture of the word you hear, then fly on."},
+    {"Levels/Phobia/FlappyBat/Stage1", "Tap the picture of the word you hear."},
     {"Levels/Phobia/FrankChase/Stage1", "Listen, then tap the word you heard."},
-    {"Levels/Phobia/MummyMaze/Stage1", "Pick up the letters of the word you heard."},
+    {"Levels/Phobia/MummyMaze/Stage1", "Pick up the word's letters."},
     {"Levels/Phobia/Potions/Stage1", "Drag the jar of the word you hear into the pot."},
     {"Levels/Phobia/TorchSearch/Stage1", "Find the two cards, then tap the word you heard."},
 };

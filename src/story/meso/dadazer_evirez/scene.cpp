@@ -170,10 +170,11 @@ void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   tutorial->AddStage({});
   tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
 
-  // Each lies under its gauge, the distance's under the next door's question.
+  // The oil's lies under its gauge. The distance's lies on the floor's masonry, below the tar, where no pillar stands
+  // behind it: under the next door's question, a pillar or vine would peep through the slot between them.
   const auto gauges = game->tutorial2 = kit::Tutorial(scene);
   gauges->SetName("Tutorial2");
-  gauges->AddStage({story::FittedHint(gauges, {{14, 9.4}, {30, 12.6}}, story::Paragraph(kDistanceHint))});
+  gauges->AddStage({story::FittedHint(gauges, {{6.5, 0.2}, {24.5, 2.9}}, story::Paragraph(kDistanceHint))});
   gauges->AddStage({story::FittedHint(gauges, {{0.3, 12.2}, {12.8, 15.6}}, story::Paragraph(kOilBarHint))});
 }
 

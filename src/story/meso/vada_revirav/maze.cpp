@@ -22,8 +22,9 @@ constexpr const char* kPlan[] = {
     "+--+--+--+--+--+--+--+--+--+--+--+--+--+--+",
 };
 // clang-format on
-// High enough under the question for the first-steps hint to lie clear below the bottom wall.
-constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.65f};
+// Far enough under the question for its top altars to stand clear of it, and high enough for the first-steps hint to
+// lie clear below the bottom wall.
+constexpr Vec2 kFirstCellPlace{16 - (kColumns - 1) * kCellSize / 2, 12.5f};
 
 /// An altar's own cell, or one from which walking straight on would take it.
 bool LeadsToAnAltar(Cell cell) {

@@ -131,7 +131,8 @@ kit::MinigameOptions Options() {
 }
 
 void AddCounters(Scene& scene, Ref<VorbyManSettings> game) {
-  game->questionText = kit::Sign(scene, {16, 14.85}, {26, 1.6}, "", 12);
+  // Up against the top bar, so that a clear strip of wall parts it from the top altars.
+  game->questionText = kit::Sign(scene, {16, 15.03}, {26, 1.5}, "", 12);
   game->questionText->SetName("Question");
   game->controls.push_back(game->questionText);
   game->teleports = kit::Lives(game->topBar, kTeleports);

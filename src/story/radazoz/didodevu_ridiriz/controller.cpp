@@ -14,7 +14,9 @@
 namespace vorby::radazoz::didodevu_ridiriz {
 namespace {
 
-constexpr float kWrapAt = -16, kWrapTo = 48;
+// Three stretches of cave, 32 units apart, wrap round a band of 96: one leaves only once it is past the left edge
+// of the widest screen, and the others still reach past its right.
+constexpr float kWrapAt = -24, kWrapTo = 72;
 constexpr float kSpawnX = 35;
 constexpr float kQuietBeforeADoor = 50;  ///< units in which nothing new comes
 constexpr float kNextDoor = 150;

@@ -25,7 +25,7 @@ class SSSettings;
 class SSMovingBackground : public Component {
  public:
   Ref<SSSettings> settings;
-  bool moveBack = false;  ///< wraps round a band of 64 units instead of being removed past x -16
+  bool moveBack = false;  ///< wraps round a band of 96 units instead of being removed past x -24
   float parallax = 1;     ///< of the submarine's speed; far rocks move slower
   float ownSpeed = 0;     ///< further, units a second, for a rock that drifts towards the submarine
 

@@ -77,7 +77,7 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
 
 void Caves(Scene& scene, Ref<SSSettings> game) {
   kit::Sky(scene, kShallow, kDeep);
-  for (float x : {16.f, 48.f}) {
+  for (float x : {-16.f, 16.f, 48.f}) {
     CaveStretch(scene, game, x, 0.5f, kFarRock, static_cast<int>(x));
     CaveStretch(scene, game, x, 1, kRock, static_cast<int>(x) + 7);
   }
@@ -283,10 +283,12 @@ void Build(Scene& scene) {
   game->controls = {water};
 
   game->tut = kit::Tutorial(scene);
-  const Rect left{{0.4f, 2.7f}, {10.3f, 6.9f}};  // between the submarine and the keys, left of the door
+  // In one line between the door's card and the keys, right of the door: clear of the submarine's lane, near the keys
+  // and the tick that it speaks of.
+  const Rect underCard{{15.2f, 2.75f}, {31.8f, 5.3f}};
   // Rocks hang from the roof and rise from the floor all along the way: the steering is shown by a hand alone, with
   // no words over the roof, and the rocks are left to the start page.
-  game->tut->AddStage({story::FittedHint(game->tut, left, story::Paragraph(kTypeHint), 7, 3)});
+  game->tut->AddStage({story::FittedHint(game->tut, underCard, story::Paragraph(kTypeHint), 6.5f, 1)});
   game->tut->AddStage({kit::PointingHand(game->tut, {12, 6}, Vec2{12, 11})});
   game->tut->AddStage({});
 }

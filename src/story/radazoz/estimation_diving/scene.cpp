@@ -193,7 +193,8 @@ Ref<Object> BubbleSkin() {
   const Ref<Object> bubble = NewTemplate("Bubble");
   const Ref<Drawing> skin = AddDrawing(bubble);
   skin->Circle({}, 1.25f, kBubbleSkin.WithAlpha(0.85f), {kWhite, 0.12f});
-  skin->Circle({-0.5f, 0.55f}, 0.22f, kWhite);
+  // High on the rim, above the number's line, so that it never sits on a digit.
+  skin->Circle({-0.62f, 0.84f}, 0.18f, kWhite);
   return bubble;
 }
 

@@ -48,7 +48,7 @@ constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.25f, 0}, {21.6f, 7.25f, 0}};  ///
 constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
 /// The keys' pitch where the panel has nothing else below the answer, and where it also has the signs.
-constexpr float kLargeKeyPitch = 1.9f, kKeyPitch = 1.75f;
+constexpr float kLargeKeyPitch = 1.8f, kKeyPitch = 1.75f;
 constexpr int kCourseMarkers = 10;
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
 
@@ -168,16 +168,18 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
     game->slotButtons.push_back(kit::MakeTappable(box, size)->OnTap(game, &L4Settings::SelectSlot, index));
   };
   const auto keypad = [&](Vec2 at, float pitch, bool submit) {
-    game->keys = kit::NumberKeypad(panel, {at, 0}, {.pitch = pitch, .submit = submit});
+    // On a dark tray, so that its light keys stand out from the light panel as keys that work.
+    game->keys = kit::NumberKeypad(panel, {at, 0}, {.pitch = pitch, .submit = submit, .tray = true});
     game->keys->onSubmit = Call(game, &L4Settings::CheckAnswer);
   };
   switch (game->MyStage) {
     case Stage::Chains:
     case Stage::Listening:
-      slot({0, 3.5f, 0}, {6, 2.2f}, "Answer");
-      keypad({0, -2.65f}, kLargeKeyPitch, true);
+      // The keys' tray keeps a margin of the panel's own below it, and the answer's box above it.
+      slot({0, 3.75f, 0}, {6, 2.2f}, "Answer");
+      keypad({0, -2.5f}, kLargeKeyPitch, true);
       if (game->MyStage == Stage::Listening && CanBeHeard()) {
-        game->listenButton = kit::IconButton(panel, {4.6f, 3.3f, 0}, "Listen", "speaker", kit::kCalm, 1.9f);
+        game->listenButton = kit::IconButton(panel, {4.6f, 3.55f, 0}, "Listen", "speaker", kit::kCalm, 1.9f);
         game->listenButton->OnTap(game, &L4Settings::Listen);
       }
       break;
@@ -193,7 +195,8 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
         button->OnTap(game, &L4Settings::AddCalculationToAnswer, i);
         game->calculations.push_back(button);
       }
-      kit::Button(panel, {-2.9f, -5.6f, 0}, StageWords(kClear), {.size = {5, 1.9f}, .name = "Clear"})
+      kit::Button(panel, {-2.9f, -5.6f, 0}, StageWords(kClear),
+                  {.size = {5, 1.9f}, .colour = kit::kAttention, .name = "Clear"})
           ->OnTap(game, &L4Settings::ResetQuestionInputs);
       kit::Button(panel, {2.9f, -5.6f, 0}, story::Paragraph(kSubmit),
                   {.size = {5, 1.9f}, .colour = kit::kGo, .name = "Submit"})
@@ -206,7 +209,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
       constexpr float kLineY = 2.2f, kNumberWidth = 1.6f, kSignWidth = 1.5f, kInPair = 0.08f, kBetweenPairs = 0.2f;
       // The digits in a block of four rows, with the tick as a tall key beside them, so that everything keeps a
       // margin of the panel's own.
-      constexpr Vec2 kDigits{-1.2f, -3.7f};
+      constexpr Vec2 kDigits{-1.2f, -3.45f};
       constexpr float kPairX = kBetweenPairs + kSignWidth / 2 + kNumberWidth + kInPair + kSignWidth / 2;
       constexpr float kFromSign = kSignWidth / 2 + kInPair + kNumberWidth / 2;
       for (const float x : {-kPairX, kPairX}) {

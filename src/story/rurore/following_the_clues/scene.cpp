@@ -29,7 +29,9 @@ enum Text {
 };
 
 constexpr Vec2 kTablePlace{15.6, 8.2}, kNextPlace{27.9, 1.7};
-constexpr Rect kHintArea{{7.6, 0.1}, {23.8, 2.75}};
+// Between the board's posts, so that a hint lies over neither of their feet.
+constexpr Rect kHintArea{{8.9, 0.1}, {22.3, 2.75}};
+constexpr float kPostFromMiddle = 7.4f;
 constexpr Vec2 kRightStampPlace{27.9, 10}, kWrongStampPlace{27.9, 5.6};
 constexpr Colour kWood = Hex(0xB9814F), kRope = Hex(0x7A5230);
 
@@ -53,7 +55,9 @@ void Camp(Scene& scene) {
   AddToy<NoiseOnClick>(scene, "art/rurore/tent", {5.25, 5.8}, 2.6f,
                        "audio/effects/roar");  // between Vorby's leaf and the board
   AddToy<Snake_Scenery>(scene, "stock/snake", {6.1, 1.5}, 1.6f, "audio/effects/whoosh");
-  for (const float side : {-6.f, 6.f}) AddPanel(scene, {kTablePlace.x + side, 2}, {0.8, 3.4}, kRope, 0.2f);
+  for (const float side : {-kPostFromMiddle, kPostFromMiddle}) {
+    AddPanel(scene, {kTablePlace.x + side, 2}, {0.8, 3.4}, kRope, 0.2f);
+  }
   kit::Card(scene, kTablePlace, {16.6, 10}, kWood);
   kit::Card(scene, (kRightStampPlace + kWrongStampPlace) / 2, {5, 9.2}, kWood.Lighter(0.55f));
 }

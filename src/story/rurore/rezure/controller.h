@@ -14,7 +14,8 @@ namespace vorby::rurore::rezure {
 inline constexpr Rect kGrid{{4.2, 4.4}, {21.5, 14.7}};
 inline constexpr float kRowHeight = kGrid.size().y / (kHighestRow + 1);
 inline constexpr int kDoorRow = 5;
-inline constexpr float kEntranceX = 1.1f, kExitX = 23.7f;
+/// The doorways stand in the wall beside the board, the entrance in the narrow strip left of its border.
+inline constexpr float kEntranceX = 0.9f, kExitX = 23.7f;
 inline constexpr int kPointsPerRoom = 100;
 /// These two are for the table: clues and speech name one mirror, and count in rows.
 inline constexpr int kMostWrongMirrors = 3, kHighestMultiplier = 10;

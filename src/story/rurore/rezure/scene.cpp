@@ -24,10 +24,13 @@ constexpr Vec2 kArrowsPlace{kSideX, 3.4}, kResetPlace{kSideX, 7.7}, kCheckPlace{
 constexpr Vec2 kAlcovePlace{kSideX, 13.3}, kAlcoveSize{6.4, 4.6};
 constexpr float kVorbyHeight = 1.75f;
 
-/// Returns the slab that closes it, which hangs from its top edge.
+/// Returns the slab that closes it, which hangs from its top edge. Narrow enough for the entrance to stand clear of the
+/// board's border and of the screen's left edge.
 Ref<Object> AddDoor(Ref<Node> chamber, float x) {
-  const Ref<Sprite> frame = AddSprite(chamber, "art/rurore/rezure/doorway", {x, HeightOfRow(kDoorRow) + 0.3f}, 3.2f);
-  const Ref<Sprite> slab = AddSprite(frame, "art/rurore/rezure/door", {0, 0.9}, 2.3f);
+  constexpr float kHeight = 2.3f;
+  const Ref<Sprite> frame =
+      AddSprite(chamber, "art/rurore/rezure/doorway", {x, HeightOfRow(kDoorRow) + kHeight / 2 - 1.3f}, kHeight);
+  const Ref<Sprite> slab = AddSprite(frame, "art/rurore/rezure/door", {0, 0.28f * kHeight}, 0.72f * kHeight);
   slab->pivot = {0.5, 1};
   return slab->object();
 }
@@ -64,7 +67,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {
     AddTorch(chamber, {x, 13});
-    AddPanel(chamber, {x, kShelfY - 0.12f}, {1.9, 0.25}, stone.Lighter(0.35f), 0.1f);
+    AddPanel(chamber, {x, kShelfY - 0.12f}, {1.5, 0.25}, stone.Lighter(0.35f), 0.1f);
   }
   HallFloorProps(chamber, level.hall, {{kEntranceX, kShelfY}, {kExitX, kShelfY}}, 1.5f);
   game->entranceDoor = AddDoor(chamber, kEntranceX);
