@@ -132,6 +132,9 @@ void WholeScenery::LateUpdate() {
     return drifts(unit) || unit->name() == "Shoal" || unit->name() == "Smoke";
   };
   const auto scrap = [&](Ref<Object> unit) {
+    if (const Ref<RisesOutOf> rises = unit->Get<RisesOutOf>(); rises && rises->source && !rises->source->activeSelf()) {
+      return true;
+    }
     std::optional<Rect> shown = Shown(unit, lens);
     Weighed& weighed = weighed_[unit.get()];
     if (weighed.shown == shown) return weighed.scrap;

@@ -53,6 +53,14 @@ class WholeScenery : public Component {
   double lookedAt_ = -1;
 };
 
+/// Marks smoke or steam of a place as rising out of `source`, another of its props: while that is put away, so is it,
+/// since puffs from nothing look like a mistake.
+class RisesOutOf : public Component {
+ public:
+  explicit RisesOutOf(Ref<Node> source) : source(std::move(source)) {}
+  Ref<Node> source;
+};
+
 /// `place` as `PlaceOn` returns it.
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place);
 
