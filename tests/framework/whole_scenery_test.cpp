@@ -154,6 +154,22 @@ TEST(WholeScenery, SmokeGoesAndComesBackWithThePropItRisesOutOf) {
   EXPECT_TRUE(smoke->active());
 }
 
+/// A round that puts up a new place behind the same Vorby keeps its trees out of his head as the first place did.
+TEST(WholeScenery, APlaceMadeAfterVorbyStoodInFrontKeepsItsTreesOutOfHisHead) {
+  Pilot pilot;
+  // A picture, not a card: only standing in front of the place keeps its props clear of him.
+  const Ref<Sprite> vorby = AddSprite({}, "art/characters/vorby", {4, 3}, 4);
+  kit::StandInFrontOfScenery(vorby);
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  // From 3 to 5 across and 2 to 9 up: behind him, and rising far above his head at 5.
+  const Ref<Object> pine = NewObject(place, "Pine", {4, 5.5f});
+  AddPanel(pine, {}, {2, 7}, kWhite);
+  kit::KeepSceneryWhole(place)->nothingRisesOutOfThem = true;
+  pilot.Wait(0.2f);
+  EXPECT_FALSE(pine->active());
+}
+
 TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   const Rect area{{0, 0}, {4, 4}};
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);

@@ -17,6 +17,9 @@ namespace vorby::kit {
 /// weighs a prop again only once it or the cards have moved or changed.
 class WholeScenery : public Component {
  public:
+  /// Takes in the characters that were said to stand in front of the scene's places before this one was made, as when
+  /// a round puts up a new place behind the same Vorby.
+  void Start() override;
   void LateUpdate() override;
 
   /// Cards that lie in front of the place but below the game's layer, as a tray of pieces does, and cover it as well.
@@ -64,7 +67,8 @@ class RisesOutOf : public Component {
 /// `place` as `PlaceOn` returns it.
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place);
 
-/// Lets every place in the scene keep its props clear of `character`, who stands still in front of it.
+/// Lets every place in the scene, and every place made after, keep its props clear of `character`, who stands still in
+/// front of it.
 void StandInFrontOfScenery(Ref<Node> character);
 
 /// How much of `area`, from 0 to 1, lies under the union of `covers`.

@@ -51,8 +51,7 @@ WordDesk AddWordDesk(Ref<Node> parent, const WordDeskOptions& options) {
   // The keyboard lies under the card and as wide as it, so that Vorby stands on the ground in the column beside them.
   constexpr Vec2 kCardPlace{17.9, 11.4}, kCardSize{23, 7.6};
   constexpr float kKeyPitch = 2.05f;
-  desk.vorby = kit::Vorby(desk.root, {3, 1}, 4.4f);
-  kit::StandInFrontOfScenery(desk.vorby);
+  kit::StandInFrontOfScenery(kit::Vorby(desk.root, {3, 1}, 4.4f));
   const Ref<Panel> card = kit::Card(desk.root, kCardPlace, kCardSize);
   desk.voice = AddWordVoice(card, {-9.6, 0});
   const Vec2 place{1.6, options.answerBox ? 1.5 : 0}, room{18.8, options.answerBox ? 3.8 : 6.6};

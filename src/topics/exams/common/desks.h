@@ -41,8 +41,6 @@ struct WordDesk {
   Ref<Label> answer;
   Ref<WordVoice> voice;
   Ref<Keypad> keyboard;
-  /// Vorby, small in the corner: a place put up after the desk must keep its trees from rising out of his head too.
-  Ref<Node> vorby;
 };
 struct WordDeskOptions {
   bool answerBox = true;

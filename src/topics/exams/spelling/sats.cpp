@@ -3,7 +3,6 @@
 #include "engine/core/strings.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
-#include "framework/kit/whole_scenery.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
 #include "texts/wording.h"
@@ -33,13 +32,7 @@ void SpellingSatsSettings::Start() {
     if (practice()) roundLength_ = std::max(1, save->SpellingSatQuestionsTotal);
   }
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  ShowPlace(0);
-}
-
-void SpellingSatsSettings::ShowPlace(int level) {
-  if (backdrop_) Destroy(backdrop_);
-  backdrop_ = Backdrop({}, kLevelPlaces[level]);
-  backdrop_->Get<kit::WholeScenery>()->standingInFront.push_back(desk.vorby);
+  backdrop_ = Backdrop({}, kLevelPlaces[0]);
 }
 
 void SpellingSatsSettings::StartGame() {
@@ -50,7 +43,8 @@ void SpellingSatsSettings::StartGame() {
 void SpellingSatsSettings::update() { answerTime_ += DeltaTime(); }
 
 void SpellingSatsSettings::Play() {
-  ShowPlace(currentLevel_ - 1);
+  Destroy(backdrop_);
+  backdrop_ = Backdrop({}, kLevelPlaces[currentLevel_ - 1]);
   breakScreen->DestroyChildren();
   desk.root->SetActive(true);
   roundAsked_ = roundCorrect_ = 0;

@@ -37,8 +37,6 @@ class SpellingSatsSettings : public GenericSettings {
   Routine ShowCorrect();
   void CheckRound();
   Ref<Object> ShowBreakScreen(std::string title, std::string message);
-  /// The place of a round, from 0, in place of the one before.
-  void ShowPlace(int level);
 
   std::vector<int> practiceYears_;  ///< from 0; none in the test
   int roundLength_ = 0;
