@@ -8,6 +8,7 @@
 #include "engine/core/dates.h"
 #include "engine/core/json.h"
 #include "engine/core/pattern.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -28,8 +29,10 @@ namespace {
 
 constexpr Colour kSky = Hex(0xBFE6FF), kLand = Hex(0x58B368), kButton = Hex(0xFFC93C), kPurple = Hex(0x7C5CE0);
 constexpr Colour kPaper = Hex(0xFFF9EE), kPaperLip = Hex(0xD8D0EE), kHills = Hex(0x8ED39B), kFarHills = Hex(0xA9DCC0);
-constexpr Colour kSun = Hex(0xFFD23F), kCloud = Hex(0xFFFFFF);
+constexpr Colour kSun = Hex(0xFFD23F), kCloud = Hex(0xFFFFFF), kBoard = Hex(0x2F6B4F);
 constexpr char kCopiesKey[] = "sampleCopies";
+/// A star sticker's font size, which makes it about 1.6 units high.
+constexpr float kStarSize = 14;
 /// What a finger can touch is 60 px across or more at 1280 by 720, even a ball that only falls.
 constexpr float kLeastTarget = 1.6f;
 /// A colour that nothing in the booth has, as a screenshot's background.
@@ -38,20 +41,18 @@ constexpr Colour kInk = Hex(0x2B2B3C);
 /// The table and the crane are of wood, and the crates are its paler kind.
 constexpr Colour kWood = Hex(0x9A6B3F), kCrate = Hex(0xD9A05B), kBucket = Hex(0x3D8BD9);
 
-/// Pins a numbered star on the card for each thing that has worked, once each, in rows of four, as a sticker chart
-/// fills: with no empty places waiting. Each star's number is named after what worked, so that a test can wait for it.
+/// Pins a star sticker on the card for each thing that has worked, once each, in rows of four, as a sticker chart
+/// fills: with no empty places waiting. Each star is named after what worked, so that a test can wait for it.
 class Report : public Component {
  public:
   static constexpr int kColumns = 4;
-  static constexpr float kPitch = 1.9f, kStar = 1.6f;
+  static constexpr float kPitch = 1.9f;
 
   void Worked(const std::string& part) {
     if (!parts_.insert(part).second) return;
     const int slot = static_cast<int>(parts_.size()) - 1;
-    const Ref<Sprite> star = AddSprite(this, "art/ui/star", Slot(slot) + Vec3{0, 0, -0.1f}, kStar);
-    star->colour = kSun;
     const std::string name = part + " works";
-    AddLabel(star, std::to_string(slot + 1), {0, -0.05f}, {.size = 5.5f, .name = name.c_str()});
+    AddLabel(this, "<sprite=stock/star>", Slot(slot), {.size = kStarSize, .name = name.c_str()});
   }
 
  private:
@@ -92,17 +93,39 @@ class Tappable : public Component {
   void OnTap() override { action(); }
 };
 
+/// A chalkboard in a wooden frame under the card of stars: tapped, it brings up the device's keyboard, and what is
+/// typed is written on it in chalk. Until then it says what to do.
+struct Chalkboard {
+  Ref<Label> writing, prompt;
+};
+
+Chalkboard AddChalkboard(Scene& scene) {
+  constexpr Vec2 kCentre{4.6f, 3.55f}, kSize{8.2f, 4.1f};
+  constexpr float kFrame = 0.2f;
+  AddPanel(scene, kCentre, kSize + Vec2{2 * kFrame, 2 * kFrame}, kWood, 0.3f)->SetOrder(-1);
+  const Ref<Panel> board = AddPanel(scene, kCentre, kSize, kBoard, 0.2f);
+  board->SetName("Type");
+  AddBox(board, kSize);
+  board->Add<Tappable>()->action = device::ShowKeyboard;
+  const LabelStyle chalk{.size = 8, .colour = kCloud, .box = kSize - Vec2{0.8f, 0.6f}};
+  LabelStyle faint = chalk;
+  faint.colour = kCloud.WithAlpha(0.75f);
+  faint.bold = false;
+  return {.writing = AddLabel(board, "", {}, chalk),
+          .prompt = AddLabel(board, "Tap here and write a word!", {}, faint)};
+}
+
 class Sample : public Component {
  public:
   Ref<Report> report;
   Ref<Sprite> original;
-  Ref<Label> copies, typed;
+  Ref<Label> copies;
+  /// What is typed, on the chalkboard, and what it says while nothing is.
+  Chalkboard board;
   Ref<Animator> rocket;
   /// Turns to its negative and back, then dissolves and comes back.
   Ref<Sprite> potato;
   Ref<Sprite> belt;
-  /// Its length and its colour, from green to red, follow a health that comes and goes.
-  Ref<Panel> health;
   /// Draws only when asked, into a picture that is read back.
   Ref<Camera> booth;
 
@@ -115,8 +138,10 @@ class Sample : public Component {
   }
 
   void Update() override {
-    typed->text += input::TypedText();
-    if (input::KeyPressed("backspace") && !typed->text.empty()) typed->text.pop_back();
+    std::string& typed = board.writing->text;
+    typed += input::TypedText();
+    if (input::KeyPressed("backspace")) typed = WithoutLastCharacter(typed);
+    board.prompt->SetEnabled(typed.empty());
     if (input::WasHidden()) report->Worked("Hiding");
 
     const float time = static_cast<float>(Now());
@@ -124,10 +149,6 @@ class Sample : public Component {
     potato->negative = Clamp01(1 - std::abs(phase - 1));
     potato->dissolve = Clamp01(1 - std::abs(phase - 3));
     belt->scroll.x = Wrap(time * kBeltSpeed, 1);
-    const float share = 0.5f + 0.5f * std::sin(time);
-    health->size.x = kHealthLength * share;
-    health->SetLocalPosition({kHealthLength * (share - 1) / 2, 0});
-    health->colour = Colour::FromHsv(0.4f * share, 1, 1);
   }
 
   void ListMessages(Messages& messages) const override { messages.Add("Tick", &Sample::Tick); }
@@ -144,7 +165,7 @@ class Sample : public Component {
   }
 
  private:
-  static constexpr float kEffectSeconds = 6, kBeltSpeed = 0.1f, kHealthLength = 6;
+  static constexpr float kEffectSeconds = 6, kBeltSpeed = 0.1f;
 
   /// Nothing before the first copy: a count of nothing shows nothing.
   void ShowCopies() {
@@ -278,13 +299,13 @@ void AddPlace(Scene& scene) {
   for (const Ref<Panel>& shape : place->GetAllInChildren<Panel>()) shape->SetOrder(-3);
 }
 
-/// The card down the left on which the report pins its stars.
+/// The card down the left on which the report pins its stars: room for five rows of them under its title.
 void AddReportCard(Scene& scene) {
-  const Ref<Panel> card = AddPanel(scene, {4.6f, 11}, {8.4f, 13.5f}, kPaper, 0.6f);
+  const Ref<Panel> card = AddPanel(scene, {4.6f, 12.1f}, {8.4f, 11.3f}, kPaper, 0.6f);
   card->lip = 0.2f;
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
-  AddLabel(card, "Stars", {0, 5.85f}, {.size = 9});
+  AddLabel(card, "Stars", {0, 4.75f}, {.size = 9});
 }
 
 void AddFallingThings(Scene& scene, Ref<Report> report) {
@@ -325,6 +346,7 @@ class Crane : public Component {
  public:
   Ref<Report> report;
   Ref<Body> trolley, load, pushed, pusher;
+  std::vector<Ref<Body>> chain;
 
   void Start() override { StartRoutine(Show()); }
 
@@ -342,6 +364,8 @@ class Crane : public Component {
     if (load->position().y > 8) report->Worked("Hanging");
     if (pushed->position().x < from.x - 1.5f) report->Worked("Pushing");
     Remove(load->Get<FixedJoint>());
+    // Its load let go, the crane winds its chain back up rather than leave it dangling.
+    for (const Ref<Body>& link : chain) link->object()->SetActive(false);
   }
 };
 
@@ -357,6 +381,7 @@ void AddCrane(Scene& scene, Ref<Report> report) {
     const Ref<HingeJoint> hinge = link->Add<HingeJoint>();
     hinge->anchor = {0, kLink / 2};
     hinge->connectedBody = std::exchange(above, link);
+    joints->chain.push_back(link);
   }
   joints->load =
       AddCube(scene, "Load", {kX, kHook - 3 * kLink - kLeastTarget / 2}, {kLeastTarget, kLeastTarget, 1}, kButton);
@@ -533,7 +558,7 @@ void Build(Scene& scene) {
   sample->report = NewObject(scene, "Report", {1.75f, 15.2f})->Add<Report>();
   sample->original = AddSprite(scene, "stock/red-apple", {11, 7}, 2);
   sample->copies = AddLabel(scene, "", {12.5f, 5.3f}, {.size = 7});
-  sample->typed = AddLabel(scene, "", {12.5f, 4.4f}, {.size = 7});
+  sample->board = AddChalkboard(scene);
   sample->Add<AudioSource>()->Play("audio/music/Practice");
 
   sample->potato = AddSprite(scene, "stock/potato", {15, 7}, 2);
@@ -541,10 +566,6 @@ void Build(Scene& scene) {
   AddFrame(scene, {13, 5.85f}, {7.2f, 0.35f});
   for (const float x : {9.8f, 16.2f}) AddFrame(scene, {x, 3.7f}, {0.35f, 4.3f});
   sample->belt = AddSprite(scene, BeltPicture(), {12, 1.3f}, 0.6f);
-  const Ref<Panel> healthBack = AddPanel(scene, {16, 9.3f}, {6.3f, 0.8f}, kInk, 0.4f);
-  sample->health = AddPanel(healthBack, {}, {6, 0.5f}, kLand, 0.25f);
-  // A heart at its end, as a game's health bar has.
-  AddSprite(healthBack, "stock/red-heart", {-3.4f, 0, -0.1f}, 1.1f);
   sample->booth = AddBooth(scene);
 
   AddTexts(scene);
@@ -562,8 +583,6 @@ void Build(Scene& scene) {
   melon->Add<Body2D>()->gravityScale = 0.2f;
   sample->StartRoutine(CutAMelon(sample->report, melon));
   AddButton(scene, {13, 2.8f}, "Copy", "More apples", Call(sample, &Sample::Copy));
-  // Low enough for the card of what works to end above it.
-  AddButton(scene, {4.6f, 2.1f}, "Type", "Write", device::ShowKeyboard);
 }
 
 const SceneEntry kScene("Engine/Sample", Build);

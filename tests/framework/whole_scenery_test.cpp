@@ -129,6 +129,47 @@ TEST(WholeScenery, SmokeThatRisesAgainstACardAndAMoonThatARailCutsGoButAThinCabl
   EXPECT_TRUE(tree->active()) << "a cable is no card";
 }
 
+/// Smoke rising from a chimney in the clear still goes while the chimney is put away, and comes back after it.
+TEST(WholeScenery, SmokeGoesAndComesBackWithThePropItRisesOutOf) {
+  Pilot pilot;
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  const Ref<Object> smoke = NewObject(place, "Smoke", {15, 14});
+  AddPanel(smoke, {}, {1, 1}, kWhite);
+  // From 13 to 17 across and 2 to 12 up; the smoke above it lies in the clear.
+  const Ref<Object> chimney = NewObject(place, "Chimney", {15, 7});
+  AddPanel(chimney, {}, {4, 10}, kWhite);
+  smoke->Add<kit::RisesOutOf>(chimney);
+  kit::KeepSceneryWhole(place);
+
+  const Ref<Object> hud = NewObject({}, "Card", {15, 6});
+  hud->SetLayer(Layer::Hud);
+  const Ref<Panel> card = AddPanel(hud, {}, {6, 6}, Hex(0xFFF9EE));
+  pilot.Wait(0.2f);
+  EXPECT_FALSE(chimney->active());
+  EXPECT_FALSE(smoke->active()) << "puffs from a chimney that is not there";
+  card->SetEnabled(false);
+  pilot.Wait(2.5f);
+  EXPECT_TRUE(chimney->active());
+  EXPECT_TRUE(smoke->active());
+}
+
+/// A round that puts up a new place behind the same Vorby keeps its trees out of his head as the first place did.
+TEST(WholeScenery, APlaceMadeAfterVorbyStoodInFrontKeepsItsTreesOutOfHisHead) {
+  Pilot pilot;
+  // A picture, not a card: only standing in front of the place keeps its props clear of him.
+  const Ref<Sprite> vorby = AddSprite({}, "art/characters/vorby", {4, 3}, 4);
+  kit::StandInFrontOfScenery(vorby);
+  const Ref<Object> place = NewObject({}, "Backdrop");
+  place->SetLayer(Layer::Backdrop);
+  // From 3 to 5 across and 2 to 9 up: behind him, and rising far above his head at 5.
+  const Ref<Object> pine = NewObject(place, "Pine", {4, 5.5f});
+  AddPanel(pine, {}, {2, 7}, kWhite);
+  kit::KeepSceneryWhole(place)->nothingRisesOutOfThem = true;
+  pilot.Wait(0.2f);
+  EXPECT_FALSE(pine->active());
+}
+
 TEST(WholeScenery, TheShareUnderCoversCountsWhereTheyOverlapOnce) {
   const Rect area{{0, 0}, {4, 4}};
   EXPECT_FLOAT_EQ(kit::CoveredShare(area, {}), 0);
@@ -221,7 +262,7 @@ TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {
         "Levels/Vadoriraru/Grammar/GrammarAssessments", "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",
         "Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel", "Levels/Vadoriraru/Roman/RomanLevel",
         "Levels/Vadoriraru/Grammar/GrammarLevel", "Levels/Vadoriraru/Spelling/SpellingLevel",
-        "Levels/Vadoriraru/MTC/MTCLevel"}) {
+        "Levels/Vadoriraru/MTC/MTCLevel", "Levels/Vadoriraru/SpellingSats/SatsLevel"}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();

@@ -336,7 +336,7 @@ void Studio(Scene& scene, Ref<ScreenshotTool> tool) {
   kit::Ground(meadow, 2, Hex(0x5DB66A), {.left = -8, .right = 40});
   const Ref<Object> front = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
-  const Ref<Panel> card = kit::Card(front, {18, 10.9f}, {18, 7.2f});
+  const Ref<Panel> card = kit::Card(front, {16, 10.9f}, {18, 7.2f});
   AddLabel(card, "Picture studio", {0, 2.45f}, {.size = 10, .box = {16, 1.7f}});
   AddLabel(card, "Vorby takes a picture of each question and of the pet in each outfit, for worksheets and the shop.",
            {0, 0.35f}, {.size = 7, .box = {15.6f, 2.4f}, .bold = false});
@@ -344,7 +344,7 @@ void Studio(Scene& scene, Ref<ScreenshotTool> tool) {
       .size = {9.4f, 2}, .colour = kit::kGo, .icon = "stock/camera", .fontSize = 9, .name = "TakePictures"};
   const Ref<GenericMenus> start = kit::Button(card, {0, -2.2f}, "Take the pictures", style);
   start->OnTap(tool, &ScreenshotTool::TakePictures);
-  kit::Vorby(front, {4.6f, 2}, 3.4f)->Hold("stock/camera", 1.3f);
+  kit::Vorby(front, {4.2f, 2}, 4.6f)->Hold("stock/camera", 1.6f);
 }
 
 /// The sample: two blocks of question pictures, and a pet to dress.

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/kit/wildlife.h"
 
 namespace vorby::kit {
@@ -163,8 +164,8 @@ Ref<Object> Mechanus(Ref<Node> parent) {
   Scenery(place, "gear", {25.1, 5.4}, 3.8f, Motion::SpinBack)->colour = Hex(0xE0935C);
   BrickWall(place, {{0, 3.4}, {32, 5.6}}, colours.near);
   MetalWall(place, {{0, 0}, {32, kGroundEdge}}, colours.ground);
-  Smoke(place, {2.6, 9.4});
-  Scenery(place, "boiler", {3.5, 3.1}, 6.4f);
+  const Ref<Object> steam = Smoke(place, {2.6, 9.4});
+  steam->Add<RisesOutOf>(Scenery(place, "boiler", {3.5, 3.1}, 6.4f));
   return place;
 }
 
@@ -250,8 +251,8 @@ Ref<Object> Vevuzi(Ref<Node> parent) {
   auto place = NewPlace(parent, colours);
   Clouds(place, 3, 12, 16, Hex(0xFFF0E8, 0.8f));
   Mountains(place, 11.6f, colours.far, {.shift = -3});
-  Smoke(place, {25, 12}, 1.3f);
-  Scenery(place, "volcano", {25, 5.4}, 7.2f);
+  const Ref<Object> fumes = Smoke(place, {25, 12}, 1.3f);
+  fumes->Add<RisesOutOf>(Scenery(place, "volcano", {25, 5.4}, 7.2f));
   Prop(place, "stock/sauropod", {8.4, 5.2}, 4.4f, Motion::Sway)->flipX = true;
   TreeLine(place, 7.2f, colours.middle);
   Hills(place, 5.2f, colours.near, {.relief = 1.4f, .shift = 5});

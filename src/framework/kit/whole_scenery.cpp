@@ -12,6 +12,9 @@
 namespace vorby::kit {
 namespace {
 
+/// Marks a character who stands in front of the scene's places, for the places made after him.
+class StandsInFront : public Component {};
+
 /// Land and skies run across the whole stage; no prop is half as wide.
 constexpr float kWidestProp = kStage.size().x / 2;
 /// Smaller panels are badges and icons, not cards...
@@ -132,6 +135,9 @@ void WholeScenery::LateUpdate() {
     return drifts(unit) || unit->name() == "Shoal" || unit->name() == "Smoke";
   };
   const auto scrap = [&](Ref<Object> unit) {
+    if (const Ref<RisesOutOf> rises = unit->Get<RisesOutOf>(); rises && rises->source && !rises->source->activeSelf()) {
+      return true;
+    }
     std::optional<Rect> shown = Shown(unit, lens);
     Weighed& weighed = weighed_[unit.get()];
     if (weighed.shown == shown) return weighed.scrap;
@@ -182,7 +188,17 @@ void WholeScenery::LateUpdate() {
 
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place) { return place->Add<WholeScenery>(); }
 
+void WholeScenery::Start() {
+  for (const Ref<StandsInFront>& mark : FindAll<StandsInFront>()) {
+    const bool known = std::any_of(standingInFront.begin(), standingInFront.end(), [&](const Ref<Node>& character) {
+      return character && character->object() == mark->object();
+    });
+    if (!known) standingInFront.push_back(mark->object());
+  }
+}
+
 void StandInFrontOfScenery(Ref<Node> character) {
+  if (!character->object()->Get<StandsInFront>()) character->object()->Add<StandsInFront>();
   for (const Ref<WholeScenery>& place : FindAll<WholeScenery>()) place->standingInFront.push_back(character);
 }
 

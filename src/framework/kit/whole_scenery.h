@@ -17,6 +17,9 @@ namespace vorby::kit {
 /// weighs a prop again only once it or the cards have moved or changed.
 class WholeScenery : public Component {
  public:
+  /// Takes in the characters that were said to stand in front of the scene's places before this one was made, as when
+  /// a round puts up a new place behind the same Vorby.
+  void Start() override;
   void LateUpdate() override;
 
   /// Cards that lie in front of the place but below the game's layer, as a tray of pieces does, and cover it as well.
@@ -53,10 +56,19 @@ class WholeScenery : public Component {
   double lookedAt_ = -1;
 };
 
+/// Marks smoke or steam of a place as rising out of `source`, another of its props: while that is put away, so is it,
+/// since puffs from nothing look like a mistake.
+class RisesOutOf : public Component {
+ public:
+  explicit RisesOutOf(Ref<Node> source) : source(std::move(source)) {}
+  Ref<Node> source;
+};
+
 /// `place` as `PlaceOn` returns it.
 Ref<WholeScenery> KeepSceneryWhole(Ref<Node> place);
 
-/// Lets every place in the scene keep its props clear of `character`, who stands still in front of it.
+/// Lets every place in the scene, and every place made after, keep its props clear of `character`, who stands still in
+/// front of it.
 void StandInFrontOfScenery(Ref<Node> character);
 
 /// How much of `area`, from 0 to 1, lies under the union of `covers`.

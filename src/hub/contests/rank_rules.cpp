@@ -43,7 +43,9 @@ Medal MedalFor(int rank) {
 }
 
 RankBar AbilityBar(int level) {
-  level = std::clamp(level, 0, kTopLevel);
+  // A subject not yet played has no level: its bar stays empty, with no "0" beside it.
+  if (level < 1) return {};
+  level = std::min(level, kTopLevel);
   return {static_cast<float>(level) / kTopLevel, kLevelColours[level], std::to_string(level)};
 }
 

@@ -58,7 +58,8 @@ class ProgressCard : public Component {
     const ZavadApp& info = ZavadSave::save->allAppInfo.at(app);
     const TrophyCount& trophies = ZavadSave::save->trophiesUnlocked.at(info.myTrophyGroup);
     trophyCount->text = fmt::format("{}/{}", trophies.unlocked, trophies.total);
-    rating->text = std::to_string(info.abilityLevel);
+    // A subject not yet played has no level, and shows none rather than a 0, as its places show none.
+    rating->text = info.abilityLevel > 0 ? std::to_string(info.abilityLevel) : "";
     schoolRank->text = RankingText(info.school_ranking);
     globalRank->text = RankingText(info.global_ranking);
   }

@@ -246,10 +246,11 @@ TEST(Ranks, BarsSpreadTheTopTenAndMedalsHaveTheirBands) {
     int colour;
     const char* label;
   };
-  const Case cases[] = {
-      {GlobalBar(1), 3.996f, 5, "1st"},     {GlobalBar(5), 3.8f, 2, "5th"},    {GlobalBar(10), 3.564f, 2, "10th"},
-      {GlobalBar(500), 1.8f, 1, "500th"},   {GlobalBar(1512), 0, 0, "1512th"}, {GlobalBar(0), 0, 0, ""},
-      {SchoolBar(150), 1.333f, 1, "150th"}, {SchoolBar(2), 3.733f, 4, "2nd"},  {AbilityBar(7), 2.8f, 2, "7"}};
+  const Case cases[] = {{GlobalBar(1), 3.996f, 5, "1st"},     {GlobalBar(5), 3.8f, 2, "5th"},
+                        {GlobalBar(10), 3.564f, 2, "10th"},   {GlobalBar(500), 1.8f, 1, "500th"},
+                        {GlobalBar(1512), 0, 0, "1512th"},    {GlobalBar(0), 0, 0, ""},
+                        {SchoolBar(150), 1.333f, 1, "150th"}, {SchoolBar(2), 3.733f, 4, "2nd"},
+                        {AbilityBar(7), 2.8f, 2, "7"},        {AbilityBar(0), 0, 0, ""}};
   for (const Case& each : cases) {
     EXPECT_NEAR(each.bar.share * 4, each.length, 0.001) << each.label;
     EXPECT_EQ(each.bar.colour, each.colour) << each.label;

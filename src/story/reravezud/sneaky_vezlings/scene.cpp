@@ -100,9 +100,9 @@ void Shore(Scene& scene) {
   // The clouds show whole or not at all behind the question.
   kit::KeepSceneryWhole(meadow);
   // Far enough to the left that its smoke rises clear of the question, with the sun over the sea.
-  kit::Prop(meadow, "art/scenery/volcano", {3.2f, 7.2f}, 6.5f);
-  kit::Smoke(meadow, {3.3f, 13.2f}, 1, kWhite.WithAlpha(0.6f));
-  kit::Glow(meadow, {3.3f, 13.2f, 0.1f}, 3, kLava.WithAlpha(0.5f));
+  const Ref<Sprite> volcano = kit::Prop(meadow, "art/scenery/volcano", {3.2f, 7.2f}, 6.5f);
+  kit::Smoke(meadow, {3.3f, 13.2f}, 1, kWhite.WithAlpha(0.6f))->Add<kit::RisesOutOf>(volcano);
+  kit::Glow(meadow, {3.3f, 13.2f, 0.1f}, 3, kLava.WithAlpha(0.5f))->object()->Add<kit::RisesOutOf>(volcano);
   FruitTree(meadow, {12.6f, 7.2f}, 3.6f, true);
   // The sea at the right, with the jetty and the boat that takes the animals away.
   kit::Water(meadow, 7, kSea, {.left = 23, .right = kFullestScreen.max.x});

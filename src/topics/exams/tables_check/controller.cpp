@@ -44,18 +44,18 @@ std::optional<Introduction> MTCSettings::Load() {
   canPlayAgain_ = !choice_.NETMTC && !(homework && IsClash(*homework));
   questions_ = PlanCheck(choice_, homeworkType, Random());
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  return Introduction{
-      "Multiplication Tables Check",
-      fmt::format("There are {} practice questions, then {} real ones. You have {} second{} to type each answer{}.",
-                  kPracticeQuestions, kCheckQuestions, choice_.MTCTime, choice_.MTCTime == 1 ? "" : "s",
-                  choice_.MTCDisableSubmit ? "" : " and tap the green tick")};
+  return Introduction{"Multiplication Tables Check",
+                      fmt::format("Type each answer{}. You have {} second{} for each question.",
+                                  choice_.MTCDisableSubmit ? "" : " and tap the green tick", choice_.MTCTime,
+                                  choice_.MTCTime == 1 ? "" : "s")};
 }
 
 void MTCSettings::AddToStartPage(Ref<Object> page) {
-  constexpr float kRowY = -1.7f, kPitch = 2.4f;
+  // Two lines of words, then the row of colours, with room between them and the Start key below.
+  constexpr float kRowY = -1.4f, kPitch = 2.4f;
   const Ref<Label> message = page->Child("Message")->Get<Label>();
-  message->box.y = 3.6f;
-  message->SetLocalPosition({kWordsX, 1.4});
+  message->box.y = 2.6f;
+  message->SetLocalPosition({kWordsX, 1.6});
   AddLabel(page, "Colours", {-3, kRowY}, {.colour = kit::kSoftText});
   for (int i = 0; i < std::ssize(kSchemes); ++i) {
     const auto button =
