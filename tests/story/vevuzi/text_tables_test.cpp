@@ -40,7 +40,7 @@ TEST(VevuziTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpanish
         {kEnglish, 4, 0, ""}}},
       {"VevuziDiruroZevezStage1",
        EvenFiles({13, 3, 1, 1, 1}),
-       {{kEnglish, 0, 2, "Counting backwards through zero"}, {kEnglish, 2, 1, "1  >   ?  >  -3"}}},
+       {{kEnglish, 0, 2, "Counting backwards through zero"}, {kEnglish, 2, 1, "1, ?, -3"}}},
       {"VevuziVarizudEvoStage1",
        EvenFiles({10, 6, 5, 4, 2}),
        {{kEnglish, 0, 0, "Mission 1:"},
