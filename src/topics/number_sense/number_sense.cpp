@@ -59,7 +59,7 @@ void Cloth(Ref<Node> asked, Vec2 size) {
   const float width = size.x / static_cast<float>(scallops);
   for (int i = 0; i < scallops; ++i) {
     const float x = -size.x / 2 + width * (static_cast<float>(i) + 0.5f);
-    AddOval(asked, {x, -size.y / 2, 0}, {width, width * 0.55f}, kCloth);
+    AddOval(asked, {x, 0.12f * width - size.y / 2, 0}, {width, width * 0.55f}, kCloth);
   }
 }
 

@@ -62,15 +62,15 @@ TEST(VevuziQuestions, RarOvurirevezaListsEachRowInItsOrder) {
   }
 }
 
-/// Works out each of Diruro Zevez's crossings again: the missing number lies halfway between the two signs.
-TEST(VevuziQuestions, DiruroZevezListsTheNumberBetweenItsSigns) {
+/// Works out each of Diruro Zevez's crossings again: the missing number lies halfway between its neighbours.
+TEST(VevuziQuestions, DiruroZevezListsTheMissingNumberOfItsCountBack) {
   Pilot pilot;
   for (const ListedQuestion& question : QuestionLister::For("Lvl_pr07")(pilot, "Lvl_pr07", "practice", 30)) {
-    std::smatch signs;
-    ASSERT_TRUE(std::regex_search(question.text, signs,
-                                  std::regex(R"(^Work out .*\[the banks' signs: (-?\d+), \?, (-?\d+)\]$)")))
+    std::smatch count;
+    ASSERT_TRUE(
+        std::regex_search(question.text, count, std::regex(R"(^Work out .*\[the count back: (-?\d+), \?, (-?\d+)\]$)")))
         << question.text;
-    EXPECT_EQ(question.answer, std::to_string((std::stoi(signs[1]) + std::stoi(signs[2])) / 2)) << question.text;
+    EXPECT_EQ(question.answer, std::to_string((std::stoi(count[1]) + std::stoi(count[2])) / 2)) << question.text;
     EXPECT_EQ(std::count(question.options.begin(), question.options.end(), question.answer), 1);
   }
 }

@@ -198,7 +198,7 @@ std::vector<ListedQuestion> NurseryQuestions(int count) {
   return questions;
 }
 
-/// Diruro Zevez's crossings: the two signs with a gap between, and the row's five numbers, of which one fills it.
+/// Diruro Zevez's crossings: the count back with a gap, and the row's five numbers, of which one fills it.
 std::vector<ListedQuestion> CrossingQuestions(int count) {
   using namespace diruro_zevez;
   constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
@@ -210,7 +210,7 @@ std::vector<ListedQuestion> CrossingQuestions(int count) {
     questions.push_back({.key = std::to_string(crossing.step),
                          .level = 1,
                          .text = TableText("Vevuzi/DiruroZevez", 0, 6) + " " +
-                                 PictureFacts("[the banks' signs: {}, ?, {}]", crossing.signs[0], crossing.signs[1]),
+                                 PictureFacts("[the count back: {}, ?, {}]", crossing.signs[0], crossing.signs[1]),
                          .options = options,
                          .answer = std::to_string(crossing.right[0])});
   }

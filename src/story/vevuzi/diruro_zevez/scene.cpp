@@ -1,6 +1,7 @@
 // A partly frozen river under the volcano, seen from above: a snowy near bank where Vorby starts, a row of ice
 // drifting right, the middle bank where the mammoths charge, a row drifting left and the far bank with the gem. A card
 // on the far bank shows the count back, or a question; each block of ice shows a number, or an answer.
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -120,7 +121,8 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
 
 std::function<void(Ref<Node>)> ExamplePicture() {
   return [](Ref<Node> page) {
-    kit::Sign(page, {0, 0.65f, 0}, {12, 2.2f}, SceneText(0, kExample), 12, kit::kCalm);
+    const std::string count = Replace(SceneText(0, kCountBack), "{0}", SceneText(0, kExample));
+    kit::Sign(page, {0, 0.65f, 0}, {16, 2.2f}, count, 10, kit::kCalm);
     AddLabel(page, story::Unwrapped(SceneText(0, kExampleAnswer)), {0, -1.9f, 0}, {.size = 6.5f, .box = {22, 2}});
   };
 }

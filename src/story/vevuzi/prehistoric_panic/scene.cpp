@@ -252,8 +252,8 @@ void Build(Scene& scene, int stage) {
   // way down, beside a picture of the bird, and on the second stage a line below with the answers to choose from.
   const auto next = NewObject(scene, "Next question");
   next->SetLayer(Layer::Hud);
-  const Vec2 size = stage == 1 ? Vec2{20.4f, 1.6f} : Vec2{21.2f, 2.05f};
-  const auto nextCard = kit::Card(next, {17.2f, 0.35f + size.y / 2}, size);
+  const Vec2 size = stage == 1 ? Vec2{20.4f, 1.6f} : Vec2{21.2f, 1.95f};
+  const auto nextCard = kit::Card(next, {17.2f, 0.3f + size.y / 2}, size);
   constexpr float kIconRoom = 1.8f;
   AddSprite(nextCard, kBabyBird, {(kIconRoom - size.x) / 2 + 0.2f, 0}, 1.3f);
   questions->nextQuestion =

@@ -205,7 +205,7 @@ void Cart(Scene& scene, Ref<EggcitingEggsSettings> game) {
 void QuestionCard(Scene& scene, Ref<EggcitingEggsSettings> game) {
   const Ref<Panel> card = kit::Card(scene, {kColumn, 13.05f, 0}, {8.8f, 5.1f});
   card->object()->SetName("QuestionCard");
-  game->questionText = AddLabel(card, "", {0, 0.95f}, {.size = 7.2f, .box = {8.2f, 2.9f}, .name = "Question"});
+  game->questionText = AddLabel(card, "", {0, 0.95f}, {.size = 7.2f, .box = {7.6f, 2.9f}, .name = "Question"});
   AddSprite(card, std::string(kArt) + "egg", {-2.9f, -1.4f, 0}, 1.7f);
   const Ref<Label> answer = kit::AnswerBox(card, {1.0f, -1.4f, 0}, {4.8f, 1.8f});
   answer->object()->SetName("Answer");

@@ -30,7 +30,7 @@ constexpr int kOutcome = 3;
 constexpr int kMission = 1, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kInAscendingOrder = 14, kBirdWarning = 15, kGrab = 19,
               kDrop = 20;
-constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kCompareGoal = 124, kFirstStageGoal = 125;
+constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kFirstStageGoal = 125, kCompareStageGoal = 126;
 
 constexpr float kGround = 2.6f;
 /// The opening glide starts this far above the valley, two hundredths of a unit a frame and quicker as it goes: it
@@ -155,7 +155,7 @@ kit::MinigameOptions Options(int stage) {
           .outcome = story::Paragraph(kOutcome),
           // The first stage's page names the keys and the trees' numbers that play shows; the later stages add the
           // comparison to the order.
-          .goal = stage == 1 ? story::Paragraph(kFirstStageGoal) : story::Paragraphs({kGoal, kCompareGoal}),
+          .goal = story::Paragraph(stage == 1 ? kFirstStageGoal : kCompareStageGoal),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Paragraphs({kOrderQuestion, kAscending, kDescending}), OrderPicture()}},
           .seconds = stage == 1 ? kSecondsWithoutComparisons : kSecondsWithComparisons,
