@@ -131,7 +131,7 @@ void LevelSixSettings_Vodovadi::Ask() {
       ring->SetLocalScale(target->object()->localScale().x);
     }
   }
-  std::string text = listening ? (target ? whichHeard : listenFirst) : whichBeam;
+  std::string text = listening ? whichHeard : whichBeam;
   if (!listening) {
     const std::string fraction =
         target ? fmt::format("<frac={}/{}>", target->fraction.top, target->fraction.bottom()) : "?";

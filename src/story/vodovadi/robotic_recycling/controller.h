@@ -91,10 +91,10 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   Ref<GenericSpeechHandler> speaker;
   std::string leadIn;
   /// The card that asks about the asteroid that the robot faces, and the ring round that asteroid. `whichBeam` has a
-  /// # for the fraction; `whichHeard` asks of the one last heard, and `listenFirst` is shown before any is.
+  /// # for the fraction; `whichHeard` asks of the one last heard.
   Ref<Label> question;
   Ref<Object> ring;
-  std::string whichBeam, whichHeard, listenFirst;
+  std::string whichBeam, whichHeard;
 
   void StartGame() override;
   void update() override;

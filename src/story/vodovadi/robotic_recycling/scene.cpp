@@ -148,8 +148,7 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
 void Question(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool heard) {
   game->whichBeam = SceneText(0, kWhichBeam);
   game->whichHeard = SceneText(0, kWhichBeamHeard);
-  game->listenFirst = SceneText(0, kListenPrompt);
-  std::string first = heard ? game->listenFirst : game->whichBeam;
+  std::string first = heard ? game->whichHeard : game->whichBeam;
   if (const size_t mark = first.find('#'); mark != std::string::npos) first.replace(mark, 1, "?");
   game->question = kit::Sign(scene, kQuestionPlace, kQuestionSize, first, 8);
   game->question->object()->SetName("Question");

@@ -40,7 +40,8 @@ void Asteroid(Scene& scene) {
   sky->SetLayer(Layer::Backdrop);
   kit::Sky(sky, kit::kSpaceDark, kit::kSpaceLight);
   kit::Stars(sky, 70);
-  kit::Prop(sky, "art/planets/vodovadi", {23.5f, 15}, 2.4f, kit::Motion::Bob)->SetLayer(Layer::Sky);
+  // Between the clock and the hint, beside the bar rather than over the hint.
+  kit::Prop(sky, "art/planets/vodovadi", {19.9f, 15.4f}, 2.1f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   // Over the far half of the sky only, clear of the field of dust.
   const auto stars = NewObject(sky, "Shooting stars", {0, 0, 0.5f})->Add<story::ShootingStars>();
   stars->flight = {-40, -8};
@@ -223,8 +224,8 @@ void Build(Scene& scene) {
   game->controls.push_back(dig->object());
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  // In the sky above the train, off the ground that Vorby walks, clear of the carts' round and under the planet.
-  const Rect hintArea{{21.6f, 12.75f}, {31.5f, 15.15f}};
+  // In the sky above the train, off the ground that Vorby walks, with room between it and the top cart.
+  const Rect hintArea{{21.4f, 13.3f}, {31.3f, 15.7f}};
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kThrowHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kWalkHint))});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, story::Paragraph(kDigHint))});
