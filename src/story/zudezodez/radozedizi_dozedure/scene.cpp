@@ -416,7 +416,7 @@ void Build(Scene& scene) {
     return story::FittedHint(tut, kHintArea, story::RunOn(paragraphs));
   };
   const Vec2 shop{kShopX.x, kShopTop};
-  tut->AddStage({hint({kSpendWisely, kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
+  tut->AddStage({hint({kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
   tut->AddStage({hint({kTapThePath, kTapTheGrass})});
   tut->AddStage({hint({kAnswerPurchase})});
   tut->AddStage({hint({kKeepBuying}), kit::PointingHand(tut, kWaveButton)});
