@@ -393,15 +393,24 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   Pilot pilot;
   kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});
   kit::Button({}, {22, 1}, "Fire", {.size = {4, 1.6}});
+  // A stack of cards under the top bar, as a shop's: the top one's neighbour below and the bar above are in the way.
+  kit::Button({}, {3, 13.6f}, "Catapult", {.size = {5.2f, 2.45f}});
+  const Rect archer = Rect::Around({3, 10.85f}, {5.2f, 2.45f});
+  kit::Button({}, {3, 10.85f}, "Archer", {.size = {5.2f, 2.45f}});
   const auto tutorial = kit::Tutorial({});
-  const Ref<Object> high = kit::PointingHand(tutorial, {10, 9}), low = kit::PointingHand(tutorial, {22, 1});
-  tutorial->AddStage({high, low});
+  const Ref<Object> high = kit::PointingHand(tutorial, {10, 9}), low = kit::PointingHand(tutorial, {22, 1}),
+                    stacked = kit::PointingHand(tutorial, {1.4f, 13.6f});
+  tutorial->AddStage({high, low, stacked});
   pilot.Step();
-  const Rect highHand = high->Get<Sprite>()->bounds(), lowHand = low->Get<Sprite>()->bounds();
+  const Rect highHand = high->Get<Sprite>()->bounds(), lowHand = low->Get<Sprite>()->bounds(),
+             stackedHand = stacked->Get<Sprite>()->bounds();
   EXPECT_FALSE(highHand.Overlaps(Rect::Around({10, 9}, {3, 1}))) << "it hangs below";
   EXPECT_LT(highHand.max.y, 8.5f);
   EXPECT_FALSE(lowHand.Overlaps(Rect::Around({22, 1}, {3, 0.8f}))) << "with no room below, it points down from above";
   EXPECT_GT(lowHand.min.y, 1.3f);
+  EXPECT_FALSE(stackedHand.Overlaps(archer)) << "it points from the side, clear of the card below";
+  EXPECT_LT(stackedHand.max.y, kit::kTopBarFoot) << "and clear of the top bar";
+  EXPECT_GT(stackedHand.max.x, 5.6f);
 }
 
 TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl) {

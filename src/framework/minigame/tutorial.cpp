@@ -1,6 +1,7 @@
 #include "framework/minigame/tutorial.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
@@ -49,8 +50,9 @@ class HandGesture : public Component {
   }
 
  private:
-  /// A hand that taps a button touches its lower edge from below, or its upper edge from above where there is no room
-  /// below, so that the words on the button stay in sight.
+  /// A hand that taps a button touches its lower edge from below, so that the words on the button stay in sight. Where
+  /// the screen's foot or another button lies in the way, it touches the upper edge from above, or the right edge from
+  /// the side, whichever is clear of other buttons and the top bar; failing both, it keeps to the screen.
   void TouchItsButton() {
     constexpr float kTouch = 0.2f, kNear = 0.01f;
     const Vec2 at = from + Shift();
@@ -59,19 +61,57 @@ class HandGesture : public Component {
     // The smallest button under it; a field that takes a tap anywhere is no button to touch the edge of.
     const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
     std::optional<Rect> smallest;
+    std::vector<Rect> buttons;
     for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
       const Ref<Collider> collider = button->Get<Collider>();
       if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
       const Rect area = OnScreen(collider, collider->bounds());
       const float size = area.size().x * area.size().y;
-      if (!area.Contains(at) || size > fieldArea) continue;
+      if (size > fieldArea) continue;
+      buttons.push_back(area);
+      if (!area.Contains(at)) continue;
       if (!smallest || size < smallest->size().x * smallest->size().y) smallest = area;
     }
     if (!smallest) return;
-    const bool roomBelow = smallest->min.y - Get<Sprite>()->size.y > Screen().min.y;
-    from = {from.x, (roomBelow ? smallest->min.y + kTouch : smallest->max.y - kTouch) - Shift().y};
+    // The picture's fingertip is its pivot: upright, the hand hangs below it; turned, it lies above or to the right.
+    const Vec2 hand = Get<Sprite>()->size, pivot = Get<Sprite>()->pivot;
+    const Rect screen = Screen();
+    const auto clear = [&](Rect area) {
+      if (area.min.x < screen.min.x || area.max.x > screen.max.x || area.min.y < screen.min.y ||
+          area.max.y > kit::kTopBarFoot) {
+        return false;
+      }
+      return std::none_of(buttons.begin(), buttons.end(),
+                          [&](const Rect& other) { return !(other == *smallest) && other.Overlaps(area); });
+    };
+    const Vec2 below{at.x, smallest->min.y + kTouch}, above{at.x, smallest->max.y - kTouch},
+        beside{smallest->max.x - kTouch, (smallest->min.y + smallest->max.y) / 2 - (0.5f - pivot.x) * hand.x};
+    struct Way {
+      Vec2 tip;
+      float turn;
+      Rect area;
+    };
+    const std::array<Way, 3> ways{{
+        {below,
+         0,
+         {below - Vec2{pivot.x * hand.x, pivot.y * hand.y},
+          below + Vec2{(1 - pivot.x) * hand.x, (1 - pivot.y) * hand.y}}},
+        {above,
+         180,
+         {above - Vec2{(1 - pivot.x) * hand.x, (1 - pivot.y) * hand.y},
+          above + Vec2{pivot.x * hand.x, pivot.y * hand.y}}},
+        {beside,
+         90,
+         {beside - Vec2{(1 - pivot.y) * hand.y, pivot.x * hand.x},
+          beside + Vec2{pivot.y * hand.y, (1 - pivot.x) * hand.x}}},
+    }};
+    const auto clearWay = std::find_if(ways.begin(), ways.end(), [&](const Way& way) { return clear(way.area); });
+    // Failing all three, below where the screen has room for it, else above.
+    const bool roomBelow = smallest->min.y - hand.y > screen.min.y;
+    const Way& way = clearWay != ways.end() ? *clearWay : ways[roomBelow ? 0 : 1];
+    from = way.tip - Shift();
     SetLocalPosition(from + Shift());
-    if (!roomBelow) SetLocalRotation(Quat::FromEuler({0, 0, 180}));
+    if (way.turn != 0) SetLocalRotation(Quat::FromEuler({0, 0, way.turn}));
   }
 
   float time_ = 0;

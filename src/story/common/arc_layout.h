@@ -8,15 +8,16 @@
 
 namespace vorby::story {
 
-/// Seventeen children, from 120 degrees round to -120 in steps of 15, on a ring of `radius` about the point `above`
-/// units over its object: an arc open at the top, its middle child at the bottom, each child turned along the ring.
+/// Eleven children, from 75 degrees round to -75 in steps of 15, on a ring of `radius` about the point `above` units
+/// over its object: an arc open at the top, a little wider than a catapult's 60 degrees of aim either way, so that it
+/// stays below the bar the catapult hangs from; its middle child is at the bottom, each child turned along the ring.
 class ArcLayout : public Component {
  public:
   float radius = 5.25f;
   float above = 10;
 
-  static constexpr int kMarks = 17;
-  static constexpr float kFirstDegrees = 120, kStepDegrees = 15;
+  static constexpr int kMarks = 11;
+  static constexpr float kFirstDegrees = 75, kStepDegrees = 15;
 
   /// The point of a ring about `centre` at that angle, counted from the bottom.
   static Vec3 OnRing(Vec3 centre, float radius, float degrees) {

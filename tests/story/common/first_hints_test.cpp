@@ -67,7 +67,7 @@ TEST(FirstHints, TheFirstHintKeepsOffTheWayOfThePlayAndClearOfTheCardsOnEveryScr
       {"Levels/Zudezodez/DadoRazavEvo/Stage1", {}, "Press", 0.3f},               // the press and its hopper
       // the question's card, and the tracks below
       {"Levels/Zudezodez/IrregularPerimeterRace/Stage1", {}, "top box", 0.5f},
-      {"Levels/Zudezodez/RegularPerimeterRace/Stage1", {{0, 0}, {24, 9.8f}}},
+      {"Levels/Zudezodez/RegularPerimeterRace/Stage1", {{0, 0}, {24, 9.4f}}},
   };
   for (const auto& c : kCases) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {

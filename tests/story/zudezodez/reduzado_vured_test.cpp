@@ -161,9 +161,10 @@ TEST(ReduzadoVured, EachCardPaysForTheGoalsThatItsShotMet) {
     RandomSource random(3);
     return LayTraps(random);
   }();
-  ASSERT_EQ(traps.size(), 70u);
-  EXPECT_LT(traps[39].metres, 400);
-  EXPECT_GE(traps[40].metres, 400);
+  ASSERT_EQ(traps.size(), 68u);
+  EXPECT_GE(traps.front().metres, 20);
+  EXPECT_LT(traps[37].metres, 400);
+  EXPECT_GE(traps[38].metres, 400);
   EXPECT_LE(traps.back().metres, kFieldMetres);
 }
 
@@ -201,6 +202,14 @@ TEST(ReduzadoVured, TheTapeIsPulledOutOfItsReelOnlyAsFarAsTheScreenShowsWithEach
     pilot.Wait(0.5f);
     ExpectTheTapeEndsInSight(pilot);
     EXPECT_GE(pilot.TextsOn("Ruler").size(), 2u) << "the first screen shows more than its 0";
+    // The first card asks for more than 500 m: a signpost at the tape's end points on to the flag at 500 m.
+    const std::vector<SeenText> pointer = pilot.TextsOn("DistancePointer");
+    ASSERT_EQ(pointer.size(), 1u);
+    EXPECT_EQ(NumberIn(pointer[0].text), 500);
+    EXPECT_TRUE(pointer[0].text.ends_with(" m →")) << pointer[0].text;
+    EXPECT_LT(pointer[0].area.max.x, Screen().max.x) << "the signpost is cut by the side of the screen";
+    EXPECT_GT(pointer[0].area.min.x, Screen().min.x);
+    EXPECT_NEAR(Find("DistanceFlag")->position().x - Find("Ruler")->position().x, 500, 0.01f);
   }
   // Followed down the field, the tape pays out with the view.
   Pilot pilot(kScene);
@@ -212,10 +221,11 @@ TEST(ReduzadoVured, WhileAnAnswerIsDueNoOtherRockLoadsAndANearlyRightOneCostsFiv
   Pilot pilot(kScene);
   ShootAndLand(pilot);
   const Ref<Object> lying = RockInThePile(pilot);
-  const Vec2 before = pilot.Where(lying);
+  // Where it lies on the field, which the view may still be gliding over.
+  const float before = lying->position().x;
   pilot.Tap(lying);
   pilot.Wait(0.5f);
-  EXPECT_NEAR(pilot.Where(lying).x, before.x, 0.1f);
+  EXPECT_NEAR(lying->position().x, before, 0.1f);
   // A hundred centimetres and a few more is not the distance.
   const int metres = NumberIn(pilot.Read("Rested"));
   Answer(pilot, metres * 100LL + 99, Unit::Centimetres);

@@ -141,8 +141,8 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   // Where a game shows more than its level's texts, its own rows follow them: "66 + 1".
   table_family::ExpectLevelTables({
       {"Zudezodez/Bombs", {{0, 49}, {2, 13}}, {{kEnglish, 0, 25, "AM"}}},
-      {"Zudezodez/CatapultConversion", {{0, 205}, {1, 2}, {2, 10}, {3, 21}}, {{kEnglish, 0, 81, "Metres"}}},
-      {"Zudezodez/ComparingCards", {{0, 66 + 1 + 7}}},
+      {"Zudezodez/CatapultConversion", {{0, 206}, {1, 2}, {2, 10}, {3, 21}}, {{kEnglish, 0, 81, "Metres"}}},
+      {"Zudezodez/ComparingCards", {{0, 66 + 1 + 8}}},
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions", {{0, 240 + 25}}, {{kEnglish, 0, 120, "The <color=#EE3D37FF>red</color> pen has an area of"}}},
       {"Zudezodez/MosaicGame", {{0, 26}}},
@@ -150,12 +150,12 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/PuzzlingPins", {{0, 63}}, {{kEnglish, 0, 41, "How many seconds are there in a minute?"}}},
       {"Zudezodez/RegularPerimeter", {{0, 127}}},
       {"Zudezodez/RockingRocks", {{0, 36}}},
-      {"Zudezodez/Shopping", {{0, 266 + 12}}},
-      {"Zudezodez/SlingingShots", {{0, 30 + 9}}},
+      {"Zudezodez/Shopping", {{0, 266 + 13}}},
+      {"Zudezodez/SlingingShots", {{0, 30 + 10}}},
       {"Zudezodez/TimeMachine", {{0, 158}}},
       {"Zudezodez/TimeTurbulence", {{0, 158 + 42}, {2, 1}}},
-      {"Zudezodez/VezizodavsHideout", {{0, 46}, {2, 10}}},
-      {"Zudezodez/VezlingSurprise", {{0, 46}}},
+      {"Zudezodez/VezizodavsHideout", {{0, 47}, {2, 10}}},
+      {"Zudezodez/VezlingSurprise", {{0, 47}}},
   });
 }
 

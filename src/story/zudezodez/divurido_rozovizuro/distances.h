@@ -46,13 +46,12 @@ enum Text {
   kConvertFirst = 68,
   kFireToLaunch = 69,
   kConvertedRight = 70,
-  kGoal = 75,
-  kBonus = 76,
   kConvertTargets = 77,
   kWarningMiss = 94,
   kPressPlusMinus = 202,
   kConvertBuilding = 203,
   kPressFire = 204,
+  kSetAndFire = 205,
   kUnitRule = 57,
 };
 

@@ -122,7 +122,7 @@ kit::MinigameOptions Options(bool spoken, bool heard) {
       .level = spoken ? "Lvl_c01_2" : "Lvl_c01",
       .title = story::StageTitle("Divurido Rozovizuro", spoken ? kSpokenStage : 1),
       .outcome = story::Paragraph(kOutcome),
-      .goal = heard ? SceneText(kSpokenFile, kListenGoal) : story::Paragraphs({kGoal, kBonus}),
+      .goal = heard ? SceneText(kSpokenFile, kListenGoal) : story::Paragraph(kSetAndFire),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", kArt + std::string("house"),
                                                                   "art/zudezodez/common/catapult"})},
                     {story::Paragraphs({kConvertFirst, kFireToLaunch, kConvertedRight}), ConversionExample},

@@ -39,9 +39,9 @@ struct Level {
 };
 
 /// The field that Vorby's track is fitted into, with room around it for its labels and above it for a hint.
-constexpr Rect kField{{3.4f, 2.1f}, {14.6f, 8.5f}};
+constexpr Rect kField{{3.4f, 2.1f}, {14.6f, 8.1f}};
 /// Each rival has a smaller track of its own, the same shape, right of Vorby's: Vezizodav's above the potato's.
-constexpr Rect kRivalFields[2] = {{{18.5f, 6.3f}, {22.5f, 9.1f}}, {{18.5f, 2.1f}, {22.5f, 4.9f}}};
+constexpr Rect kRivalFields[2] = {{{18.5f, 6.1f}, {22.5f, 8.7f}}, {{18.5f, 2.1f}, {22.5f, 4.7f}}};
 /// Half the width of the track's sand, at the size of Vorby's.
 constexpr float kHalfTrack = 0.5f;
 /// A label lies this far out from the middle of its side, and further where the side stands upright, so that a
@@ -58,9 +58,9 @@ constexpr Vec3 kTopBox{13.75f, 15.55f, -1};
 constexpr float kTopBoxWidth = 13.3f;
 constexpr float kPlayerSpeed = 1.f, kVezizodavSpeed = 1.25f, kPotatoSpeed = 1.05f;
 constexpr Colour kTrackColour = Hex(0xD99A6C), kInfield = Hex(0x9CCB73);
-/// Between the distance card and the track's highest side labels, right of the lap's sign: two lines in smaller words
-/// than the question's, clear of the card, the sign and the track the chariots run on.
-constexpr Rect kHintArea{{6.2f, 10.2f}, {22.4f, 12.5f}};
+/// Between the wall's band of stones and the tracks, right of the lap's sign: two lines in smaller words than the
+/// question's, clear of the band, the card, the sign and the track the chariots run on.
+constexpr Rect kHintArea{{6.2f, 9.4f}, {22.4f, 11.9f}};
 constexpr float kHintFont = 5.6f;
 
 // The chariots.

@@ -22,7 +22,6 @@ namespace {
 
 /// The paragraphs of the level's text table.
 enum Text {
-  kMission = 1,
   kOutcome = 3,
   kHowCurrencyWorks = 10,
   kPoundIsPence,
@@ -45,6 +44,7 @@ enum Text {
   kRepeat,
   kFinishedBuying = 31,
   kSubmit = 40,
+  kGoal = 46,
 };
 
 /// The map: tiles two units wide, in columns from x 6 and rows from y 0.6, low enough to leave room above it for
@@ -378,7 +378,7 @@ void CoinsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c10",
           .title = "Radozedizi Dozedure",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kShopHint), ShopExample},
                         {story::Paragraphs({kPlaceHint, kWhereHint}), PlacingExample},
                         {story::Paragraphs({kQuestionHint, kSubmitHint}), story::PointsPicture(52, 52)},
@@ -416,7 +416,7 @@ void Build(Scene& scene) {
     return story::FittedHint(tut, kHintArea, story::RunOn(paragraphs));
   };
   const Vec2 shop{kShopX.x, kShopTop};
-  tut->AddStage({hint({kSpendWisely, kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
+  tut->AddStage({hint({kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
   tut->AddStage({hint({kTapThePath, kTapTheGrass})});
   tut->AddStage({hint({kAnswerPurchase})});
   tut->AddStage({hint({kKeepBuying}), kit::PointingHand(tut, kWaveButton)});

@@ -223,6 +223,11 @@ void W2L2S1Settings::SpawnChallenge() {
     ticks[goal]->SetActive(false);
   }
   hoop->SetActive(challenge.Has(Goal::Hoop));
+  distanceFlag->SetActive(challenge.Has(Goal::Reach));
+  if (challenge.Has(Goal::Reach)) {
+    distanceFlag->SetPosition({zero + challenge.reachMetres, ground, distanceFlag->position().z});
+    distanceWords->text = Units(fmt::format("{} m", challenge.reachMetres));
+  }
   log::Debug("challenge card {}", cardIndex_ + 1);
 }
 

@@ -119,6 +119,9 @@ class W2L2S1Settings : public GenericSettings {
   std::array<Ref<Label>, 2> captions;
   std::array<Ref<Object>, 2> ticks;
   Ref<Object> hoop;
+  /// A flag on the sand at the card's distance goal, with its distance, shown while the card has one.
+  Ref<Object> distanceFlag;
+  Ref<Label> distanceWords;
   /// The question, the typed distance, its unit key and the keypad, shown while an answer is due.
   Ref<Object> answerPanel;
   Ref<Keypad> keypad;

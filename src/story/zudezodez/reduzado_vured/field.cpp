@@ -15,7 +15,7 @@ enum Caption {
   kFurtherThan250 = 17,
 };
 
-constexpr int kEasyMetres = 400, kEasyStep = 10, kHardStep = 20;
+constexpr int kFirstTrap = 20, kEasyMetres = 400, kEasyStep = 10, kHardStep = 20;
 constexpr int kEasyBombs = 4, kHardBombs = 2;  // one in so many
 
 }  // namespace
@@ -96,7 +96,7 @@ int CardBonus(const Challenge& card, int metres, bool throughHoop, Unit answered
 
 std::vector<TrapPlace> LayTraps(RandomSource& random) {
   std::vector<TrapPlace> traps;
-  for (int from = 0; from < kEasyMetres; from += kEasyStep) {
+  for (int from = kFirstTrap; from < kEasyMetres; from += kEasyStep) {
     const Trap trap = random.Between(1, kEasyBombs) == 1 ? Trap::Bomb : Trap::Oil;
     traps.push_back({trap, random.Between(from, from + kEasyStep - 1)});
   }

@@ -62,8 +62,9 @@ struct TrapPlace {
   Trap trap;
   int metres;  ///< where it lies on the ruler
 };
-/// One trap in every 10 m of the first 400 m, a quarter of them bombs; then one in every 20 m to the end, half of
-/// them bombs.
+/// None in the first 20 m, which even the widest screen shows from the start, where a puddle would lie by the tape's
+/// reel like a place to land on; then one trap in every 10 m to 400 m, a quarter of them bombs, and one in every 20 m
+/// to the end, half of them bombs.
 std::vector<TrapPlace> LayTraps(RandomSource& random);
 
 }  // namespace vorby::zudezodez::reduzado_vured

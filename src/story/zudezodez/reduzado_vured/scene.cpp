@@ -26,7 +26,6 @@ namespace {
 
 /// The paragraphs of the level's table.
 enum Text {
-  kMission = 1,
   kCorrect = 5,
   kTryAgain = 6,
   kChallenges = 8,
@@ -47,6 +46,7 @@ enum Text {
   kTypeTheDistance = 36,
   kTapARock = 37,
   kPullBack = 38,
+  kGoal = 39,
 };
 
 constexpr char kRock[] = "art/zudezodez/common/rock";
@@ -149,6 +149,10 @@ class Tape : public Component {
   std::vector<Ref<Label>> marks;    ///< each piece's distance, on every fifth
   Ref<Panel> paper;                 ///< the tape itself, as far as it is pulled out
   Ref<Object> reel;
+  /// A signpost by the reel, pointing on to the card's distance flag while the flag lies beyond the tape's end, so
+  /// that a goal of 500 m shows where it is from a first screen that measures a few metres.
+  Ref<Object> flag, pointer;
+  Ref<Label> flagWords, pointerWords;
 
   void LateUpdate() override {
     const Ref<Camera> camera = MainCamera();
@@ -167,6 +171,12 @@ class Tape : public Component {
     paper->object()->SetLocalPosition({(end - kStartRoom) / 2, 1.45f, 0.02f});
     // Over the tape's last few centimetres, as it comes out of it.
     reel->SetLocalPosition({end + kReelOver, 1.45f, -0.03f});
+    const bool ahead = flag->active() && flag->position().x > position().x + end + kReelOver;
+    pointer->SetActive(ahead);
+    if (!ahead) return;
+    const std::string words = flagWords->text + " →";
+    if (pointerWords->text != words) pointerWords->text = words;
+    pointer->SetPosition(position() + Vec3{end + kReelOver - kPointerBack, 0, -0.12f});
   }
 
   static constexpr int kPiece = 1;
@@ -174,6 +184,8 @@ class Tape : public Component {
   static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
   /// The tape before its 0.
   static constexpr float kStartRoom = 0.8f;
+  /// The signpost's middle left of the reel's, so that its sign ends short of the screen's side.
+  static constexpr float kPointerBack = 1.6f;
 };
 
 void Ruler(Scene& scene) {
@@ -198,6 +210,28 @@ void Ruler(Scene& scene) {
   AddOval(tape->reel, {0, 0, 0.01f}, {1.3f, 1.3f}, kBrass);
   AddOval(tape->reel, {0, 0, 0}, {0.9f, 0.9f}, kBrass.Lighter(0.3f));
   AddOval(tape->reel, {0, 0, -0.01f}, {0.3f, 0.3f}, kShade);
+}
+
+/// The card's distance flag, which the game moves to each card's mark, and the signpost at the tape's end that points
+/// on to it.
+void DistanceFlag(Scene& scene, Ref<W2L2S1Settings> game) {
+  const Ref<Object> flag = NewObject(scene, "DistanceFlag", {0, kGround, -0.15f});
+  flag->SetLayer(Layer::Scenery);
+  AddPanel(flag, {0, 2.6f, 0.02f}, {0.16f, 5.2f}, kShade, 0.08f);
+  // High on its pole, over the sign that goes up by a rock at rest beside it.
+  game->distanceWords = kit::Sign(flag, {1.6f, 4.6f, 0}, {3.2f, 1.2f}, "", 6.5f, kit::kAttention);
+  game->distanceWords->SetName("Goal");
+  flag->SetActive(false);
+  game->distanceFlag = flag;
+  const Ref<Tape> tape = Find("Ruler")->Get<Tape>();
+  tape->flag = flag;
+  tape->flagWords = game->distanceWords;
+  tape->pointer = NewObject(scene, "DistancePointer");
+  tape->pointer->SetLayer(Layer::Scenery);
+  AddPanel(tape->pointer, {0, kGround + 0.9f, 0.02f}, {0.16f, 1.8f}, kShade, 0.08f);
+  tape->pointerWords = kit::Sign(tape->pointer, {0, kGround + 1.9f, 0}, {3.4f, 1.2f}, "", 6.5f, kit::kAttention);
+  tape->pointerWords->SetName("Pointer");
+  tape->pointer->SetActive(false);
 }
 
 void Traps(Scene& scene) {
@@ -355,7 +389,7 @@ void UnitsExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c12",
           .title = "Reduzado Vured",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kInstructions), FieldExample},
                         {story::Paragraph(kReadTheChallenges), CardExample},
                         {story::Paragraphs({kAnswerHowFar, kUnitKeyHelp}), KeypadExample}},
@@ -379,6 +413,7 @@ void Build(Scene& scene) {
   view->lowest = kHome.xy();
   view->highest = {kZero + kFieldMetres + 12, kHighest};
   game->hoop = HoopOn(scene, game);
+  DistanceFlag(scene, game);
   game->vorby = kit::Vorby(scene, {kSeat.x + 2.7f, kGround, -0.1f}, 2.4f);
   game->sling = AddSlingshot(scene, kSeat, kGround);
   const Ref<Object> dot = NewTemplate("Dot");

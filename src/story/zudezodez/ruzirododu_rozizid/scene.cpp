@@ -55,6 +55,7 @@ enum Text {
   kComing = 43,
   kStopSleeping,
   kStopWorking,
+  kGoal,
 };
 
 std::string Own(int paragraph) { return story::Unwrapped(SceneText(kOwn, paragraph)); }
@@ -254,7 +255,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_c15",
       .title = "Ruzirododu Rozizid",
-      .goal = story::Paragraph(kObjective),
+      .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", std::string(kArt) + "chest", "stock/gem-stone"})},
                     {story::Paragraphs({kTapFloor, kTapArrow}),

@@ -23,7 +23,6 @@ namespace {
 
 /// The paragraphs of the level's table.
 enum Text {
-  kMission = 1,
   kPoundWord = 104,
   kPenceWord = 105,
   kChangeMeans = 106,
@@ -56,6 +55,7 @@ enum Text {
   kUseTheBags = 144,
   kMakeTheCombination = 258,
   kCurrencyHeading = 262,
+  kGoal = 278,
 };
 
 constexpr float kGround = 0.6f;
@@ -348,7 +348,7 @@ void ChangeExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c11",
           .title = "Shopping for Vorby",
-          .goal = story::Paragraph(kMission),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragIngredients}), ShelfExample},
                         {story::Paragraphs({kRecipeButton, kPressBuy}),
                          kit::PictureRow(

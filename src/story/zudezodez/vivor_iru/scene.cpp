@@ -28,7 +28,6 @@ namespace {
 
 /// The paragraphs of the level's table.
 enum Text {
-  kMission = 1,
   kObjective = 3,
   kAreaQuestion = 104,
   kAreaFact = 106,
@@ -53,6 +52,10 @@ enum Text {
   kPickByListening = 241,
   kVillaGoal = 242,
   kBuildPlan = 243,
+  kPenAndType = 244,
+  kPenAndPick = 245,
+  kPenAndListen = 246,
+  kCountAndBuild = 247,
 };
 
 /// The villa stage: villas of 4 to 10 rooms, plans of 3 to 10 squares, and lions that step every 2 seconds or so at
@@ -298,13 +301,15 @@ kit::MinigameOptions Options(Stage stage) {
   const int number = static_cast<int>(stage) + 1;
   // Where nothing can be heard the listening stage writes its areas, and is told as the second stage is.
   const Stage told = stage == Stage::Stage3 && !CanBeHeard() ? Stage::Stage2 : stage;
-  const int goal = told == Stage::Stage1 ? kMission : told == Stage::Stage2 ? kPickInWords : kPickByListening;
+  const int picking = told == Stage::Stage2 ? kPickInWords : kPickByListening;
   const std::string answering = told == Stage::Stage1
                                     ? story::Paragraphs({kHighlighted, kEnterArea, kUseKeypad, kPressGreen})
-                                    : story::Paragraphs({kHighlighted, goal});
+                                    : story::Paragraphs({kHighlighted, picking});
   kit::MinigameOptions options{.level = number == 1 ? std::string("Lvl_c05") : fmt::format("Lvl_c05_{}", number),
                                .title = story::StageTitle("Vivo'r Iru", number),
-                               .goal = story::Paragraph(goal),
+                               .goal = story::Paragraph(told == Stage::Stage1   ? kPenAndType
+                                                        : told == Stage::Stage2 ? kPenAndPick
+                                                                                : kPenAndListen),
                                .howToPlay = {{story::Paragraphs({kLionsRoam, kDragWall}), WallExample},
                                              {story::Paragraphs({kShovel, kMeatLures, kSpeakersScare, kLimited}),
                                               kit::PictureRow({"art/zudezodez/vivor_iru/shovel", "stock/meat-on-bone",
@@ -348,9 +353,11 @@ void Build(Scene& scene, Stage stage) {
   map->answerPart->vorby = vorby;
 
   const auto tut = map->tutorial = kit::Tutorial(scene);
-  const Vec2 wallTile{kTileX, kTileY[0] + 0.35f};
-  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kDragWall), kRightHintFont),
-                 kit::PointingHand(tut, wallTile, Vec2{Centre(3, 3).x, Centre(3, 3).y})});
+  // The hand comes from the right, pointing at the block: hanging down from it, it would hide the tile's name.
+  const Vec2 wallTile{kTileX + 0.3f, kTileY[0] + 0.35f};
+  const Ref<Object> hand = kit::PointingHand(tut, wallTile, Vec2{Centre(3, 3).x, Centre(3, 3).y});
+  hand->SetLocalRotation(Quat::FromEuler({0, 0, 90}));
+  tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kDragWall), kRightHintFont), hand});
   tut->AddStage({story::FittedHint(tut, kRightHints, story::Paragraph(kHighlighted), kRightHintFont)});
   tut->AddStage({});
 }
@@ -411,7 +418,7 @@ void PlanExample(Ref<Node> page) {
 kit::MinigameOptions VillaOptions() {
   return {.level = "Lvl_c05_4",
           .title = story::StageTitle("Vivo'r Iru", 4),
-          .goal = story::Paragraph(kVillaGoal),
+          .goal = story::Paragraph(kCountAndBuild),
           .howToPlay = {{story::Paragraph(kVillaGoal), VillaExample}, {story::Paragraph(kBuildPlan), PlanExample}},
           .theory = {{story::Lesson(kAreaQuestion, kAreaFact), VillaExample}},
           .seconds = kVillaSeconds};

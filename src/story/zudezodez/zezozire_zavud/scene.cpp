@@ -34,7 +34,6 @@ enum Text {
   kHoursAnswer = 15,
   kGoal = 17,
   kHoursWord = 20,
-  kSummary = 21,
   kAmPmHeading = 22,
   kAmPm = 23,
   kAfterElevenHeading = 24,
@@ -43,6 +42,7 @@ enum Text {
   kAfterTwelve = 27,
   kCardLabels = 57,
   kArrowsHint = 66,
+  kTapAndSet = 74,
 };
 
 constexpr Vec2 kCardSize{4.1f, 5};
@@ -209,7 +209,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c03",
           .title = "Zezozire Zavud",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraph(kSummary),
+          .goal = story::Paragraph(kTapAndSet),
           .howToPlay = {{story::Paragraphs({kFindPairs, kNoMatch, kMatch}), PairExample},
                         {story::Paragraphs({kTimeAnswer}), AnswerExample},
                         {story::Paragraph(kGoal),

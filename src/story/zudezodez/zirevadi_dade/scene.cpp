@@ -128,7 +128,8 @@ void Wall(Ref<Node> parent, float x) {
 }
 
 void Field(Scene& scene) {
-  kit::KeepSceneryWhole(Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40}));
+  // No mesas or pyramids: the board and the column would leave only scraps of them showing at their sides.
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 9, .groundTop = 2.6f, .right = 40, .pyramids = false, .mesas = false}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   DesertPlant(props, {31.2f, 2.4f}, 3.6f);
@@ -154,7 +155,7 @@ Ref<story::BallLauncher> Catapult(Scene& scene, Ref<PPSettings> game) {
 
   const Ref<Object> arc = NewObject(scene, "Arc", kPivot - Vec3{0, 10, -0.04f});
   for (int i = 0; i < story::ArcLayout::kMarks; ++i) {
-    AddPanel(NewObject(arc, "Mark"), {}, {0.16f, 0.42f}, i % 4 == 0 ? kTeal : kTeal.WithAlpha(0.55f), 0.08f);
+    AddPanel(NewObject(arc, "Mark"), {}, {0.16f, 0.42f}, i % 5 == 0 ? kTeal : kTeal.WithAlpha(0.55f), 0.08f);
   }
   const auto layout = arc->Add<story::ArcLayout>();
   layout->radius = kArcRadius;
