@@ -214,6 +214,12 @@ void BlueSettings::AddShape() {
     ResetPoint();
   } else {
     preset->SetActive(true);
+    if (firstCornerHand) {
+      // The tutorial's layer stays on the stage while the view moves over the grid.
+      const Vec2 first = presetPoints_[shapeid][0];
+      const Vec3 corner = WorldOf(first);
+      firstCornerHand->SetPosition({corner.x - (cam->position().x - 16), corner.y, firstCornerHand->position().z});
+    }
     tutorial->ChangeStage(kTapping);
   }
   cancel->SetActive(mode1);

@@ -83,7 +83,8 @@ class BlueSettings : public GenericSettings {
   Vec3 rabbitStart;
   Ref<Object> waiting;  ///< Vorby looking on while the platforms are built, and not while he runs
   Ref<GennericTutorial> tutorial;
-  bool mode1 = false;  ///< the second map, where corners are typed
+  Ref<Object> firstCornerHand;  ///< the first steps' hand, on the first shape's first corner
+  bool mode1 = false;           ///< the second map, where corners are typed
   bool canMove = false;
   int shapeid = 0;
 
