@@ -93,6 +93,8 @@ void BuildTheFirstMap(Pilot& pilot) {
     }
     pilot.Tap("Create shape");
     pilot.Step();
+    // Between shapes the next one's corners stay in sight, and none once all are built.
+    EXPECT_EQ(ReadCorners(pilot, "Preset").size(), shape < 3 ? 4u : 0u);
   }
   pilot.Tap("Finished");
 }
@@ -188,7 +190,7 @@ TEST(DiraruDodo, VorbyLooksOnBesideTheBoardAndEveryColumnOfTheGridHasItsNumber) 
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot(kScene, {.width = width, .height = height});
     pilot.StartPlaying();
-    const Ref<Object> vorby = Find("Controls/Preset/Lookout");
+    const Ref<Object> vorby = Find("Controls/Lookout");
     ASSERT_TRUE(vorby);
     EXPECT_TRUE(vorby->active());
     // The board ends with the grid's last number; Vorby stands on his knoll to the right of it.

@@ -176,7 +176,7 @@ void BlueSettings::StartGame() {
 }
 
 void BlueSettings::update() {
-  if (waiting) waiting->SetActive(!monster->activeSelf());
+  if (waiting) waiting->SetActive(!monster->activeSelf() && !mode1);
   if (!playing()) return;
   Pan();
   TapStep();
@@ -214,15 +214,23 @@ void BlueSettings::AddShape() {
     ResetPoint();
   } else {
     preset->SetActive(true);
-    if (firstCornerHand) {
-      // The tutorial's layer stays on the stage while the view moves over the grid.
-      const Vec2 first = presetPoints_[shapeid][0];
-      const Vec3 corner = WorldOf(first);
-      firstCornerHand->SetPosition({corner.x - (cam->position().x - 16), corner.y, firstCornerHand->position().z});
-    }
+    presetCreate->SetActive(true);
+    PointAtNextCorner();
     tutorial->ChangeStage(kTapping);
   }
   cancel->SetActive(mode1);
+}
+
+void BlueSettings::PointAtNextCorner() {
+  if (!firstCornerHand || mode1 || shapeid != 0 || !currentShape_) return;
+  for (const Vec2 prescribed : presetPoints_[0]) {
+    const Vec2 corner{prescribed.x - column(), prescribed.y};
+    if (std::find(points_.begin(), points_.end(), corner) != points_.end()) continue;
+    // The tutorial's layer stays on the stage while the view moves over the grid.
+    const Vec3 at = WorldOf(prescribed);
+    firstCornerHand->SetPosition({at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z});
+    return;
+  }
 }
 
 void BlueSettings::ShowEntry() {
@@ -276,6 +284,7 @@ void BlueSettings::AddPoint() {
   }
   if (points_.size() >= kMostCorners) return;
   Append(corner);
+  PointAtNextCorner();
   if (points_.size() == kMostCorners) tutorial->ChangeStage(kPlaced);
   if (!mode1 && points_.size() == kMostCorners && AllPlaced(presetPoints_[shapeid], points_, column())) {
     // The prescribed corners go back in their own order, so that the outline cannot cross.
@@ -363,7 +372,10 @@ void BlueSettings::CreateShape() {
   allShapes_.push_back(currentShape_);
   currentShape_ = {};
   keypad->SetActive(false);
-  preset->SetActive(false);
+  // Between shapes the next one's corners stay listed, counted from the view, so that the child sees which way it lies.
+  preset->SetActive(!mode1 && shapeid < kShapesToBuild);
+  presetCreate->SetActive(false);
+  FillPreset();
   cancel->SetActive(false);
   points_.clear();
   ShowCorners();
@@ -404,6 +416,7 @@ void BlueSettings::Snap() {
   const Vec3 at = numbers->position();
   numbers->SetPosition({16 + column() * gridSize.x, at.y, at.z});
   if (mode1 || shapeid >= kShapesToBuild) return;
+  FillPreset();
   const bool inView = CheckInView();
   addShape->SetActive(inView && canMove);
   if (inView && shapeid != 0) tutorial->ChangeStage(kNextShape);

@@ -220,9 +220,11 @@ constexpr float kCornerPitch = 4.1f;
 
 Vec3 CornerPlace(int i) { return {kCornerPitch * (i - 1.5f), 0}; }
 
-void CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
-  kit::Button(parent, kCreatePlace, Text(kCreateShapeWord), {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7})
-      ->OnTap(game, &BlueSettings::CreateShape);
+Ref<GenericMenus> CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
+  const Ref<GenericMenus> button = kit::Button(parent, kCreatePlace, Text(kCreateShapeWord),
+                                               {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7});
+  button->OnTap(game, &BlueSettings::CreateShape);
+  return button;
 }
 
 void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
@@ -231,7 +233,7 @@ void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
   for (int i = 0; i < kMostCorners; ++i) {
     game->presetLabels[i] = AddLabel(strip, "", CornerPlace(i), {.size = 8, .name = "Corner"});
   }
-  CreateButton(game->preset, game);
+  game->presetCreate = CreateButton(game->preset, game);
 }
 
 void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
@@ -345,9 +347,9 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   PresetPanel(hud, game);
   KeypadPanel(hud, game);
-  // While the platforms are built Vorby looks on from the hill, right of the grid's board and clear of it;
+  // While the platforms are built Vorby looks on from his knoll, right of the grid's board and clear of it;
   // the keypad's stage has its keys there instead.
-  game->waiting = Lookout(game->preset);
+  game->waiting = Lookout(hud);
   // Along the foot of the screen, below the numbers of the x axis.
   constexpr float kFoot = 0.95f;
   const kit::ButtonStyle wide{.size = {7.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
