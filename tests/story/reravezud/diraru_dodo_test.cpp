@@ -223,6 +223,9 @@ TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   EXPECT_LT(Length(hand->position() - Vec3(first, hand->position().z)), 0.3f);
   BuildTheFirstMap(pilot);
   RunToTheFlag(pilot, [&] { return !Find("Map 1"); });
+  // The second map lists no corners: the hint sends the child to "Add shape".
+  pilot.WaitUntil([&] { return pilot.CanTap("Add shape"); });
+  EXPECT_TRUE(pilot.Sees("start plotting"));
   BuildTheSecondMap(pilot);
   RunToTheFlag(pilot, [&] { return pilot.GameOver(); });
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);

@@ -18,7 +18,16 @@ namespace {
 
 /// The first platform lies this near the start, or the view does not move to it.
 constexpr int kMostColumnsToFirst = 8;
-enum Stage { kTapping = 1, kPlaced = 2, kCreated = 3, kNextShape = 4, kReleased = 5, kJumped = 6, kTyping = 7 };
+enum Stage {
+  kTapping = 1,
+  kPlaced = 2,
+  kCreated = 3,
+  kNextShape = 4,
+  kReleased = 5,
+  kJumped = 6,
+  kSecondMap = 7,
+  kTyping = 8
+};
 
 constexpr float kPanMargin = 3, kPanSpeed = 10, kRunBackSpeed = 30, kSwingSpeed = 60;
 constexpr float kFollowSlack = 1;
@@ -176,7 +185,7 @@ void BlueSettings::StartGame() {
 }
 
 void BlueSettings::update() {
-  if (waiting) waiting->SetActive(!monster->activeSelf() && !mode1);
+  if (waiting) waiting->SetActive(!monster->activeSelf() && !keypad->activeSelf());
   if (!playing()) return;
   Pan();
   TapStep();
@@ -501,6 +510,7 @@ Routine BlueSettings::ReturnToStart() {
   addShape->SetActive(true);
   playButton->SetActive(!allShapes_.empty());
   canMove = true;
+  tutorial->ChangeStage(kSecondMap);
 }
 
 void BlueSettings::Retry() {

@@ -197,11 +197,12 @@ Ref<Object> ShapeTemplate(Scene& scene, Ref<BlueSettings> game) {
 /// Vorby looks on from a grassy knoll on the ground, right of the grid's board; it is an island where a gap lies
 /// below it.
 Ref<Object> Lookout(Ref<Node> hud) {
-  constexpr Vec2 kKnoll{30.35f, kOrigin.y - 0.35f};
+  // Low enough that "Finished" below it stays clear.
+  constexpr Vec2 kKnoll{30.35f, kOrigin.y - 0.2f};
   const Ref<Object> lookout = NewObject(hud, "Lookout");
   const Ref<Drawing> knoll = AddDrawing(lookout, {0, 0, 0.2f});
-  knoll->Ellipse(kKnoll, {1.5f, 0.9f}, kEarth.Darker(0.1f));
-  knoll->Ellipse(kKnoll + Vec2{0, 0.45f}, {1.4f, 0.5f}, kGrass);
+  knoll->Ellipse(kKnoll, {1.5f, 0.6f}, kEarth.Darker(0.1f));
+  knoll->Ellipse(kKnoll + Vec2{0, 0.45f}, {1.4f, 0.45f}, kGrass);
   kit::Vorby(lookout, {kKnoll.x, kKnoll.y + 0.75f}, 2.6f, {.facing = kit::Facing::Left});
   return lookout;
 }
@@ -381,6 +382,8 @@ void Build(Scene& scene) {
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint), 6)});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kRabbitHint), 8)});
   tut->AddStage({});
+  // On the second map nothing is listed: the child plans each platform, beginning with "Add shape".
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint)), kit::PointingHand(tut, {16, kFoot})});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTypeHint), 8)});
 }
 
