@@ -93,6 +93,8 @@ void BuildTheFirstMap(Pilot& pilot) {
     }
     pilot.Tap("Create shape");
     pilot.Step();
+    // Between shapes the next one's corners stay in sight, and none once all are built.
+    EXPECT_EQ(ReadCorners(pilot, "Preset").size(), shape < 3 ? 4u : 0u);
   }
   pilot.Tap("Finished");
 }
@@ -188,10 +190,10 @@ TEST(DiraruDodo, VorbyLooksOnBesideTheBoardAndEveryColumnOfTheGridHasItsNumber) 
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot(kScene, {.width = width, .height = height});
     pilot.StartPlaying();
-    const Ref<Object> vorby = Find("Controls/Preset/Vorby");
+    const Ref<Object> vorby = Find("Controls/Lookout");
     ASSERT_TRUE(vorby);
     EXPECT_TRUE(vorby->active());
-    // The board ends with the grid's last number; Vorby stands on the hill to the right of it.
+    // The board ends with the grid's last number; Vorby stands on his knoll to the right of it.
     float boardEnd = 0;
     for (const SeenText& seen : pilot.TextsOn("Numbers")) boardEnd = std::max(boardEnd, seen.area.max.x);
     for (const Ref<Sprite>& part : vorby->GetAllInChildren<Sprite>()) EXPECT_GT(part->bounds().min.x, boardEnd);
@@ -213,8 +215,17 @@ TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   EXPECT_EQ(ReadCorners(pilot, "Preset").size(), 4u);
   EXPECT_TRUE(pilot.CanTap("Create shape"));
   EXPECT_TRUE(pilot.Sees("place the corners"));
+  // The first steps' hand points at the first listed corner on the grid.
+  const Ref<Object> hand = Find("Tutorial/Corner hand");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->active());
+  const Vec2 first = ReadAxes(pilot).At(ReadCorners(pilot, "Preset").front());
+  EXPECT_LT(Length(hand->position() - Vec3(first, hand->position().z)), 0.3f);
   BuildTheFirstMap(pilot);
   RunToTheFlag(pilot, [&] { return !Find("Map 1"); });
+  // The second map lists no corners: the hint sends the child to "Add shape".
+  pilot.WaitUntil([&] { return pilot.CanTap("Add shape"); });
+  EXPECT_TRUE(pilot.Sees("start plotting"));
   BuildTheSecondMap(pilot);
   RunToTheFlag(pilot, [&] { return pilot.GameOver(); });
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);

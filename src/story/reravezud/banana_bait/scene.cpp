@@ -31,7 +31,7 @@ constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
 constexpr float kTrunkLeft = 29.4f, kTrunkRight = 31.8f;
 constexpr Vec2 kTagSize{2.2f, 1.1f};
 constexpr Vec3 kBranchPoint0{14, kUpperBranch + 0.95f}, kBranchPoint1{24, kLowerBranch + 0.95f};
-constexpr Vec3 kBananaPile{27.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4.7f}, kFirePlace{28.4f, 1.2f};
+constexpr Vec3 kBananaPile{27.6f, 4.9f}, kCannon{16, 2}, kBoard{5.6f, 4}, kFirePlace{28.4f, 1.2f};
 constexpr Vec2 kBoardSize{9.4f, 6.4f};
 constexpr float kArmLength = 2.3f, kWalkSpeed = 1.6f;
 constexpr Colour kBranch = Hex(0x8A5A3C), kRay = Hex(0x9BF6FF), kArc = Hex(0xFFD23F);
@@ -89,10 +89,10 @@ void Jungle(Scene& scene) {
   // The branches end inside the trunk, and leaves grow at their tips.
   const float inside = (kTrunkLeft + kTrunkRight) / 2;
   tree->Box({{12.6f, kUpperBranch - 0.55f}, {inside, kUpperBranch}}, kBranch, {}, 0.3f);
-  tree->Box({{6.4f, kLowerBranch - 0.55f}, {inside, kLowerBranch}}, kBranch, {}, 0.3f);
+  tree->Box({{7, kLowerBranch - 0.55f}, {inside, kLowerBranch}}, kBranch, {}, 0.3f);
   Leaves(tree, {13.2f, kUpperBranch - 0.2f}, 1);
   // Clear of the question card below it.
-  Leaves(tree, {6.9f, kLowerBranch + 0.15f}, 0.9f);
+  Leaves(tree, {7.4f, kLowerBranch + 0.15f}, 0.9f);
   kit::Prop(meadow, "stock/parrot", {28.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
 }
 

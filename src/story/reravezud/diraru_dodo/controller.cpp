@@ -18,7 +18,16 @@ namespace {
 
 /// The first platform lies this near the start, or the view does not move to it.
 constexpr int kMostColumnsToFirst = 8;
-enum Stage { kTapping = 1, kPlaced = 2, kCreated = 3, kNextShape = 4, kReleased = 5, kJumped = 6, kTyping = 7 };
+enum Stage {
+  kTapping = 1,
+  kPlaced = 2,
+  kCreated = 3,
+  kNextShape = 4,
+  kReleased = 5,
+  kJumped = 6,
+  kSecondMap = 7,
+  kTyping = 8
+};
 
 constexpr float kPanMargin = 3, kPanSpeed = 10, kRunBackSpeed = 30, kSwingSpeed = 60;
 constexpr float kFollowSlack = 1;
@@ -176,7 +185,7 @@ void BlueSettings::StartGame() {
 }
 
 void BlueSettings::update() {
-  if (waiting) waiting->SetActive(!monster->activeSelf());
+  if (waiting) waiting->SetActive(!monster->activeSelf() && !keypad->activeSelf());
   if (!playing()) return;
   Pan();
   TapStep();
@@ -214,9 +223,23 @@ void BlueSettings::AddShape() {
     ResetPoint();
   } else {
     preset->SetActive(true);
+    presetCreate->SetActive(true);
+    PointAtNextCorner();
     tutorial->ChangeStage(kTapping);
   }
   cancel->SetActive(mode1);
+}
+
+void BlueSettings::PointAtNextCorner() {
+  if (!firstCornerHand || mode1 || shapeid != 0 || !currentShape_) return;
+  for (const Vec2 prescribed : presetPoints_[0]) {
+    const Vec2 corner{prescribed.x - column(), prescribed.y};
+    if (std::find(points_.begin(), points_.end(), corner) != points_.end()) continue;
+    // The tutorial's layer stays on the stage while the view moves over the grid.
+    const Vec3 at = WorldOf(prescribed);
+    firstCornerHand->SetPosition({at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z});
+    return;
+  }
 }
 
 void BlueSettings::ShowEntry() {
@@ -270,6 +293,7 @@ void BlueSettings::AddPoint() {
   }
   if (points_.size() >= kMostCorners) return;
   Append(corner);
+  PointAtNextCorner();
   if (points_.size() == kMostCorners) tutorial->ChangeStage(kPlaced);
   if (!mode1 && points_.size() == kMostCorners && AllPlaced(presetPoints_[shapeid], points_, column())) {
     // The prescribed corners go back in their own order, so that the outline cannot cross.
@@ -357,7 +381,10 @@ void BlueSettings::CreateShape() {
   allShapes_.push_back(currentShape_);
   currentShape_ = {};
   keypad->SetActive(false);
-  preset->SetActive(false);
+  // Between shapes the next one's corners stay listed, counted from the view, so that the child sees which way it lies.
+  preset->SetActive(!mode1 && shapeid < kShapesToBuild);
+  presetCreate->SetActive(false);
+  FillPreset();
   cancel->SetActive(false);
   points_.clear();
   ShowCorners();
@@ -398,6 +425,7 @@ void BlueSettings::Snap() {
   const Vec3 at = numbers->position();
   numbers->SetPosition({16 + column() * gridSize.x, at.y, at.z});
   if (mode1 || shapeid >= kShapesToBuild) return;
+  FillPreset();
   const bool inView = CheckInView();
   addShape->SetActive(inView && canMove);
   if (inView && shapeid != 0) tutorial->ChangeStage(kNextShape);
@@ -482,6 +510,7 @@ Routine BlueSettings::ReturnToStart() {
   addShape->SetActive(true);
   playButton->SetActive(!allShapes_.empty());
   canMove = true;
+  tutorial->ChangeStage(kSecondMap);
 }
 
 void BlueSettings::Retry() {

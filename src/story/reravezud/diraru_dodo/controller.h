@@ -70,8 +70,9 @@ class BlueSettings : public GenericSettings {
   std::vector<Ref<GenericMenus>> digitKeys;  ///< 0 to 9
   Ref<Object> preset;
   std::array<Ref<Label>, kMostCorners> presetLabels;
-  Ref<Object> shape;  ///< template: a line, child "Print" with `ShapePrint`, child "Delete"
-  Ref<Object> point;  ///< template of a corner marker
+  Ref<GenericMenus> presetCreate;  ///< "Create shape" beside the listed corners
+  Ref<Object> shape;               ///< template: a line, child "Print" with `ShapePrint`, child "Delete"
+  Ref<Object> point;               ///< template of a corner marker
   Ref<GenericMenus> addShape, playButton, retry, cancel;
   std::array<Ref<Object>, 2> arrows;  ///< right, left
   Vec2 cameraBounds;                  ///< lowest and highest camera x
@@ -83,7 +84,8 @@ class BlueSettings : public GenericSettings {
   Vec3 rabbitStart;
   Ref<Object> waiting;  ///< Vorby looking on while the platforms are built, and not while he runs
   Ref<GennericTutorial> tutorial;
-  bool mode1 = false;  ///< the second map, where corners are typed
+  Ref<Object> firstCornerHand;  ///< the first steps' hand, on the first shape's first corner
+  bool mode1 = false;           ///< the second map, where corners are typed
   bool canMove = false;
   int shapeid = 0;
 
@@ -112,6 +114,7 @@ class BlueSettings : public GenericSettings {
 
  private:
   void FillPreset();
+  void PointAtNextCorner();
   bool CheckInView();
   void Snap();
   void ShowEntry();

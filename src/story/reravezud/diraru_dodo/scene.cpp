@@ -59,7 +59,7 @@ constexpr Vec3 kRabbitStart{2.29f, 4.13f, 0};
 constexpr int kFirstColumn = -1, kLastColumn = 44;
 constexpr float kGroundFoot = -2;  ///< in rows, below the grid
 constexpr Colour kGrass = kColours.ground, kEarth = Hex(0x9A6B45), kGridLine = Hex(0x24204A, 0.3f);
-constexpr Colour kFlood = Hex(0x4F9FE0);
+constexpr Colour kFlood = Hex(0x4F9FE0), kPebble = Hex(0x7D5536);
 constexpr Colour kShapeColour = kWhite;
 
 /// A stretch of solid ground, in grid columns, whose top is `height` rows up.
@@ -88,6 +88,15 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
     // The earth goes on down to the foot of the tallest screen, so that water shows only in the gaps.
     land->Box({{low.x, kFullestScreen.min.y}, high}, kEarth);
     land->Box({{low.x, high.y - 0.45f}, high}, kGrass);
+    // Pebbles in the earth, down to the foot of the tallest screen, so that no screen shows a bare brown band.
+    for (int x = stretch.from; x < stretch.to; ++x) {
+      const float wx = kOrigin.x + (x + 0.5f) * kGridStep.x;
+      const int row = ((x * 7 + 3) % 5 + 5) % 5;
+      const float wy = kOrigin.y - 1.3f - 0.9f * static_cast<float>(row);
+      land->Ellipse({wx + 0.3f * static_cast<float>(row % 2), wy}, {0.35f + 0.06f * static_cast<float>(row), 0.22f},
+                    kPebble);
+      if (row % 2 == 0) land->Ellipse({wx - 0.4f, wy - 2.6f}, {0.3f, 0.2f}, kPebble);
+    }
     const Ref<Object> solid = NewObject(map, "Ground", {(low.x + high.x) / 2, (low.y + high.y) / 2});
     AddBox2D(solid, high - low)->pickable = false;
     if (!rows) continue;
@@ -185,6 +194,19 @@ Ref<Object> ShapeTemplate(Scene& scene, Ref<BlueSettings> game) {
   return AsTemplate(shape);
 }
 
+/// Vorby looks on from a grassy knoll on the ground, right of the grid's board; it is an island where a gap lies
+/// below it.
+Ref<Object> Lookout(Ref<Node> hud) {
+  // Low enough that "Finished" below it stays clear.
+  constexpr Vec2 kKnoll{30.35f, kOrigin.y - 0.2f};
+  const Ref<Object> lookout = NewObject(hud, "Lookout");
+  const Ref<Drawing> knoll = AddDrawing(lookout, {0, 0, 0.2f});
+  knoll->Ellipse(kKnoll, {1.5f, 0.6f}, kEarth.Darker(0.1f));
+  knoll->Ellipse(kKnoll + Vec2{0, 0.45f}, {1.4f, 0.45f}, kGrass);
+  kit::Vorby(lookout, {kKnoll.x, kKnoll.y + 0.75f}, 2.6f, {.facing = kit::Facing::Left});
+  return lookout;
+}
+
 Ref<Object> Card(Ref<Node> hud, Vec3 centre, Vec2 size, const char* name) {
   const Ref<Panel> card = kit::Card(hud, centre, size);
   card->SetName(name);
@@ -199,9 +221,11 @@ constexpr float kCornerPitch = 4.1f;
 
 Vec3 CornerPlace(int i) { return {kCornerPitch * (i - 1.5f), 0}; }
 
-void CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
-  kit::Button(parent, kCreatePlace, Text(kCreateShapeWord), {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7})
-      ->OnTap(game, &BlueSettings::CreateShape);
+Ref<GenericMenus> CreateButton(Ref<Node> parent, Ref<BlueSettings> game) {
+  const Ref<GenericMenus> button = kit::Button(parent, kCreatePlace, Text(kCreateShapeWord),
+                                               {.size = {6.4f, 1.9f}, .colour = kit::kGo, .fontSize = 7});
+  button->OnTap(game, &BlueSettings::CreateShape);
+  return button;
 }
 
 void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
@@ -210,7 +234,7 @@ void PresetPanel(Ref<Node> hud, Ref<BlueSettings> game) {
   for (int i = 0; i < kMostCorners; ++i) {
     game->presetLabels[i] = AddLabel(strip, "", CornerPlace(i), {.size = 8, .name = "Corner"});
   }
-  CreateButton(game->preset, game);
+  game->presetCreate = CreateButton(game->preset, game);
 }
 
 void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
@@ -324,9 +348,9 @@ void Build(Scene& scene) {
   game->controls.push_back(hud);
   PresetPanel(hud, game);
   KeypadPanel(hud, game);
-  // While the platforms are built Vorby looks on from the hill, right of the grid's board and clear of it;
+  // While the platforms are built Vorby looks on from his knoll, right of the grid's board and clear of it;
   // the keypad's stage has its keys there instead.
-  game->waiting = kit::Vorby(game->preset, {30.3f, 9.4f}, 2.8f, {.facing = kit::Facing::Left})->object();
+  game->waiting = Lookout(hud);
   // Along the foot of the screen, below the numbers of the x axis.
   constexpr float kFoot = 0.95f;
   const kit::ButtonStyle wide{.size = {7.6f, 1.7f}, .colour = kit::kAttention, .fontSize = 7};
@@ -349,12 +373,17 @@ void Build(Scene& scene) {
   const auto tut = game->tutorial = kit::Tutorial(scene);
   constexpr Vec3 kHintPlace{16, 14.2f};
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint))});
-  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTapCorners))});
+  // The hand is moved onto the first corner when the first shape is begun.
+  game->firstCornerHand = kit::PointingHand(tut, {2, 3});
+  game->firstCornerHand->SetName("Corner hand");
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTapCorners)), game->firstCornerHand});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kHappyHint))});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kPanHint), 6)});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint), 6)});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kRabbitHint), 8)});
   tut->AddStage({});
+  // On the second map nothing is listed: the child plans each platform, beginning with "Add shape".
+  tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kAddShapeHint)), kit::PointingHand(tut, {16, kFoot})});
   tut->AddStage({kit::Hint(tut, kHintPlace, story::Paragraph(kTypeHint), 8)});
 }
 

@@ -432,10 +432,10 @@ void BuildDragStage(Scene& scene) {
   BuildNaming(scene, 2,
               {.fruitCentre = {16, 9.5},
                .scale = 0.86f,
-               .vorbyHome = 23.2f,
+               .vorbyHome = 24.4f,
                .vorbyFeet = 3,
                .nextPlace = {27.6, 1.6},
-               .hintArea = {{8.8, 0.1}, {23.7, 2.4}}});
+               .hintArea = {{8.9, 0.1}, {21.8, 2.4}}});
 }
 
 void BuildTypeStage(Scene& scene) {
@@ -445,7 +445,7 @@ void BuildTypeStage(Scene& scene) {
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               .hintArea = {{0.7, 5}, {11, 9.6}}});
+               .hintArea = {{0.5, 4.6}, {10.6, 8.8}}});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

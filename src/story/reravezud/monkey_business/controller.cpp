@@ -190,7 +190,7 @@ void MovinMonkeySettings::update() {
 void MovinMonkeySettings::AddToSequence(int EmoteNum, Picture icon) {
   if (!playing() || static_cast<int>(EmoteSequence.size()) >= kMoves) return;
   const Ref<Node> slot = slots[EmoteSequence.size()];
-  const Ref<Sprite> shown = AddSprite(slot, icon, {0, 0, -0.05f}, 1.7f);
+  const Ref<Sprite> shown = AddSprite(slot, icon, {0, 0, -0.05f}, 1.5f);
   shown->SetName("Icon");
   icons.push_back(shown->object());
   StartRoutine(PopIn(shown->object()));

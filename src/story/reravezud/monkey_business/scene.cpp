@@ -50,9 +50,9 @@ enum Text {
 constexpr float kGround = 4.2f, kMatRadius = 2.1f, kMatSquash = 0.4f;
 constexpr Vec3 kMonkey{9, kGround}, kVorby{23, kGround};
 constexpr float kMonkeyHeight = 5.4f, kVorbyHeight = 4.8f;
-constexpr Vec3 kInstruction{9, 11.4f};
+constexpr Vec3 kInstruction{9, 11.2f};
 constexpr float kButtonsY = 1.45f;
-constexpr Rect kHintArea{{16.2f, 10.1f}, {31.6f, 12.7f}};
+constexpr Rect kHintArea{{16.2f, 9.7f}, {31.6f, 12.3f}};
 /// The names of the facings and of the moves, from which the names of the moves' states are made.
 const std::vector<std::string> kDirections = {"Front", "Left", "Back", "Right"};
 const std::vector<std::string> kAnimations = {"Dance", "Jump", "Clap", "ToLeft", "ToRight"};
@@ -267,7 +267,7 @@ void Build(Scene& scene) {
   controls->SetLayer(Layer::Hud);
   game->controls.push_back(controls);
   for (int i = 0; i < kMoves; ++i) {
-    const Ref<Panel> slot = kit::Card(controls, {10 + 3 * static_cast<float>(i), 13.9f}, {2.6f, 2.2f}, kit::kCalm);
+    const Ref<Panel> slot = kit::Card(controls, {10 + 3 * static_cast<float>(i), 14.35f}, {2.4f, 1.9f}, kit::kCalm);
     slot->SetName("Slot " + std::to_string(i + 1));
     game->slots[i] = slot;
   }

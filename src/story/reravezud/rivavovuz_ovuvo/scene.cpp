@@ -80,7 +80,7 @@ Ref<Object> FluffTemplate() {
   const Ref<Object> group = NewTemplate("Fluffs");
   group->SetLayer(Layer::Front);
   for (int i = 0; i < RapidRampsSettings::kFluffs; ++i) {
-    const Ref<Object> fluff = NewObject(group, "Fluff", {kNearStart.x - 1.1f - 0.9f * i, kNearStart.y, 0});
+    const Ref<Object> fluff = NewObject(group, "Fluff", {kNearStart.x - 1.1f - 0.8f * i, kNearStart.y, 0});
     AddOval(fluff, {0, 0.42f, 0}, {0.9, 0.86}, kFluffColours[i]);
     const Ref<Object> eyes = NewObject(fluff, "Eyes", {0.12f, 0.5f, -0.01f});
     for (const float x : {-0.16f, 0.16f}) AddOval(eyes, {x, 0, 0}, {0.14, 0.2}, kit::kInk);
@@ -192,7 +192,7 @@ void Build(Scene& scene) {
   const Ref<kit::WholeScenery> whole = kit::KeepSceneryWhole(
       Meadow(scene, {.hills = 9.8f, .shift = 4, .ground = 2.8f, .windmill = {-1, 0}, .sheep = false}));
   Land(scene, game);
-  game->vorby = kit::Vorby(scene, {0.9f, kNearStart.y, -0.3f}, 2.1f, {.facing = kit::Facing::Right});
+  game->vorby = kit::Vorby(scene, {1.4f, kNearStart.y, 0.3f}, 2, {.facing = kit::Facing::Right});
   game->vorby->object()->SetLayer(Layer::Front);
 
   const Ref<Object> tray = NewObject(scene, "Tray");

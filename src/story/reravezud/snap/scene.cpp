@@ -47,7 +47,7 @@ enum Text {
 };
 
 constexpr Vec2 kCardSize{5.4f, 4.2f};
-constexpr Vec3 kVorbyPile{6.6f, 4.9f}, kVezizodavPile{25.4f, 4.9f}, kStatementPile{12.2f, 8.9f},
+constexpr Vec3 kVorbyPile{6.6f, 4.9f}, kVezizodavPile{25.1f, 4.9f}, kStatementPile{12.2f, 8.9f},
     kShapePile{19.8f, 8.9f};
 constexpr Vec3 kSnapButton{16, 1.5f}, kBluffButton{16, 4.7f};
 constexpr Rect kHintArea{{4.4f, 12.1f}, {27.6f, 15.3f}};
@@ -219,10 +219,10 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<SnapSettings>(scene, Options());
   Clearing(scene);
   game->vorby = kit::Vorby(scene, {2.2f, 2.6f}, 5);
-  game->vezizodav = kit::Vezizodav(scene, {29.8f, 2.6f}, 5.6f, {.facing = kit::Facing::Left});
+  game->vezizodav = kit::Vezizodav(scene, {29.3f, 2.6f}, 5.1f, {.facing = kit::Facing::Left});
   game->vezizodav->SetName("Vezizodav");
   // What the Vezizodav feels, in a bubble beside his head.
-  const Ref<Object> bubble = NewObject(scene, "Mood", {27.4f, 9.7f, -0.5f});
+  const Ref<Object> bubble = NewObject(scene, "Mood", {26.9f, 9.3f, -0.5f});
   AddOval(bubble, {0.9f, -1.2f}, {0.35f, 0.35f}, kWhite);
   AddOval(bubble, {0.55f, -0.85f}, {0.5f, 0.5f}, kWhite);
   AddOval(bubble, {}, {2.3f, 2.3f}, kWhite);

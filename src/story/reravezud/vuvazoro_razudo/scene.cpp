@@ -84,7 +84,8 @@ void Volcano(Scene& scene) {
   kit::Prop(place, "art/scenery/tuft", {12.6, 3.1}, 0.9f);
   kit::Prop(place, "art/scenery/tuft", {19.8, 3.0}, 0.8f);
   FruitTree(place, {33.4, 3.2}, 5.2f);
-  kit::Prop(place, "art/characters/ship", {30.6, 2.3}, 3.8f, kit::Motion::Bob)->SetAngle(-12);
+  // Whole on the narrowest screen, clear of Vorby.
+  kit::Prop(place, "art/characters/ship", {29.6, 2.5}, 2.8f, kit::Motion::Bob)->SetAngle(-12);
   // The clouds show whole or not at all behind the hint.
   kit::KeepSceneryWhole(place);
 }

@@ -61,7 +61,7 @@ void Forest(Scene& scene) {
     FruitTree(meadow, {x, 3}, height, blossom);
   }
   // Vorby's rocket, down in the forest and out of fuel.
-  kit::Prop(meadow, "art/characters/ship", {5.6, 3.1}, 3.4f)->SetAngle(14);
+  kit::Prop(meadow, "art/characters/ship", {5.6, 3.8}, 3.4f)->SetAngle(14);
   Flowers(meadow, 0.8f);
 }
 
@@ -170,7 +170,8 @@ void Build(Scene& scene) {
     AddLabel(box, SceneText(0, kFirstBoxLabel + number), {}, {.size = 7.5, .box = kBoxSize - Vec2{0.3, 0.3}});
     game->boxes[number] = {number, box, face};
   }
-  kit::Vorby(scene, {30.6, 3.1}, 2.6f, {.facing = kit::Facing::Left});
+  // On the grass behind the boxes, left of where the leaves fall, so that he stands on no box.
+  kit::Vorby(scene, {12.4, 3.7}, 2.6f, {.facing = kit::Facing::Right});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
   // Above the trees at the left, wide enough for the two unwrapped lines, so that the box keeps clear of the edge.
