@@ -56,7 +56,7 @@ Ref<FoodDrag> FoodOnTray(Ref<Node> trays, Ref<GodsBanquetteSettings> game, int n
 /// An empty meter on a named plate of oak, hung on the hall's wall.
 Ref<HealthSystem> FoodMeter(Scene& scene, Vec2 centre, const std::string& title, Colour colour) {
   const Ref<Panel> plate = kit::Card(scene, centre, {4.8, 1.9}, kTallyBoard);
-  AddLabel(plate, title, {0, 0.35}, {.size = 6.5, .colour = kWhite});
+  AddLabel(plate, title, {0, 0.35}, {.size = 6.5, .colour = kWhite, .box = {4.4, 0.9}})->wrap = false;
   const auto meter = kit::HealthBar(plate, {0, -0.4}, {3.6, 0.4}, kFoodsToEnd);
   meter->healthColours.fill(colour);
   meter->SetCurrentHealth(0);

@@ -28,7 +28,9 @@ void WordClasses(Ref<Node> page) {
   for (const WordClass& kind : kClasses) {
     const int index = static_cast<int>(screen->tabs.size());
     const auto button =
-        kit::Button(screen, {(index - 1.5f) * 5.3f, 2.2}, OwnText(kind.name), {.size = {5, 1.7}, .name = kind.name});
+        kit::Button(screen, {(index - 1.5f) * 6.1f, 2.2}, OwnText(kind.name), {.size = {5.8, 1.7}, .name = kind.name});
+    // A long name shrinks on one line rather than breaking inside the word.
+    button->label->wrap = false;
     button->OnTap(screen, &InfoScreen::Switch, index);
     const Ref<Object> contents = NewObject(screen, "Contents", {0, -1});
     AddSprite(contents, kind.picture, {-8, 0}, 3.4f);
