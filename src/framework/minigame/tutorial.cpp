@@ -17,6 +17,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/tooltips.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -420,7 +421,7 @@ Ref<GennericTutorial> kit::Tutorial(Ref<Node> parent) {
 Ref<Object> kit::Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds) {
   const Ref<Object> box = ToolTip(
       parent,
-      {.text = std::move(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true, .mostLines = kMostHintLines});
+      {.text = OwnText(text), .pos = centre, .maxBoxSize = {18, 4}, .useTTS = true, .mostLines = kMostHintLines});
   box->Add<PopsUp>();
   box->Add<KeepsClear>();
   if (seconds > 0) box->Add<TutorialOverTime>()->timer = seconds;

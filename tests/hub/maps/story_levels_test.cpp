@@ -171,13 +171,40 @@ TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
 }
 
 /// The games that have no table of their own, whose words are rows of OwnTexts.tsv.
-constexpr const char* kGamesWithoutATable[] = {
-    "Levels/Meso/GemGenerator/Stage1",          "Levels/Meso/DaringDescent/Stage1",
-    "Levels/Meso/DividingWall/Stage1",          "Levels/Radazoz/FourRoundsAdd/Stage1",
-    "Levels/Meso/FourRoundsMult/Stage1",        "Levels/Radazoz/NumberBondsNET/Stage1",
-    "Levels/Mechanus/BurstingBlimps/Stage1",    "Levels/Mechanus/DuckDemonstration/Stage1",
-    "Levels/Daverod/PercentagesShooter/Stage1", "Levels/Daverod/RepellingRockets/Stage1",
-    "Levels/Daverod/RottenReception/Stage1"};
+constexpr const char* kGamesWithoutATable[] = {"Levels/Meso/GemGenerator/Stage1",
+                                               "Levels/Meso/DaringDescent/Stage1",
+                                               "Levels/Meso/DividingWall/Stage1",
+                                               "Levels/Radazoz/FourRoundsAdd/Stage1",
+                                               "Levels/Meso/FourRoundsMult/Stage1",
+                                               "Levels/Radazoz/NumberBondsNET/Stage1",
+                                               "Levels/Mechanus/BurstingBlimps/Stage1",
+                                               "Levels/Mechanus/DuckDemonstration/Stage1",
+                                               "Levels/Daverod/PercentagesShooter/Stage1",
+                                               "Levels/Daverod/RepellingRockets/Stage1",
+                                               "Levels/Daverod/RottenReception/Stage1",
+                                               "Levels/Vodovadi/BossShooter/Stage1",
+                                               "Levels/Phobia/AsteroidPhonics/Stage1",
+                                               "Levels/Phobia/AsteroidFractions/Stage1",
+                                               "Levels/Phobia/FlappyBat/Stage1",
+                                               "Levels/Phobia/Potions/Stage1",
+                                               "Levels/Phobia/MummyMaze/Stage1",
+                                               "Levels/Phobia/FrankChase/Stage1",
+                                               "Levels/Phobia/TorchSearch/Stage1",
+                                               "Levels/Heim/FroggerSpelling/Stage1",
+                                               "Levels/Heim/ScrollingSpelling/Stage1",
+                                               "Levels/Heim/AnagramSpelling/Stage1",
+                                               "Levels/Heim/GodsBanquette/Stage1",
+                                               "Levels/Heim/Mjolnir/Stage1",
+                                               "Levels/Heim/SpellingSnake/Stage1",
+                                               "Levels/Heim/WrongWord/Stage1",
+                                               "Levels/Heim/DropTheE/Stage1",
+                                               "Levels/Heim/Y_TO_I/Stage1",
+                                               "Levels/Heim/AdditionSnake/Stage1",
+                                               "Levels/Heim/DragonCrossing/Stage1",
+                                               "Levels/Heim/DragonCrossing/Stage2",
+                                               "Levels/Heim/LichDuel/Stage1",
+                                               "Levels/Phobia/FourRoundsPhobia/Stage1",
+                                               "Levels/Heim/FourRounds/Stage1"};
 
 TEST(StoryLevels, TheGamesWithoutATableSayHowToPlayInThePupilsLanguage) {
   Pilot pilot(hub::kHubScene, {.pupil = "noah"});

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/heim/anagram/anagrams.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::anagram {
 namespace {
@@ -29,7 +30,7 @@ void AnagramSpellingSettings::NewWord() {
   if (!next) return EndGame();
   word_ = *next;
   currentLevel_ = LevelOf(word_);
-  levelText->text = fmt::format("Level {}", currentLevel_ + 1);
+  levelText->text = fmt::format(fmt::runtime(OwnText("Level {}")), currentLevel_ + 1);
   card->Ask(word_);
 
   slotWidth_ = boat->FitTo(CharacterCount(word_.word));

@@ -9,6 +9,7 @@
 #include "story/heim/anagram/controller.h"
 #include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::anagram {
 namespace {
@@ -134,7 +135,8 @@ void Build(Scene& scene) {
 
   AddCounters(scene, game);
   game->card = AddWordCard(scene);
-  const auto check = kit::Button(scene, kCheckPlace, "Check", {.size = {6, 2.1}, .colour = kit::kGo, .fontSize = 10});
+  const auto check = kit::Button(scene, kCheckPlace, OwnText("Check"),
+                                 {.size = {6, 2.1}, .colour = kit::kGo, .fontSize = 10, .name = "Check"});
   check->SetLayer(Layer::Hud);
   check->OnTap(game, &AnagramSpellingSettings::CheckWord)->hotkey = "return";
   game->controls.insert(game->controls.end(), {game->card, check});

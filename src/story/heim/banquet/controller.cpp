@@ -4,6 +4,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/layout.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::banquet {
 namespace {
@@ -32,7 +33,7 @@ void GodsBanquetteSettings::NewWord() {
   }
   word_ = PickWord(currentDifLevel_);
   currentDifLevel_ = LevelOf(word_);
-  lvlDifText->text = fmt::format("Level {}", currentDifLevel_ + 1);
+  lvlDifText->text = fmt::format(fmt::runtime(OwnText("Level {}")), currentDifLevel_ + 1);
   PatienceBarGO->SetActive(currentDifLevel_ >= kFirstImpatientLevel);
   card->Ask(word_);
   card->SayWord();

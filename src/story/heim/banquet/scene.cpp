@@ -4,6 +4,7 @@
 #include "story/heim/banquet/controller.h"
 #include "story/heim/common/props.h"
 #include "story/heim/common/spelling_help.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::banquet {
 namespace {
@@ -53,9 +54,9 @@ Ref<FoodDrag> FoodOnTray(Ref<Node> trays, Ref<GodsBanquetteSettings> game, int n
 }
 
 /// An empty meter on a named plate of oak, hung on the hall's wall.
-Ref<HealthSystem> FoodMeter(Scene& scene, Vec2 centre, const char* title, Colour colour) {
+Ref<HealthSystem> FoodMeter(Scene& scene, Vec2 centre, const std::string& title, Colour colour) {
   const Ref<Panel> plate = kit::Card(scene, centre, {4.8, 1.9}, kTallyBoard);
-  AddLabel(plate, title, {0, 0.35}, {.size = 6.5, .colour = kWhite});
+  AddLabel(plate, title, {0, 0.35}, {.size = 6.5, .colour = kWhite, .box = {4.4, 0.9}})->wrap = false;
   const auto meter = kit::HealthBar(plate, {0, -0.4}, {3.6, 0.4}, kFoodsToEnd);
   meter->healthColours.fill(colour);
   meter->SetCurrentHealth(0);
@@ -63,8 +64,8 @@ Ref<HealthSystem> FoodMeter(Scene& scene, Vec2 centre, const char* title, Colour
 }
 
 void Gauges(Scene& scene, Ref<GodsBanquetteSettings> game) {
-  game->RealFoodBar = FoodMeter(scene, {2.9, 12}, "Real food", kit::kGo);
-  game->FakeFoodBar = FoodMeter(scene, {29.1, 12}, "Fake food", kit::kStop);
+  game->RealFoodBar = FoodMeter(scene, {2.9, 12}, OwnText("Real food"), kit::kGo);
+  game->FakeFoodBar = FoodMeter(scene, {29.1, 12}, OwnText("Fake food"), kit::kStop);
 
   const Ref<Object> gauges = NewObject(scene, "Gauges");
   gauges->SetLayer(Layer::Hud);

@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "story/heim/common/info_screen.h"
 #include "story/heim/common/word_picker.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim {
 namespace {
@@ -26,11 +27,14 @@ void WordClasses(Ref<Node> page) {
   const auto screen = NewObject(page, "InfoScreen")->Add<InfoScreen>();
   for (const WordClass& kind : kClasses) {
     const int index = static_cast<int>(screen->tabs.size());
-    const auto button = kit::Button(screen, {(index - 1.5f) * 5.3f, 2.2}, kind.name, {.size = {5, 1.7}});
+    const auto button =
+        kit::Button(screen, {(index - 1.5f) * 6.1f, 2.2}, OwnText(kind.name), {.size = {5.8, 1.7}, .name = kind.name});
+    // A long name shrinks on one line rather than breaking inside the word.
+    button->label->wrap = false;
     button->OnTap(screen, &InfoScreen::Switch, index);
     const Ref<Object> contents = NewObject(screen, "Contents", {0, -1});
     AddSprite(contents, kind.picture, {-8, 0}, 3.4f);
-    AddLabel(contents, kind.words, {2, 0}, {.size = 9});
+    AddLabel(contents, OwnText(kind.words), {2, 0}, {.size = 9});
     screen->tabs.push_back({button, contents});
   }
   screen->Switch(0);

@@ -1,6 +1,7 @@
 #include "story/heim/common/word_sum_settings.h"
 
 #include "story/heim/common/props.h"
+#include "texts/text_reader.h"
 #include "topics/words/voice.h"
 
 namespace vorby::heim {
@@ -22,7 +23,7 @@ void WordSumSettings::Start() {
 void WordSumSettings::NextLevel() {
   deck_ = WordSumDeck(questionPool_, ++currentDifficulty_);
   answeredThisLevel_ = 0;
-  levelText->text = fmt::format("Level {}", currentDifficulty_);
+  levelText->text = fmt::format(fmt::runtime(OwnText("Level {}")), currentDifficulty_);
 }
 
 void WordSumSettings::NextQuestion() {

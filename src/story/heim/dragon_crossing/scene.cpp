@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
 #include "story/heim/dragon_crossing/stages.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::dragon_crossing {
 namespace {
@@ -174,8 +175,9 @@ void AddCrossing(Scene& scene, Ref<DragonSettings> game, Reach reach) {
   // The arrows keep to the bottom left corner of any screen and Jump to the bottom right, under the thumbs; the
   // answers to tap stay in the middle.
   game->arrows = KeepToEdges(kit::Arrows(scene, kArrowsPlace, kit::Axes::Horizontal, 2.3f), {-1, -1});
-  const auto jump =
-      KeepToEdges(kit::Button(scene, kJumpPlace, "Jump", {.size = {4.4, 2.1}, .colour = kit::kAttention}), {1, -1});
+  const auto jump = KeepToEdges(
+      kit::Button(scene, kJumpPlace, OwnText("Jump"), {.size = {4.4, 2.1}, .colour = kit::kAttention, .name = "Jump"}),
+      {1, -1});
   jump->SetLayer(Layer::Hud);
   jump->OnTap(game, &DragonSettings::JumpForward)->actsOnPress = true;
   game->controls.insert(game->controls.end(), {game->arrows, jump});

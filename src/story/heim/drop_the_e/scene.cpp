@@ -4,6 +4,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/whole_scenery.h"
 #include "story/heim/drop_the_e/cart.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::drop_the_e {
 namespace {
@@ -82,13 +83,15 @@ Ref<DropECart> Cart() {
 constexpr Vec2 kButtonSize{6.4, 2.8};
 
 Ref<GenericMenus> AddDropButton(Ref<Node> parent, Vec2 place) {
-  return kit::Button(parent, place, "Drop",
-                     {.size = kButtonSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12});
+  return kit::Button(
+      parent, place, OwnText("Drop"),
+      {.size = kButtonSize, .colour = kit::kCalm, .icon = "art/ui/down", .fontSize = 12, .name = "Drop"});
 }
 
 Ref<GenericMenus> AddKeepButton(Ref<Node> parent, Vec2 place) {
-  return kit::Button(parent, place, "Keep",
-                     {.size = kButtonSize, .colour = kit::kAttention, .icon = "art/ui/left", .fontSize = 12});
+  return kit::Button(
+      parent, place, OwnText("Keep"),
+      {.size = kButtonSize, .colour = kit::kAttention, .icon = "art/ui/left", .fontSize = 12, .name = "Keep"});
 }
 
 void Buttons(Scene& scene, Ref<DropTheESettings> game) {

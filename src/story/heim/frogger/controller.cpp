@@ -8,6 +8,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/common/letter_keys.h"
 #include "story/heim/frogger/movement.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::frogger {
 namespace {
@@ -169,7 +170,7 @@ Routine SpellingFroggerSettings::HopAshore() {
     RecordAnswer(word_, true, word_.word);
     co_await CrossLog();
     PlayEffect("level-up");
-    TextPopup(kStageCentre, "Well done.", kPraiseSeconds);
+    TextPopup(kStageCentre, OwnText("Well done."), kPraiseSeconds);
     currentLevel_ = std::min(currentLevel_ + 1, kTopLevel);
     if (!NewWord()) co_return;
   }

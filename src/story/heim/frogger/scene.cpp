@@ -4,6 +4,7 @@
 #include "framework/kit/wildlife.h"
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/frogger/controller.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::frogger {
 namespace {
@@ -108,9 +109,10 @@ void Controls(Scene& scene, Ref<SpellingFroggerSettings> game) {
   game->controls.push_back(hud);
   game->card = AddWordCard(hud);
   game->arrows = KeepToEdges(kit::Arrows(hud, kArrowsPlace, kit::Axes::Horizontal, 2.7f), {-1, -1});
-  KeepToEdges(kit::Button(hud, kJumpPlace, "Jump",
-                          {.size = {5.6, 2.5}, .colour = kit::kAttention, .icon = "art/ui/up", .fontSize = 10}),
-              {1, -1})
+  KeepToEdges(
+      kit::Button(hud, kJumpPlace, OwnText("Jump"),
+                  {.size = {5.6, 2.5}, .colour = kit::kAttention, .icon = "art/ui/up", .fontSize = 10, .name = "Jump"}),
+      {1, -1})
       ->OnTap(game, &SpellingFroggerSettings::JumpForward)
       ->actsOnPress = true;
 

@@ -8,6 +8,7 @@
 #include "story/heim/common/spelling_help.h"
 #include "story/heim/snake/sum_snake.h"
 #include "story/heim/snake/word_snake.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::snake {
 namespace {
@@ -116,7 +117,7 @@ void SnakeAndControls(Scene& scene, Ref<SnakeSettings> game, uint32_t skin, std:
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const Ref<Object> hintBox = KeepToEdges(
-      ToolTip(tut, {.text = std::move(hint), .pos = {27.1, 11.3}, .maxBoxSize = {5.4, 4}, .useTTS = true}), {1, 0});
+      ToolTip(tut, {.text = OwnText(hint), .pos = {27.1, 11.3}, .maxBoxSize = {5.4, 4}, .useTTS = true}), {1, 0});
   tut->AddStage({hintBox, KeepToEdges(kit::PointingHand(tut, kPadPlace + Vec2{2.9, -0.4}), {1, -1})});
 }
 

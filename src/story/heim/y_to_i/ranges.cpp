@@ -7,6 +7,7 @@
 #include "story/heim/common/props.h"
 #include "story/heim/y_to_i/axe_throwing.h"
 #include "story/heim/y_to_i/spear_throwing.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::y_to_i {
 namespace {
@@ -89,8 +90,8 @@ void PowerBar(Ref<Node> parent, Ref<SpearThrowingMinigame> range) {
 Ref<ThrowingMinigame> AxeRange(Scene& scene, Ref<YToISettings> game) {
   const auto range = NewObject(scene, "AxeRange")->Add<AxeThrowingMinigame>();
   Clearing(Backdrop(range));
-  Equip(range, game, kAxe, "Tap a target to throw an axe at it!");
-  range->weaponsName = "Axes";
+  Equip(range, game, kAxe, OwnText("Tap a target to throw an axe at it!"));
+  range->weaponsName = OwnText("Axes");
   range->landingArea = {{13, 6.5}, {26, 12}};
   range->axePrefab = NewTemplate("Axe");
   AddSprite(range->axePrefab, kAxe, {}, 2.2f);
@@ -100,8 +101,8 @@ Ref<ThrowingMinigame> AxeRange(Scene& scene, Ref<YToISettings> game) {
 Ref<ThrowingMinigame> SpearRange(Scene& scene, Ref<YToISettings> game) {
   const auto range = NewObject(scene, "SpearRange")->Add<SpearThrowingMinigame>();
   SunsetShore(Backdrop(range));
-  PowerBar(Equip(range, game, "art/heim/y_to_i/target", "Tap when the marker is in the green!"), range);
-  range->weaponsName = "Spears";
+  PowerBar(Equip(range, game, "art/heim/y_to_i/target", OwnText("Tap when the marker is in the green!")), range);
+  range->weaponsName = OwnText("Spears");
   range->targetPlace = {26, 7.6};
   range->spearPrefab = NewTemplate("Spear");
   AddSprite(range->spearPrefab, "art/heim/y_to_i/spear", {}, 0.8f)->pivot = {1, 0.5};

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::y_to_i {
 namespace {
@@ -65,7 +66,7 @@ SpearThrowingMinigame::Arc SpearThrowingMinigame::ArcFor(bool isHit) const {
 
 void SpearThrowingMinigame::SetStreak(int streak) {
   currentStreak_ = streak;
-  streakDisplayText->text = streak >= kShortestCombo ? fmt::format("{}x Combo!", streak) : "";
+  streakDisplayText->text = streak >= kShortestCombo ? fmt::format(fmt::runtime(OwnText("{}x Combo!")), streak) : "";
 }
 
 Routine SpearThrowingMinigame::Fly(Ref<Object> spear, Arc arc, bool isHit) {

@@ -4,6 +4,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/text_reader.h"
 
 namespace vorby::heim::y_to_i {
 namespace {
@@ -74,7 +75,7 @@ void ThrowingMinigame::ScoreHit(int points, Vec3 place) {
 
 void ThrowingMinigame::UpdateDisplays() {
   throwsText->text = fmt::format("{}: {}", weaponsName, remainingThrows_);
-  scoreDisplayText->text = fmt::format("Score: {}", game->scoreCount);
+  scoreDisplayText->text = fmt::format(fmt::runtime(OwnText("Score: {}")), game->scoreCount);
 }
 
 void ThrowingMinigame::Update() {

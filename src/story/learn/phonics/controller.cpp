@@ -8,6 +8,7 @@
 #include "service/current_game.h"
 #include "service/game_choice.h"
 #include "story/learn/phonics/sounds.h"
+#include "texts/text_reader.h"
 #include "topics/words/voice.h"
 
 namespace vorby::learn::phonics {
@@ -57,7 +58,7 @@ int FourRoundPhonicsSettings::QuestionsInRound() const {
 }
 
 void FourRoundPhonicsSettings::NewQuestion() {
-  questionCounter->text = fmt::format("Word {} out of {}", answered_ + 1, QuestionsInRound());
+  questionCounter->text = fmt::format(fmt::runtime(OwnText("Word {} out of {}")), answered_ + 1, QuestionsInRound());
   word_ = round == kChoosingWords ? Random().Pick(allQuestions_) : allQuestions_[answered_];
   step_ = round == kMissingSound ? Random().Index(word_.sounds) : 0;
   gun->canShoot = round != kChoosingWords;

@@ -8,6 +8,7 @@
 #include "story/common/phonics_pieces.h"
 #include "story/learn/phonics/controller.h"
 #include "story/learn/shell.h"
+#include "texts/text_reader.h"
 #include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::phonics {
@@ -141,7 +142,8 @@ Ref<LaserGun> Gun(Ref<Game> game) {
   KeepToEdges(AddOval(gun, kArrowsPlace, {6.9, 6.9}, kit::kInk.WithAlpha(0.55f)), {-1, -1});
   gun->arrows = KeepToEdges(kit::Arrows(gun, kArrowsPlace), {-1, -1});
   gun->onShot = [game](Ref<FourRoundPhonicsGhost> shot) { game->OnShot(shot); };
-  KeepToEdges(kit::Button(gun, {28.2, 1.9}, "Fire", {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13}),
+  KeepToEdges(kit::Button(gun, {28.2, 1.9}, OwnText("Fire"),
+                          {.size = {6, 2.8}, .colour = kit::kAttention, .fontSize = 13, .name = "Fire"}),
               {1, -1})
       ->OnTap(gun, &LaserGun::FireGun)
       ->hotkey = "space";

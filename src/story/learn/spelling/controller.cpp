@@ -6,6 +6,7 @@
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
 #include "service/game_choice.h"
+#include "texts/text_reader.h"
 #include "topics/words/voice.h"
 
 namespace vorby::learn::spelling {
@@ -43,7 +44,8 @@ Routine FourRoundsSettings::NewQuestion() {
   canAnswer_ = false;
   multipleChoice->SetActive(false);
   dragdrop->SetActive(false);
-  answeredText->text = fmt::format("{} of {} answered correctly.", queue_.QuestionsCorrect(), queue_.total());
+  answeredText->text =
+      fmt::format(fmt::runtime(OwnText("{} of {} answered correctly.")), queue_.QuestionsCorrect(), queue_.total());
   // The pill shows from the first word spelt right, and never in the round by ear.
   answeredText->parent()->SetActive(round != kByEar && queue_.QuestionsCorrect() > 0);
   asked_ = round == kByEar ? Random().Index(allQuestions_) : queue_.Draw(Random());

@@ -14,6 +14,7 @@
 #include "story/learn/spelling/controller.h"
 #include "story/learn/spelling/siege.h"
 #include "story/learn/spelling/weather.h"
+#include "texts/text_reader.h"
 #include "topics/hosts/question_checks.h"
 
 namespace vorby::learn::spelling {
@@ -193,7 +194,8 @@ void AddOptions(Ref<Game> game) {
 
 void AddTiles(Ref<Game> game) {
   game->dragdrop = NewObject(game->questionPanel, "Tiles");
-  kit::Button(game->dragdrop, {28.2, 2}, "Submit", {.size = {6, 2.4}, .colour = kit::kGo, .fontSize = 10})
+  kit::Button(game->dragdrop, {28.2, 2}, OwnText("Submit"),
+              {.size = {6, 2.4}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"})
       ->OnTap(game, &Game::Submit2)
       ->hotkey = "return";
   game->letters = NewObject(game->dragdrop, "Letters", {16, 9.4})->Add<LetterBoard>();
@@ -206,7 +208,7 @@ void AddTyping(Ref<Game> game) {
   typing->sentence->bold = false;
   typing->sentence->letterSpacing = 0.07f;  // so that the blanks can be counted
   typing->hintButton =
-      kit::Button(typing, {25.2, 7.1}, "Hints Remaining", {{8.4, 1.7}, kit::kAttention, {}, 7, "Hint"});
+      kit::Button(typing, {25.2, 7.1}, OwnText("Hints Remaining"), {{8.4, 1.7}, kit::kAttention, {}, 7, "Hint"});
   typing->hintButton->OnTap(typing, &Typing::Hint);
   typing->keyboard = kit::LetterKeyboard(typing, {16, 3}, {.rowHeight = 1.75f});
   typing->keyboard->onKey = [typing](const std::string& character) { typing->KeyPad(character); };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
+#include "texts/text_reader.h"
 
 namespace vorby::learn::spelling {
 
@@ -40,7 +41,7 @@ void Typing::Hint() {
 }
 
 void Typing::ShowHintsLeft() {
-  hintButton->SetText(fmt::format("Hints Remaining: {}", hintsLeft_));
+  hintButton->SetText(fmt::format(fmt::runtime(OwnText("Hints Remaining: {}")), hintsLeft_));
   hintButton->SetPressable(hintsLeft_ > 0);
 }
 

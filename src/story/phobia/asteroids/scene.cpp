@@ -3,6 +3,7 @@
 #include "story/common/shooting_stars.h"
 #include "story/phobia/asteroids/controller.h"
 #include "story/phobia/common/scene_pieces.h"
+#include "texts/text_reader.h"
 
 namespace vorby::phobia::asteroids {
 namespace {
@@ -115,7 +116,7 @@ void BuildNumbers(Scene& scene) {
        .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it.",
        .howToPlay = HowToFly(),
        .theory = {{"To find a fraction of a number, divide by the bottom number. Then multiply by the top number.",
-                   kit::PictureRow({"<frac=3/4> of 20", "art/ui/next", "20 ÷ 4 × 3 = 15"})},
+                   kit::PictureRow({OwnText("<frac=3/4> of 20"), "art/ui/next", "20 ÷ 4 × 3 = 15"})},
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "framework/kit/bursts.h"
+#include "texts/text_reader.h"
 
 namespace vorby::phobia::flappy_bat {
 namespace {
@@ -109,7 +110,7 @@ void FlappySettings::Answered(bool correct, Vec3 place) {
   if (questionsAnswered_ >= kAnswersPerLevel) {
     questionsAnswered_ = 0;
     lives->SetLives(kLives);
-    TextPopup(kStageCentre, fmt::format("Level {}", ++currentLevel_), 2);
+    TextPopup(kStageCentre, fmt::format(fmt::runtime(OwnText("Level {}")), ++currentLevel_), 2);
     PlayEffect("level-up");
   }
   // After the first word the hand moves to the up key for the flight to the next door.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
+#include "texts/text_reader.h"
 
 namespace vorby::phobia::potions {
 namespace {
@@ -65,7 +66,7 @@ void HPSettings::ThrowPotion() {
 void HPSettings::SetPotions(int count) {
   numPotions_ = count;
   // A count of nothing shows nothing, not even its sign: the empty stump says so.
-  potionText->text = count > 0 ? fmt::format("Potions: {}", count) : "";
+  potionText->text = count > 0 ? fmt::format(fmt::runtime(OwnText("Potions: {}")), count) : "";
   potionText->object()->SetActive(count > 0);
   bottle->SetActive(count > 0);
 }

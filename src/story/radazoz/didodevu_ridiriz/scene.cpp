@@ -228,27 +228,27 @@ void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_t08",
-      .title = "Didodevu Ridiriz",
-      .goal = story::Paragraphs({kAtEachDoor, kSteer}),  // in the order that play brings them
-      .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
-                                                                  "stock/door", "→", "stock/crown"})},
-                    {story::Paragraph(kSteer),
-                     kit::PictureRow({"art/ui/up", "art/radazoz/didodevu_ridiriz/submarine", "art/ui/down"})},
-                    {story::Paragraph(kCounter), kit::PictureRow({"stock/door|42", "stock/rock"})},
-                    {story::Paragraph(kAtEachDoor), story::PointsPicture(100, 10)},
-                    {story::Paragraph(kKraken), kit::PictureRow({"stock/octopus", "stock/eye"})},
-                    {story::Paragraph(kSixDoors), kit::PictureRow({"stock/stopwatch", "→", "stock/gem-stone"})}},
-      .theory = {{story::Lesson(kReadingHeading, kReading), story::Workings({"Vorby: 78 gems\nVezizodav: 13 gems"})},
-                 {story::Lesson(kAddOrTakeHeading, kAddOrTake),
-                  story::Workings({"combined\n78 + 13 = 91", "how many more?\n78 − 13 = 65"})},
-                 {story::Lesson(kTwoStepsHeading, kTwoSteps),
-                  story::Workings({Units("Yunna: 60 − 15 = 45 kg"), Units("320 − 60 − 45\n= 215 kg")})},
-                 {story::Lesson(kBackwardsHeading, kBackwards),
-                  story::Workings({"? × 3 + 4 = 25", "25 − 4 = 21\n21 ÷ 3 = 7"})},
-                 {story::Lesson(kCheckHeading, kCheck), story::Workings({"7 × 3 = 21", "21 + 4 = 25 ✓"})}},
-      .startsWithBegin = true};
+  return {.level = "Lvl_t08",
+          .title = "Didodevu Ridiriz",
+          .goal = story::Paragraphs({kAtEachDoor, kSteer}),  // in the order that play brings them
+          .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
+                                                                      "stock/door", "→", "stock/crown"})},
+                        {story::Paragraph(kSteer),
+                         kit::PictureRow({"art/ui/up", "art/radazoz/didodevu_ridiriz/submarine", "art/ui/down"})},
+                        {story::Paragraph(kCounter), kit::PictureRow({"stock/door|42", "stock/rock"})},
+                        {story::Paragraph(kAtEachDoor), story::PointsPicture(100, 10)},
+                        {story::Paragraph(kKraken), kit::PictureRow({"stock/octopus", "stock/eye"})},
+                        {story::Paragraph(kSixDoors), kit::PictureRow({"stock/stopwatch", "→", "stock/gem-stone"})}},
+          .theory = {{story::Lesson(kReadingHeading, kReading),
+                      story::Workings({OwnText("Vorby: 78 gems\nVezizodav: 13 gems")})},
+                     {story::Lesson(kAddOrTakeHeading, kAddOrTake),
+                      story::Workings({OwnText("combined\n78 + 13 = 91"), OwnText("how many more?\n78 − 13 = 65")})},
+                     {story::Lesson(kTwoStepsHeading, kTwoSteps),
+                      story::Workings({Units("Yunna: 60 − 15 = 45 kg"), Units("320 − 60 − 45\n= 215 kg")})},
+                     {story::Lesson(kBackwardsHeading, kBackwards),
+                      story::Workings({"? × 3 + 4 = 25", "25 − 4 = 21\n21 ÷ 3 = 7"})},
+                     {story::Lesson(kCheckHeading, kCheck), story::Workings({"7 × 3 = 21", "21 + 4 = 25 ✓"})}},
+          .startsWithBegin = true};
 }
 
 void Build(Scene& scene) {
