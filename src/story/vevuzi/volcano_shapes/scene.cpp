@@ -75,8 +75,9 @@ void AddVolcano(Scene& scene) {
   const Ref<Object> inside = NewObject(scene, "Volcano");
   inside->SetLayer(Layer::Backdrop);
   kit::Sky(inside, kDarkRock, Hex(0xB5475A));
-  const Ref<Object> far = kit::Mountains(inside, 11, kRock.Lighter(0.1f), {.shift = 4});
-  kit::ScrollLand(far, 0.8f);
+  // The far wall of the crater stands still: the roof, the gates and the lava carry the flight, and a wall that moved
+  // too would have a wide screen drawn afresh every frame.
+  kit::Mountains(inside, 11, kRock.Lighter(0.1f), {.shift = 4});
   kit::Glow(inside, {24, 3, 0}, 16, kGlowing.WithAlpha(0.35f));
   kit::Water(inside, kLavaTop, kLava, {.left = -6, .right = 38});
   const Ref<Object> embers = NewObject(inside, "Embers", {16, 0.5f, 0});
