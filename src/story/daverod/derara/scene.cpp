@@ -159,8 +159,8 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_daverod01",
           .title = "Derara Zuvuvadud",
           .goal =
-              "Keep tapping to fly, and stay out of the green clouds. Work out the missing number in the ratio, "
-              "then fly into the bubble that shows it. Ten right bubbles beat the rotten egg.",
+              "Work out the missing number in the ratio. Keep tapping to fly into the bubble that shows it, "
+              "and stay out of the green clouds.",
           .howToPlay = {{"Tap anywhere to give Vorby a push upwards. The green clouds above and below him hurt.",
                          FlightBand},
                         {"Catch the bubble with the missing number to soak the egg. Dodge all the other bubbles.",

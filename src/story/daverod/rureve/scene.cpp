@@ -88,8 +88,7 @@ kit::MinigameOptions Options() {
       .level = "Lvl_daverod02",
       .title = "Rureve Rovozorav",
       .goal =
-          "Power the buildings to zap Byrov! Tap two windows in the same column to swap them. "
-          "When each row shows the same number in three ways, tap Turn On.",
+          "Tap two windows in the same column to swap them. When each row shows one number in three ways, tap Turn On.",
       .howToPlay = {{"Tap a window, then another in the same column, to swap them. Make every row match like this.",
                      kit::PictureRow({"<frac=1/2>", "=", "0.5", "=", "50%"})},
                     {"Tap Turn On when all four rows match. A lit building wins 100 points, but a mistake costs 25.",

@@ -27,6 +27,8 @@ void AddFactPanel(Ref<FactGame> game) {
   game->factList = kit::Sign(panel, {4.9, 9.2}, {8.6, 12.2}, "", 11);
   game->factList->SetName("Facts");
   game->factList->bold = game->factList->wrap = false;
+  // A long list of facts keeps clear of the card's top and bottom edges.
+  game->factList->box.y -= 1.2f;
   game->countdown = kit::Counter(panel, {4.9, 13.2}, 3.6f, "stock/hourglass-not-done", "", "Countdown");
   game->countdown->parent()->SetLocalScale(1.6f);
 

@@ -132,8 +132,8 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_mechanus02",
           .title = "Bursting Blimps",
           .goal =
-              "Touch the sky to steer the Steam Tank. Shoot one blimp with Fire X and another with Fire Y, "
-              "so that their numbers make the equation true.",
+              "Tap the sky to aim the Steam Tank. Shoot blimps with Fire X and Fire Y so that their numbers make the "
+              "equation true.",
           .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.", Aiming},
                         {"Fire X takes a blimp's number for X, and Fire Y takes one for Y.\n"
                          "A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",

@@ -160,7 +160,7 @@ kit::MinigameOptions Options() {
           .title = "Daring Descent",
           .goal =
               "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
-              "countdown ends. Lightning strikes the other two.",
+              "countdown ends.",
           .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.", LedgeExample},
                         {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
                          HopExample}},
