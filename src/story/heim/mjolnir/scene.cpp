@@ -78,8 +78,8 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_h_mjolnir",
           .title = "Mjolnir",
           .goal =
-              "Listen to the word, then tap its letters in order. Each right letter charges Thor's hammer to zap "
-              "Vezizodav.",
+              "Listen to the word, then tap its letters in order. Each right letter charges Thor's hammer. "
+              "Zap Vezizodav five times before he reaches it.",
           .howToPlay = {ListeningHelp(),
                         {"One of the four buttons has the next letter. A whole word wins 40 points. "
                          "A wrong letter loses 20, and brings a new word.",

@@ -58,16 +58,15 @@ void WrongSignExample(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_h_wrongword",
-      .title = "Thor's Wrong Word",
-      .goal = "Listen to the word and read the signs. Tap the sign with the wrong letter, and Vorby throws his axe.",
-      .howToPlay = {{"Tap the sign with the wrong letter. Then watch Thor put it right.", WrongSignExample},
-                    ListeningHelp(),
-                    {"Finding the wrong letter wins 25 points. Hitting a good one loses 5.",
-                     kit::PictureRow({"art/ui/right-mark", "+25", "art/ui/wrong-mark", "−5"})}},
-      .theory = SpellingTheory(),
-      .seconds = 420};
+  return {.level = "Lvl_h_wrongword",
+          .title = "Thor's Wrong Word",
+          .goal = "Listen to the word and read the signs. One letter is wrong! Tap it, and Vorby will throw his axe.",
+          .howToPlay = {{"Tap the sign with the wrong letter. Then watch Thor put it right.", WrongSignExample},
+                        ListeningHelp(),
+                        {"Finding the wrong letter wins 25 points. Hitting a good one loses 5.",
+                         kit::PictureRow({"art/ui/right-mark", "+25", "art/ui/wrong-mark", "−5"})}},
+          .theory = SpellingTheory(),
+          .seconds = 420};
 }
 
 void Build(Scene& scene) {

@@ -85,7 +85,9 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_h_y_to_i",
       .title = "Y to I",
-      .goal = "Add the suffix to the word, changing the y to an i if needed. Type the new word and tap the green tick.",
+      .goal =
+          "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
+          "forges an axe or a spear for you to throw.",
       .howToPlay =
           {{"Type the whole new word, then tap the green tick. Tap the ear to hear it again. Three wrong words "
             "end the game.",
