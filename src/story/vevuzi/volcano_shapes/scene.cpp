@@ -77,7 +77,9 @@ void AddVolcano(Scene& scene) {
   kit::Sky(inside, kDarkRock, Hex(0xB5475A));
   const Ref<Object> far = kit::Mountains(inside, 11, kRock.Lighter(0.1f), {.shift = 4});
   kit::ScrollLand(far, 0.8f);
-  kit::Glow(inside, {24, 3, 0}, 16, kGlowing.WithAlpha(0.35f));
+  // The lava's glow warms the rock beside it. It is blended again over the scrolling mountains in every frame, so it
+  // reaches no further than where it can be seen: its faint outer fringe, on the dark rock, cost a fifth of the frame.
+  kit::Glow(inside, {24, 3, 0}, 12, kGlowing.WithAlpha(0.42f));
   kit::Water(inside, kLavaTop, kLava, {.left = -6, .right = 38});
   const Ref<Object> embers = NewObject(inside, "Embers", {16, 0.5f, 0});
   const Ref<Particles> rising = embers->Add<Particles>();
