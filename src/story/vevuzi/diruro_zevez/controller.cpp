@@ -140,8 +140,9 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       const bool shown = j == row && k < answers.size();
       block->SetActive(j != row || k < answers.size());
       block->good = shown && answers[k] == asked.correctAnswerString();
-      // The other row waits with a quiet "?" on each block, so that it reads as the question to come.
-      block->label->text = shown ? answers[k] : "?";
+      // A row still to come waits with a quiet "?" on each block, so that it reads as the next question; a row
+      // already crossed is plain ice.
+      block->label->text = shown ? answers[k] : j > row ? "?" : "";
       block->label->colour = shown ? kit::kInk : kit::kSoftText.WithAlpha(0.6f);
     }
   }
