@@ -31,8 +31,8 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr05", "Levels/Vevuzi/VarizudEvo/Stage1", "Find the seven paintings in the cave"},
           {"Lvl_pr02", "Levels/Vevuzi/Flappy/Stage1", "Steer past the ice"},
           {"Lvl_pr02_2", "Levels/Vevuzi/Flappy/Stage2", "Steer past the ice"},
-          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "a count back with a gap"},
-          {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Read the question at the top"},
+          {"Lvl_pr07", "Levels/Vevuzi/DiruroZevez/Stage1", "missing from the count back"},
+          {"Lvl_pr07_2", "Levels/Vevuzi/DiruroZevez/Stage2", "Answer the question at the top"},
           {"Lvl_pr16", "Levels/Vevuzi/VolcanoShapes/Stage1", "move it up or down to steer Vorby"},
       });
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/whole_in_sight.h"
 #include "story/vevuzi/common/place_value_sheet.h"
@@ -139,8 +140,10 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       const bool shown = j == row && k < answers.size();
       block->SetActive(j != row || k < answers.size());
       block->good = shown && answers[k] == asked.correctAnswerString();
-      // The other row is plain ice until its question comes.
-      block->label->text = shown ? answers[k] : "";
+      // A row still to come waits with a quiet "?" on each block, so that it reads as the next question; a row
+      // already crossed is plain ice.
+      block->label->text = shown ? answers[k] : j > row ? "?" : "";
+      block->label->colour = shown ? kit::kInk : kit::kSoftText.WithAlpha(0.6f);
     }
   }
   log::Debug("Diruro Zevez: {} wants {}", asked.text, asked.correctAnswerString());

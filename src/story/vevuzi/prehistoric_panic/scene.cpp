@@ -74,7 +74,7 @@ Ref<Object> MotherTemplate(Scene& scene) {
   return AsTemplate(mother);
 }
 
-Ref<BabyBird> Bird(Scene& scene, Vec3 nest, Ref<Object> mother) {
+Ref<BabyBird> Bird(Scene& scene, Vec3 nest, Ref<Object> mother, bool numbered) {
   const auto holder = NewObject(scene, "BabyBird", nest);
   holder->SetOrder(4);
   const auto picture = NewObject(holder, "Look");
@@ -83,12 +83,16 @@ Ref<BabyBird> Bird(Scene& scene, Vec3 nest, Ref<Object> mother) {
   const auto bird = holder->Add<BabyBird>();
   bird->groundY = kGroundTop + kBirdHeight / 2;
   bird->motherbird = mother;
-  const auto paper = NewObject(holder, "Paper", {0, 1.55f});
-  // Bright, as the bird that it marks is the one to catch: the card along the bottom asks its question.
-  const auto tag = AddPanel(paper, {}, {2.4f, 1.1f}, kit::kAttention, 0.3f);
+  // Bright, as the bird that it marks is the one to catch: the card along the bottom asks its question. A number
+  // takes a long tag; a lone "?" a square one, large enough to read from across the beach on a small screen.
+  const auto paper = NewObject(holder, "Paper", {0, numbered ? 1.55f : 1.8f});
+  const Vec2 tagSize = numbered ? Vec2{2.4f, 1.1f} : Vec2{1.6f, 1.6f};
+  const auto tag = AddPanel(paper, {}, tagSize, kit::kAttention, 0.3f);
   tag->lip = 0.1f;
   tag->lipColour = kit::kAttention.Darker(0.2f);
-  bird->paperText = AddLabel(paper, "", {}, {.size = 6.5f, .box = {2.2f, 1}, .name = "BirdNumber"});
+  bird->numbered = numbered;
+  bird->paperText =
+      AddLabel(paper, "", {}, {.size = numbered ? 6.5f : 12, .box = tagSize - Vec2{0.2f, 0.1f}, .name = "BirdNumber"});
   bird->paper = paper;
   return bird;
 }
@@ -197,8 +201,7 @@ void Build(Scene& scene, int stage) {
   const auto spawner = NewObject(scene, "EggManager")->Add<EggManager>();
   const auto mother = MotherTemplate(scene);
   for (const Vec3 nest : kNests) {
-    spawner->birds.push_back(Bird(scene, nest, mother));
-    spawner->birds.back()->numbered = stage == 1;
+    spawner->birds.push_back(Bird(scene, nest, mother, stage == 1));
   }
 
   const auto vorbyObject = NewObject(scene, "Vorby", kVorbyPlace);

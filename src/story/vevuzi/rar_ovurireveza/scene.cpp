@@ -64,6 +64,8 @@ void AddWall(Ref<Node> segment, Ref<IceVorby> boat, Ref<kit::Character> yunna, R
     // Wide enough for the longest order word in any language, with room round it.
     row.orderText = kit::Sign(row.gameObject, {-9.6f, 0, 0}, {6, 1.3f}, "", 6.5f, kit::kAttention);
     row.orderText->SetName("Order");
+    // A flat tag, with no lip under it: it says the row's order, and is not a key to press.
+    row.orderText->object()->Get<Panel>()->lip = 0;
     for (size_t k = 0; k < std::size(kBlockXs); ++k) {
       const Ref<Object> block = NewObject(row.gameObject, "Block", {kBlockXs[k], 0, 0});
       AddPanel(block, {}, kBlock, kIce, 0.45f);
