@@ -27,6 +27,8 @@ constexpr float kCardPitch = 7.35f;
 /// Rating points for each step of rank.
 constexpr int kRatingPerRank = 150;
 constexpr int kTrophiesWord = 5, kRankWord = 8, kPlayWord = 2;
+// The trophies' row keeps clear of the button under it, and is centred under the app's name.
+constexpr float kCountsY = -0.65f, kRowX = 3, kTrophiesBesideRankX = -0.8f, kRankX = 8.2f;
 
 /// The apps that the home edition offers, in the app list's order, by their place in it.
 std::vector<int> HomeApps() {
@@ -44,7 +46,8 @@ class HomeAppHubOrganiser : public Component {
   std::vector<int> apps;  ///< each card's app, by its place in the app list
   Ref<Sprite> planet, icon;
   Ref<Label> appName, description, trophyCount, rating;
-  Ref<Object> rank;  ///< the star, the word and the number, which show only once the child has a rank
+  Ref<Object> trophies;  ///< the cup, the word and the count
+  Ref<Object> rank;      ///< the star, the word and the number, which show only once the child has a rank
   Ref<GenericMenus> open;
 
   void Start() override { LoadLevelDetails(0); }
@@ -75,6 +78,8 @@ class HomeAppHubOrganiser : public Component {
     const int rank = CurrentEdition().KeptRank(index).value_or(0);
     rating->text = std::to_string(rank);
     this->rank->SetActive(rank > 0);
+    // The row stands under the name: the trophies alone, or the trophies and the rank side by side.
+    trophies->SetLocalPosition({rank > 0 ? kTrophiesBesideRankX : kRowX, kCountsY});
     app.rating = rank * kRatingPerRank;
     app.abilityLevel = rank;
   }
@@ -106,23 +111,22 @@ void Build(Scene& scene) {
   constexpr Vec2 kDetailsSize{28.95f, 7.8f};
   constexpr Vec3 kDetailsPlace{16, 5.1};
   constexpr float kGrowth = 0.3f;
-  // The trophies' row keeps clear of the button under it.
-  constexpr float kCountsY = -0.65f;
   const Ref<Panel> details = kit::Card(hub, kDetailsPlace, kDetailsSize);
   hub->planet = AddSprite(details, "", {-10, 0.4}, 6);
   hub->icon = AddSprite(details, "", {-7.6, -2.2}, 2.4f);
   hub->appName = AddLabel(details, "", {3, 2.75}, {.size = 10, .box = {19, 1.8}, .name = "AppName"});
   hub->description =
       AddLabel(details, "", {3, 1.05}, {.size = 7, .box = {19, 1.8}, .bold = false, .name = "AppDescription"});
-  AddSprite(details, "stock/trophy", {-2.6, kCountsY}, 1.3f);
-  AddLabel(details, HomeText(home_text::kMenu, kTrophiesWord), {0.6, kCountsY},
-           {.size = 7, .box = {4.6, 1.3}, .align = Align::Left});
-  hub->trophyCount = AddLabel(details, "", {5.6, kCountsY}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
-  hub->rank = NewObject(details, "Rank");
-  AddSprite(hub->rank, "stock/star", {8.6, kCountsY}, 1.3f);
-  AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {11.2, kCountsY},
+  hub->trophies = NewObject(details, "Trophies", {kRowX, kCountsY});
+  AddSprite(hub->trophies, "stock/trophy", {-3.4, 0}, 1.3f);
+  AddLabel(hub->trophies, HomeText(home_text::kMenu, kTrophiesWord), {-0.6, 0},
+           {.size = 7, .box = {3.8, 1.3}, .align = Align::Left});
+  hub->trophyCount = AddLabel(hub->trophies, "", {2.9, 0}, {.size = 8, .box = {3, 1.3}, .name = "TrophyCount"});
+  hub->rank = NewObject(details, "Rank", {kRankX, kCountsY});
+  AddSprite(hub->rank, "stock/star", {-2.6, 0}, 1.3f);
+  AddLabel(hub->rank, HomeText(home_text::kMenu, kRankWord), {0.2, 0},
            {.size = 7, .box = {3.6, 1.3}, .align = Align::Left});
-  hub->rating = AddLabel(hub->rank, "", {13, kCountsY}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
+  hub->rating = AddLabel(hub->rank, "", {2, 0}, {.size = 8, .box = {1.6, 1.3}, .name = "Rating"});
   hub->open =
       kit::Button(details, {3, -2.6}, "", {.size = {11, 1.9}, .colour = kit::kGo, .fontSize = 8, .name = "Open"});
   hub::OnPageHeight(details,

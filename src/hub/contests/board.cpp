@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kBoardSize{21.9, 12.4};
 constexpr float kFootY = -4.95f, kFootHeight = 1.7f;
-constexpr float kChoicePitch = 6.2f;
+constexpr float kChoicePitch = 6.2f, kFirstChoiceX = -7.4f;
 
 constexpr Vec2 kRowSize{20.7, 1.04};
 constexpr float kRowPitch = 1.15f;
@@ -71,10 +71,11 @@ Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
                                {.size = {7.2, 2}, .colour = kit::kGo, .icon = "art/ui/play", .name = text}));
 }
 
-Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text) {
+Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text, bool besideRefresh) {
   const kit::ButtonStyle style{
       .size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f, .name = text};
-  return AtTheFoot(kit::Button(board, {-7.4f + place * kChoicePitch, kFootY}, AppText(text), style));
+  const float first = besideRefresh ? kFirstChoiceX : -kChoicePitch;
+  return AtTheFoot(kit::Button(board, {first + place * kChoicePitch, kFootY}, AppText(text), style));
 }
 
 void MarkChoice(Ref<GenericMenus> button, bool chosen) {

@@ -22,7 +22,8 @@ Ref<Panel> AddBoard(Ref<Node> view);
 /// The green button at the foot of the side card.
 Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text);
 /// One of the board's three choices of view, counted from the left. `MarkChoice` lights that of the view on show.
-Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text);
+/// They leave room at the right for the refresh button; a board without one has them in the middle of its foot.
+Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text, bool besideRefresh = true);
 void MarkChoice(Ref<GenericMenus> button, bool chosen);
 Ref<GenericMenus> AddRefreshButton(Ref<Node> board);
 void AddBoardTitle(Ref<Node> board, std::string text);

@@ -43,7 +43,7 @@ class OrganiseRanks : public Component {
     content_ = NewObject(this, "RankChart");
     for (int index = 0; index < std::ssize(kCharts); ++index) {
       tabs_.push_back(
-          AddChoice(this, index, kCharts[index].title)->OnTap(this, &OrganiseRanks::ChangeSelection, index));
+          AddChoice(this, index, kCharts[index].title, false)->OnTap(this, &OrganiseRanks::ChangeSelection, index));
     }
   }
 

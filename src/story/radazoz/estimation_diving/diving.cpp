@@ -113,7 +113,7 @@ bool DivingSettings::SomethingRisesIntoTheHint() const {
 void DivingSettings::GenerateQuestion() {
   sum_ = SeaSum(Random());
   answer = sum_.estimate();
-  question->text = fmt::format("{} {} {}", sum_.a, sum_.addition ? "+" : "−", sum_.b);
+  question->text = fmt::format("{} {} {} ≈ ?", sum_.a, sum_.addition ? "+" : "−", sum_.b);
   log::Debug("{} {} {} = {}", sum_.a, sum_.addition ? "+" : "-", sum_.b, answer);
   // Each row is a three of its own, so that every row carries the estimate once.
   std::optional<float> row;

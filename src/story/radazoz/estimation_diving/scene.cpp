@@ -220,14 +220,15 @@ void QuestionCard(Scene& scene, Ref<L3AltSettings> game) {
   card->object()->SetName("Question");
   game->questionCard = card->object();
   game->TaskText = AddLabel(card, "", {0, 0.85f}, {.size = 6.5f, .box = {12.6f, 1}, .name = "Task"});
-  game->firstNumber = AddLabel(card, "", {-3.8f, -0.45f}, {.size = 12, .name = "First"});
-  game->questionOperator = AddLabel(card, "", {-1.9f, -0.45f}, {.size = 12, .name = "Operator"});
-  game->secondNumber = AddLabel(card, "", {0, -0.45f}, {.size = 12, .name = "Second"});
-  AddLabel(card, "≈", {1.9f, -0.45f}, {.size = 12});
+  // The row sits a little right of the middle, so that it looks centred both with "?" and with a chosen estimate.
+  game->firstNumber = AddLabel(card, "", {-3.2f, -0.45f}, {.size = 12, .name = "First"});
+  game->questionOperator = AddLabel(card, "", {-1.3f, -0.45f}, {.size = 12, .name = "Operator"});
+  game->secondNumber = AddLabel(card, "", {0.6f, -0.45f}, {.size = 12, .name = "Second"});
+  AddLabel(card, "≈", {2.5f, -0.45f}, {.size = 12});
   // What is chosen, or "?" till then, begins just after the "≈".
   game->Selection = AddLabel(
-      card, "", {4.6f, -0.45f},
-      {.size = 12, .colour = kit::kInk.Lighter(0.3f), .box = {3.8f, 1.6f}, .align = Align::Left, .name = "Chosen"});
+      card, "", {4.9f, -0.45f},
+      {.size = 12, .colour = kit::kInk.Lighter(0.3f), .box = {3.2f, 1.6f}, .align = Align::Left, .name = "Chosen"});
 }
 
 /// The oxygen left, with what was lost lately behind it. Like the score above it, it keeps to the top left corner of
@@ -376,10 +377,8 @@ void SumCard(Scene& scene, Ref<DivingSettings> game) {
   card->SetLayer(Layer::Hud);
   game->questionCard = card->object();
   AddLabel(card, story::Paragraph(kEstimateToTen), {0, 0.85f}, {.size = 6.5f, .box = {12.6f, 1}, .name = "Task"});
-  // The sum ends where "≈ ?" begins, however wide its numbers are.
-  game->question =
-      AddLabel(card, "", {-1.4f, -0.45f}, {.size = 12, .box = {8, 1.6f}, .align = Align::Right, .name = "Question"});
-  AddLabel(card, "≈ ?", {3.9f, -0.45f}, {.size = 12});
+  // The sum and its "≈ ?" are one line, centred on the card however wide the numbers are.
+  game->question = AddLabel(card, "", {0, -0.45f}, {.size = 12, .box = {12.6f, 1.6f}, .name = "Question"});
 }
 
 /// The panel on the sea floor: the sum to prove, three slots for its inverse, and the three boxes to put in them.
