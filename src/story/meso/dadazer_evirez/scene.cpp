@@ -106,9 +106,9 @@ void AddRunner(Scene& scene, Ref<W6L3Settings> game) {
   for (const Ref<kit::LandScroller>& part : game->background) vorby->inTheDark.push_back(part->object());
   vorby->inTheDark.push_back(game->door);
   vorby->inTheDark.push_back(game->track);
-  // The lantern's light reaches the floor and a column's width around him: a wider halo is blended over the scrolling
-  // wall in every frame, for a fringe too faint to see.
-  vorby->glow = kit::Glow(vorby, {1.5, 2}, 13, kit::kAttention.WithAlpha(0.4f));
+  // The lantern's light reaches the floor and a column's width around him, a little stronger at its heart: it is
+  // blended over the scrolling wall in every frame, and a wider halo would add only a fringe too faint to see.
+  vorby->glow = kit::Glow(vorby, {1.5, 2}, 10, kit::kAttention.WithAlpha(0.45f));
   vorby->figure = kit::Vorby(vorby, {}, 4.6f, {.shadow = false});
   vorby->figure->Hold(kLantern, 1.6f);
 
