@@ -535,38 +535,9 @@ TEST(WindowDrawing, StillLayersKeepNoMoreBytesOnAWidePhoneThanOnALaptop) {
     return HeldForPictures().window;
   };
   constexpr size_t kLaptopPicture = size_t{1280} * 720 * 4, kPhonePicture = size_t{2400} * 1080 * 4;
-  // What it shows, and a picture for each run, as large as what it covers: the first nearly the window, the last a
-  // fifth less wide.
-  const size_t laptop = keptBytes(1280, 720);
-  EXPECT_LE(laptop, kLaptopPicture + 4 * kLaptopPicture);
-  EXPECT_GT(laptop, kLaptopPicture + 3 * kLaptopPicture);
+  // What it shows, and a picture for each run.
+  EXPECT_EQ(keptBytes(1280, 720), kLaptopPicture + 4 * kLaptopPicture);
   EXPECT_LE(keptBytes(2400, 1080), kPhonePicture + 4 * kLaptopPicture);
-}
-
-TEST(WindowDrawing, AWidePhoneKeepsABandAsAStillLayerBesideOneOfTheWholeWindow) {
-  Runtime runtime;
-  runtime.Step();
-  // Glass over the whole stage, and a strip of glass along its foot, each followed by a leaf that moves all the while:
-  // two runs, of which only the first fills a picture of the window's size.
-  for (int pane = 0; pane < 2; ++pane) AddPanel({}, {16, 9}, {32, 18}, {0.3f, 0.5f, 0.9f, 0.6f});
-  const Ref<Panel> high = AddPanel({}, {6, 15}, {1, 1}, kBlack);
-  for (int pane = 0; pane < 2; ++pane) AddPanel({}, {16, 2}, {32, 4}, {0.9f, 0.6f, 0.2f, 0.7f});
-  const Ref<Panel> low = AddPanel({}, {26, 15}, {1, 1}, kBlack);
-  constexpr int width = 2400, height = 1080;
-  int lastLayerPixels = 0;
-  for (int frame = 0; frame < 40; ++frame) {
-    for (const Ref<Panel>& leaf : {high, low}) leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
-    runtime.Step();
-    const FrameStats stats = RenderFrame(width, height);
-    if (frame >= 30) lastLayerPixels += stats.layerPixels;
-  }
-  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
-  // Once kept, neither is drawn again.
-  EXPECT_EQ(lastLayerPixels, 0);
-  constexpr size_t kPhonePicture = size_t{width} * height * 4;
-  const size_t kept = HeldForPictures().window;
-  EXPECT_GT(kept, 2 * kPhonePicture);
-  EXPECT_LT(kept, 3 * kPhonePicture);
 }
 
 TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {

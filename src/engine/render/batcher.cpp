@@ -230,25 +230,14 @@ constexpr float kLeastFlatMiddle = 48 * 48;
 /// as a run that moves as one must have moved alike. A change across the whole scene, as where a light dims a step,
 /// draws everything anew until its layers are kept again, so this is short.
 constexpr int64_t kSettlingFrames = 8;
-/// Each costs a picture that reaches from the window's lower left corner as far as what it covers, and together they
-/// take no more pixels than this, so that a larger window keeps fewer or smaller ones: the memory that the game may
-/// take is the same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count
-/// too. The first layer is kept however large it is. (A picture is not moved to start where its area does: the device
-/// would round some edges of what is drawn into it otherwise than in the window.)
+/// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
+/// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
 constexpr size_t kMostStillLayers = 4;
-/// A layer's picture is as large as its area, rounded up to this many pixels each way, so that one whose area grows
-/// or shrinks a little keeps its picture.
-constexpr float kPictureStep = 64;
-/// A spare picture is given to a layer that needs at most this many times fewer pixels.
-constexpr float kMostSpareGrowth = 1.25f;
 
-/// The size of a picture for a part of the window.
-Vec2 PictureSize(const Rect& area, const Rect& window) {
-  const auto rounded = [](float to, float most) {
-    return std::min(std::ceil(std::ceil(to) / kPictureStep) * kPictureStep, std::ceil(most));
-  };
-  return {rounded(area.max.x, window.max.x), rounded(area.max.y, window.max.y)};
+size_t MostStillLayers(const Rect& window) {
+  const auto fitting = static_cast<size_t>(kMostStillLayerPixels / std::max(1.0f, window.size().x * window.size().y));
+  return std::clamp<size_t>(fitting, 1, kMostStillLayers);
 }
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
@@ -835,18 +824,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     from = split ? to : to + 1;
   }
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
-  {
-    std::vector<Run> chosen;
-    float pixels = 0;
-    for (Run& run : runs) {
-      const Vec2 size = PictureSize(run.area, window);
-      if (chosen.size() >= kMostStillLayers) break;
-      if (!chosen.empty() && pixels + size.x * size.y > kMostStillLayerPixels) continue;
-      pixels += size.x * size.y;
-      chosen.push_back(std::move(run));
-    }
-    runs = std::move(chosen);
-  }
+  if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
   inHole_.assign(pieces_.size(), false);
@@ -865,7 +843,10 @@ void Batcher::KeepStillLayers(const Rect& window) {
     std::vector<Rect> stale;
     const auto standsFor = [&](const StillLayer& other) {
       stale.clear();
-      if (!other.picture || other.overBackground != layer.overBackground) return false;
+      if (!other.picture || other.picture->width() != window_.width || other.picture->height() != window_.height ||
+          other.overBackground != layer.overBackground) {
+        return false;
+      }
       if (!savings_.movingLayers) {
         return run.shift == Vec2{} && other.area == layer.area && other.pieces == layer.pieces;
       }
@@ -899,8 +880,6 @@ void Batcher::KeepStillLayers(const Rect& window) {
   }
   for (StillLayer& layer : kept) {
     if (layer.drawn) continue;
-    // Drawn anew, it needs a picture that holds all of it.
-    if (layer.picture && !Holds(layer, layer.area)) sparePictures_.push_back(std::move(layer.picture));
     layer.redraw = {layer.area};
     layer.offset = {};
     layer.held = layer.area;
@@ -914,19 +893,15 @@ void Batcher::KeepStillLayers(const Rect& window) {
     if (layer.picture) sparePictures_.push_back(std::move(layer.picture));
   }
   for (StillLayer& layer : layers_) {
-    if (!layer.picture) GivePicture(layer, window);
+    while (!layer.picture && !sparePictures_.empty()) {
+      std::unique_ptr<Texture> spare = std::move(sparePictures_.back());
+      sparePictures_.pop_back();
+      if (spare->width() == window_.width && spare->height() == window_.height) layer.picture = std::move(spare);
+    }
+    if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
   }
-  // The spares that fit beside the layers' pictures, the smallest first, as the likeliest to be taken.
-  float held = 0;
-  for (const StillLayer& layer : layers_) held += static_cast<float>(layer.picture->pixelCount());
-  std::stable_sort(sparePictures_.begin(), sparePictures_.end(),
-                   [](const auto& a, const auto& b) { return a->pixelCount() < b->pixelCount(); });
-  size_t spares = 0;
-  while (spares < sparePictures_.size() && layers_.size() + spares < kMostStillLayers &&
-         held + static_cast<float>(sparePictures_[spares]->pixelCount()) <= kMostStillLayerPixels) {
-    held += static_cast<float>(sparePictures_[spares++]->pixelCount());
-  }
-  sparePictures_.resize(spares);
+  const size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window));
+  if (sparePictures_.size() > spareRoom) sparePictures_.resize(spareRoom);
 
   // The copies of the layers, as pictures that cover them, pixel for pixel: only in the cells that their pieces touch,
   // since the rest of a picture is empty, and a top bar and buttons along the foot would otherwise copy the whole
@@ -991,30 +966,6 @@ bool Batcher::HoldsStill(const StillLayer& then, const StillLayer& now, Vec2 shi
   return true;
 }
 
-bool Batcher::Holds(const StillLayer& layer, const Rect& area) {
-  if (!layer.picture) return false;
-  return Empty(area) || (std::ceil(area.max.x) <= static_cast<float>(layer.picture->width()) &&
-                         std::ceil(area.max.y) <= static_cast<float>(layer.picture->height()));
-}
-
-void Batcher::GivePicture(StillLayer& layer, const Rect& window) {
-  const Vec2 size = PictureSize(layer.area, window);
-  // The smallest spare that is large enough, and not much larger: the layers' pictures are chosen to fit the bytes
-  // that they may take by the sizes that they need.
-  auto best = sparePictures_.end();
-  for (auto spare = sparePictures_.begin(); spare != sparePictures_.end(); ++spare) {
-    const auto width = static_cast<float>((*spare)->width()), height = static_cast<float>((*spare)->height());
-    if (width < size.x || height < size.y || width * height > kMostSpareGrowth * size.x * size.y) continue;
-    if (best == sparePictures_.end() || (*spare)->pixelCount() < (*best)->pixelCount()) best = spare;
-  }
-  if (best != sparePictures_.end()) {
-    layer.picture = std::move(*best);
-    sparePictures_.erase(best);
-  } else {
-    layer.picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
-  }
-}
-
 void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window) {
   // For each new layer, the old one that leaves it least to draw, and what that is.
   struct Growth {
@@ -1030,8 +981,8 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
     for (size_t source = 0; source < old.size(); ++source) {
       const StillLayer& before = old[source];
       if (!before.picture || !before.drawn || before.overBackground != layer.overBackground ||
-          !Holds(before, layer.area) || !(before.offset == Vec2{}) || !(before.held == before.area) ||
-          !before.stale.empty()) {
+          before.picture->width() != window_.width || before.picture->height() != window_.height ||
+          !(before.offset == Vec2{}) || !(before.held == before.area) || !before.stale.empty()) {
         continue;
       }
       // Their pictures differ only where a piece that one of them holds and the other does not lies, and where the

@@ -168,9 +168,8 @@ class Batcher {
     Colour background;
   };
 
-  /// A run of pieces that have not changed for a while, drawn once into a picture of the window from its lower left
-  /// corner as far as they reach. Where something before or after it changes, the picture is copied in instead of
-  /// drawing them all again.
+  /// A run of pieces that have not changed for a while, drawn once into a picture of the window's size. Where
+  /// something before or after it changes, the picture is copied in instead of drawing them all again.
   struct StillLayer {
     std::vector<uint64_t> pieces;  ///< their identities, in order
     std::vector<Rect> pixels;      ///< where each of them lies, in the window
@@ -242,10 +241,6 @@ class Batcher {
   void DrawBatches(const std::vector<Rect>& areas);
   void Apply(const Needs& needs);
   void UseSurface(int width, int height);
-  /// Whether a layer's picture holds this part of the window, as it was when drawn.
-  static bool Holds(const StillLayer& layer, const Rect& area);
-  /// Gives a layer that has none a picture for its area, a spare one if one is large enough.
-  void GivePicture(StillLayer& layer, const Rect& window);
   /// In each of these parts, only the pieces that reach into it, or the still layers that hold them.
   void DrawPieces(const std::vector<Rect>& areas);
   /// The pieces from one to before another that reach into a part of the window; with `layers`, a still layer's
