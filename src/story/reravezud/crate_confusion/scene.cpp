@@ -280,10 +280,12 @@ void Build(Scene& scene) {
       ->hotkey = "return";
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
+  // Two lines of these words fit between the timer and the floor.
   constexpr Rect kHintArea{{11.5, 13.65}, {29.4, 15.75}};
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kScanHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kArrowsHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kMoveHint))});
+  constexpr float kHintFont = 6.5f;
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kScanHint), kHintFont)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kArrowsHint), kHintFont)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kMoveHint), kHintFont)});
   tutorial->AddStage({});
 }
 

@@ -232,8 +232,9 @@ void Build(Scene& scene) {
 
 /// Both stages keep the boxes, the colours, "Cut" and "Next shape" on the right.
 constexpr float kSlotRows[] = {12.6f, 9.8f};
-constexpr float kColourKeyX = 25.3f, kSlotX = 29.4f, kCutY = 7.5f;
-constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3, 1.9};
+constexpr float kColourKeyX = 25.0f, kSlotX = 29.4f, kCutY = 7.5f;
+/// Wide enough for the longest colour word, "kırmızı" or "vermelho", with room at its ends.
+constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3.8, 1.9};
 constexpr float kSlotMarkerSize = 1.2f;
 constexpr uint32_t kInkRgb = 0x24204A;
 /// Points for a line of symmetry named by dragging its words, or by typing them.
@@ -246,6 +247,7 @@ struct NamingLayout {
   float vorbyFeet;  ///< how high he stands, clear of the hint
   Vec2 nextPlace;
   Rect hintArea;
+  int hintLines = 2;  ///< a tall column takes more, narrower lines
 };
 
 /// The colour that a label of the thing would have in the first or second colour.
@@ -412,7 +414,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
       kit::Card(card, {}, {4, 1.6});
       AddSprite(card, Picture::FromSvg(MarkerSvg(thing, kInkRgb, 128)), {-1.35, 0}, 0.9f);
       // Clear of its picture, however long the word is in the pupil's language.
-      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.55, 0}, {.size = 7, .box = {2.7, 1.3}});
+      AddLabel(card, Trim(SceneText(6, thing + 1)), {0.5, 0}, {.size = 7, .box = {2.5, 1.3}});
       AddBox(card, {4, 1.6});
       card->Add<W1L9S2AnswerBoxes>()->ID = thing;
       game->controls.push_back(card);
@@ -422,7 +424,8 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
-      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint)),
+      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint), 7,
+                         layout.hintLines),
        kit::PointingHand(tutorial, firstStep.first, firstStep.second)});
   tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint)),
                       KeepToEdges(kit::PointingHand(tutorial, layout.nextPlace), {1, -1})});
@@ -445,7 +448,8 @@ void BuildTypeStage(Scene& scene) {
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               .hintArea = {{0.5, 4.6}, {10.6, 8.8}}});
+               .hintArea = {{0.5, 4.6}, {10.6, 8.8}},
+               .hintLines = 3});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

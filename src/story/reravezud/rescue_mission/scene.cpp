@@ -172,8 +172,8 @@ void Build(Scene& scene) {
   kit::Vorby(scene, {29.9, 0.8}, 2.8f, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kNetHint))});
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kCarrotHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kNetHint), 7, 3)});
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kCarrotHint), 7, 3)});
 }
 
 const SceneEntry kScene("Levels/Reravezud/RescueMission/Stage1", Build);
