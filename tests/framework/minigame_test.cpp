@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/message_box.h"
 #include "framework/kit/panels.h"
@@ -397,10 +398,18 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   kit::Button({}, {3, 13.6f}, "Catapult", {.size = {5.2f, 2.45f}});
   const Rect archer = Rect::Around({3, 10.85f}, {5.2f, 2.45f});
   kit::Button({}, {3, 10.85f}, "Archer", {.size = {5.2f, 2.45f}});
+  // A board of windows under a row of headers: the window below and the header above are in the way, and from the
+  // side the hand may cover only the edge of the next window, not its number.
+  const Ref<Label> header = kit::Caption({}, {16, 12.6f}, "Decimal");
+  const Rect below = Rect::Around({16, 8.4f}, {3.8f, 2});
+  kit::Button({}, {16, 10.8f}, "0.5", {.size = {3.8f, 2}});
+  const Ref<Label> belowWords = kit::Button({}, {16, 8.4f}, "0.25", {.size = {3.8f, 2}})->GetInChildren<Label>();
+  const Ref<Label> nextWords = kit::Button({}, {21, 10.8f}, "25%", {.size = {3.8f, 2}})->GetInChildren<Label>();
   const auto tutorial = kit::Tutorial({});
   const Ref<Object> high = kit::PointingHand(tutorial, {10, 9}), low = kit::PointingHand(tutorial, {22, 1}),
-                    stacked = kit::PointingHand(tutorial, {1.4f, 13.6f});
-  tutorial->AddStage({high, low, stacked});
+                    stacked = kit::PointingHand(tutorial, {1.4f, 13.6f}),
+                    boxed = kit::PointingHand(tutorial, {16, 10.8f});
+  tutorial->AddStage({high, low, stacked, boxed});
   pilot.Step();
   const Rect highHand = high->Get<Sprite>()->bounds(), lowHand = low->Get<Sprite>()->bounds(),
              stackedHand = stacked->Get<Sprite>()->bounds();
@@ -411,6 +420,12 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   EXPECT_FALSE(stackedHand.Overlaps(archer)) << "it points from the side, clear of the card below";
   EXPECT_LT(stackedHand.max.y, kit::kTopBarFoot) << "and clear of the top bar";
   EXPECT_GT(stackedHand.max.x, 5.6f);
+  const Rect boxedHand = boxed->Get<Sprite>()->bounds();
+  EXPECT_FALSE(boxedHand.Overlaps(header->bounds())) << "it leaves the header in sight";
+  EXPECT_FALSE(boxedHand.Overlaps(below));
+  EXPECT_FALSE(boxedHand.Overlaps(belowWords->bounds()));
+  EXPECT_FALSE(boxedHand.Overlaps(nextWords->bounds())) << "it covers at most the edge of the window beside";
+  EXPECT_GT(boxedHand.min.x, 17) << "it points from the side";
 }
 
 TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl) {

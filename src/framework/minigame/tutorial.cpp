@@ -23,6 +23,11 @@ namespace vorby {
 namespace {
 
 Rect OnScreen(Ref<Node> node, Rect world);
+float OverlapArea(Rect a, Rect b);
+bool OwnPart(Ref<Node> node, Ref<GennericTutorial> tutorial);
+
+/// Words fainter than this are fading in or out, and a box may lie over them.
+constexpr float kFaintest = 0.05f;
 
 /// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
 constexpr float kFieldShare = 1 / 6.f;
@@ -52,8 +57,9 @@ class HandGesture : public Component {
 
  private:
   /// A hand that taps a button touches its lower edge from below, so that the words on the button stay in sight. Where
-  /// the screen's foot or another button lies in the way, it touches the upper edge from above, or the right edge from
-  /// the side, whichever is clear of other buttons and the top bar; failing both, it keeps to the screen.
+  /// the screen's foot, another button or words the child reads lie in the way, it touches the upper edge from above,
+  /// or the right edge from the side, whichever is clear of them and of the top bar; failing all, whichever covers
+  /// least, keeping to the screen.
   void TouchItsButton() {
     constexpr float kTouch = 0.2f, kNear = 0.01f;
     const Vec2 at = from + Shift();
@@ -77,13 +83,25 @@ class HandGesture : public Component {
     // The picture's fingertip is its pivot: upright, the hand hangs below it; turned, it lies above or to the right.
     const Vec2 hand = Get<Sprite>()->size, pivot = Get<Sprite>()->pivot;
     const Rect screen = Screen();
-    const auto clear = [&](Rect area) {
-      if (area.min.x < screen.min.x || area.max.x > screen.max.x || area.min.y < screen.min.y ||
-          area.max.y > kit::kTopBarFoot) {
-        return false;
+    // The words it must not cover: a header, a number on the board, the question; a button's own go with it.
+    const Ref<GennericTutorial> tutorial = GetInParents<GennericTutorial>();
+    std::vector<Rect> words;
+    ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+      auto* label = dynamic_cast<Label*>(&component);
+      if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kFaintest) return;
+      if (appearance.layer >= Layer::Menu || OwnPart(label, tutorial) || label->GetInParents<GenericMenus>()) return;
+      words.push_back(OnScreen(label, label->bounds()));
+    });
+    // How much of other buttons and words a way covers, the words counting more; what leaves the screen counts most.
+    const auto covered = [&](Rect area) {
+      constexpr float kWordWeight = 4, kOffScreenWeight = 100;
+      float cost = 0;
+      for (const Rect& other : buttons) {
+        if (!(other == *smallest)) cost += OverlapArea(other, area);
       }
-      return std::none_of(buttons.begin(), buttons.end(),
-                          [&](const Rect& other) { return !(other == *smallest) && other.Overlaps(area); });
+      for (const Rect& word : words) cost += kWordWeight * OverlapArea(word, area);
+      const Rect room{screen.min, {screen.max.x, std::min(screen.max.y, kit::kTopBarFoot)}};
+      return cost + kOffScreenWeight * (area.size().x * area.size().y - OverlapArea(room, area));
     };
     const Vec2 below{at.x, smallest->min.y + kTouch}, above{at.x, smallest->max.y - kTouch},
         beside{smallest->max.x - kTouch, (smallest->min.y + smallest->max.y) / 2 - (0.5f - pivot.x) * hand.x};
@@ -106,10 +124,9 @@ class HandGesture : public Component {
          {beside - Vec2{(1 - pivot.y) * hand.y, pivot.x * hand.x},
           beside + Vec2{pivot.y * hand.y, (1 - pivot.x) * hand.x}}},
     }};
-    const auto clearWay = std::find_if(ways.begin(), ways.end(), [&](const Way& way) { return clear(way.area); });
-    // Failing all three, below where the screen has room for it, else above.
-    const bool roomBelow = smallest->min.y - hand.y > screen.min.y;
-    const Way& way = clearWay != ways.end() ? *clearWay : ways[roomBelow ? 0 : 1];
+    // The way that covers least; where two tie, the earlier.
+    const Way& way = *std::min_element(ways.begin(), ways.end(),
+                                       [&](const Way& a, const Way& b) { return covered(a.area) < covered(b.area); });
     from = way.tip - Shift();
     SetLocalPosition(from + Shift());
     if (way.turn != 0) SetLocalRotation(Quat::FromEuler({0, 0, way.turn}));
@@ -125,8 +142,6 @@ constexpr int kMostHintLines = 2;
 constexpr float kFoldRoom = 1;
 /// A panel smaller than this, in units, is a detail rather than a card that a box must keep clear of.
 constexpr float kLeastCardSide = 2.5f;
-/// Words fainter than this are fading in or out, and a box may lie over them.
-constexpr float kFaintest = 0.05f;
 
 Rect OnScreen(Ref<Node> node, Rect world) {
   const float depth = node->position().z;
