@@ -255,8 +255,8 @@ TEST(BalancingBoxes, EveryLanguageHoldsEveryParagraphAndThePanelsSpeakIt) {
   for (int language = 0; language < kLanguages; ++language) {
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> words = TextReader("Reravezud/Balance").GetFile(0);
-    ASSERT_EQ(words.size(), 33u) << language;
-    for (int paragraph = 0; paragraph < 33; ++paragraph) {
+    ASSERT_EQ(words.size(), 34u) << language;
+    for (int paragraph = 0; paragraph < 34; ++paragraph) {
       EXPECT_EQ(words[paragraph].empty(), paragraph == 0 || paragraph == 2 || paragraph == 25)
           << language << " " << paragraph;
     }

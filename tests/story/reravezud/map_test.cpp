@@ -16,14 +16,14 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_p04_3", "Levels/Reravezud/FunkyFruitFun/Stage3", "Name a line of symmetry: tap a box"},
           {"Lvl_p02", "Levels/Reravezud/VuvazoroRazudo/Stage1", "Read the colour and name of the shape"},
           {"Lvl_p05", "Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", "Count the number of right angles"},
-          {"Lvl_p17", "Levels/Reravezud/CrateConfusion/Stage1", "Tap to scan for gems"},
+          {"Lvl_p17", "Levels/Reravezud/CrateConfusion/Stage1", "Tap the grid to find a gem"},
           {"Lvl_p18", "Levels/Reravezud/RescueMission/Stage1", "Read where each creature will come up"},
           {"Lvl_p19", "Levels/Reravezud/DedadaDizuz/Stage1", "Tap the grid points that the question names"},
-          {"Lvl_p11", "Levels/Reravezud/CrossingConundrum/Stage1", "Walk Vorby to all the gems"},
+          {"Lvl_p11", "Levels/Reravezud/CrossingConundrum/Stage1", "Walk Vorby to every gem"},
           {"Lvl_p13", "Levels/Reravezud/MonkeyBusiness/Stage1",
            "Watch the monkey, then tap its moves in the same order"},
-          {"Lvl_p15", "Levels/Reravezud/RivavovuzOvuvo/Stage1", "Make ramps by joining the parts to the red dots"},
-          {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "Compare and classify geometric shapes"},
+          {"Lvl_p15", "Levels/Reravezud/RivavovuzOvuvo/Stage1", "Drag the parts to the red dots"},
+          {"Lvl_p16", "Levels/Reravezud/Snap/Stage1", "When the statement is true for the shape, tap Snap"},
           {"Lvl_p20", "Levels/Reravezud/SneakyVezlings/Stage1", "tap the animal whose sign answers it"},
       });
 }

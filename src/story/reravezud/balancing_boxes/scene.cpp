@@ -50,6 +50,7 @@ enum Text {
   kBalanceHint,
   kPickHint,
   kSteerWhenShown,
+  kShortGoal,
 };
 
 constexpr Deck kDeck;
@@ -290,7 +291,7 @@ void SymmetryExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p01",
           .title = "Balancing Boxes",
-          .goal = story::Paragraphs({kBalanceHint, kPickHint, kSteerWhenShown}),
+          .goal = story::Paragraph(kShortGoal),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/package", "→", "stock/sailboat"})},
                         {Words(kInstructions), MirrorExample},

@@ -367,8 +367,10 @@ void Build(Scene& scene) {
       kit::Button(hud, {16, kFoot}, Text(kCancelWord), {.size = {4.6f, 1.7f}, .colour = kit::kStop, .fontSize = 7});
   game->cancel->OnTap(game, &BlueSettings::Cancel);
   game->cancel->SetActive(false);
-  game->arrows[0] = AddSprite(hud, "art/ui/right", {30.6f, 9}, 2)->object();
-  game->arrows[1] = AddSprite(hud, "art/ui/left", {1.4f, 9}, 2)->object();
+  // On the earth below the x numbers: any higher, the left one would lie on a y number, which follows the view.
+  constexpr float kArrowY = 0.95f, kArrowSize = 1.7f;
+  game->arrows[0] = AddSprite(hud, "art/ui/right", {30.6f, kArrowY}, kArrowSize)->object();
+  game->arrows[1] = AddSprite(hud, "art/ui/left", {1.4f, kArrowY}, kArrowSize)->object();
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
   constexpr Vec3 kHintPlace{16, 14.2f};

@@ -200,7 +200,7 @@ void AnglesExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p16",
           .title = "Snap",
-          .goal = story::Paragraphs({kGoal, kThinkHint}),
+          .goal = story::Paragraph(kThinkHint),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/joker", "art/characters/vezizodav"})},
                         {Words(kLookHint), PairExample},
