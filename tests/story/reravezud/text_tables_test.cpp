@@ -121,7 +121,7 @@ TEST(ReravezudTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpan
 
 TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   table_family::ExpectLevelTables({
-      {"Reravezud/Balance", {{0, 33}}, {{kEnglish, 0, 25, ""}}},
+      {"Reravezud/Balance", {{0, 34}}, {{kEnglish, 0, 25, ""}}},
       {"Reravezud/CaveCrawler",
        {{0, 27}},
        {{kEnglish, 0, 6, "Left                                            Right"},
