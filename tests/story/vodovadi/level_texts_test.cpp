@@ -21,7 +21,7 @@ std::vector<std::string> Rows(const char* level, int language) {
 TEST(BeamBedlumTexts, EveryLanguageHasEveryRowAndItsOwnFireButton) {
   Pilot pilot;
   const std::vector<std::string> english = Rows("Vodovadi/BeamBedlum", kEnglish);
-  const char* fire[] = {"Fire", "Fuego", "Fuego", "Ateş", "إطلاق النار", "Tirer", "Огонь", "Khai hỏa", "Disparar"};
+  const char* fire[] = {"Fire", "Fuego", "Fuego", "Ateş", "إطلاق النار", "Tirer", "Огонь", "Bắn", "Fogo"};
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> rows = Rows("Vodovadi/BeamBedlum", language);

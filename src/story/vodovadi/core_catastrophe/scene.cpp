@@ -155,9 +155,10 @@ void Build(Scene& scene) {
   game->question = AddLabel(card, "", {}, {.size = 9, .box = {10.6f, 2.2f}, .name = "Question"});
   game->questionLead = story::Paragraph(kQuestionLead);
 
-  const auto meter = NewObject(scene, "SpeedMeter", {4.1f, 14.3f});
+  // The word's box keeps clear of the panel's round ends, so a long translation stays on the dark.
+  const auto meter = NewObject(scene, "SpeedMeter", {4.5f, 14.3f});
   meter->SetLayer(Layer::Hud);
-  AddPanel(meter, {}, {7.2f, 1.2f}, kit::kInk.WithAlpha(0.8f), 0.6f);
+  AddPanel(meter, {}, {8, 1.2f}, kit::kInk.WithAlpha(0.8f), 0.6f);
   AddLabel(meter, story::Paragraph(kSpeedWord), {-1.9f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3, 1}});
   game->speedMeter = kit::Bar(meter, {1.6f, 0}, {3.4f, 0.5f});
 

@@ -372,12 +372,13 @@ void Build(Scene& scene) {
   Scrapyard(scene, {.shift = 17, .groundTop = kGroundTop});
 
   // Under the gems' pill, as far in from the screen's edge, on a screen of any shape.
-  const auto meter = NewObject(scene, "EnergyMeter", {4.5f, 14.3f});
+  const auto meter = NewObject(scene, "EnergyMeter", {5.2f, 14.3f});
   meter->SetLayer(Layer::Hud);
   KeepToEdges(meter, {-1, 1});
-  AddPanel(meter, {}, {7.8f, 1.2f}, kit::kInk, 0.6f);
-  AddLabel(meter, story::Paragraph(kEnergyWord), {-2.2f, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.6f, 1}});
-  const auto energy = kit::HealthBar(meter, {1.6f, 0}, {3.4f, 0.5f});
+  // The word's box keeps clear of the panel's round ends, so a long translation stays on the dark.
+  AddPanel(meter, {}, {9.2f, 1.2f}, kit::kInk, 0.6f);
+  AddLabel(meter, story::Paragraph(kEnergyWord), {-2, 0}, {.size = 6, .colour = kit::kPaper, .box = {3.8f, 1}});
+  const auto energy = kit::HealthBar(meter, {2.1f, 0}, {3.6f, 0.5f});
   energy->lives = kit::Lives(game->topBar, kLives);
 
   Ref<Node> shield;

@@ -92,7 +92,7 @@ Ref<Object> Cart(Ref<W2L1S1Settings> game) {
 void DrawBalloon(Ref<Object> balloon, int weight) {
   AddPanel(balloon, {0, -0.9f, 0.02f}, {0.06f, 1.0f}, kit::kInk.WithAlpha(0.6f));
   AddSprite(balloon, "stock/balloon", {0, 0.4f, 0}, 2.0f);
-  kit::Sign(balloon, {0, -1.45f, -0.02f}, {2.2f, 0.85f}, Units(fmt::format("-{}kg", weight)), 6);
+  kit::Sign(balloon, {0, -1.5f, -0.02f}, {2.2f, 1}, Units(fmt::format("-{}kg", weight)), 6);
   AddCircle2D(balloon, 1.0f)->isTrigger = true;
 }
 
