@@ -14,6 +14,7 @@
 #include "hub/maps/story_videos.h"
 #include "hub/menu/tiles.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/common/stored_values.h"
 #include "topics/words/spelling_words.h"
 
@@ -81,7 +82,7 @@ Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Nod
   map->Setup(std::move(levels), StoryVideos(App()));
   // On a sign over the planet's sky, in the planet's colour.
   const Colour colour = kit::ColoursOf(App().planetName).accent;
-  kit::Sign(screen, {16, 16.75}, {11, 1.7}, "Planet " + App().planetName, 10, colour);
+  kit::Sign(screen, {16, 16.75}, {11, 1.7}, AppText("Planet {}", App().planetName), 10, colour);
   return screen;
 }
 
