@@ -85,7 +85,11 @@ Ref<Node> TickBox(Ref<Node> form, float x, const char* words) {
   box->borderColour = kit::kSpaceLight;
   const Ref<Sprite> tick = AddSprite(row, "art/ui/tick", {}, 0.85f);
   tick->colour = kit::kGoText;
-  AddLabel(row, AppText(words), {0.95, 0}, {.size = 7, .align = Align::Left});
+  // The words shrink rather than run into the next tick box.
+  constexpr float kWordsWidth = 5.2f;
+  AddLabel(row, AppText(words), {0.95f + kWordsWidth / 2, 0},
+           {.size = 7, .box = {kWordsWidth, 1.6}, .align = Align::Left})
+      ->wrap = false;
   kit::MakeTappable(row, {7, 1.6}, {2.8, 0})->OnTap([tick] { tick->SetActive(!tick->activeSelf()); });
   return tick;
 }
