@@ -208,7 +208,7 @@ std::set<std::string> LogInTexts(Pilot& pilot) {
   return texts;
 }
 
-/// Each planet's map, and the card of the level that its ship stands at. The levels' descriptions are still English.
+/// Each planet's map, and the card of the level after its first film. The levels' descriptions are still English.
 std::set<std::string> MapTexts(Pilot& pilot, AppIndex app) {
   pilot.Open("App/Menu", [app] {
     ZavadSave::save->currentApp = app;
@@ -220,7 +220,17 @@ std::set<std::string> MapTexts(Pilot& pilot, AppIndex app) {
   if (!pilot.CanTap("Story Mode")) return texts;
   pilot.Tap("Story Mode");
   pilot.Wait(3);
-  if (!pilot.CanTap("Select Level")) return texts;
+  // A planet of cards shows its page of topics, whose names are still English; the rest have a path of levels.
+  if (!pilot.CanTap("Select Level")) {
+    for (const SeenText& seen : pilot.Texts()) {
+      bool onACard = false;
+      for (Ref<Object> above = seen.label->parent(); above && !onACard; above = above->parent()) {
+        onACard = above->name() == "Cards";
+      }
+      if (!onACard) texts.insert(seen.text);
+    }
+    return texts;
+  }
   // The ship starts at the planet's first film; the card is that of the level after it.
   pilot.Tap("2");
   pilot.Step();
