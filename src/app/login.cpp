@@ -18,6 +18,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "framework/widgets/text_field.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::app {
@@ -57,16 +58,15 @@ Ref<GenericMenus> SchoolRow(Ref<CustomScrollView> list, const SchoolDetails& sch
 std::string WaitInWords(int seconds) {
   constexpr int kFew = 5;
   constexpr int kMinute = 60;
-  if (seconds <= kFew) return "a few seconds";
-  if (seconds < kMinute) return fmt::format("{} seconds", seconds);
-  const int minutes = (seconds + kMinute - 1) / kMinute;
-  return minutes == 1 ? "1 minute" : fmt::format("{} minutes", minutes);
+  if (seconds <= kFew) return AppText("a few seconds");
+  if (seconds < kMinute) return AppCount("{} {one:second|other:seconds}", seconds);
+  return AppCount("{} {one:minute|other:minutes}", (seconds + kMinute - 1) / kMinute);
 }
 
 /// Such as "401: That username or password is not quite right." Only a status is shown before the words: the
 /// first word of any other error text would tell nobody anything.
 std::string ErrorMessage(const LoginError& error) {
-  std::string words = TextManager::GetText(line::kLoginErrors + error.errorID);
+  std::string words = AppText(TextManager::GetText(line::kLoginErrors + error.errorID));
   if (error.errorID == LoginError::kTooManyTries || error.errorID == LoginError::kBusy)
     words = fmt::format(fmt::runtime(words), WaitInWords(error.waitSeconds));
   const std::string code = Split(error.errorCode, " ").front();
@@ -191,7 +191,8 @@ void ZuraLogin::CancelLoginEarly() { ZavadSave::save->CancelLogin("400", LoginEr
 
 void ZuraLogin::Error(const LoginError& error) {
   StopRoutine(kTimer);
-  errorText->text = schoolID_ == kNoSchool ? "Please choose your school from the dropdown menu." : ErrorMessage(error);
+  errorText->text =
+      schoolID_ == kNoSchool ? AppText("Please choose your school from the dropdown menu.") : ErrorMessage(error);
   loggingInPage->SetActive(false);
   errorPage->SetActive(true);
 }

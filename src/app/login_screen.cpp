@@ -12,6 +12,7 @@
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/text_field.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::app {
 namespace {
@@ -40,7 +41,7 @@ Ref<TextField> Field(Ref<Node> form, float y, const char* icon, const TextFieldO
 
 void SchoolPicker(Ref<ZuraLogin> login, Ref<Node> form) {
   login->school =
-      Field(form, kSchoolY, "art/ui/search", {.name = "School", .size = kFieldSize, .placeholder = "School"});
+      Field(form, kSchoolY, "art/ui/search", {.name = "School", .size = kFieldSize, .placeholder = AppText("School")});
   login->school->onChange = login->school->onFocus = Call(login, &ZuraLogin::RefreshSchools);
   login->school->onSubmit = Call(login, &ZuraLogin::Submit);
 
@@ -57,11 +58,11 @@ void SchoolPicker(Ref<ZuraLogin> login, Ref<Node> form) {
 }
 
 void NameAndPassword(Ref<ZuraLogin> login, Ref<Node> form) {
-  const auto username =
-      Field(form, kUsernameY, "art/ui/person", {.name = "Username", .size = kFieldSize, .placeholder = "Username"});
-  const auto password =
-      Field(form, kPasswordY, "art/ui/lock",
-            {.name = "Password", .size = kFieldSize, .placeholder = "Password", .secret = true, .endRoom = 1.4f});
+  const auto username = Field(form, kUsernameY, "art/ui/person",
+                              {.name = "Username", .size = kFieldSize, .placeholder = AppText("Username")});
+  const auto password = Field(
+      form, kPasswordY, "art/ui/lock",
+      {.name = "Password", .size = kFieldSize, .placeholder = AppText("Password"), .secret = true, .endRoom = 1.4f});
   username->next = password;
   password->next = login->school->next = username;
   username->onFocus = password->onFocus = Call(login, &ZuraLogin::CloseSchools);
@@ -84,42 +85,49 @@ Ref<Node> TickBox(Ref<Node> form, float x, const char* words) {
   box->borderColour = kit::kSpaceLight;
   const Ref<Sprite> tick = AddSprite(row, "art/ui/tick", {}, 0.85f);
   tick->colour = kit::kGoText;
-  AddLabel(row, words, {0.95, 0}, {.size = 7, .align = Align::Left});
+  // The words shrink rather than run into the next tick box.
+  constexpr float kWordsWidth = 5.2f;
+  AddLabel(row, AppText(words), {0.95f + kWordsWidth / 2, 0},
+           {.size = 7, .box = {kWordsWidth, 1.6}, .align = Align::Left})
+      ->wrap = false;
   kit::MakeTappable(row, {7, 1.6}, {2.8, 0})->OnTap([tick] { tick->SetActive(!tick->activeSelf()); });
   return tick;
 }
 
 void Form(Ref<ZuraLogin> login) {
   const Ref<Panel> form = kit::Card(login, {21.4, 10.4}, {17, 13.8});
-  AddLabel(form, "Welcome!", {0, 5.8}, {.size = 11});
+  AddLabel(form, AppText("Welcome!"), {0, 5.8}, {.size = 11});
   SchoolPicker(login, form);
   NameAndPassword(login, form);
   login->tickbox = TickBox(form, kIconX, "Remember me");
   login->schoolTickbox = TickBox(form, 0.3f, "Remember school");
-  login->loginButton = kit::Button(form, {0, -4.9}, "Log in",
-                                   {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11})
-                           ->OnTap(login, &ZuraLogin::Login);
+  login->loginButton =
+      kit::Button(form, {0, -4.9}, AppText("Log in"),
+                  {.size = {9, 2.2}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Log in"})
+          ->OnTap(login, &ZuraLogin::Login);
 }
 
 void LoggingInPage(Ref<ZuraLogin> login) {
-  const kit::Dialog page = kit::Popup(login, "LoggingIn", "Logging in", {13, 9.6});
+  const kit::Dialog page = kit::Popup(login, "LoggingIn", AppText("Logging in"), {13, 9.6});
   page.root->SetActive(false);
   kit::Spinner(page.card, {0, 0.1}, 3.6f, kit::kSpaceLight);
-  login->cancelButton = kit::Button(page.card, {0, -3.3}, "Cancel")->OnTap(login, &ZuraLogin::CancelLoginEarly);
+  login->cancelButton = kit::Button(page.card, {0, -3.3}, AppText("Cancel"), {.name = "Cancel"})
+                            ->OnTap(login, &ZuraLogin::CancelLoginEarly);
   login->cancelButton->SetColour(kit::kCalm);
   login->loggingInPage = page.root;
 }
 
 void ErrorPage(Ref<ZuraLogin> login) {
   constexpr Vec2 kButtonSize{7, 1.9};
-  const kit::Dialog page = kit::Popup(login, "LoginError", "Oops!", {20, 10.6});
+  const kit::Dialog page = kit::Popup(login, "LoginError", AppText("Oops!"), {20, 10.6});
   page.root->SetActive(false);
   kit::Vorby(page.card, {-7, -1.8}, 4.6f, {.clock = Clock::Real})->Loop(kit::Move::Sad);
   login->errorText = AddLabel(page.card, "", {2.2, 0.3}, {.box = {13, 4.4}, .align = Align::Left, .name = "Message"});
-  kit::Button(page.card, {-4, -3.6}, "Close", {.size = kButtonSize, .colour = kit::kCalm})
+  kit::Button(page.card, {-4, -3.6}, AppText("Close"), {.size = kButtonSize, .colour = kit::kCalm, .name = "Close"})
       ->OnTap(login, &ZuraLogin::CloseError, false)
       ->hotkey = "escape";
-  kit::Button(page.card, {4, -3.6}, "Try again", {.size = kButtonSize, .colour = kit::kGo})
+  kit::Button(page.card, {4, -3.6}, AppText("Try again"),
+              {.size = kButtonSize, .colour = kit::kGo, .name = "Try again"})
       ->OnTap(login, &ZuraLogin::CloseError, true);
   login->errorPage = page.root;
 }

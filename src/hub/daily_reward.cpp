@@ -5,6 +5,7 @@
 #include "framework/kit/panels.h"
 #include "hub/pages.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::hub {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kTodayScale = 1.12f;
 void AddDayTile(Ref<Node> card, Vec2 centre, int day, int today, int coins) {
   const Colour colour = day == today ? kit::kAttention : day < today ? Hex(0xC8F5DF) : Hex(0xF1EBFF);
   const Ref<Panel> tile = kit::Card(card, centre, kTile, colour);
-  AddLabel(tile, fmt::format("Day {}", day + 1), {0, 1.35}, {.size = 6});
+  AddLabel(tile, AppText("Day {}", std::to_string(day + 1)), {0, 1.35}, {.size = 6});
   AddSprite(tile, day < today ? "art/ui/right-mark" : "art/ui/coin", {0, 0.05}, 1.5f);
   AddLabel(tile, std::to_string(coins), {0, -1.3});
   if (day != today) return;
@@ -36,13 +37,14 @@ class DailyRewardPopup : public Component {
     const std::vector<int>& dailyCoins = ZavadSave::save->dailyCoinGiveaway;
     const int days = std::ssize(dailyCoins);
     const Vec2 size{std::max(kLeastWidth, days * kTilePitch + 2), 13};
-    const Ref<Object> card = kit::Popup(this, "DailyReward", "Daily Reward", size).card;
+    const Ref<Object> card = kit::Popup(this, "DailyReward", AppText("Daily Reward"), size).card;
     for (int day = 0; day < days; ++day) {
       AddDayTile(card, {kit::FromMiddle(day, days) * kTilePitch, 1.7}, day, today, dailyCoins[day]);
     }
-    AddLabel(card, fmt::format("You've earned {} coins!", dailyCoins.at(today)), {0, -1.7}, {.size = 11});
-    AddLabel(card, "Come back tomorrow to keep your streak going.", {0, -2.9}, {.size = 6.5f, .bold = false});
-    const auto close = kit::Button(card, {0, -4.9}, "Collect", {.size = {7, 2}, .colour = kit::kGo});
+    AddLabel(card, AppCount("You've earned {} {one:coin|other:coins}!", dailyCoins.at(today)), {0, -1.7}, {.size = 11});
+    AddLabel(card, AppText("Come back tomorrow to keep your streak going."), {0, -2.9}, {.size = 6.5f, .bold = false});
+    const auto close =
+        kit::Button(card, {0, -4.9}, AppText("Collect"), {.size = {7, 2}, .colour = kit::kGo, .name = "Collect"});
     close->OnTap(this, &DailyRewardPopup::Close);
   }
 

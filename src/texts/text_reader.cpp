@@ -1,5 +1,7 @@
 #include "texts/text_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/run_state.h"
@@ -113,7 +115,10 @@ int SceneLanguage() { return SceneReader() ? TextReader::getLang() : kEnglish; }
 
 std::string MenuText(MenuWord word) { return TextReader::GetGenericMenu(static_cast<int>(word)); }
 
-std::string LevelTitle(std::string_view level, const std::string& title) {
+namespace {
+
+/// The name that the level's card or its row gives, with the rest of `title` after it.
+std::string CardName(std::string_view level, const std::string& title) {
   // The story menu's cards (file 2 of its table), then the names of the levels that have no card.
   constexpr std::pair<const char*, int> kNames[] = {{"AppMenuText", 2}, {"LevelTitles", 0}};
   if (level.empty()) return title;
@@ -138,6 +143,24 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
     }
   }
   return title;
+}
+
+}  // namespace
+
+std::string LevelTitle(std::string_view level, const std::string& title) {
+  const std::string named = CardName(level, title);
+  // A later stage, "Peckish Pirate: Stage 2", says its stage in the pupil's words too.
+  constexpr std::string_view kStage = ": Stage ";
+  const size_t at = named.rfind(kStage);
+  if (at == std::string::npos) return named;
+  const std::string number = named.substr(at + kStage.size());
+  if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return named;
+  std::string words = OwnText("{}: Stage {}", "AppTexts");
+  const size_t first = words.find("{}");
+  if (first == std::string::npos) return named;
+  words.replace(first, 2, named.substr(0, at));
+  const size_t second = words.find("{}", first + at);
+  return second == std::string::npos ? words : words.replace(second, 2, number);
 }
 
 std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/lines.h"
+#include "app/login.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
@@ -20,6 +23,7 @@
 #include "texts/app_words.h"
 #include "texts/language.h"
 #include "texts/sheet.h"
+#include "texts/text_manager.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
 
@@ -82,6 +86,9 @@ bool IsName(std::string text) {
     }
   }
   if (text == save.loginUsername || text == "Vorby" || Contains(text, "_")) return true;
+  // The names in Vorby's own tongue, such as "Vovoro Zedezevorir", are written only with d, r, v, z and the vowels.
+  static const std::regex kOwnTongue(R"(([0-9]+\. )?[AEIOUDRVZaeiourdvz]+( [AEIOUDRVZaeiourdvz]+)*(: .*)?)");
+  if (std::regex_match(text, kOwnTongue)) return true;
   return std::any_of(save.allAppInfo.begin(), save.allAppInfo.end(),
                      [&](const ZavadApp& app) { return app.planetName == text; });
 }
@@ -169,6 +176,135 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       }
       EXPECT_TRUE(left.empty()) << where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
     }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// Everything that the pupil sees before the hub: the privacy notice, the form, the page that waits for the school
+/// and the one that says what went wrong.
+std::set<std::string> LogInTexts(Pilot& pilot) {
+  std::set<std::string> texts;
+  const auto look = [&] {
+    for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+  };
+  prefs::Remove("CheckedPolicy");
+  pilot.Open("App/Hub", [] { ZavadSave::save->loggedIn = ZavadSave::save->passedLogin = false; });
+  pilot.WaitUntil([&] { return pilot.CanTap("Accept"); }, 10);
+  look();
+  // It can be accepted once it could have been read.
+  pilot.Wait(2.5);
+  pilot.Tap("Accept");
+  pilot.Wait(0.5);
+  look();
+  // No school is chosen yet.
+  pilot.Tap("Log in");
+  pilot.WaitUntil([&] { return pilot.CanTap("Try again"); }, 10);
+  look();
+  pilot.Tap("Close");
+  Find(notices::kLogin)->Get<app::ZuraLogin>()->loggingInPage->SetActive(true);
+  pilot.Step();
+  look();
+  ZavadSave::save->loggedIn = true;
+  return texts;
+}
+
+/// Each planet's map, and the card of the level after its first film. The levels' descriptions are still English.
+std::set<std::string> MapTexts(Pilot& pilot, AppIndex app) {
+  pilot.Open("App/Menu", [app] {
+    ZavadSave::save->currentApp = app;
+    ZavadSave::save->CurrentApp().abilityLevel = 1;
+    ZavadSave::save->CurrentApp().rating = 100;
+  });
+  pilot.Wait(1);
+  std::set<std::string> texts;
+  if (!pilot.CanTap("Story Mode")) return texts;
+  pilot.Tap("Story Mode");
+  pilot.Wait(3);
+  // A planet of cards shows its page of topics, whose names are still English; the rest have a path of levels.
+  if (!pilot.CanTap("Select Level")) {
+    for (const SeenText& seen : pilot.Texts()) {
+      bool onACard = false;
+      for (Ref<Object> above = seen.label->parent(); above && !onACard; above = above->parent()) {
+        onACard = above->name() == "Cards";
+      }
+      if (!onACard) texts.insert(seen.text);
+    }
+    return texts;
+  }
+  // The ship starts at the planet's first film; the card is that of the level after it.
+  pilot.Tap("2");
+  pilot.Step();
+  pilot.WaitUntil([&] { return pilot.CanTap("Back"); });
+  pilot.Tap("Select Level");
+  pilot.Wait(1);
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.label->name() != "Description" && seen.label->object()->name() != "Description") texts.insert(seen.text);
+  }
+  return texts;
+}
+
+TEST(AppWords, TheLogInScreenThePlanetsMapsAndTheDailyRewardShowNoEnglishInAnotherLanguage) {
+  Pilot pilot;
+  struct Place {
+    std::string where;
+    std::function<std::set<std::string>()> texts;
+  };
+  std::vector<Place> places = {
+      {"the log-in screen", [&] { return LogInTexts(pilot); }},
+      {"the daily reward",
+       [&] {
+         pilot.Open("App/Hub");
+         pilot.Wait(0.5);
+         Find("DailyRewardPopup")->Send("DailyPopup", 2);
+         pilot.Wait(0.5);
+         std::set<std::string> texts;
+         for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+         return texts;
+       }},
+  };
+  pilot.Open("App/Menu");
+  for (int app = 0; app < std::ssize(ZavadSave::save->allAppInfo); ++app) {
+    places.push_back({ZavadSave::save->allAppInfo[app].planetName + "'s map",
+                      [&pilot, app] { return MapTexts(pilot, static_cast<AppIndex>(app)); }});
+  }
+  int maps = 0;
+  for (const Place& place : places) {
+    TextReader::ChangeLanguage(kEnglish);
+    const std::set<std::string> english = place.texts();
+    if (english.empty()) continue;
+    maps += place.where.ends_with("map") && english.contains("Best score");
+    for (int language = 1; language < kLanguageCount; ++language) {
+      TextReader::ChangeLanguage(language);
+      std::vector<std::string> left;
+      for (const std::string& text : place.texts()) {
+        if (IsLeftInEnglish(text, language, english)) left.push_back(text);
+      }
+      EXPECT_TRUE(left.empty()) << place.where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
+    }
+  }
+  EXPECT_GE(maps, 3);
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// What the school or the device says at the start, and why a sign-in failed, is shown from the app's lines.
+TEST(AppWords, EveryNoticeAndLogInErrorIsWrittenInEachLanguage) {
+  std::vector<std::string> english;
+  for (const int line : {app::line::kUnreachable, app::line::kOutOfDate, app::line::kUntrusted,
+                         app::line::kDemonstrationRenewed, app::line::kPrivacyPolicy}) {
+    english.push_back(TextManager::GetText(line));
+  }
+  for (const int error :
+       {LoginError::kRefused, LoginError::kNoToken, LoginError::kDetails, LoginError::kTokenTest,
+        LoginError::kCancelled, LoginError::kTimedOut, LoginError::kTooManyTries, LoginError::kBusy}) {
+    english.push_back(TextManager::GetText(app::line::kLoginErrors + error));
+  }
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> left;
+    for (const std::string& text : english) {
+      if (text.empty() || AppText(text) == text) left.push_back(text);
+    }
+    EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");
   }
   TextReader::ChangeLanguage(kEnglish);
 }

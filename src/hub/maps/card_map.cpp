@@ -4,6 +4,7 @@
 #include "framework/kit/panels.h"
 #include "hub/maps/story_levels.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::maps {
 namespace {
@@ -62,7 +63,7 @@ void BasicStorymodeMap::AddCard(const TopicCard& card, Vec2 place) {
     return;
   }
   AddSprite(cards_, "stock/locked", place + Vec2{2.2, 1.2}, 1.2f);
-  button->DisableButton(fmt::format("Reach Rating {} or 2 gems to unlock.", card.difficulty));
+  button->DisableButton(AppText("Reach Rating {} or 2 gems to unlock.", std::to_string(card.difficulty)));
 }
 
 void BasicStorymodeMap::SelectLevel(TopicCard card, Ref<Node> button) {

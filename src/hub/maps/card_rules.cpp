@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/minigame/generic_settings.h"
+#include "texts/app_words.h"
 
 namespace vorby::maps {
 namespace {
@@ -39,7 +40,8 @@ std::vector<CardPage> TopicPages(const std::vector<topics::Topic>& topics, const
   for (TopicCard card : Deal(topics, standing, static_cast<int>(topics.size()))) {
     card.open |= previousPassed;
     previousPassed = Passed(card);
-    if (card.number % kCardsPerPage == 0) pages.push_back({.title = fmt::format("Page {}", pages.size() + 1)});
+    if (card.number % kCardsPerPage == 0)
+      pages.push_back({.title = AppText("Page {}", std::to_string(pages.size() + 1))});
     pages.back().cards.push_back(card);
   }
   return pages;
@@ -52,7 +54,8 @@ std::vector<CardPage> SpellingPages(const std::vector<topics::Topic>& topics, co
     card.open |= !chainBroken;
     if (card.open && card.difficulty >= standing.abilityLevel && !Passed(card)) chainBroken = true;
     if (const int before = card.place - 1; before % kCardsPerPage == 0) {
-      pages.push_back({.title = fmt::format("Difficulty {} - Page {}", card.difficulty, before / kCardsPerPage + 1)});
+      pages.push_back({.title = AppText("Difficulty {} - Page {}", {std::to_string(card.difficulty),
+                                                                    std::to_string(before / kCardsPerPage + 1)})});
     }
     pages.back().cards.push_back(card);
   }

@@ -8,6 +8,8 @@
 #include "framework/minigame/generic_settings.h"
 #include "hub/maps/story_levels.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
+#include "texts/text_reader.h"
 
 namespace vorby::maps {
 namespace {
@@ -28,7 +30,7 @@ void AddPicture(Ref<Node> card, const Levels& level) {
 }
 
 void AddScore(Ref<Node> card, int score) {
-  AddLabel(card, "Best score", {-10.9, -3.4}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
+  AddLabel(card, AppText("Best score"), {-10.9, -3.4}, {.size = 7, .colour = kit::kSoftText, .align = Align::Left});
   AddLabel(card, std::to_string(score), {-0.4, -3.4}, {.size = 10, .align = Align::Right, .name = "BestScore"});
   kit::Bar(card, {-7.6, -5.1}, {6.6, 0.8})->SetShare(static_cast<float>(score) / kThirdGemScore);
   kit::Gems(card, {-2.1, -5.1}, 1.2f, GemsFor(score));
@@ -57,17 +59,19 @@ void LevelPopup::SetupPopup(const Details& details) {
   const Levels& level = details.level;
   overlay_ = kit::Overlay(this, "Popup");
   card_ = kit::Card(overlay_, origin_, kCardSize)->object();
-  AddLabel(card_, details.title.empty() ? level.name : details.title, {0, 5.5},
+  const std::string name = LevelTitle(level.id, level.name);
+  AddLabel(card_, details.title.empty() ? name : details.title, {0, 5.5},
            {.size = 12, .box = {18.5, 2.2}, .name = "LevelName"});
   AddPicture(card_, level);
   const std::string about =
-      details.title.empty() ? level.description : fmt::format("<b>{}</b>\n{}", level.name, level.description);
+      details.title.empty() ? level.description : fmt::format("<b>{}</b>\n{}", name, level.description);
   AddLabel(card_, about, {5.9, 0.7}, {.box = {10.4, 6.6}, .align = Align::Left, .bold = false, .name = "Description"});
   AddScore(card_, details.score);
   if (details.trophy) AddTrophy(card_, level);
 
-  const auto play = kit::Button(card_, {8, -4.6}, "Play",
-                                {.size = {6.2, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11});
+  const auto play =
+      kit::Button(card_, {8, -4.6}, AppText("Play"),
+                  {.size = {6.2, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 11, .name = "Play"});
   play->OnTap(this, &LevelPopup::Play, details.play)->hotkey = "return";
   kit::IconButton(card_, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(this, &LevelPopup::Hide)->hotkey = "escape";
 }

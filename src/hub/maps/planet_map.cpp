@@ -17,6 +17,8 @@
 #include "hub/maps/story_film.h"
 #include "hub/maps/story_levels.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
+#include "texts/text_reader.h"
 
 namespace vorby::maps {
 namespace {
@@ -162,7 +164,7 @@ void StorymodeMap::AddWorld(int id, Vec2 place) {
   // Beside the path there is room for the name only on the outer side.
   const bool above = place.y > 0;
   const Ref<Panel> plate = AddPanel(world, {}, {}, kit::kSpaceDark, 0.4f);
-  const auto name = AddLabel(world, level.name, {0, above ? 2.9 : -2.8},
+  const auto name = AddLabel(world, LevelTitle(level.id, level.name), {0, above ? 2.9 : -2.8},
                              {.size = 6.5, .colour = kWhite, .box = kNameSize, .name = "Name"});
   name->upright = above ? Upright::Bottom : Upright::Top;
   plate->SetLocalPosition(name->localPosition() + name->localBounds().centre());
@@ -189,7 +191,8 @@ void StorymodeMap::AddInformationBar() {
   const Ref<Panel> bar = kit::Card(this, {16, 1.7}, {23, 2.5});
   levelName_ =
       AddLabel(bar, "", {-3.7, 0}, {.size = 10, .box = {14, 2.2}, .align = Align::Left, .name = "CurrentLevel"});
-  playButton_ = kit::Button(bar, {7.5, 0}, "Select Level", {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9});
+  playButton_ = kit::Button(bar, {7.5, 0}, AppText("Select Level"),
+                            {.size = {7.2, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Select Level"});
   playButton_->OnTap(this, &StorymodeMap::PopUp)->hotkey = "return";
   playButton_->Add<GenericPulse>()->pulse = false;
 }
@@ -199,8 +202,9 @@ void StorymodeMap::SetPlayButton() {
   // The levels are counted, and the films between them are not.
   const auto levelsSoFar = std::count_if(nodes_.begin(), nodes_.begin() + currentLevel_ + 1,
                                          [](const StorymodeNode& node) { return !node.video; });
-  levelName_->text = here.video ? here.level.name : fmt::format("{}. {}", levelsSoFar, here.level.name);
-  playButton_->SetText(here.video ? "Play video" : "Select Level");
+  const std::string name = LevelTitle(here.level.id, here.level.name);
+  levelName_->text = here.video ? name : fmt::format("{}. {}", levelsSoFar, name);
+  playButton_->SetText(AppText(here.video ? "Play video" : "Select Level"));
   playButton_->EnableButton();
 }
 

@@ -14,6 +14,8 @@
 #include "hub/maps/story_videos.h"
 #include "hub/menu/tiles.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
+#include "texts/text_reader.h"
 #include "topics/common/stored_values.h"
 #include "topics/words/spelling_words.h"
 
@@ -65,7 +67,7 @@ Ref<Object> AddOrbit(Ref<Node> page) {
 
 Ref<Object> NewScreen(Ref<Node> screens, const char* name, const std::string& heading) {
   const Ref<Object> screen = NewObject(screens, name);
-  kit::Heading(screen, heading);
+  kit::Heading(screen, AppText(heading));
   return screen;
 }
 
@@ -81,7 +83,7 @@ Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Nod
   map->Setup(std::move(levels), StoryVideos(App()));
   // On a sign over the planet's sky, in the planet's colour.
   const Colour colour = kit::ColoursOf(App().planetName).accent;
-  kit::Sign(screen, {16, 16.75}, {11, 1.7}, "Planet " + App().planetName, 10, colour);
+  kit::Sign(screen, {16, 16.75}, {11, 1.7}, AppText("Planet {}", App().planetName), 10, colour);
   return screen;
 }
 
@@ -108,7 +110,7 @@ Ref<Object> CardScreen(Ref<Node> screens, MapKind kind) {
   if (games.empty()) return {};
   std::vector<CardPage> pages = PagesOf(kind);
   if (pages.empty()) return {};
-  const Ref<Object> screen = NewScreen(screens, "CardMap", App().shortName + " Story");
+  const Ref<Object> screen = NewScreen(screens, "CardMap", AppText("{} Story", AppText(App().shortName)));
   const auto map = screen->Add<BasicStorymodeMap>();
   map->showsTrophies = kind == MapKind::Spelling;
   map->Setup(std::move(pages), std::move(games));
@@ -128,7 +130,7 @@ Ref<Object> MorphologyScreen(Ref<Node> screens) {
   std::vector<menu::Tile> tiles;
   for (const Levels& game : games) {
     const Picture screenshot = Screenshot(game);
-    tiles.push_back({game.name, screenshot ? screenshot : PlanetPicture(), kit::kPaper});
+    tiles.push_back({LevelTitle(game.id, game.name), screenshot ? screenshot : PlanetPicture(), kit::kPaper});
   }
   const auto buttons = menu::AddTiles(screen, tiles, kTileArea, {9, 7.4});
   for (size_t i = 0; i < games.size(); ++i) {

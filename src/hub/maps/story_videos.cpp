@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/sheet.h"
 
 namespace vorby::maps {
@@ -20,7 +21,7 @@ std::vector<StoryVideo> VideosWhere(Keeps keeps) {
   ForEachRow("catalogues/menus/story_videos", [&](const SheetRow& row) {
     if (!keeps(row)) return;
     StoryVideo video{.id = row.Text(1),
-                     .title = row.Text(3),
+                     .title = AppText(row.Text(3)),
                      .after = row.Cell(2),
                      .plot = static_cast<Plot>(row.Choice(4, {"arrival", "farewell"})),
                      .lines = row.List(5)};
