@@ -124,8 +124,8 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
                      [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
 }
 
-/// Every tab of the hub and every view of its Games page, a subject's menu, the home edition's menu, and the pet room
-/// with its shop, its games and its grown-ups' page.
+/// Every tab of the hub and every view of its Games page, a subject's menu with its duel pages, the home edition's
+/// menu, the multiplayer rooms, and the pet room with its shop, its games and its grown-ups' page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
@@ -149,6 +149,9 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu", {"Duels"}},
       {"App/Menu", {"Duels", "Results"}},
       {"App/Menu", {"Duels", "New Challenge"}},
+      {"_Game/Scenes/Lobby"},
+      {"_Game/Scenes/Lobby", {"Make a room"}},
+      {"_Game/Scenes/Lobby", {"Make a room", "Create"}},
       {"HomeApp/Levels/HomeMenu"},
       {"Vadoriraru/Zura"},
       {"Vadoriraru/Zura", {"Shop"}, PetThatPlays("mg1")},
