@@ -127,7 +127,7 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
 }
 
 /// Every tab of the hub and every view of its Games page, a subject's menu with its duel pages, the home edition's
-/// menu, the multiplayer rooms, the spelling test's pages, and the pet room with its shop, its games and its grown-ups'
+/// menu, the multiplayer rooms, the spelling tests' pages, and the pet room with its shop, its games and its grown-ups'
 /// page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
@@ -157,6 +157,8 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"_Game/Scenes/Lobby", {"Make a room", "Create"}},
       {"Levels/NewAssessment/NewSpelling/SpellingAssessments"},
       {"Levels/NewAssessment/NewSpelling/SpellingAssessments", {"Play", "LeaveTest"}},
+      {"Levels/Vadoriraru/SpellingSats/SatsLevel"},
+      {"Levels/Vadoriraru/SpellingSats/SatsLevel", {"Play"}},
       {"HomeApp/Levels/HomeMenu"},
       {"Vadoriraru/Zura"},
       {"Vadoriraru/Zura", {"Shop"}, PetThatPlays("mg1")},
