@@ -159,6 +159,8 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"Levels/NewAssessment/NewSpelling/SpellingAssessments", {"Play", "LeaveTest"}},
       {"Levels/Vadoriraru/SpellingSats/SatsLevel"},
       {"Levels/Vadoriraru/SpellingSats/SatsLevel", {"Play"}},
+      {"Levels/NewAssessment/NewAssessment/AssessmentLevel"},
+      {"Levels/NewAssessment/NewAssessment/AssessmentLevel", {"Play"}},
       {"HomeApp/Levels/HomeMenu"},
       {"Vadoriraru/Zura"},
       {"Vadoriraru/Zura", {"Shop"}, PetThatPlays("mg1")},
