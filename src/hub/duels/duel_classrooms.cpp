@@ -4,6 +4,7 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::menu {
 namespace {
@@ -47,7 +48,8 @@ void DuelClassrooms::SetupClassroomScreen(std::vector<ClassroomData> classrooms)
         NameButton(classroomList_->content, place, 8.4f, loadedClassrooms_[index].name, "stock/school")
             ->OnTap(this, &DuelClassrooms::OpenPupilList, index));
   }
-  notice_->text = loadedClassrooms_.empty() ? "We could not find your school's classes." : "First tap a class.";
+  notice_->text =
+      AppText(loadedClassrooms_.empty() ? "We could not find your school's classes." : "First tap a class.");
   notice_->SetActive(true);
 }
 
@@ -65,7 +67,7 @@ void DuelClassrooms::OpenPupilList(int index) {
                pupil.username, kFaces[pupil.id % std::size(kFaces)])
         ->OnTap([choose = onChosen_, pupil] { choose(pupil); });
   }
-  notice_->text = "There is nobody else in this class.";
+  notice_->text = AppText("There is nobody else in this class.");
   notice_->SetActive(listed == 0);
 }
 

@@ -11,6 +11,7 @@
 #include "hub/widgets.h"
 #include "service/fetch_state.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::menu {
@@ -95,7 +96,7 @@ void DuelManager::Build() {
   picker_->Build([self = Ref(this)](const Pupil& pupil) { self->HandlePupilChosen(pupil); });
 
   loadingSpinner_ = kit::Overlay(this, "LoadingSpinner");
-  const Ref<Label> sign = kit::Sign(loadingSpinner_, {16, 7.5}, {15, 3}, "Sending your challenge...");
+  const Ref<Label> sign = kit::Sign(loadingSpinner_, {16, 7.5}, {15, 3}, AppText("Sending your challenge..."));
   kit::KeepMoving(AddSprite(sign, "stock/crossed-swords", {0, 4}, 3.5f), kit::Motion::Sway);
   loadingSpinner_->SetActive(false);
 }
@@ -105,23 +106,24 @@ void DuelManager::BuildChallenges() {
   const Ref<Panel> side = challenges_.side;
   kit::Vorby(side, {-2.3, 2.4}, 3.7f);
   kit::Yunna(side, {2.3, 2.4}, 3.7f, {.facing = kit::Facing::Left});
-  AddLabel(side, "You and a friend each play for 90 seconds. The most right answers wins!", {0, 0.3},
+  AddLabel(side, AppText("You and a friend each play for 90 seconds. The most right answers wins!"), {0, 0.3},
            {.size = 6.5f, .box = {7.6, 3.6}, .bold = false});
-  newChallenge_ = kit::Button(side, {0, -2.9}, "New Challenge", {.size = kSideButtonSize, .colour = kit::kGo})
+  newChallenge_ = kit::Button(side, {0, -2.9}, AppText("New Challenge"),
+                              {.size = kSideButtonSize, .colour = kit::kGo, .name = "New Challenge"})
                       ->OnTap(menu_, &ZavadMainMenus::OpenDuelClassesScreen);
-  kit::Button(side, {0, -5.4}, "Results", {.size = kSideButtonSize, .icon = "stock/trophy"})
+  kit::Button(side, {0, -5.4}, AppText("Results"), {.size = kSideButtonSize, .icon = "stock/trophy", .name = "Results"})
       ->OnTap(menu_, &ZavadMainMenus::OpenDuelsResults);
 }
 
 void DuelManager::BuildHistory() {
   history_ = ListPage::Create(menu_->pages.at(Page::DuelResults));
   AddSprite(AddOval(history_.side, {0, 2.9}, {6.2, 6.2}, kWhite), "stock/trophy", {}, 4.2f);
-  AddLabel(history_.side, "Total wins", {0, -1.6}, {.size = 9});
+  AddLabel(history_.side, AppText("Total wins"), {0, -1.6}, {.size = 9});
   totalWinsText_ = AddLabel(history_.side, "", {0, -4}, {.size = 28, .name = "TotalWins"});
 }
 
 void DuelManager::OnDuelsMenuOpened() {
-  challenges_.Clear("Looking for your duels...");
+  challenges_.Clear(AppText("Looking for your duels..."));
   newChallenge_->DisableButton();
   Refresh();
 }
@@ -138,7 +140,7 @@ Routine DuelManager::FetchAndDisplayDuels() {
 
 void DuelManager::DisplayDuels() {
   ZavadSave& save = *ZavadSave::save;
-  challenges_.Clear(EmptyText(Listing::Duels, "You have no duels just now. Challenge a friend!"));
+  challenges_.Clear(AppText(EmptyText(Listing::Duels, "You have no duels just now. Challenge a friend!")));
   int active = 0;
   for (const DuelData& duel : save.currentDuelsResult) {
     if (duel.is_complete || std::to_string(duel.galaxy_id) != save.GetCurrentGalaxyId()) continue;
@@ -151,30 +153,36 @@ void DuelManager::DisplayDuels() {
 void DuelManager::SetupDuelSlotUI(const DuelData& duel) {
   constexpr Vec2 kButton{3.5, 1.7};
   DuelSlot slot = SlotFor(duel, ZavadSave::save->pInfo.pupil_id);
-  if (DuelResultIsWaiting(duel.id)) slot = {slot.text, "We will send your score to your school soon."};
-  const Ref<Node> row = challenges_.AddRow("stock/crossed-swords", slot.text, slot.hint);
+  if (DuelResultIsWaiting(duel.id)) slot = {slot.text, AppText("We will send your score to your school soon.")};
+  const Ref<Node> row = challenges_.AddRow("stock/crossed-swords", slot.text, AppText(slot.hint));
   if (!slot.accept.empty()) {
-    kit::Button(row, {4.2, 0.1}, slot.accept, {.size = kButton, .colour = kit::kGo, .fontSize = 7})
+    kit::Button(row, {4.2, 0.1}, AppText(slot.accept),
+                {.size = kButton, .colour = kit::kGo, .fontSize = 7, .name = slot.accept})
         ->OnTap(this, &DuelManager::AcceptDuel, duel.id);
   }
   if (!slot.ignore.empty()) {
-    kit::Button(row, {8, 0.1}, slot.ignore, {.size = kButton, .colour = kit::kStop, .fontSize = 7})
+    kit::Button(row, {8, 0.1}, AppText(slot.ignore),
+                {.size = kButton, .colour = kit::kStop, .fontSize = 7, .name = slot.ignore})
         ->OnTap(this, &DuelManager::DeclineDuel, duel.id);
   }
 }
 
 void DuelManager::LoadDuelHistoryTable() {
   ZavadSave& save = *ZavadSave::save;
-  history_.Clear(EmptyText(Listing::Duels, "Your finished duels will show here."));
+  history_.Clear(AppText(EmptyText(Listing::Duels, "Your finished duels will show here.")));
   int wins = 0;
   for (const DuelData& duel : save.currentDuelsResult) {
     if (!duel.is_complete) continue;
     const DuelOutcome outcome = OutcomeOf(duel, save.pInfo.pupil_id);
     const ZavadApp* app = save.AppOfGalaxy(duel.galaxy_id);
-    const Ref<Node> row = history_.AddRow(app ? app->appIcon : "stock/crossed-swords", outcome.opponent,
-                                          fmt::format("You got {}. They got {}.", outcome.own, outcome.theirs),
-                                          outcome.won() ? Hex(0xC8F5DF) : kit::kPaper);
-    AddLabel(row, outcome.result(), {7.5, 0}, {.size = 11, .colour = outcome.won() ? kit::kGoText : kit::kSoftText});
+    const Ref<Node> row = history_.AddRow(
+        app ? app->appIcon : "stock/crossed-swords", outcome.opponent,
+        AppText("You got {}. They got {}.", {std::to_string(outcome.own), std::to_string(outcome.theirs)}),
+        outcome.won() ? Hex(0xC8F5DF) : kit::kPaper);
+    const Ref<Label> result =
+        AddLabel(row, AppText(outcome.result()), {7.5, 0},
+                 {.size = 11, .colour = outcome.won() ? kit::kGoText : kit::kSoftText, .box = {4.8, 1.6}});
+    result->wrap = false;
     if (outcome.won()) ++wins;
   }
   totalWinsText_->text = wins > 0 || StateOf(Listing::Duels) == FetchState::Came ? std::to_string(wins) : "–";
@@ -217,10 +225,10 @@ void DuelManager::OnDuelCreationFailed(const std::string& errorMessage) {
   menu_->OpenDuelsMenu();
   kit::ShowMessageBox(this,
                       {.name = "DuelFailed",
-                       .title = "That did not work",
-                       .message = "Please try again in a little while.",
+                       .title = AppText("That did not work"),
+                       .message = AppText("Please try again in a little while."),
                        .buttons = {.size = {6, 2}}},
-                      {{"OK", kit::kGo}});
+                      {{AppText("OK"), kit::kGo}});
 }
 
 void DuelManager::ListMessages(Messages& messages) const {

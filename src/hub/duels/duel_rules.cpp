@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "texts/app_words.h"
+
 namespace vorby::menu {
 namespace {
 
@@ -31,8 +33,8 @@ DuelSlot SlotFor(const DuelData& duel, int ownId) {
   if (duel.scores.size() >= kPlayers) return {name, "You have both played."};
   const bool played = std::any_of(duel.scores.begin(), duel.scores.end(),
                                   [&](const DuelScoreData& score) { return score.pupil_id == ownId; });
-  return {name + " - In Progress", played ? "Waiting for them to play." : "It is your turn.", played ? "" : "Play",
-          "Cancel"};
+  return {AppText("{} - In Progress", name), played ? "Waiting for them to play." : "It is your turn.",
+          played ? "" : "Play", "Cancel"};
 }
 
 DuelOutcome OutcomeOf(const DuelData& duel, int ownId) {

@@ -31,7 +31,7 @@ Ref<Object> NewPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::str
 Ref<Object> InnerPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::string heading, Page back = Page::Home) {
   const Ref<Object> page = NewPage(scene, menu, which, heading + " Page");
   AddPanel(page, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.62f));
-  kit::Heading(page, std::move(heading));
+  kit::Heading(page, AppText(heading));
   KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(menu, &ZavadMainMenus::Open, back);
   return page;
 }
@@ -63,7 +63,7 @@ void AddStoryPage(Scene& scene, Ref<ZavadMainMenus> menu) {
 }
 
 void AddDuelPages(Scene& scene, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
-  InnerPage(scene, menu, Page::Duels, app.shortName + " Challenges");
+  InnerPage(scene, menu, Page::Duels, AppText("{} Challenges", AppText(app.shortName)));
   InnerPage(scene, menu, Page::DuelResults, "Results", Page::Duels);
   InnerPage(scene, menu, Page::DuelClasses, "Choose your opponent", Page::Duels);
   menu->duelTopics = InnerPage(scene, menu, Page::DuelTopics, "Choose the duel's topics", Page::DuelClasses)

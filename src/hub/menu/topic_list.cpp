@@ -11,6 +11,7 @@
 #include "hub/menu/tiles.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/common/stored_values.h"
 
@@ -55,9 +56,9 @@ Ref<GenericMenus> TickRow(Ref<Node> parent, Vec2 centre, float width, std::strin
 Colour ColourFor(bool ticked) { return ticked ? kit::kAttention : kit::kCalm; }
 
 std::string CountInWords(size_t count, Purpose purpose) {
-  if (count > 0) return fmt::format("{} {} chosen", count, count == 1 ? "topic" : "topics");
-  if (purpose == Purpose::Duel) return fmt::format("Choose 1 to {} topics", GenericSelectedTopics::kMostDuelTopics);
-  return purpose == Purpose::Learn ? "Choose a topic" : "Choose your topics";
+  if (count > 0) return AppCount("{} {one:topic|other:topics} chosen", static_cast<int>(count));
+  if (purpose == Purpose::Duel) return AppCount("Choose 1 to {} topics", GenericSelectedTopics::kMostDuelTopics);
+  return AppText(purpose == Purpose::Learn ? "Choose a topic" : "Choose your topics");
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void GenericSelectedTopics::Setup(Purpose purpose, std::function<void()> play) {
   list_ = kit::ScrollList(card, {0, -0.95}, {kCardSize.x - 0.5f, 9.6});
 
   count_ = AddLabel(kit::Pill(this, {16.8, 1.6}, {12, 1.7}), "", {}, {.colour = kWhite, .name = "Count"});
-  playButton_ = AddPlayButton(this, purpose == Purpose::Duel ? "Challenge" : "Play");
+  playButton_ = AddPlayButton(this, AppText(purpose == Purpose::Duel ? "Challenge" : "Play"));
   playButton_->OnTap(this, &GenericSelectedTopics::Play)->Add<GenericPulse>()->pulse = false;
   OpenTopic(OwnLevel(purpose));
 }
@@ -87,7 +88,9 @@ void GenericSelectedTopics::AddLevelButtons() {
   for (int level = 1; level <= topics::kLevels; ++level) {
     const int slot = level - 1;
     const Vec2 place = kFirstLevel + Vec2{slot % 2 * kLevelStep.x, slot / 2 * kLevelStep.y};
-    const auto button = kit::Button(this, place, fmt::format("Level {}", level), {.size = kLevelSize});
+    const std::string name = fmt::format("Level {}", level);
+    const auto button =
+        kit::Button(this, place, AppText("Level {}", std::to_string(level)), {.size = kLevelSize, .name = name});
     levelButtons_.push_back(button->OnTap(this, &GenericSelectedTopics::OpenTopic, level));
     const std::string reason = WhyClosed(level, purpose_);
     if (reason.empty()) continue;
@@ -107,7 +110,7 @@ void GenericSelectedTopics::AddTopicButton(int index) {
 void GenericSelectedTopics::OpenTopic(int level) {
   if (purpose_ == Purpose::Duel) UnselectEverything();
   openLevel_ = level;
-  listTitle_->text = fmt::format("Level {} topics", level);
+  listTitle_->text = AppText("Level {} topics", std::to_string(level));
   for (int other = 1; other <= topics::kLevels; ++other) {
     levelButtons_[other - 1]->SetToggled(other == level);
     levelButtons_[other - 1]->SetColour(other == level ? kit::kAttention : kit::kPaper);
@@ -179,7 +182,7 @@ void GenericSelectedTopics::ShowSelection() {
   }
   selectAll_->SetColour(ColourFor(AllSelected()));
   count_->text = CountInWords(selectedTopics_.size(), purpose_);
-  if (selectedTopics_.empty()) return playButton_->DisableButton("Choose a topic first.");
+  if (selectedTopics_.empty()) return playButton_->DisableButton(AppText("Choose a topic first."));
   playButton_->EnableButton();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/cursor.h"
 #include "engine/render/collage.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
 
 namespace vorby::multiplayer {
 namespace {
@@ -51,7 +52,7 @@ void CanvasUtilities::Update() {
 void CanvasUtilities::OnDestroy() { device::UseUsualCursor(); }
 
 void CanvasUtilities::ShowLoader(std::string text) {
-  loaderText_->text = std::move(text);
+  loaderText_->text = AppText(text);
   loader_->SetActive(true);
   loader_->SetOpacity(0);
   loaderFade_.Stop();
@@ -59,7 +60,7 @@ void CanvasUtilities::ShowLoader(std::string text) {
 }
 
 void CanvasUtilities::ShowError(std::string text) {
-  errorText_->text = std::move(text);
+  errorText_->text = AppText(text);
   errorFlash_.Stop();
   errorFlash_ = StartRoutine(FlashError());
 }

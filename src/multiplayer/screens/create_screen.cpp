@@ -11,6 +11,7 @@
 #include "framework/kit/panels.h"
 #include "multiplayer/lines.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::multiplayer {
@@ -24,7 +25,7 @@ constexpr float kCaptionX = -9, kFieldX = -3, kFirstRow = 3.6f, kRowPitch = 2.4f
 /// Adds a row's caption, and gives the middle of a field of that width beside it.
 Vec2 AddRow(Ref<Node> card, int row, const char* caption, float fieldWidth = kFieldSize.x) {
   const float y = kFirstRow - row * kRowPitch;
-  AddLabel(card, caption, {kCaptionX, y}, {.align = Align::Left});
+  AddLabel(card, AppText(caption), {kCaptionX, y}, {.align = Align::Left});
   return {kFieldX + fieldWidth / 2, y};
 }
 
@@ -33,17 +34,18 @@ Vec2 AddRow(Ref<Node> card, int row, const char* caption, float fieldWidth = kFi
 void CreateLobbyScreen::Build() {
   constexpr float kNumberWidth = 4, kDialWidth = 2;
   const ZavadSave& save = *ZavadSave::save;
-  kit::Heading(this, "Make a room");
+  kit::Heading(this, AppText("Make a room"));
   back = KeepToEdges(kit::BackButton(this), {-1, 0});
   planet_ = kit::Prop(this, SubjectPicture(0), {4.8, 9.6}, 5, kit::Motion::Bob);
   kit::Vorby(this, {4.8, 1.6}, 6.6f);
-  kit::Button(this, {19.6, 2.4}, "Create",
-              {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/tick", .fontSize = 11})
+  kit::Button(this, {19.6, 2.4}, AppText("Create"),
+              {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/tick", .fontSize = 11, .name = "Create"})
       ->OnTap(this, &CreateLobbyScreen::OnCreateClicked);
 
   const Ref<Panel> card = kit::Card(this, {19.6, 9.9}, {20, 10.4});
-  typeDropdown_ = kit::Dropdown(card, AddRow(card, 0, "Subject"), kFieldSize,
-                                {Constants::GameTypes.begin(), Constants::GameTypes.end()});
+  std::vector<std::string> subjects;
+  for (const char* subject : Constants::GameTypes) subjects.push_back(AppText(subject));
+  typeDropdown_ = kit::Dropdown(card, AddRow(card, 0, "Subject"), kFieldSize, std::move(subjects));
   typeDropdown_->button->SetColour(kit::kCalm);
   typeDropdown_->SetSelected(std::clamp<int>(save.currentApp, 0, Constants::GameTypes.size() - 1));
   typeDropdown_->onSelect = [self = Ref(this)](int) { self->ShowSubject(); };
@@ -67,7 +69,7 @@ int CreateLobbyScreen::Difficulty() const {
 void CreateLobbyScreen::ShowSubject() {
   planet_->picture = SubjectPicture(typeDropdown_->selectedItemIndex());
   dial_->Show(Difficulty());
-  level_->text = fmt::format("Your level: {}", Difficulty());
+  level_->text = AppText("Your level: {}", std::to_string(Difficulty()));
 }
 
 void CreateLobbyScreen::OnCreateClicked() {
@@ -78,7 +80,7 @@ void CreateLobbyScreen::OnCreateClicked() {
   if (chosen.Name.empty()) return canvas_->ShowError(TextManager::GetText(line::kNeedsName));
   if (chosen.MaxPlayers < kFewestPlayers || chosen.MaxPlayers > kMostPlayers) {
     return canvas_->ShowError(
-        fmt::format(fmt::runtime(TextManager::GetText(line::kNeedsSize)), kFewestPlayers, kMostPlayers));
+        fmt::format(fmt::runtime(AppText(TextManager::GetText(line::kNeedsSize))), kFewestPlayers, kMostPlayers));
   }
   LobbyCreated(chosen);
 }

@@ -8,6 +8,7 @@
 #include "framework/kit/panels.h"
 #include "multiplayer/lines.h"
 #include "pet/look/zura_vorby.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::multiplayer {
@@ -32,7 +33,7 @@ void LobbyRoomPanel::Build(Ref<Node> face) {
 
 void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
   ShowName(nameText_, lobby.name);
-  typeText_->text = Constants::GameTypes.at(lobby.gameType());
+  typeText_->text = AppText(Constants::GameTypes.at(lobby.gameType()));
   planet_->picture = SubjectPicture(lobby.gameType());
   dial_->Show(lobby.difficulty());
   playerCountText_->text = fmt::format("{}/{}", lobby.players.size(), lobby.max_players);
@@ -41,16 +42,17 @@ void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
 void MainLobbyScreen::Build() {
   // On a taller screen the heading keeps to its top, the sign and the button to its corners, and the list grows
   // between them.
-  KeepToEdges(kit::Heading(this, "Multiplayer"), {0, 1});
+  KeepToEdges(kit::Heading(this, AppText("Multiplayer")), {0, 1});
   back = KeepToEdges(kit::BackButton(this), {-1, 1});
   const Ref<Label> welcome =
-      kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, TextManager::GetText(line::kWelcome), 7, kit::kCalm);
+      kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, AppText(TextManager::GetText(line::kWelcome)), 7, kit::kCalm);
   KeepToEdges(welcome->GetInParents<Panel>()->object(), {-1, 1});
   kit::Prop(this, "stock/chequered-flag", {7.7, 4.2}, 3.2f, kit::Motion::Sway);
   pet::DressedPet(this, {4, 4}, 5.4f);
-  create = KeepToEdges(
-      kit::Button(this, {4.9, 2}, "Make a room", {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus"}),
-      {-1, -1});
+  create =
+      KeepToEdges(kit::Button(this, {4.9, 2}, AppText("Make a room"),
+                              {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus", .name = "Make a room"}),
+                  {-1, -1});
 
   card_ = kit::Card(this, {20.4, 8}, kCardSize);
   list_ = kit::ScrollList(card_, {}, kCardSize - kListInset);
@@ -60,7 +62,7 @@ void MainLobbyScreen::Build() {
 
 void MainLobbyScreen::OnEnable() {
   Show({});
-  noLobbiesText_->text = TextManager::GetText(line::kLooking);
+  noLobbiesText_->text = AppText(TextManager::GetText(line::kLooking));
   FetchSoon();
 }
 
@@ -78,7 +80,7 @@ void MainLobbyScreen::LateUpdate() {
 Routine MainLobbyScreen::FetchLobbies() {
   std::optional<std::vector<Lobby>> lobbies;
   co_await matchmaking_->GatherLobbies(lobbies);
-  noLobbiesText_->text = TextManager::GetText(lobbies ? line::kNoLobbies : line::kUnreachable);
+  noLobbiesText_->text = AppText(TextManager::GetText(lobbies ? line::kNoLobbies : line::kUnreachable));
   if (lobbies) Show(*lobbies);
 }
 

@@ -11,6 +11,7 @@
 #include "multiplayer/screens/pieces.h"
 #include "pet/look/avatar.h"
 #include "pet/look/zura_vorby.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::multiplayer {
@@ -44,7 +45,7 @@ void LobbyPlayerPanel::SetupCard(const LobbyPlayer& player, bool isHost, int tur
 void LobbyPlayerPanel::ShowReady(bool ready) {
   if (ready && !tick_->activeSelf()) PlayEffect("pop");
   tick_->SetActive(ready);
-  statusText_->text = ready ? "Ready" : "Waiting";
+  statusText_->text = AppText(ready ? "Ready" : "Waiting");
   // The usual green is too faint on the blue of the pupil's own card.
   statusText_->colour = ready ? kit::kGoText.Darker(0.15f) : kit::kSoftText;
 }
@@ -58,7 +59,7 @@ Routine LobbyPlayerPanel::SetPlayerIcon(std::string costume, int turn) {
 }
 
 void RoomScreen::Build() {
-  leave = kit::Button(this, {3, 16.6}, "Leave", {.size = {4.8, 1.7}, .icon = "art/ui/back"});
+  leave = kit::Button(this, {3, 16.6}, AppText("Leave"), {.size = {4.8, 1.7}, .icon = "art/ui/back", .name = "Leave"});
   leave->hotkey = "escape";
   title_ = AddNameLabel(this, {16, 16.6}, {.size = 13, .colour = kWhite, .box = {19, 2}, .name = "RoomTitle"});
   const Ref<Panel> strip = kit::Pill(this, {16, 14.7}, {26, 1.5});
@@ -67,13 +68,16 @@ void RoomScreen::Build() {
   waitingText_ = AddLabel(strip, "", {12.3, 0}, {.colour = kWhite, .align = Align::Right, .name = "Waiting"});
   list_ = kit::ScrollList(this, {16, 8.65}, kListSize);
 
-  kit::Sign(this, {11.2, 1.9}, {20.4, 2.6}, TextManager::GetText(line::kHowToPlay), 7.5f, kit::kCalm);
+  kit::Sign(this, {11.2, 1.9}, {20.4, 2.6}, AppText(TextManager::GetText(line::kHowToPlay)), 7.5f, kit::kCalm);
   kit::ButtonStyle style{.size = {8.8, 2.6}, .colour = kit::kAttention, .icon = "art/ui/tick", .fontSize = 11};
-  readyButton_ = kit::Button(this, kButtonPlace, "I'm ready!", style)->OnTap(this, &RoomScreen::OnReadyClicked);
+  style.name = "I'm ready!";
+  readyButton_ =
+      kit::Button(this, kButtonPlace, AppText("I'm ready!"), style)->OnTap(this, &RoomScreen::OnReadyClicked);
   style.colour = kit::kGo;
   style.icon = "art/ui/play";
-  start = kit::Button(this, kButtonPlace, "Start", style);
-  hint_ = AddLabel(this, TextManager::GetText(line::kWaitingForHost), kButtonPlace,
+  style.name = "Start";
+  start = kit::Button(this, kButtonPlace, AppText("Start"), style);
+  hint_ = AddLabel(this, AppText(TextManager::GetText(line::kWaitingForHost)), kButtonPlace,
                    {.size = 6, .colour = kWhite, .box = {9.4, 2.8}, .bold = false, .name = "Hint"});
 }
 
@@ -86,10 +90,11 @@ void RoomScreen::OnEnable() {
 void RoomScreen::Reconcile(const Lobby& lobby, int myId) {
   ShowName(title_, lobby.name);
   if (lobby.playable()) {
-    subject_->text = Constants::GameTypes.at(lobby.gameType());
+    subject_->text = AppText(Constants::GameTypes.at(lobby.gameType()));
     planet_->picture = SubjectPicture(lobby.gameType());
   }
-  waitingText_->text = fmt::format("Waiting on players... {}/{}", lobby.players.size(), lobby.max_players);
+  waitingText_->text =
+      AppText("Waiting on players... {}/{}", {std::to_string(lobby.players.size()), std::to_string(lobby.max_players)});
   ReconcileCards(lobby, myId);
   LayOutCards();
   const bool allReady = std::all_of(lobby.players.begin(), lobby.players.end(), std::mem_fn(&LobbyPlayer::ready));

@@ -4,6 +4,7 @@
 #include "multiplayer/lines.h"
 #include "multiplayer/orchestrator.h"
 #include "multiplayer/players.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/common/stored_values.h"
 #include "topics/hosts/practice_game.h"
@@ -52,11 +53,13 @@ class MultiplayerRace : public Component {
     if (game_->ended()) return;
     SetTimeScale(0);
     const kit::MessageBoxOptions words{.name = "MultiplayerBox",
-                                       .title = "The race has stopped",
-                                       .message = TextManager::GetText(multiplayer::line::kCarryOnAlone),
+                                       .title = AppText("The race has stopped"),
+                                       .message = AppText(TextManager::GetText(multiplayer::line::kCarryOnAlone)),
                                        .size = {20, 9.5}};
-    const kit::MessageChoice quit{"Quit", kit::kStop, Call(game_, &GenericZavadGameSetup::ExitGame)};
-    const kit::MessageChoice carryOn{"Continue", kit::kGo, Call(this, &MultiplayerRace::Continue)};
+    const kit::MessageChoice quit{
+        AppText("Quit"), kit::kStop, Call(game_, &GenericZavadGameSetup::ExitGame), {}, "Quit"};
+    const kit::MessageChoice carryOn{
+        AppText("Continue"), kit::kGo, Call(this, &MultiplayerRace::Continue), {}, "Continue"};
     box_ = kit::ShowMessageBox({}, words, {quit, carryOn}).root;
   }
 

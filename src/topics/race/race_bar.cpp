@@ -4,6 +4,7 @@
 
 #include "framework/kit/layout.h"
 #include "framework/kit/palette.h"
+#include "texts/app_words.h"
 #include "topics/race/ranking.h"
 
 namespace vorby::topics {
@@ -61,7 +62,7 @@ void RaceBar::LateUpdate() {
     icon.root->SetOpacity(players[i]->racing() || players[i]->finished() ? 1 : kGoneOpacity);
     icon.picture->picture = players[i]->avatar();
     icon.label->SetActive(!inCrowd);
-    icon.label->text = i == own ? "You" : std::to_string(scores[i]);
+    icon.label->text = i == own ? AppText("You") : std::to_string(scores[i]);
   }
 }
 

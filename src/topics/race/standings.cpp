@@ -5,6 +5,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
 #include "multiplayer/screens/pieces.h"
+#include "texts/app_words.h"
 #include "texts/number_words.h"
 #include "topics/race/ranking.h"
 
@@ -36,7 +37,7 @@ void Standings::LateUpdate() {
   const std::vector<Ref<multiplayer::PlayerController>>& players = manager_->players();
   while (rows_.size() < players.size()) rows_.push_back(NewRow(players[rows_.size()] == manager_->own()));
   const bool settled = std::none_of(players.begin(), players.end(), [](auto player) { return player->racing(); });
-  title_->text = settled ? "Final places" : "Still racing...";
+  title_->text = AppText(settled ? "Final places" : "Still racing...");
 
   const std::vector<int> scores = manager_->scores();
   float y = -kRowPitch / 2;
@@ -44,7 +45,7 @@ void Standings::LateUpdate() {
     Row& row = rows_[i];
     row.root->SetLocalPosition({-0.1f, std::exchange(y, y - kRowPitch)});
     row.picture->picture = players[i]->avatar();
-    row.place->text = Ordinal(PlaceOf(scores[i], scores));
+    row.place->text = PlaceText(PlaceOf(scores[i], scores));
     row.score->text = std::to_string(scores[i]);
     if (row.shownName != players[i]->username())
       multiplayer::ShowName(row.name, row.shownName = players[i]->username());

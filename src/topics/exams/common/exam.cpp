@@ -8,6 +8,7 @@
 #include "framework/scene_change.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::exams {
 
@@ -48,12 +49,14 @@ void Exam::ShowNotAvailable() {
 
 void Exam::AskToLeave() {
   const kit::MessageBoxOptions words{.name = "LeaveDialog",
-                                     .title = "Leave the test?",
-                                     .message = "Your answers will not be saved.",
+                                     .title = AppText("Leave the test?"),
+                                     .message = AppText("Your answers will not be saved."),
                                      .size = {17, 8.6},
                                      .buttons = {.size = kPageButtonSize, .fontSize = kPageButtonFontSize},
                                      .pitch = kButtonPitch};
-  kit::ShowMessageBox(desk, words, {{"Leave", kit::kStop, Call(this, &Exam::ExitGame)}, {"Carry on", kit::kGo}});
+  kit::ShowMessageBox(desk, words,
+                      {{AppText("Leave"), kit::kStop, Call(this, &Exam::ExitGame), {}, "Leave"},
+                       {AppText("Carry on"), kit::kGo, {}, {}, "Carry on"}});
 }
 
 void Exam::ExitGame() {
@@ -75,9 +78,10 @@ void Exam::Finish(Ending ending) {
 }
 
 void Exam::ShowEndPage(const Ending& ending) {
-  const std::string coins = ending.coins > 0 ? fmt::format("\nYou earned {} coins.", ending.coins) : "";
+  const std::string coins =
+      ending.coins > 0 ? "\n" + AppCount("You earned {} {one:coin|other:coins}.", ending.coins) : "";
   const Ref<Object> page =
-      MessagePage({}, "EndScreen", ending.score.empty() ? "All done!" : ending.score, ending.message + coins);
+      MessagePage({}, "EndScreen", ending.score.empty() ? "All done!" : ending.score, AppText(ending.message) + coins);
   Vec2 place = LastButtonPlace(1 + ending.playAgain + !feedback.empty());
   PageButton(page, place, "Exit", kit::kGo)->OnTap(this, &Exam::ExitGame)->hotkey = "escape";
   if (ending.playAgain) {

@@ -6,6 +6,7 @@
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 
 namespace vorby::exams {
 namespace {
@@ -42,8 +43,8 @@ Ref<Object> MessagePage(Ref<Node> parent, std::string name, std::string title, s
   page->SetName(std::move(name));
   AddOval(page, {-8.8, 1.2}, {6, 6}, kit::kCalm);
   AddSprite(page, "art/characters/vorby", {-8.8, 1.5}, 6);
-  AddLabel(page, std::move(title), {kWordsX, 4.4}, {.size = 14, .box = {17, 2.4}, .name = "Title"});
-  AddLabel(page, std::move(message), {kWordsX, 0.2}, {.size = 9, .box = {16.4, 5.8}, .bold = false, .name = "Message"});
+  AddLabel(page, AppText(title), {kWordsX, 4.4}, {.size = 14, .box = {17, 2.4}, .name = "Title"});
+  AddLabel(page, AppText(message), {kWordsX, 0.2}, {.size = 9, .box = {16.4, 5.8}, .bold = false, .name = "Message"});
   return page;
 }
 
@@ -52,8 +53,8 @@ Vec2 LastButtonPlace(int buttons) {
 }
 
 Ref<GenericMenus> PageButton(Ref<Node> page, Vec2 position, std::string text, Colour colour) {
-  return kit::Button(page, position, std::move(text),
-                     {.size = kPageButtonSize, .colour = colour, .fontSize = kPageButtonFontSize});
+  return kit::Button(page, position, AppText(text),
+                     {.size = kPageButtonSize, .colour = colour, .fontSize = kPageButtonFontSize, .name = text});
 }
 
 void PressWithReturn(Ref<GenericMenus> button) {
@@ -68,7 +69,8 @@ void AddNextRoundButton(Ref<Node> page, std::function<void()> beginRound) {
 }
 
 std::string RoundPassedMessage(int round) {
-  return fmt::format("Congratulation on completing round {}.\n Press start to begin the next round.", round);
+  return AppText("Congratulation on completing round {}.\n Press start to begin the next round.",
+                 std::to_string(round));
 }
 
 void Tally::Show(int right, int wrong) const {

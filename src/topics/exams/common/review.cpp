@@ -4,6 +4,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
+#include "texts/app_words.h"
 #include "topics/exams/common/pages.h"
 
 namespace vorby::exams {
@@ -48,9 +49,9 @@ void AddRow(Ref<CustomScrollView> list, const FeedbackObject& item) {
 void ShowFeedback(const std::vector<FeedbackObject>& feedback) {
   const Ref<Object> screen = kit::Overlay({}, "Review");
   const Ref<Panel> card = kit::Card(screen, kStageCentre, {30.4, 16.8});
-  AddLabel(card, "Let's look at these again", {0, 7.1}, {.size = 11});
+  AddLabel(card, AppText("Let's look at these again"), {0, 7.1}, {.size = 11});
   for (const Column& column : kColumns) {
-    AddLabel(card, column.heading, {column.x, 5.1}, {.size = 7.5f, .colour = column.colour});
+    AddLabel(card, AppText(column.heading), {column.x, 5.1}, {.size = 7.5f, .colour = column.colour});
   }
   const Ref<CustomScrollView> list = kit::ScrollList(card, {0, -1.7}, kListSize);
   for (const FeedbackObject& item : feedback) AddRow(list, item);

@@ -5,6 +5,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
 #include "topics/exams/papers/inputs.h"
 #include "topics/exams/papers/shelf.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kConfidenceFaces[] = {"stock/worried-face", "stock/confuse
 /// The sheet under the overview and the question about confidence.
 Ref<Panel> WholeCard(Ref<Node> page, std::string heading) {
   const Ref<Panel> card = kit::Card(page, {16, 8.1}, {28, 14.2});
-  AddLabel(card, std::move(heading), {0, 5.1}, {.size = 10, .box = {26, 2.8}});
+  AddLabel(card, AppText(heading), {0, 5.1}, {.size = 10, .box = {26, 2.8}});
   return card;
 }
 
@@ -30,11 +31,15 @@ std::optional<Introduction> PagedPaper::Open(Paper paper, std::string title, std
   if (paper_.questions.empty()) return std::nullopt;
   playerAnswers_.resize(questionCount());
   timeCount_ = paper_.Timer;
-  const std::string time = paper_.Timer > 0 ? fmt::format(" and you have {} minutes", (paper_.Timer + 59) / 60) : "";
-  return Introduction{std::move(title),
-                      fmt::format("There are {} questions{}. {}, then tap Next. You can go back to any answer "
-                                  "before you hand in.",
-                                  questionCount(), time, howToAnswer)};
+  const std::string count = std::to_string(questionCount()), minutes = std::to_string((paper_.Timer + 59) / 60);
+  const std::string how = AppText(std::string(howToAnswer));
+  return Introduction{AppText(title),
+                      paper_.Timer > 0 ? AppText("There are {} questions and you have {} minutes. {}, then tap Next. "
+                                                 "You can go back to any answer before you hand in.",
+                                                 {count, minutes, how})
+                                       : AppText("There are {} questions. {}, then tap Next. You can go back to any "
+                                                 "answer before you hand in.",
+                                                 {count, how})};
 }
 
 void PagedPaper::Begin() {
@@ -68,7 +73,7 @@ void PagedPaper::SetPage(int page) {
   ClearPage();
   if (!onQuestion) return ShowOverview();
 
-  questionNumber->text = fmt::format("Question {} / {}", page + 1, questionCount());
+  questionNumber->text = AppText("Question {} / {}", {std::to_string(page + 1), std::to_string(questionCount())});
   FillPage(page_, paper_.questions[page], playerAnswers_[page],
            [self = Ref(this), page](const std::string& answer) { self->playerAnswers_[page] = answer; });
 }
@@ -95,15 +100,16 @@ void PagedPaper::ShowOverview() {
 
 void PagedPaper::Submit() { paper_.Topic.empty() ? EndGame(kCompletedMessage) : AskForConfidence(); }
 
-std::string PagedPaper::ConfidenceQuestion() const {
-  return fmt::format("How confident do you feel with {}? (1 not confident - 5 very confident)", paper_.Topic);
-}
+constexpr char kConfidence[] = "How confident do you feel with {}? (1 not confident - 5 very confident)";
+
+std::string PagedPaper::ConfidenceQuestion() const { return fmt::format(kConfidence, paper_.Topic); }
 
 void PagedPaper::AskForConfidence() {
   constexpr float kPitch = 5;
   ClearPage();
   previous->SetActive(false);
-  const Ref<Panel> card = WholeCard(page_, Replace(ConfidenceQuestion(), "? ", "?\n"));
+  // The teacher's record keeps the English question; the pupil reads it in their language.
+  const Ref<Panel> card = WholeCard(page_, Replace(AppText(kConfidence, paper_.Topic), "? ", "?\n"));
   for (int score = 1; score <= std::ssize(kConfidenceFaces); ++score) {
     const Ref<GenericMenus> button =
         kit::Button(card, {(score - 3) * kPitch, 0}, std::to_string(score),

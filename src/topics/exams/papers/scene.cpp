@@ -2,6 +2,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/places.h"
+#include "texts/app_words.h"
 #include "topics/exams/papers/controller.h"
 #include "topics/exams/papers/shelf.h"
 #include "topics/hosts/question_checks.h"
@@ -11,7 +12,9 @@ namespace {
 
 Ref<GenericMenus> TurningButton(Ref<PagedPaper> paper, float x, const char* text, Colour colour, int pages) {
   // In the strip, which keeps to the top of the screen.
-  return KeepToEdges(kit::Button(paper->desk, {x, kStripY}, text, {.size = {4.4, 1.8}, .colour = colour}), {0, 1})
+  return KeepToEdges(kit::Button(paper->desk, {x, kStripY}, AppText(text),
+                                 {.size = {4.4, 1.8}, .colour = colour, .name = text}),
+                     {0, 1})
       ->OnTap(paper, &PagedPaper::TurnBy, pages);
 }
 
@@ -24,7 +27,7 @@ void AddTopStrip(Ref<PagedPaper> paper) {
   paper->timertext = ClockLabel(paper->desk);
   // Beside the way out, in the screen's left corner.
   paper->questionbox = KeepToEdges(kit::Pill(paper->desk, {4.3, kStripY}, {2.6, 1.8}), {-1, 0})->object();
-  AddLabel(paper->questionbox, "1\nMark", {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
+  AddLabel(paper->questionbox, AppText("1\nMark"), {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
 }
 
 /// The paper's cards stand across the desert's middle, where the far mesas and the small acacia would peep out in

@@ -1,6 +1,7 @@
 // The spelling assessment: a fixed list of words to hear and type, with no clock and no corrections until the end.
 #include "engine/core/strings.h"
 #include "service/current_game.h"
+#include "texts/app_words.h"
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/spelling/questions.h"
@@ -34,10 +35,10 @@ class NewSpellingAssessments : public Exam {
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
     return Introduction{
-        "Spelling Assessment",
-        fmt::format("There are {} words. Listen to each one, type it and tap the green tick. Tap the yellow "
-                    "button to hear it again. Take as long as you need.",
-                    questions_.size())};
+        AppText("Spelling Assessment"),
+        AppCount("There are {} {one:word|other:words}. Listen to each one, type it and tap the green tick. Tap the "
+                 "yellow button to hear it again. Take as long as you need.",
+                 static_cast<int>(questions_.size()))};
   }
 
   void Begin() override { ShowQuestion(); }
@@ -53,7 +54,8 @@ class NewSpellingAssessments : public Exam {
 
   void EndGame() {
     Finish({.message = kCompletedMessage,
-            .score = fmt::format("{}/{} answers correct", record_.right(), record_.answered()),
+            .score =
+                AppText("{}/{} answers correct", {std::to_string(record_.right()), std::to_string(record_.answered())}),
             .coins = kCoins,
             .submission = record_.ToSubmission()});
   }

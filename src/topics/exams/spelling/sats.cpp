@@ -5,6 +5,7 @@
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/wording.h"
 #include "topics/common/question_card.h"
 #include "topics/exams/common/exam.h"
@@ -52,7 +53,7 @@ void SpellingSatsSettings::Play() {
 }
 
 void SpellingSatsSettings::NewQuestion() {
-  counter->text = fmt::format("Question {}/{}", ++roundAsked_, roundLength_);
+  counter->text = AppText("Question {}/{}", {std::to_string(++roundAsked_), std::to_string(roundLength_)});
   word_ = Random().Pick(SatsWords(practice() ? Random().Pick(practiceYears_) : currentLevel_));
   answerTime_ = 0;
   typed_ = topics::TypedWord(word_.word);
