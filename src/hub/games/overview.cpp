@@ -12,8 +12,9 @@ namespace vorby::hub {
 namespace {
 
 constexpr Vec2 kWindowSize{kInnerWidth, 3.9};
-/// The tallest window that the miniature place still fills above its hidden ground.
-constexpr float kTallestWindow = 7.2f;
+/// The tallest window: past the height that the miniature place fills at the window's width, it is enlarged to fill
+/// the height and cropped at its sides.
+constexpr float kTallestWindow = 9.6f;
 constexpr float kFrameWidth = 0.3f;
 constexpr Vec2 kFactSize{3.35, 1.6};
 constexpr float kFactPitch = 3.55f;
@@ -24,15 +25,16 @@ void Miniature(Ref<Node> view, const std::string& planet, Vec2 windowSize) {
   const Ref<Object> stage = NewObject(view, "Miniature");
   kit::PlaceOn(stage, planet);
   kit::MoveToLayer(stage, view->layer());
-  stage->SetLocalScale(kWindowSize.x / kStage.size().x);
-  stage->SetLocalPosition(Vec2{0, -kGroundHidden} - windowSize / 2);
+  const float scale = std::max(windowSize.x / kStage.size().x, (windowSize.y + kGroundHidden) / kStage.size().y);
+  stage->SetLocalScale(scale);
+  stage->SetLocalPosition(Vec2{-kStage.size().x * scale / 2, -kGroundHidden - windowSize.y / 2});
 }
 
-void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample, float grow) {
+void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample, float grow, float y) {
   const Vec2 size = kWindowSize + Vec2{0, grow};
   // Vorby and the sample stand on the ground, which keeps to the window's foot however tall it is.
   const float foot = -size.y / 2;
-  const Ref<Object> window = NewObject(parent, "Window", {0, 2.6});
+  const Ref<Object> window = NewObject(parent, "Window", {0, y});
   const Ref<Object> view = NewObject(window, "View");
   view->SetClip(Rect::Around({}, size));
   if (app.appGameScreenShot.empty()) {
@@ -77,10 +79,11 @@ Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const 
 }  // namespace
 
 void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed, float extra) {
-  // On a taller card the window takes most of the height gained, so that no empty band opens above or below it; what
-  // lies under the window moves down by half of that, and the whole stays round the card's middle.
-  const float grow = std::clamp(extra * 0.7f, 0.f, kTallestWindow - kWindowSize.y), shift = -grow / 2;
-  Window(parent, app, listed.sample, grow);
+  // On a taller card the window takes the height gained, up to its tallest, and what lies under it keeps to the card's
+  // foot with the keys below, so that no empty band opens between the window, the facts and the keys. Height that the
+  // window cannot take stays under the title.
+  const float grow = std::clamp(extra, 0.f, kTallestWindow - kWindowSize.y), shift = -extra / 2;
+  Window(parent, app, listed.sample, grow, 2.6f + shift + grow / 2);
   AddLabel(parent, AppText(app.levelDescription), {0, -0.05f + shift},
            {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
       ->lineSpacing = 0.85f;

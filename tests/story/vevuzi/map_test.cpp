@@ -12,7 +12,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
       kPlaceValueApp,
       {
           {"Lvl_pr04", "Levels/Vevuzi/VineSwinging/Stage1", "The clue tells you which multiple to count in"},
-          {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue to see what to count in"},
+          {"Lvl_pr03", "Levels/Vevuzi/VivezuriDoza/Stage1", "Read the clue, then keep tapping the egg"},
           {"Lvl_pr10", "Levels/Vevuzi/NumberNursery/Stage1", "Touch the ground to walk Vorby"},
           {"Lvl_pr10_2", "Levels/Vevuzi/NumberNursery/Stage2", "the baby dinosaur with the answer"},
           {"Lvl_pr09", "Levels/Vevuzi/PacMaze/Stage1", "Collect the tiles while you avoid the dinosaurs"},

@@ -83,6 +83,7 @@ void L2Settings::ShowColumns() {
   SumBottom->text = std::to_string(sum_.Bottom());
   SumSign->text = Operator(sum_.positive);
   SumAnswer->text = "?";
+  SumAnswer->colour = kGrey;
   if (const std::optional<Exchange> borrow = ExchangeNeeded(sum_, 0); borrow && !sum_.positive) {
     AskExchange(*borrow);
   } else {
@@ -292,6 +293,7 @@ void L2Settings::CheckAnswer(Ref<FishAnswer> fish) {
 void L2Settings::UpdateRunningAnswer(int part) {
   running_ += WithoutCarry(part, activeNet_);
   SumAnswer->text = std::to_string(running_);
+  SumAnswer->colour = kInk;
 }
 
 void L2Settings::Correct() {

@@ -155,13 +155,14 @@ void Lobsters(Scene& scene, Ref<L2Settings> game) {
 }
 
 void SumCard(Scene& scene, Ref<L2Settings> game) {
-  const Ref<Panel> card = kit::Card(scene, {3.9f, 12.9f}, {6.4f, 5});
+  // Beside the columns and written like them, so the whole sum reads as one row of cards.
+  const Ref<Panel> card = kit::Card(scene, {3.9f, 13.1f}, {6.4f, 4.6f});
   card->SetLayer(Layer::Hud);
-  game->SumTop = AddLabel(card, "", {0.6f, 1.5f}, {.size = 10, .name = "SumTop"});
-  game->SumSign = AddLabel(card, "", {-1.9f, 0.4f}, {.size = 10, .name = "SumSign"});
-  game->SumBottom = AddLabel(card, "", {0.6f, 0.4f}, {.size = 10, .name = "SumBottom"});
-  AddPanel(card, {0.2f, -0.4f}, {5, 0.1f}, kit::kInk);
-  game->SumAnswer = AddLabel(card, "", {0.6f, -1.2f}, {.size = 10, .name = "SumAnswer"});
+  game->SumTop = AddLabel(card, "", {0.6f, 1.35f}, {.size = 12, .name = "SumTop"});
+  game->SumSign = AddLabel(card, "", {-2.1f, 0.15f}, {.size = 12, .name = "SumSign"});
+  game->SumBottom = AddLabel(card, "", {0.6f, 0.15f}, {.size = 12, .name = "SumBottom"});
+  AddPanel(card, {0.2f, -0.75f}, {5.4f, 0.12f}, kit::kInk);
+  game->SumAnswer = AddLabel(card, "", {0.6f, -1.55f}, {.size = 12, .name = "SumAnswer"});
 }
 
 void ExchangeControls(Scene& scene, Ref<L2Settings> game, bool numbered) {
@@ -241,7 +242,7 @@ kit::MinigameOptions Options(int stage) {
       .outcome = story::Paragraph(kOutcome),
       .goal = stage == 3 && CanBeHeard() ? story::Paragraphs({kLobstersHint, kListenHint})
               : stage == 4               ? story::Paragraphs({kCageHint, kTypeHint})
-                                         : story::Paragraphs({kSplitHint, cage ? kCageHint : kLobstersHint}),
+                                         : story::RunOn({kSplitHint, cage ? kCageHint : kLobstersHint}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
                     {story::Paragraph(cage ? kCageHint : kLobstersHint),
                      kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},

@@ -146,7 +146,7 @@ void ShopInside(Ref<Node> screen) {
   kit::MetalWall(shop, {{reach.min.x, kFloor}, {reach.max.x, reach.max.y}}, kSteel.Lighter(0.12f));
   kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, kFloor}}, kDarkSteel.Lighter(0.1f));
   AddPanel(shop, {16, kFloor}, {reach.size().x, 0.3f}, kHazard, 0.1f);
-  Cog(shop, {2.3f, 12.4f}, 2.4f);
+  Cog(shop, {1.6f, 12.4f}, 2.2f);
 }
 
 /// The merchant behind the doors: himself on the left, his question at the top, the keypad on the right and the shop
@@ -171,9 +171,9 @@ Ref<MCMerchant> Merchant(Scene& scene, Ref<MissileCommand> mc) {
   AddPanel(merchant->arm, {0.3f, 1}, {0.5f, 2}, kDarkSteel, 0.25f);
   AddOval(merchant->arm, {0.3f, 2.1f}, {0.8f, 0.8f}, kHazard);
 
-  // Left of the keypad and the sale sign, with a gap to each.
-  const auto card = kit::Card(screen, {14, 12.4f}, {19.4f, 4.4f});
-  merchant->questionText = AddLabel(card, "", {}, {.size = 7.5f, .box = {18.8f, 4}, .name = "Question"});
+  // Left of the keypad and the sale sign, with a gap to each, and wide enough that a question reads in two lines.
+  const auto card = kit::Card(screen, {13.35f, 12.4f}, {20.7f, 4.4f});
+  merchant->questionText = AddLabel(card, "", {}, {.size = 7, .box = {20.1f, 4}, .name = "Question"});
 
   merchant->typing = NewObject(screen, "Typing");
   merchant->keypad = kit::NumberKeypad(merchant->typing, {27.6f, 7.2f}, {.pitch = 2.3f, .extraKeys = {"."}});
