@@ -83,12 +83,18 @@ TEST(PilotBench, FrameBudgetsGrowWithTheReferenceDrawnInTheSameRun) {
     figures.referenceMs = kPeerRunReferenceMs * load;
     return figures;
   };
+  const auto opening = [&](const std::string& scene, double loadMs, double load) {
+    SceneFigures figures = measured(scene, kLaptop, 5, load);
+    figures.loadMs = loadMs;
+    return figures;
+  };
   const std::vector<BudgetRow> rows = JudgeBench({
       measured("Busy", kLaptop, 40, 2),        // the machine is twice as busy as when the budgets were set
       measured("Dear", kLaptop, 40, 1),        // as busy, and dearer than the other learning game
       measured("Busy", kWidePhone, 60, 2),     // within twice 33
       measured("Quick", kLaptop, 5, 0.5),      // a faster machine
       measured("Quick", kWidePhone, 17, 0.5),  // beyond 16.5, half of 33
+      opening("Opens", 55, 0.5),               // on the faster machine, still within 60 ms to open
       // Its laptop figure came in a quieter moment: its growth is judged as if both had come in the same one.
       measured("Grows", kLaptop, 4, 1),
       measured("Grows", kWidePhone, 4 * 2.8125 * 1.3 * 2, 2),
@@ -96,6 +102,7 @@ TEST(PilotBench, FrameBudgetsGrowWithTheReferenceDrawnInTheSameRun) {
   EXPECT_THAT(Row(rows, "frame_ms", kLaptop).over, ElementsAre(HasSubstr("Dear 40")));
   EXPECT_THAT(Row(rows, "frame_ms", kWidePhone).over, ElementsAre(HasSubstr("Quick 17")));
   EXPECT_THAT(Row(rows, "frame_ms_growth", kWidePhone).over, IsEmpty());
+  EXPECT_THAT(Row(rows, "load_ms", kLaptop).over, IsEmpty());
 }
 
 TEST(PilotBench, SceneChangesHoldTheirPeakAndCreepNoHigherThanTheFirstRound) {

@@ -53,7 +53,9 @@ const std::vector<Budget>& Budgets() {
   static const std::vector<Budget> kBudgets = {
       {"load_ms", "60, more for a larger stage, x load", [](const SceneFigures& f) { return f.loadMs; },
        [](const SceneFigures& f) {
-         return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)) * Load(f);
+         // A quicker machine draws the reference sooner but reads and builds a scene no sooner, so the budget for
+         // opening one only ever grows with the load.
+         return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)) * std::max(1.0, Load(f));
        }},
       {"step_ms_p99", "1, 2 with rigid bodies", [](const SceneFigures& f) { return f.stepMsP99; },
        [](const SceneFigures& f) { return f.rigidBodies ? kMostStepMsWithRigidBodies : kMostStepMs; }},
