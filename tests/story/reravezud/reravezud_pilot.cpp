@@ -344,7 +344,7 @@ ListedQuestion CrateConfusion(const std::string& key, RandomSource& random) {
   return {key,
           1,
           OneLine(TableText(kTable, 0, 14)) + " " +
-              PictureFacts("[the claw at {}, a gem at {}, on a grid of columns 0 to 6 and rows 1 to 4]", CellText(claw),
+              PictureFacts("[the claw at {}, a gem at {}, on a grid of columns 1 to 7 and rows 1 to 4]", CellText(claw),
                            CellText(gem)),
           {},
           Joined(moves, ", ")};
