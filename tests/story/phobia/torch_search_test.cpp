@@ -41,7 +41,9 @@ TEST(PhobiaTorchSearch, FindingTwentyWordsAmongTheGhostsEarnsThreeGems) {
 TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  pilot.Tap(Decide(pilot));  // in the lit room, where it lies; then the lights go out
+  const Ref<Option> first = Decide(pilot);
+  ShineOn(pilot, first);
+  pilot.Tap(first);
   pilot.Wait(4);
   const int score = pilot.Score();
   const Ref<Option> card = Decide(pilot, false);
@@ -58,22 +60,25 @@ TEST(PhobiaTorchSearch, OnlyALitCardAnswersAndTheTorchRestsWithTheStick) {
   EXPECT_EQ(pilot.Score(), score - 25);
 }
 
-// The first moment shows the two cards in a lit room, where either is tapped as it lies, with the hand on the stick;
-// the lights go out once one is tapped, and the search in the dark begins.
-TEST(PhobiaTorchSearch, TheFirstTwoCardsShowInALitRoomThatGoesDarkOnceOneIsTapped) {
+// The room is dark from the first moment, and the first two cards glimmer at the edge of the pool of light, where
+// neither answers until the torch is on it.
+TEST(PhobiaTorchSearch, TheFirstTwoCardsGlimmerInTheDarkAndAnswerOnlyOnceLit) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.Wait(0.5f);
-  for (const Ref<Option>& option : FindAll<Option>()) EXPECT_EQ(option->opacity(), 1) << option->name();
-  const Ref<Option> card = Decide(pilot);
+  const Ref<TorchRestrictions> torch = Find("Torch")->Get<TorchRestrictions>();
+  EXPECT_EQ(torch->LightAt(Vec3{2, 14}), 0) << "the corners of the room are dark";
   for (const Ref<Option>& option : FindAll<Option>()) {
-    EXPECT_TRUE(option->Get<GenericMenus>()->canPress()) << "in the lit room a card is tapped where it lies";
+    EXPECT_GT(option->opacity(), 0.3f) << option->name();
+    EXPECT_LT(option->opacity(), 1) << option->name();
+    EXPECT_FALSE(option->Get<GenericMenus>()->canPress()) << option->name();
   }
+  const Ref<Option> card = Decide(pilot);
+  ShineOn(pilot, card);
+  EXPECT_EQ(card->opacity(), 1);
+  pilot.WaitUntil([&] { return card->Get<GenericMenus>()->canPress(); });
   pilot.Tap(card);
-  pilot.Wait(4);
-  float darkest = 1;
-  for (const Ref<Option>& option : FindAll<Option>()) darkest = std::min(darkest, option->opacity());
-  EXPECT_EQ(darkest, 0) << "the next card is hidden in the dark";
+  EXPECT_EQ(pilot.Score(), 50);
 }
 
 TEST(PhobiaTorchSearch, TheSkeletonPeepsInNowAndThenAndHidesPastATabletsEdgeBetweenTimes) {

@@ -31,11 +31,10 @@ struct Floor {
   Vec2 Centre(Cell cell) const { return {columns.at(cell.x), rows.at(cell.y)}; }
   /// The cell, named as the numbers name it, that a point lies in.
   Cell Under(Vec2 at) const {
-    Cell nearest;
+    Cell nearest{columns.begin()->first, rows.begin()->first};
     for (const auto& [column, x] : columns) {
       if (std::abs(x - at.x) < std::abs(columns.at(nearest.x) - at.x)) nearest.x = column;
     }
-    nearest.y = rows.begin()->first;
     for (const auto& [row, y] : rows) {
       if (std::abs(y - at.y) < std::abs(rows.at(nearest.y) - at.y)) nearest.y = row;
     }
@@ -105,7 +104,7 @@ TEST(CrateConfusion, AScanWhileTheClawGlidesNamesTheGemsOwnCell) {
   ASSERT_TRUE(gem);
   EXPECT_FALSE(pilot.Sees("(?, ?)"));
   const Cell claw = floor.Under(pilot.Where(Find("Claw")));
-  for (int x = claw.x; x != 0; --x) pilot.Tap("left");
+  for (int x = claw.x; x != 1; --x) pilot.Tap("left");
   pilot.Tap("Move");
   pilot.Wait(0.3f);
   pilot.TapAt(floor.Centre(*gem));
@@ -127,7 +126,7 @@ TEST(CrateConfusion, APlainCrateCostsFortyOnlyOnceAndAnEmptyCellTwenty) {
   FlyTo(pilot, crate, crate);
   EXPECT_EQ(pilot.Score(), -40) << "an opened crate costs nothing more";
   Cell empty = crate;
-  for (int x = 0; x < kMapSize.x && empty == crate; ++x) {
+  for (int x = 1; x <= kMapSize.x && empty == crate; ++x) {
     for (int y = 1; y <= kMapSize.y; ++y) {
       if (std::find(taken.begin(), taken.end(), Cell{x, y}) == taken.end()) empty = {x, y};
     }
@@ -156,8 +155,8 @@ TEST(CrateConfusionWarehouse, CountsTranslationsNamesAndRobotSteps) {
   EXPECT_EQ(AddToQueue({-3, 0}, {-1, 0}, {3, 1}), (Cell{-3, 0}));
   EXPECT_EQ(AddToQueue({0, -1}, {0, -1}, {3, 1}), (Cell{0, -1}));
   EXPECT_EQ(AddToQueue({0, 1}, {0, 1}, {3, 1}), (Cell{0, 2}));
-  EXPECT_EQ(CellText({0, 0}), "(0, 1)");
-  EXPECT_EQ(CellText({6, 3}), "(6, 4)");
+  EXPECT_EQ(CellText({0, 0}), "(1, 1)") << "columns and rows both count from 1, as the labels do";
+  EXPECT_EQ(CellText({6, 3}), "(7, 4)");
 
   // A robot turns back only at a dead end, and never steps off the grid or onto a crate.
   const std::vector<Cell> corridor = {{0, 0}, {1, 0}, {2, 0}};

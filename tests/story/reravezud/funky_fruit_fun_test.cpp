@@ -465,6 +465,37 @@ TEST(FunkyFruitFunShapes, EachHasTheLinesOfSymmetryOfItsKind) {
   }
 }
 
+// The inside of each fruit, its seeds, segments or stone, folds onto itself along every line of symmetry of its
+// shape, so the picture never shows a line of symmetry that the shape lacks or hides one that it has.
+TEST(FunkyFruitFunShapes, EachFruitsPictureFoldsOntoItselfAlongTheLinesOfItsShape) {
+  constexpr int kSide = 120;
+  constexpr float kMostMismatch = 0.02f;
+  for (const FruitShape& shape : Shapes()) {
+    const Image image = *Picture::FromSvg(FruitSvg(shape, kSide)).Pixels();
+    const auto pixel = [&](Vec2 at) { return Vec2{kSide / 2.f + at.x, kSide / 2.f - at.y}; };
+    for (const Cut& line : LinesOfSymmetry(shape)) {
+      const Vec2 a = DotDirection(line.from, shape.dots), b = DotDirection(line.to, shape.dots);
+      int seen = 0, differ = 0;
+      for (int y = 0; y < kSide; y += 2) {
+        for (int x = 0; x < kSide; x += 2) {
+          const Vec2 at{x + 0.5f - kSide / 2.f, kSide / 2.f - y - 0.5f};
+          const Vec2 mirrored = pixel(Mirrored(at, a, b));
+          const int mx = static_cast<int>(mirrored.x), my = static_cast<int>(mirrored.y);
+          if (mx < 0 || my < 0 || mx >= kSide || my >= kSide) continue;
+          const Colour here = image.At(x, y), there = image.At(mx, my);
+          if (here.a < 0.5f && there.a < 0.5f) continue;
+          ++seen;
+          differ += std::abs(here.r - there.r) + std::abs(here.g - there.g) + std::abs(here.b - there.b) +
+                        std::abs(here.a - there.a) >
+                    0.6f;
+        }
+      }
+      EXPECT_LT(static_cast<float>(differ) / seen, kMostMismatch)
+          << shape.name << " along " << line.from << "-" << line.to;
+    }
+  }
+}
+
 TEST(FunkyFruitFunShapes, ACutKeepsThePixelsOnTheLineOnBothSides) {
   const Image square = Image::Filled(10, 10, kWhite);
   const Halves halves = CutAlong(square, {5, 0}, {5, 10});

@@ -160,7 +160,7 @@ std::string Expected(const std::string& key, const ListedQuestion& question) {
     int clawX = 0, clawY = 0, gemX = 0, gemY = 0;
     EXPECT_EQ(std::sscanf(picture.c_str(), "[the claw at (%d, %d), a gem at (%d, %d)", &clawX, &clawY, &gemX, &gemY),
               4);
-    EXPECT_TRUE(gemX >= 0 && gemX <= 6 && gemY >= 1 && gemY <= 4) << picture;
+    EXPECT_TRUE(gemX >= 1 && gemX <= 7 && gemY >= 1 && gemY <= 4) << picture;
     std::string moves;
     if (gemX != clawX) moves = fmt::format("{} x{}", gemX > clawX ? "right" : "left", std::abs(gemX - clawX));
     if (gemY != clawY)

@@ -344,7 +344,7 @@ ListedQuestion CrateConfusion(const std::string& key, RandomSource& random) {
   return {key,
           1,
           OneLine(TableText(kTable, 0, 14)) + " " +
-              PictureFacts("[the claw at {}, a gem at {}, on a grid of columns 0 to 6 and rows 1 to 4]", CellText(claw),
+              PictureFacts("[the claw at {}, a gem at {}, on a grid of columns 1 to 7 and rows 1 to 4]", CellText(claw),
                            CellText(gem)),
           {},
           Joined(moves, ", ")};
@@ -387,7 +387,7 @@ ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
   std::vector<std::string> tray, acute, obtuse;
   for (const float degrees : puzzle.acute) acute.push_back(fmt::format("{:.1f}°", degrees));
   for (const float degrees : puzzle.obtuse) obtuse.push_back(fmt::format("{:.1f}°", degrees));
-  for (const TraySlot& slot : ShuffleTray(random, kPieces, 0.4f, 2.8f, 4.1f)) {
+  for (const TraySlot& slot : ShuffleTray(random, kPieces, -0.6f, 2.8f, 3.9f)) {
     tray.push_back(slot.piece < kPieces ? acute[slot.piece] : obtuse[slot.piece - kPieces]);
   }
   return {key, 1,

@@ -33,6 +33,16 @@ int CountRightAngles(const std::vector<Vec2>& corners) {
   return right;
 }
 
+/// Whether a point lies inside the shape with these corners.
+bool Inside(const std::vector<Vec2>& corners, Vec2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const Vec2 a = corners[i], b = corners[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
+}
+
 /// Which leaf a picture shows, by laying it over each leaf's drawing.
 int Identify(const Sprite& sprite) {
   const Image seen = *sprite.picture.Pixels();
@@ -166,6 +176,16 @@ TEST(ZuzidAdorezaZeroru, EveryLeafIsNamedByItsRightAnglesAndEveryCountHasOne) {
     }
     EXPECT_EQ(RightAngles(leaf), right);
     counts.insert(right);
+  }
+  // Each right angle is marked inside its shape, small beside its sides.
+  for (const Leaf& leaf : Leaves()) {
+    for (const LeafShape& shape : leaf.shapes) {
+      for (const RightAngleMark& mark : RightAngleMarks(shape)) {
+        EXPECT_TRUE(Inside(shape.corners, (mark.onSideBefore + mark.onSideAfter) / 2));
+        EXPECT_TRUE(Inside(shape.corners, mark.across));
+        EXPECT_NEAR(Distance(mark.onSideBefore, mark.across), Distance(mark.onSideAfter, mark.across), 1e-4f);
+      }
+    }
   }
   EXPECT_EQ(counts.size(), 9u);
   for (int first = 0; first < 5; ++first) EXPECT_EQ(Leaves()[first].shapes.size(), 1u);

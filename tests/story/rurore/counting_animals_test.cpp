@@ -9,9 +9,11 @@ namespace {
 
 constexpr char kScene[] = "Levels/Rurore/CountingAnimals/Stage1";
 
+constexpr const char* kKinds[] = {"elephant", "giraffe", "lion", "zebra"};
+
 void EnterWhatIsOnTheMap(Pilot& pilot) {
   int kind = 0;
-  for (const char* animal : {"elephant", "giraffe", "lion", "zebra"}) {
+  for (const char* animal : kKinds) {
     const std::string plus = fmt::format("Plus{}", kind++);
     for (size_t left = ChildrenNamed(Find("Map"), animal).size(); left > 0 && !pilot.GameOver(); --left)
       pilot.Tap(plus);
@@ -32,11 +34,12 @@ TEST(CountingAnimals, CountingEveryMapRightEarnsThreeGemsInBothStages) {
 }
 
 // The question stays in sight while the animals are counted, and what it asks is what Submit judges: the chart's
-// counts of each kind on the map.
+// counts of each kind on the map. The first map has an animal for every row of the chart.
 TEST(CountingAnimals, MidPlayTheQuestionAsksForTheCountsThatSubmitJudges) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   EXPECT_EQ(pilot.Read("Question"), "How many of each animal are there?");
+  for (const char* animal : kKinds) EXPECT_THAT(ChildrenNamed(Find("Map"), animal), testing::Not(testing::IsEmpty()));
   EnterWhatIsOnTheMap(pilot);
   const int score = pilot.Score();
   pilot.Tap("Submit");
@@ -74,12 +77,14 @@ TEST(CountingAnimals, TheMagnifierStaysOverTheMapAndPausingPutsItAway) {
   EXPECT_FALSE(Find("Lens"));
 }
 
-TEST(CountingAnimals, NoMapIsEmptyOrHidesAnAnimalBehindATree) {
+TEST(CountingAnimals, NoMapIsEmptyOrHidesAnAnimalBehindATreeAndAFirstMapHoldsEveryKind) {
   RandomSource random;
   for (int score = -300; score < 1200; score += 10) {
     const Difficulty difficulty = ScaleDifficulty(score);
-    const AnimalMap map = NewAnimalMap(difficulty, 0.5f, random);
+    const bool first = score % 20 == 0;
+    const AnimalMap map = NewAnimalMap(difficulty, 0.5f, random, first ? Holding::EveryKind : Holding::AnyAnimal);
     EXPECT_THAT(map.cValues, testing::Contains(testing::Gt(0)));
+    if (first) EXPECT_THAT(map.cValues, testing::Each(testing::Gt(0))) << score;
     EXPECT_THAT(map.cValues, testing::Each(testing::Le(score < 200 ? 2 : 10)));
     for (size_t i = kColumns; i < map.cells.size(); ++i) {
       EXPECT_FALSE(map.cells[i].animal && map.cells[i - kColumns].obstacle == Obstacle::Large);

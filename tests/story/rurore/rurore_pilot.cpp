@@ -37,7 +37,9 @@ Questions CountingAnimals(const std::string& key, int count, RandomSource& rando
   const Woodland woods = key == "Lvl_a01_4" ? kSunsetWoods : kMorningWoods;
   Questions questions;
   for (int i = 0; i < count; ++i) {
-    const AnimalMap map = NewAnimalMap(ScaleDifficulty(i * woods.pointsPerMap), woods.largeBlockRate, random);
+    // The first map of a game holds an animal of every kind.
+    const Holding holding = i == 0 ? Holding::EveryKind : Holding::AnyAnimal;
+    const AnimalMap map = NewAnimalMap(ScaleDifficulty(i * woods.pointsPerMap), woods.largeBlockRate, random, holding);
     std::vector<std::string> rows;
     for (int row = 0; row < kRows; ++row) {
       std::string cells;

@@ -16,8 +16,6 @@ constexpr int kAnswersPerLevel = 2, kMaxLevel = 10;
 constexpr int kGhostLevels[] = {3, 5, 7};
 constexpr int kMostGhostVisits = 3;
 constexpr float kFullTorch = 6;
-/// A pool that lights the whole room, from anywhere the crosshair can be.
-constexpr float kLitRoom = 50;
 /// How near to a card's middle the crosshair must rest, in units.
 constexpr float kSpotRadius = 2.8f;
 constexpr float kDarkSeconds = 2, kAmbientSeconds = 10, kFirstSparkleSeconds = 15, kSparkleSeconds = 16;
@@ -28,9 +26,9 @@ void PlayRandomClip() { PlayEffect(Decor().Pick({"door", "chime", "howl", "whoos
 }  // namespace
 
 void SearchMainGame::Start() {
-  // The first two cards are found in a lit room, so the child sees at once what there is to look for; the lights
-  // go out once one of them is tapped.
-  Torch->SetSizeAtOnce(kLitRoom);
+  // The room is dark from the first moment; the first two cards lie just past the edge of the pool of light, where
+  // they glimmer, so that the child sees at once what there is to look for and steers the torch onto them.
+  Torch->SetSizeAtOnce(kFullTorch);
   ShowBackgroundSet();
   PhonicsGame::Start();
 }
@@ -47,12 +45,13 @@ void SearchMainGame::NewQuestion() {
   SetNewButtonSpawn();
   CheckSpawnGhost();
   Ask(LevelQuestion(currentDifLevel_, kFirstPictureLevel, Random()), options);
+  firstQuestion_ = false;
 }
 
 void SearchMainGame::SetNewButtonSpawn() {
   for (size_t i = 0; i < options.size(); ++i) {
     // Never under the crosshair, where a second tap would answer a word that has not been heard yet.
-    std::vector<Vec2> places = Torch->size > kFullTorch ? litPlaces[i] : hidingPlaces[i];
+    std::vector<Vec2> places = firstQuestion_ ? firstPlaces[i] : hidingPlaces[i];
     std::erase_if(places, [&](Vec2 place) { return Distance(place, Torch->position()) <= kSpotRadius; });
     options[i]->SetPosition(Random().Pick(places));
   }
@@ -86,18 +85,13 @@ bool SearchMainGame::IsUnderCrosshair(const Option& option) const {
   return Torch->size > 0 && !touchedGhost && Distance(option.position(), crosshair) <= kSpotRadius;
 }
 
-bool SearchMainGame::CanBeTapped(const Option& option) const {
-  // In the lit room every card can be tapped where it lies; in the dark only one in the torch's light.
-  return Torch->size > kFullTorch || IsUnderCrosshair(option);
-}
-
 void SearchMainGame::LightOptions() {
   tapHint->SetActive(false);
   for (const Ref<Option>& option : options) {
     const bool found = IsUnderCrosshair(*option);
     const Ref<GenericMenus> button = option->Get<GenericMenus>();
     option->SetOpacity(Torch->LightAt(option->position()));
-    button->SetPressable(CanBeTapped(*option));
+    button->SetPressable(found);
     button->SetColour(found ? kit::kAttention : kit::kPaper);
     if (!found) continue;
     tapHint->SetPosition(option->position());
@@ -106,9 +100,8 @@ void SearchMainGame::LightOptions() {
 }
 
 void SearchMainGame::Choose(Ref<Option> option) {
-  if (!playing() || !CanBeTapped(*option)) return;
+  if (!playing() || !IsUnderCrosshair(*option)) return;
   tutorial->Finish();
-  if (Torch->size > kFullTorch) Torch->size = kFullTorch;
   Mark(option->correct, option->correct ? kRightPoints : kWrongPoints, option->position());
   vorby->Play(option->correct ? kit::Move::Cheer : kit::Move::Sad);
   if (option->correct && ++rightAnswers_ % kAnswersPerLevel == 0) {

@@ -17,8 +17,9 @@ class SearchMainGame : public PhonicsGame {
   Ref<Joystick> stick;
   std::array<Ref<Option>, 2> options;
   std::array<std::vector<Vec2>, 2> hidingPlaces;  ///< of each option
-  /// Of each option for the first question, which is asked with the lights on: clear of the first room's furniture.
-  std::array<std::vector<Vec2>, 2> litPlaces;
+  /// Of each option for the first question: just past the edge of the pool of light where the torch starts, so that
+  /// both glimmer in the dark at once.
+  std::array<std::vector<Vec2>, 2> firstPlaces;
   /// Hidden at first, in the order in which they come.
   std::array<Ref<GhostMovement>, 3> ghosts;
   std::vector<Ref<Object>> BackgroundSets;  ///< one is shown at a time
@@ -38,7 +39,6 @@ class SearchMainGame : public PhonicsGame {
   void CheckSpawnGhost();
   void MovementUpdate();
   bool IsUnderCrosshair(const Option& option) const;
-  bool CanBeTapped(const Option& option) const;
   void LightOptions();
   void ShowBackgroundSet();
   Routine ChangeBackSet();
@@ -48,6 +48,7 @@ class SearchMainGame : public PhonicsGame {
   int currentDifLevel_ = 0;
   int rightAnswers_ = 0;
   int ghostCount_ = 0;
+  bool firstQuestion_ = true;
 };
 
 }  // namespace vorby::phobia::torch_search

@@ -9,6 +9,8 @@ namespace {
 constexpr char kTorch[] = "art/phobia/torch";
 constexpr float kFloor = 4.4f;
 constexpr Vec2 kStickPlace{3.4, 3.2}, kVorbyPlace{24.6, 0.5};
+/// The darkness's side: from any place of the torch it reaches past the corners of the widest screen.
+constexpr float kDarknessSide = 90;
 
 struct Furniture {
   const char* picture;
@@ -52,7 +54,7 @@ Ref<TorchRestrictions> Torch(Scene& scene, Ref<SearchMainGame> game) {
   const auto torch = NewObject(scene, "Torch", {16, 9.5})->Add<TorchRestrictions>();
   torch->torchSpeed = 10;
   torch->bounds = {{2, 4}, {30, 14.6}};
-  torch->darkness = AddOval(torch, {}, {76, 76}, kit::kAttention.WithAlpha(0.08f));
+  torch->darkness = AddOval(torch, {}, {kDarknessSide, kDarknessSide}, kit::kAttention.WithAlpha(0.08f));
   torch->darkness->borderColour = kit::kSpaceDark.WithAlpha(0.8f);
   const Ref<Sprite> crosshair = AddSprite(torch, story::kCrosshairPicture, {}, 1.4f);
   crosshair->SetName("Crosshair");
@@ -95,7 +97,8 @@ void Build(Scene& scene) {
   game->Torch = Torch(scene, game);
   game->hidingPlaces[0] = {{3.6, 13}, {4, 8.4}, {9.4, 12.6}, {10, 6.4}, {11.6, 13.4}};
   game->hidingPlaces[1] = {{28.4, 13}, {28, 7.4}, {22.6, 12.6}, {21.6, 7}, {20.4, 13.4}};
-  game->litPlaces = {{{{4, 8.4}, {9.4, 12.6}}, {{21.6, 7}}}};
+  // Half in the pool of light where the torch starts, at the middle of the room, one each side.
+  game->firstPlaces = {{{{11.4, 10.5}, {11.5, 8.2}}, {{20.6, 8.6}, {20.5, 10.8}}}};
   for (const int side : {0, 1}) {
     const auto option = game->options[side] = OptionButton(scene, {}, {5, 3.2}, fmt::format("QButton{}", side + 1));
     option->Get<GenericMenus>()->OnTap(game, &SearchMainGame::Choose, option);

@@ -10,7 +10,7 @@ constexpr float kRadiusPerSize = 0.68f;
 constexpr float kGrowSpeed = 14;
 /// How far beyond the pool's edge a thing starts to show.
 constexpr float kGlimmer = 2;
-/// The ray is as wide as the pool at its fullest; while the room is lit there is none.
+/// The ray is as wide as the pool at its fullest; a wider pool, or none, has no ray.
 constexpr float kWidestRay = 8.2f;
 constexpr float kArrivalDistance = 0.5f, kGhostRadius = 1.8f;
 

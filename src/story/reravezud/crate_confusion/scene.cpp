@@ -116,7 +116,7 @@ void Yard(Scene& scene) {
     kit::Prop(meadow, "stock/package", at, 1.5f);
 }
 
-/// The floor of cells, its column numbers from 0 along the foot and its row numbers from 1 up the left side.
+/// The floor of cells, its column numbers along the foot and its row numbers up the left side, both from 1.
 void Floor(Scene& scene) {
   const Ref<Object> floor = NewObject(scene, "Floor", kStart);
   floor->SetLayer(Layer::Scenery);
@@ -128,7 +128,7 @@ void Floor(Scene& scene) {
       AddPanel(floor, {x * kGap.x, y * kGap.y, 0.2f}, {kGap.x - 0.18f, kGap.y - 0.18f}, (x + y) % 2 ? kTile : kFloor,
                0.25f);
     }
-    AddLabel(floor, std::to_string(x), {x * kGap.x, -kGap.y / 2 - 0.62f}, {.size = 7, .colour = kit::kInk});
+    AddLabel(floor, std::to_string(x + 1), {x * kGap.x, -kGap.y / 2 - 0.62f}, {.size = 7, .colour = kit::kInk});
   }
   for (int y = 0; y < kMapSize.y; ++y) {
     AddLabel(floor, std::to_string(y + 1), {-kGap.x / 2 - 0.6f, y * kGap.y}, {.size = 7, .colour = kit::kInk});

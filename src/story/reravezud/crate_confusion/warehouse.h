@@ -32,7 +32,7 @@ MapCounts CountsFor(int score, Range crates, Range robots, Range gems);
 /// The translation entered so far, plus one arrow's step, kept so that it never leads off the grid from `from`.
 Cell AddToQueue(Cell queue, Cell step, Cell from);
 
-/// The name of a cell as the grid's labels show it: columns from 0, rows from 1, "(3, 2)".
+/// The name of a cell as the grid's labels show it, the column and then the row, both counted from 1: "(3, 2)".
 std::string CellText(Cell cell);
 
 /// A robot's steps, numbered: right, left, up, down.

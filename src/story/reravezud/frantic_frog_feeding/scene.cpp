@@ -41,6 +41,10 @@ enum Text {
 
 constexpr Vec3 kFrogPlace{16, 8};
 constexpr float kArm = 4.6f, kBugDistance = 5.1f, kFrogHeight = 3.2f;
+/// The marked angle reaches past the frog and its lily pad, so that its arc shows whole.
+constexpr float kMarkRadius = 2.9f;
+/// In front of the frog's picture.
+constexpr float kOverTheFrog = -0.3f;
 constexpr Vec3 kLessPlace{9, 1.2f}, kMorePlace{23, 1.2f};
 constexpr Vec2 kAnswerSize{11, 1.9f};
 constexpr Vec3 kMeterPlace{27.4f, 13.6f};
@@ -69,8 +73,9 @@ Picture FrogPicture(int fullness) {
   return Picture::FromSvg(svg);
 }
 
+/// A line from the frog's middle; the angle's arms lie over the frog, so that their vertex shows.
 Ref<Line> ArmLine(Ref<Node> parent, const char* name, Colour colour, float length, float width = 0.16f) {
-  const Ref<Line> line = NewObject(parent, name)->Add<Line>();
+  const Ref<Line> line = NewObject(parent, name, {0, 0, kOverTheFrog})->Add<Line>();
   line->inWorld = false;
   line->width = width;
   line->colour = colour;
@@ -136,8 +141,8 @@ class AngleMark : public Component {
   void Update() override {
     drawing->Clear();
     const float from = facing->angle(), turn = QuickestTurn(from, bug->angle());
-    drawing->Sector({}, 1.5f, std::min(from, from + turn), std::max(from, from + turn), kBugLine.WithAlpha(0.35f),
-                    {kit::kInk, 0.06f});
+    drawing->Sector({}, kMarkRadius, std::min(from, from + turn), std::max(from, from + turn),
+                    kBugLine.WithAlpha(0.35f), {kit::kInk, 0.08f});
   }
 };
 
@@ -237,7 +242,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Reravezud/FeedingFrogFrenzy2");
   Pond(scene);
-  // The bug's line and the marked angle lie under the frog.
+  // The marked angle lies under the frog, and the bug's line over it.
   const Ref<Object> rotator = NewObject(scene, "Rotator", kFrogPlace);
   AddSprite(rotator, "stock/lady-beetle", {kBugDistance, 0}, 1.2f)->SetName("Bug");
   ArmLine(rotator, "ToBug", kBugLine, kArm);
@@ -253,11 +258,15 @@ void Build(Scene& scene) {
   angleMark->bug = rotator;
   // The tongue and the frog turn with Vorby.
   const Ref<Line> tongue = ArmLine(game, "Tongue", kTongue, 0, 0.28f);
+  // It comes out from under his head.
+  tongue->object()->SetLocalPosition({0, 0, 0.05f});
   game->tongue = tongue->object()->Add<TongueTest>();
   game->tongue->reach = kBugDistance;
   for (int k = 0; k < 6; ++k) game->frogs.push_back(FrogPicture(k));
   game->vorbyFrog = AddSprite(game, game->frogs.back(), {}, kFrogHeight);
   game->vorbyFrog->SetName("Frog");
+  // The angle's vertex, where its arms meet on the frog's back.
+  AddOval(game, {0, 0, kOverTheFrog - 0.01f}, {0.42f, 0.42f}, kit::kInk);
   game->Hunger = 100;
 
   const Ref<Object> controls = NewObject(scene, "Controls");

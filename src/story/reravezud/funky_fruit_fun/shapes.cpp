@@ -24,10 +24,14 @@ enum ShapeName {
   kHexagon,
 };
 
-constexpr FruitLook kOrange{0xFF8C1A, 0xFFB347, 0xFFF1C9}, kLime{0x5DBB3A, 0xB8E986, 0xF5FFE0};
-constexpr FruitLook kMelon{0x3FA65A, 0xFF6B6B, 0x24204A}, kKiwi{0x9C6B3F, 0x8FD14F, 0x24204A};
-constexpr FruitLook kDragon{0xFF4F9A, 0xFFF5F8, 0x24204A}, kLemon{0xFFD23F, 0xFFF09A, 0xFFFFFF};
-constexpr FruitLook kPlum{0x7B4FC9, 0xD9B8FF, 0xFFF1C9}, kPeach{0xFF9A76, 0xFFD3A8, 0xB5562F};
+constexpr FruitLook kOrange{0xF57C12, 0xFFF1D6, 0xFFA33A, 0xFFF4DC, Inside::Segments};
+constexpr FruitLook kLime{0x3E9A2E, 0xF0FAD2, 0x9ED65E, 0xF7FFE4, Inside::Segments};
+constexpr FruitLook kLemon{0xFFC21A, 0xFFFBE3, 0xFFE35C, 0xFFFFF4, Inside::Segments};
+constexpr FruitLook kMelon{0x2E8B47, 0xDDF5C6, 0xFF5E6C, 0x24204A, Inside::Seeds};
+constexpr FruitLook kKiwi{0x8A5A35, 0x6FB83A, 0x9DDB5A, 0x24204A, Inside::Rays};
+constexpr FruitLook kDragon{0xF2458F, 0xFF9CC8, 0xFFF7FA, 0x24204A, Inside::Speckles};
+constexpr FruitLook kPlum{0x6A3FB0, 0xC99AF0, 0xFFD56B, 0xA8542C, Inside::Stone};
+constexpr FruitLook kPeach{0xFF8552, 0xFFB27A, 0xFFD597, 0xA8542C, Inside::Stone};
 
 /// The corners of a regular polygon with one at the top.
 std::vector<Vec2> Regular(int sides) {
@@ -82,6 +86,114 @@ std::string Points(const std::vector<Vec2>& corners, float scale, float side) {
   return points;
 }
 
+std::vector<Vec2> Scaled(std::vector<Vec2> corners, float by) {
+  for (Vec2& c : corners) c = c * by;
+  return corners;
+}
+
+/// A picture of the fruit in pixels, with y upwards from the middle, and what is drawn on it so far.
+struct Drawing {
+  float side;
+  std::string svg;
+  Vec2 origin;  ///< from the middle of the picture, where the points drawn are measured from
+
+  float X(Vec2 at) const { return side / 2 + origin.x + at.x; }
+  float Y(Vec2 at) const { return side / 2 - origin.y - at.y; }
+  /// The shape with its corners rounded off by `round`, its outline where the corners would be.
+  void Rounded(const std::vector<Vec2>& corners, float round, uint32_t colour) {
+    std::vector<Vec2> inset = Inset(corners, round);
+    for (Vec2& corner : inset) corner = corner + origin;
+    svg += fmt::format(
+        R"(<polygon points="{0}" fill="#{1:06x}" stroke="#{1:06x}" stroke-width="{2:.2f}" stroke-linejoin="round"/>)",
+        Points(inset, 1, side), colour, 2 * round);
+  }
+  void Circle(float radius, uint32_t colour) { Dot({}, radius, colour); }
+  void Dot(Vec2 at, float radius, uint32_t colour) {
+    svg += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{:.2f}" fill="#{:06x}"/>)", X(at), Y(at), radius, colour);
+  }
+  /// A seed that points away from the middle.
+  void Seed(Vec2 at, float length, uint32_t colour) {
+    const float degrees = -std::atan2(at.y, at.x) / kPi * 180;
+    svg += fmt::format(
+        R"svg(<ellipse cx="{0:.2f}" cy="{1:.2f}" rx="{2:.2f}" ry="{3:.2f}" fill="#{4:06x}" transform="rotate({5:.1f} {0:.2f} {1:.2f})"/>)svg",
+        X(at), Y(at), length / 2, length / 3.4f, colour, degrees);
+  }
+  void Stroke(Vec2 from, Vec2 to, float width, uint32_t colour) {
+    svg += fmt::format(
+        R"(<line x1="{:.2f}" y1="{:.2f}" x2="{:.2f}" y2="{:.2f}" stroke="#{:06x}" stroke-width="{:.2f}" stroke-linecap="round"/>)",
+        X(from), Y(from), X(to), Y(to), colour, width);
+  }
+};
+
+/// Points towards which an inside's pieces lie, each set a few points along the sides.
+/// Each set is laid on itself by every symmetry of the shape.
+struct Spokes {
+  std::vector<Vec2> corners, middles, quarters;
+  std::vector<Vec2> nearCorners;  ///< an eighth of the way along each side from each corner
+};
+Spokes SpokesOf(const std::vector<Vec2>& corners) {
+  Spokes spokes{.corners = corners};
+  const size_t n = corners.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % n];
+    spokes.middles.push_back((a + b) / 2);
+    spokes.quarters.push_back(a * 0.75f + b * 0.25f);
+    spokes.quarters.push_back(a * 0.25f + b * 0.75f);
+    spokes.nearCorners.push_back(a * 0.875f + b * 0.125f);
+    spokes.nearCorners.push_back(a * 0.125f + b * 0.875f);
+  }
+  return spokes;
+}
+
+/// Draws the inside about the middle of the flesh's corners, which every symmetry of the shape leaves in its place.
+void DrawInside(Drawing& picture, std::vector<Vec2> flesh, const FruitLook& look) {
+  const float side = picture.side;
+  Vec2 middle;
+  for (const Vec2 corner : flesh) middle = middle + corner / static_cast<float>(flesh.size());
+  for (Vec2& corner : flesh) corner = corner - middle;
+  picture.origin = middle;
+  // The stone's room: the distance from the middle to the nearest side.
+  float room = side;
+  for (size_t i = 0; i < flesh.size(); ++i) {
+    const Vec2 a = flesh[i], along = Normalised(flesh[(i + 1) % flesh.size()] - a);
+    room = std::min(room, std::abs(a.x * along.y - a.y * along.x));
+  }
+  const Spokes spokes = SpokesOf(flesh);
+  switch (look.inside) {
+    case Inside::Segments:
+      // Skins along every spoke, so that none of them stands out from the rest as a line to draw.
+      for (const auto* set : {&spokes.corners, &spokes.middles, &spokes.quarters}) {
+        for (const Vec2 to : *set) picture.Stroke({}, to * 0.97f, 0.012f * side, look.rind);
+      }
+      picture.Dot({}, 0.035f * side, look.rind);
+      for (const Vec2 to : spokes.nearCorners) picture.Seed(to * 0.5f, 0.045f * side, look.pips);
+      break;
+    case Inside::Seeds:
+      for (const Vec2 to : spokes.quarters) picture.Seed(to * 0.6f, 0.06f * side, look.pips);
+      for (const Vec2 to : spokes.corners) picture.Seed(to * 0.3f, 0.05f * side, look.pips);
+      break;
+    case Inside::Rays:
+      for (const auto* set : {&spokes.corners, &spokes.middles, &spokes.quarters}) {
+        for (const Vec2 to : *set) picture.Stroke(to * 0.16f, to * 0.78f, 0.01f * side, 0xD4F2A8);
+      }
+      picture.Rounded(Scaled(flesh, 0.2f), 0.02f * side, 0xF4F8DC);
+      for (const Vec2 to : spokes.quarters) picture.Seed(to * 0.34f, 0.03f * side, look.pips);
+      for (const Vec2 to : spokes.middles) picture.Seed(to * 0.38f, 0.03f * side, look.pips);
+      break;
+    case Inside::Stone:
+      // The flesh nearest the stone takes the colour that it has under the skin.
+      picture.Circle(0.72f * room, look.rind);
+      picture.Circle(0.5f * room, look.pips);
+      break;
+    case Inside::Speckles:
+      for (const float along : {0.3f, 0.55f, 0.8f}) {
+        for (const Vec2 to : spokes.corners) picture.Dot(to * along, 0.012f * side, look.pips);
+        for (const Vec2 to : spokes.middles) picture.Dot(to * (along - 0.12f), 0.012f * side, look.pips);
+      }
+      break;
+  }
+}
+
 }  // namespace
 
 std::span<const FruitShape> Shapes() { return AllShapes(); }
@@ -123,23 +235,36 @@ int NextShape(RandomSource& random, int count, int current) {
   return next;
 }
 
-std::string FruitSvg(const FruitShape& shape, int side) {
-  const float reach = kFruitReach * side, skin = 0.07f * side;
-  const float size = static_cast<float>(side);
-  std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", side);
-  svg += fmt::format(R"(<polygon points="{}" fill="#{:06x}"/>)", Points(shape.corners, reach, size), shape.look.skin);
-  // The flesh is the shape drawn smaller, so that the skin is about as thick all round.
-  svg += fmt::format(R"(<polygon points="{}" fill="#{:06x}"/>)", Points(shape.corners, reach - 1.6f * skin, size),
-                     shape.look.flesh);
-  const float pip = 0.028f * side;
-  for (const Vec2 c : shape.corners) {
-    const Vec2 at = c * (reach * 0.42f);
-    svg += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{:.2f}" fill="#{:06x}"/>)", size / 2 + at.x,
-                       size / 2 - at.y, pip, shape.look.pips);
+std::vector<Vec2> Inset(const std::vector<Vec2>& corners, float depth) {
+  const size_t n = corners.size();
+  float doubledArea = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % n];
+    doubledArea += a.x * b.y - b.x * a.y;
   }
-  svg += fmt::format(R"(<circle cx="{0:.2f}" cy="{0:.2f}" r="{1:.2f}" fill="#{2:06x}" opacity="0.6"/>)", size / 2,
-                     pip * 1.6f, shape.look.pips);
-  return svg + "</svg>";
+  // Inwards is to the left of each side when the corners go anticlockwise, and to the right when they go clockwise.
+  const float inwards = doubledArea > 0 ? 1.f : -1.f;
+  std::vector<Vec2> inset;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 before = Normalised(corners[i] - corners[(i + n - 1) % n]);
+    const Vec2 after = Normalised(corners[(i + 1) % n] - corners[i]);
+    const Vec2 first = Vec2{-before.y, before.x} * inwards, second = Vec2{-after.y, after.x} * inwards;
+    inset.push_back(corners[i] + (first + second) * (depth / (1 + first.x * second.x + first.y * second.y)));
+  }
+  return inset;
+}
+
+std::string FruitSvg(const FruitShape& shape, int side) {
+  Drawing picture{static_cast<float>(side)};
+  picture.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", side);
+  const std::vector<Vec2> outline = Scaled(shape.corners, kFruitReach * picture.side);
+  const float skin = 0.045f * picture.side, rind = 0.035f * picture.side, round = 0.05f * picture.side;
+  picture.Rounded(outline, round, shape.look.skin);
+  picture.Rounded(Inset(outline, skin), round * 0.7f, shape.look.rind);
+  const std::vector<Vec2> flesh = Inset(outline, skin + rind);
+  picture.Rounded(flesh, round * 0.5f, shape.look.flesh);
+  DrawInside(picture, flesh, shape.look);
+  return picture.svg + "</svg>";
 }
 
 int LabelOfDot(int shape, int dot) {

@@ -12,9 +12,19 @@
 
 namespace vorby::reravezud::funky_fruit_fun {
 
-/// How a fruit looks inside: its skin, its flesh and its pips.
+/// What the inside of a cut fruit shows.
+enum class Inside {
+  Segments,  ///< a citrus: pale skins between its segments, and a few pips
+  Seeds,     ///< a melon: dark seeds in a ring
+  Rays,      ///< a kiwi: a pale core, pale rays and a ring of tiny seeds
+  Stone,     ///< a peach or a plum: a stone in the middle
+  Speckles,  ///< a dragon fruit: small seeds all through it
+};
+
+/// How a fruit looks cut open: its skin, the rind or pith under the skin, its flesh and its pips, seeds or stone.
 struct FruitLook {
-  uint32_t skin, flesh, pips;
+  uint32_t skin, rind, flesh, pips;
+  Inside inside;
 };
 
 struct FruitShape {
@@ -64,8 +74,12 @@ std::string MarkerSvg(int thing, uint32_t colour, int side);
 /// The two colours, as the labels show them.
 inline constexpr uint32_t kLabelColours[] = {0xE5484D, 0x2F6FE0};
 
-/// The fruit drawn in a square picture: flat skin, flesh inside it and pips that keep all of the shape's symmetry.
+/// The fruit drawn cut open in a square picture: rounded skin, rind and flesh, each as thick all round, and an inside
+/// that keeps all of the shape's symmetry, so that a line of symmetry of the shape is one of the picture too.
 std::string FruitSvg(const FruitShape& shape, int side);
+
+/// The corners of a convex shape moved inwards by `depth`, each side parallel to its own.
+std::vector<Vec2> Inset(const std::vector<Vec2>& corners, float depth);
 /// Its share of the picture's side from the centre to the furthest corner.
 inline constexpr float kFruitReach = 0.48f;
 

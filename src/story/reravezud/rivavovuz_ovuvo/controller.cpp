@@ -37,8 +37,8 @@ void RampConnector::SetAngle(float degrees) {
   angle = degrees;
   body->SetLocalAngle(degrees);
   arc->Clear();
-  arc->Line({}, {degrees > 90 ? -1.1f : 1.1f, 0}, {kit::kInk.WithAlpha(0.6f), 0.05f, 0.12f});
-  arc->Arc({}, 0.62f, 0, degrees, {kit::kInk, 0.06f});
+  arc->Line({}, {degrees > 90 ? -1.5f : 1.5f, 0}, {kit::kInk.WithAlpha(0.6f), 0.07f, 0.14f});
+  arc->Arc({}, 0.9f, 0, degrees, {kit::kInk, 0.08f});
 }
 
 void RampConnector::Indicate(bool right) {
@@ -333,7 +333,7 @@ void RapidRampsSettings::Spawn() {
   angleParent = NewObject(object()->parent() ? object()->parent() : Ref<Node>(), "Acute");
   angleParentRev = NewObject(object()->parent() ? object()->parent() : Ref<Node>(), "Obtuse");
   for (const Ref<Object>& parent : {angleParent, angleParentRev}) parent->SetLayer(Layer::Game);
-  const std::vector<TraySlot> tray = ShuffleTray(Random(), positions, 0.4f, 2.8f, 4.1f);
+  const std::vector<TraySlot> tray = ShuffleTray(Random(), positions, -0.6f, 2.8f, 3.9f);
   for (const TraySlot& slot : tray) {
     const bool rev = slot.piece >= positions;
     const int index = rev ? slot.piece - positions : slot.piece;

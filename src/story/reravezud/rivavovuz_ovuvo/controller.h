@@ -43,7 +43,7 @@ class RampConnector : public Component {
   void Return();
   /// Drops into the water.
   void Fall();
-  /// Scaled down in the tray with its markers, or full size when held or attached.
+  /// Enlarged in the tray with its markers, or at its size without them when held or attached.
   void Look(bool inTray);
 
   void Update() override;
@@ -104,7 +104,9 @@ class RapidRampsSettings : public GenericSettings {
   static constexpr int kRightScore = 50;
   static constexpr int kFluffs = 4, kCountedFinishes = 3;
   static constexpr float kRunSeconds = 7, kRollSpeed = 6;
-  static constexpr float kTrayY = 14.6f, kTrayScale = 0.8f;
+  static constexpr float kTrayY = 14.6f;
+  /// Pieces lie larger in the tray than where they are built, so that their angles read from afar.
+  static constexpr float kTrayScale = 1.25f;
   static constexpr float kWaterTop = 2.2f;
   static constexpr float kDunkSeconds = 175;
 

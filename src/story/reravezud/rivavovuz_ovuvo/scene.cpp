@@ -38,20 +38,21 @@ enum Text {
 };
 
 constexpr Vec2 kNearStart{6, 3.6}, kIslandStart{20.5, 5};
+constexpr float kPlankDepth = 0.52f;
 constexpr Colour kRock = Hex(0xB9855A), kRockDark = Hex(0x8F6343), kWood = Hex(0xC9925C), kWoodDark = Hex(0x8A5A3C);
 constexpr Colour kFluffColours[] = {Hex(0xFFD23F), Hex(0xFF9FC8), Hex(0x9BE08F), Hex(0xBFE6FF)};
 /// The signs on the two banks that say how each side's ramp is built: above the babies, and above the island.
 constexpr Vec3 kAcuteSignAt{3.7, 7.4}, kObtuseSignAt{23.8, 8.2};
 constexpr Vec2 kSignSize{6.2, 2};
 /// Beside the tray's foot, clear of the ramps and the Go button.
-constexpr Rect kHintArea{{3, 10.3}, {24, 12.6}};
+constexpr Rect kHintArea{{3, 9.9}, {24, 12.1}};
 
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
 
 /// A red dot where a ramp attaches.
 void RedDot(Ref<Node> parent, Vec3 at) {
-  AddOval(parent, at + Vec3{0, 0, 0.01f}, {0.62, 0.62}, kit::kInk);
-  AddOval(parent, at, {0.46, 0.46}, kit::kStop);
+  AddOval(parent, at + Vec3{0, 0, 0.01f}, {0.76, 0.76}, kit::kInk);
+  AddOval(parent, at, {0.58, 0.58}, kit::kStop);
 }
 
 Ref<Object> PieceTemplate() {
@@ -64,12 +65,13 @@ Ref<Object> PieceTemplate() {
   connector->body = NewObject(piece, "Ladder");
   const Ref<Object> surface = NewObject(connector->body, "Surface");
   const auto plank = AddDrawing(surface);
-  plank->Box({{0, -0.34f}, {kPieceLength, 0}}, kWood, {kWoodDark, 0.06f}, 0.1f);
-  plank->Line({0.1f, -0.05f}, {kPieceLength - 0.1f, -0.05f}, {kit::kGo.Darker(0.1f), 0.1f});
+  // A thick plank, its running surface on top, that reads as a ramp from across the room.
+  plank->Box({{0, -kPlankDepth}, {kPieceLength, 0}}, kWood, {kWoodDark, 0.08f}, 0.14f);
+  plank->Line({0.12f, -0.08f}, {kPieceLength - 0.12f, -0.08f}, {kit::kGo.Darker(0.1f), 0.16f});
   connector->dot = NewObject(connector->body, "End1", {kPieceLength, 0, -0.05f});
   RedDot(connector->dot, {});
-  connector->orb = NewObject(connector->body, "Orb", {kPieceLength / 2, -0.17f, -0.06f});
-  AddOval(connector->orb, {}, {0.28, 0.28}, kit::kGo);
+  connector->orb = NewObject(connector->body, "Orb", {kPieceLength / 2, -kPlankDepth / 2, -0.06f});
+  AddOval(connector->orb, {}, {0.36, 0.36}, kit::kGo);
   connector->arc = AddDrawing(NewObject(piece, "Angle", {0, 0, -0.02f}));
   connector->pillar = NewObject(piece, "Pillar");
   AddPanel(connector->pillar, {0, 0.5f, 0.1f}, {0.42, 1}, Hex(0xA8A2C8), 0.1f);
@@ -197,7 +199,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> tray = NewObject(scene, "Tray");
   tray->SetLayer(Layer::Scenery);
-  kit::Card(tray, {15.2, 14.05, 0.5f}, {29, 3}, kit::kPaper.WithAlpha(0.9f));
+  kit::Card(tray, {15.2, 13.85, 0.5f}, {29, 3.4f}, kit::kPaper.WithAlpha(0.9f));
   // The sun and the clouds show whole or not at all behind the tray of pieces and the cards.
   whole->alsoCovering.push_back(tray);
 

@@ -42,7 +42,7 @@ class W1L4S1RockFalling : public Component {
   Vec3 from, to;
   float delay = 0, seconds = 4;  ///< before it sets off, and on its way
   /// Its scale as it leaves the crater, large enough to be tapped; 1 at the end of its lane.
-  float fromSize = 0.55f;
+  float fromSize = 0.75f;
 
   void Update() override;
 

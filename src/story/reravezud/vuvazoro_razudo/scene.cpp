@@ -36,11 +36,12 @@ enum Text {
 };
 
 constexpr Vec2 kCrater{16, 11.4};
-constexpr float kLaneEndY = 5.0f, kSolidSize = 3.3f;
+constexpr float kLaneEndY = 5.9f, kSolidSize = 4.4f;
 constexpr float kLaneEndX[kLanes] = {4.4f, 10.0f, 15.8f, 21.4f, 26.7f};
 constexpr Vec2 kOrderPlace{7.2, 1.7}, kOrderSize{13.6, 2.8};
 constexpr Vec3 kGun{25.7, 2.6, 0};
-constexpr int kPicturePixels = 160;
+/// Sharp at the solid's size on the widest screens.
+constexpr int kPicturePixels = 320;
 
 /// The words of a row of labels, which the table spaces out by runs of spaces and line breaks.
 std::vector<std::string> RowWords(int paragraph, size_t count) {
@@ -161,7 +162,8 @@ void Build(Scene& scene) {
   Volcano(scene);
   Eruption(scene);
   for (int lane = 0; lane < kLanes; ++lane) {
-    game->laneStarts[lane] = Vec3(kCrater + Vec2{(lane - 2) * 0.9f, 0.3f}, 0);
+    // Thrown out across the crater's rim, so that the solids, large from the first, do not hide one another.
+    game->laneStarts[lane] = Vec3(kCrater + Vec2{(lane - 2) * 1.1f, 0.3f}, 0);
     game->laneEnds[lane] = {kLaneEndX[lane], kLaneEndY + (lane % 2) * 0.8f, 0};
   }
   game->solidSize = kSolidSize;
@@ -182,7 +184,7 @@ void Build(Scene& scene) {
   game->order = AddLabel(card, "", {1, 0}, {.size = 10, .box = kOrderSize - Vec2{3.4, 0.5}, .name = "Words"});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, {{19.4, 12.6}, {31.6, 15.4}}, story::Paragraph(kFirstHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{20.8, 12.6}, {31.6, 15.4}}, story::Paragraph(kFirstHint))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/VuvazoroRazudo/Stage1", Build);

@@ -9,6 +9,8 @@ namespace {
 
 /// Within this, a corner is square.
 constexpr float kSquare = 1e-3f;
+/// A right angle's mark: its side in leaf units, and at most this share of the shorter side beside it.
+constexpr float kMarkSide = 0.22f, kMarkShare = 0.35f;
 
 std::vector<Vec2> Moved(std::vector<Vec2> corners, Vec2 by, float scale = 1) {
   for (Vec2& c : corners) c = c * scale + by;
@@ -69,22 +71,27 @@ const std::vector<Leaf>& Leaves() {
   return leaves;
 }
 
-int RightAngles(const LeafShape& shape) {
+std::vector<RightAngleMark> RightAngleMarks(const LeafShape& shape) {
   const std::vector<Vec2>& c = shape.corners;
   const int n = static_cast<int>(c.size());
-  if (n < 3) return 0;
+  if (n < 3) return {};
   // The way round, so that a corner that turns the other way is one that turns inwards.
   float doubledArea = 0;
   for (int i = 0; i < n; ++i) doubledArea += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
-  int right = 0;
+  std::vector<RightAngleMark> marks;
   for (int i = 0; i < n; ++i) {
     const Vec2 in = c[i] - c[(i + n - 1) % n], out = c[(i + 1) % n] - c[i];
     const float dot = in.x * out.x + in.y * out.y, turn = in.x * out.y - in.y * out.x;
     const bool convex = (turn > 0) == (doubledArea > 0);
-    if (convex && std::abs(dot) < kSquare * Length(in) * Length(out)) ++right;
+    if (!convex || std::abs(dot) >= kSquare * Length(in) * Length(out)) continue;
+    const float side = std::min(kMarkSide, kMarkShare * std::min(Length(in), Length(out)));
+    const Vec2 back = in * (-side / Length(in)), on = out * (side / Length(out));
+    marks.push_back({c[i] + back, c[i] + back + on, c[i] + on});
   }
-  return right;
+  return marks;
 }
+
+int RightAngles(const LeafShape& shape) { return static_cast<int>(RightAngleMarks(shape).size()); }
 
 int RightAngles(const Leaf& leaf) {
   int right = 0;
@@ -114,6 +121,12 @@ std::string LeafSvg(const Leaf& leaf, int side) {
     std::string points;
     for (const Vec2 c : shape.corners) points += fmt::format("{:.2f},{:.2f} ", x(c.x), y(c.y));
     svg += fmt::format(R"(<polygon points="{}" {}/>)", points, style);
+    for (const RightAngleMark& mark : RightAngleMarks(shape)) {
+      svg += fmt::format(
+          R"(<polyline points="{:.2f},{:.2f} {:.2f},{:.2f} {:.2f},{:.2f}" fill="none" stroke="#24204A" stroke-width="{:.1f}"/>)",
+          x(mark.onSideBefore.x), y(mark.onSideBefore.y), x(mark.across.x), y(mark.across.y), x(mark.onSideAfter.x),
+          y(mark.onSideAfter.y), 0.04f * scale);
+    }
   }
   return svg + "</svg>";
 }

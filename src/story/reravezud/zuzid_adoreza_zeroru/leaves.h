@@ -22,12 +22,20 @@ struct Leaf {
 
 /// The leaves, the first five simple ones with a single shape. There is a leaf for every count from 0 to 8.
 const std::vector<Leaf>& Leaves();
-/// How many of a shape's corners are right angles inside it (a corner that turns inwards is not).
+/// The small square that marks a right angle, inside the shape: from a point on the side before the corner, across,
+/// to a point on the side after it.
+struct RightAngleMark {
+  Vec2 onSideBefore, across, onSideAfter;
+};
+/// A mark for each corner that is a right angle inside the shape (a corner that turns inwards is none), in the order
+/// of the corners, small beside the shorter of its two sides.
+std::vector<RightAngleMark> RightAngleMarks(const LeafShape& shape);
+/// How many of a shape's corners are right angles inside it.
 int RightAngles(const LeafShape& shape);
 /// The leaf's shapes' right angles, all together.
 int RightAngles(const Leaf& leaf);
 
-/// The leaf with its shapes, flat, in a square picture of that many pixels; the shapes fill `kShapeShare` of its side.
+/// The leaf with its shapes, flat, their right angles marked, in a square picture of that many pixels.
 std::string LeafSvg(const Leaf& leaf, int side);
 /// Leaf units from the middle to the edge of the picture.
 inline constexpr float kLeafReach = 1.6f;

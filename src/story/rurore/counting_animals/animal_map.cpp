@@ -34,10 +34,11 @@ Difficulty ScaleDifficulty(int score) {
   return {.maxSpawn = 2 * band, .spawnRateBlockage = 0.1f * band, .spawnRateCreature = 0.025f * band};
 }
 
-AnimalMap NewAnimalMap(const Difficulty& difficulty, float largeBlockRate, RandomSource& random) {
+AnimalMap NewAnimalMap(const Difficulty& difficulty, float largeBlockRate, RandomSource& random, Holding holding) {
   while (true) {
     AnimalMap map = Scatter(difficulty, largeBlockRate, random);
-    if (*std::max_element(map.cValues.begin(), map.cValues.end()) > 0) return map;
+    const auto [fewest, most] = std::minmax_element(map.cValues.begin(), map.cValues.end());
+    if (holding == Holding::EveryKind ? *fewest > 0 : *most > 0) return map;
   }
 }
 

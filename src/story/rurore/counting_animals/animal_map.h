@@ -37,7 +37,12 @@ struct AnimalMap {
   std::vector<int> cValues;  ///< how many there are of each kind
 };
 
-/// It has at least one animal, and none straight behind a large obstacle.
-AnimalMap NewAnimalMap(const Difficulty& difficulty, float largeBlockRate, RandomSource& random);
+/// What a map must hold: an animal of any kind, or one of every kind, which the first map of a game holds so that
+/// every row of the chart has something to find at once.
+enum class Holding { AnyAnimal, EveryKind };
+
+/// It holds what `holding` asks, and no animal straight behind a large obstacle.
+AnimalMap NewAnimalMap(const Difficulty& difficulty, float largeBlockRate, RandomSource& random,
+                       Holding holding = Holding::AnyAnimal);
 
 }  // namespace vorby::rurore::counting_animals

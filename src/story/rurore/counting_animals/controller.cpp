@@ -11,7 +11,8 @@ namespace {
 
 constexpr Vec2 kCellSize{1.66, 1.5};
 constexpr float kAnimalHeight = 2.3f, kTreeHeight = 3.3f, kRockHeight = 0.7f;
-constexpr float kShrinkPerRow = 0.1f;
+/// Far enough that the rows read as a plain, near enough that the furthest animal is still easy to see.
+constexpr float kShrinkPerRow = 0.08f;
 /// How far to the side of its cell an obstacle may stand, so that they do not line up.
 constexpr float kScatter = 0.35f;
 constexpr Colour kShadow = kit::kInk.WithAlpha(0.13f);
@@ -24,7 +25,8 @@ void LevelOneSettings_Rurore::Start() {
 }
 
 void LevelOneSettings_Rurore::CreateMap() {
-  const AnimalMap map = NewAnimalMap(ScaleDifficulty(scoreCount), largeBlockRate, Random());
+  const Holding holding = cValues_.empty() ? Holding::EveryKind : Holding::AnyAnimal;
+  const AnimalMap map = NewAnimalMap(ScaleDifficulty(scoreCount), largeBlockRate, Random(), holding);
   cValues_ = map.cValues;
   entered_ = {Random().Pick(kChartKinds), std::vector<int>(kAnimalKinds)};
   previousAnswer_.clear();
