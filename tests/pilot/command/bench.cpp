@@ -178,7 +178,12 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes, const P
     const Watchdog watchdog(scene);
     const double load = MillisecondsToLoad(pilot, scene);
     pilot.StartPlaying();
-    RenderFrameAndWait(pilot.options().width, pilot.options().height);
+    // Drawn as the window draws it in play, long enough for what stays still to be kept in layers of its own.
+    for (int frame = 0; frame < kWarmingWindowFrames; ++frame) {
+      watchdog.Feed();
+      pilot.Step();
+      RenderFrameAndWait(pilot.options().width, pilot.options().height, /*asTheWindow=*/true);
+    }
     const PicturesHeld pictures = HeldForPictures();
     const auto megabytes = [](size_t bytes) {
       return RoundHalfAway(static_cast<double>(bytes) / kBytesPerMegabyte, 1);
