@@ -220,6 +220,10 @@ FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow) {
   return frame.stats();
 }
 
+void ReleaseCapture() {
+  if (graphics) graphics->captured.reset();
+}
+
 PicturesHeld HeldForPictures() {
   if (!graphics) return {};
   const Atlas::Held held = graphics->atlas.held();

@@ -47,6 +47,10 @@ Image ReadWindow();
 /// `asTheWindow` only what changed since the last, as `RenderFrame` does.
 FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow = false);
 
+/// Frees the picture of the window's size that whole frames are drawn into off screen, which play never holds: for
+/// measuring the memory that play takes.
+void ReleaseCapture();
+
 /// Draws the same off screen and reads it back. With no context yet it makes one that needs no display.
 Image CaptureFrame(int width, int height, FrameStats* stats = nullptr);
 

@@ -30,7 +30,8 @@ constexpr int kFramesPerPicture = 200;
 constexpr int kFramesPerDrawing = 30;
 /// Frames in which the window is drawn, as it is drawn, only where something changed. In play it has been drawn so in
 /// every frame before, so it is drawn so for a while before it is timed: its first frame, drawn whole, and the frames
-/// before it keeps what stays still, come once as a scene opens, not in every second of play.
+/// before it keeps what stays still, come once as a scene opens, not in every second of play. Whole frames are drawn
+/// only before these, and their picture is let go before the window's own pictures are made: play never holds both.
 constexpr int kFirstWindowFrame = 300, kWindowFrames = 60, kWarmingWindowFrames = 30;
 constexpr double kBytesPerMegabyte = 1024 * 1024;
 
@@ -82,7 +83,9 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   const int width = pilot.options().width, height = pilot.options().height;
   double start = 0;
   pilot.Open(scene, [&] {
-    RenderFrameAndWait(width, height);  // starts the driver
+    // Starts the driver, in the window, as play does: a whole frame off screen would hold a picture that play never
+    // holds.
+    RenderFrameAndWait(width, height, /*asTheWindow=*/true);
     start = Milliseconds() + MillisecondsWaitedForWorkers();
   });
   PrepareFrame(width, height);
@@ -133,7 +136,9 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
     drawCalls = std::max(drawCalls, PrepareFrame(width, height).drawCalls);
     drawings.push_back(Milliseconds() - stepped);
     steps.push_back(stepped - start);
-    if (frame % kFramesPerPicture == 0) RenderFrameAndWait(width, height);
+    const bool wholeFrames = frame < kFirstWindowFrame - kWarmingWindowFrames;
+    if (wholeFrames && frame % kFramesPerPicture == 0) RenderFrameAndWait(width, height);
+    if (frame == kFirstWindowFrame - kWarmingWindowFrames) ReleaseCapture();
     if (frame >= kFirstWindowFrame - kWarmingWindowFrames && frame < kFirstWindowFrame) {
       RenderFrameAndWait(width, height, /*asTheWindow=*/true);
     } else if (frame >= kFirstWindowFrame && frame < kFirstWindowFrame + kWindowFrames) {
@@ -141,7 +146,7 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
       const FrameStats drawn = RenderFrameAndWait(width, height, /*asTheWindow=*/true);
       windowDrawings.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - before);
       redrawn.push_back(static_cast<double>(drawn.redrawnPixels + drawn.layerPixels) / (width * height));
-    } else if (frame % kFramesPerDrawing == 0) {
+    } else if (wholeFrames && frame % kFramesPerDrawing == 0) {
       // The whole drawing, on the graphics driver's threads too if it has any, less the game's own part of it.
       const double before = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
       RenderFrameAndWait(width, height);
@@ -178,7 +183,12 @@ void MeasureChanges(const std::vector<std::string>& scenes, int changes, const P
     const Watchdog watchdog(scene);
     const double load = MillisecondsToLoad(pilot, scene);
     pilot.StartPlaying();
-    RenderFrameAndWait(pilot.options().width, pilot.options().height);
+    // Drawn as the window draws it in play, long enough for what stays still to be kept in layers of its own.
+    for (int frame = 0; frame < kWarmingWindowFrames; ++frame) {
+      watchdog.Feed();
+      pilot.Step();
+      RenderFrameAndWait(pilot.options().width, pilot.options().height, /*asTheWindow=*/true);
+    }
     const PicturesHeld pictures = HeldForPictures();
     const auto megabytes = [](size_t bytes) {
       return RoundHalfAway(static_cast<double>(bytes) / kBytesPerMegabyte, 1);

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/pattern.h"
+#include "engine/render/frame.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -73,6 +76,32 @@ TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {
   }
   EXPECT_LT(SceneTime(), 40);
   EXPECT_LT(pilot.Score(), kSecondGemScore);
+}
+
+int MostApart(const Image& a, const Image& b) {
+  int most = 0;
+  for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+    most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+  }
+  return most;
+}
+
+/// The city behind the air takes the stink's colour itself, and looks as it would under a see-through layer of it.
+TEST(Derara, TheStinkLooksAsALayerOfItOverTheCityWould) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  pilot.Wait(12);  // a building has come
+  const Ref<RottenReceptionStinkingAir> air = Find("Air")->Get<RottenReceptionStinkingAir>();
+  air->secondsToThickest = 1;
+  air->LateUpdate();
+  const Image stinking = CaptureFrame(640, 288);
+  air->thickest = 0;
+  air->LateUpdate();
+  const Image clean = CaptureFrame(640, 288);
+  AddPanel(Find("Buildings"), kStageCentre, kFullestScreen.size(), kStink.WithAlpha(0.45f));
+  const Image layered = CaptureFrame(640, 288);
+  EXPECT_LE(MostApart(stinking, layered), 3);
+  EXPECT_GT(MostApart(stinking, clean), 60);
 }
 
 TEST(Derara, EveryRatioIsEquivalentAndItsAnswerComesWithinFourBubbles) {

@@ -19,7 +19,6 @@ constexpr float kPenaltySeconds = 2, kFlameSeconds = 0.4f, kDefeatSeconds = 1.5f
 constexpr int kRightPoints = 70, kWrongPoints = -20;
 constexpr int kSmallDamage = 1, kNumberedDamage = 5, kOutOfBandDamage = 10;
 constexpr float kLeastBonusSeconds = 30;
-constexpr float kStinkSeconds = 300;
 enum TutorialStep { kTapStep, kCatchStep, kDoneStep };
 
 }  // namespace
@@ -114,8 +113,29 @@ void RottenReceptionSettings::HealthToScore() {
   IncreaseScore(health->health);
 }
 
-void RottenReceptionColourChange::Update() {
-  Get<Renderer>()->colour = Lerp(changeFrom, changeTo, Clamp01(SceneTime() / kStinkSeconds));
+void RottenReceptionStinkingAir::Start() {
+  for (const Ref<Node>& node : behind) {
+    for (const Ref<Panel>& panel : node->GetAllInChildren<Panel>()) {
+      panels_.push_back({panel, panel->colour, panel->bottomColour});
+    }
+  }
+}
+
+void RottenReceptionStinkingAir::LateUpdate() {
+  // In the steps in which a picture's change of colour is drawn, so that the city is drawn anew only when it shows.
+  constexpr float kSteps = 127;
+  const float share = std::round(kSteps * thickest * Clamp01(SceneTime() / secondsToThickest)) / kSteps;
+  for (const Ref<Node>& node : behind) {
+    for (const Ref<Sprite>& sprite : node->GetAllInChildren<Sprite>()) sprite->flash = kStink.WithAlpha(share);
+  }
+  if (share == shown_) return;
+  shown_ = share;
+  const auto stinking = [&](Colour colour) { return Lerp(colour, kStink, share).WithAlpha(colour.a); };
+  for (const Painted& painted : panels_) {
+    if (!painted.panel) continue;
+    painted.panel->colour = stinking(painted.colour);
+    if (painted.bottomColour) painted.panel->bottomColour = stinking(*painted.bottomColour);
+  }
 }
 
 }  // namespace vorby::daverod::derara

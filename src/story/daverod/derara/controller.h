@@ -1,6 +1,10 @@
 // Derara Zuvuvadud: Vorby flies over the city and beats a rotten egg by catching the bubbles that complete his ratios.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/render/sprite.h"
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
@@ -45,12 +49,28 @@ class RottenReceptionSettings : public GenericSettings {
   bool died_ = false;
 };
 
-/// The fade of the air from one colour to another as the stink spreads.
-class RottenReceptionColourChange : public Component {
+/// The stink that spreads through the air over the game, turning what lies behind it towards its colour, up to
+/// `thickest` of it. Each picture and panel there takes that share of the colour itself, which shows what a see-through
+/// layer over the whole city would, without blending one again over every pixel that moves under it.
+class RottenReceptionStinkingAir : public Component {
  public:
-  Colour changeFrom, changeTo;
+  /// What lies behind the air; pictures that come under them later take the stink too.
+  std::vector<Ref<Node>> behind;
+  float thickest = 0.45f, secondsToThickest = 300;
 
-  void Update() override;
+  void Start() override;
+  /// After the buildings have come, so that a new one shows the stink from its first frame.
+  void LateUpdate() override;
+
+ private:
+  /// The panels behind, the sky's and the land's, which stay, with the colours that they were made in.
+  struct Painted {
+    Ref<Panel> panel;
+    Colour colour;
+    std::optional<Colour> bottomColour;
+  };
+  std::vector<Painted> panels_;
+  float shown_ = 0;
 };
 
 }  // namespace vorby::daverod::derara

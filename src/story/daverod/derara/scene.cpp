@@ -48,14 +48,16 @@ class RottenReceptionMovingBuildings : public Component {
 
 void City(Scene& scene) {
   const kit::PlanetColours& colours = kit::kDaverodColours;
-  kit::Sky(scene, colours);
-  kit::Clouds(scene, 3, 9, 13);
-  kit::ScrollLand(kit::Skyline(scene, 9, colours.far, {.shift = 4}), 0.25f);
-  kit::ScrollLand(kit::Skyline(scene, 6, colours.middle, {.shift = 17}), 0.55f);
-  NewObject(scene, "Buildings")->Add<RottenReceptionMovingBuildings>();
-  const auto air = AddPanel(scene, kStageCentre, kFullestScreen.size(), kClear)->Add<RottenReceptionColourChange>();
-  air->changeFrom = kStink.WithAlpha(0);
-  air->changeTo = kStink.WithAlpha(0.45f);
+  const Ref<Panel> sky = kit::Sky(scene, colours);
+  const Ref<Object> clouds = kit::Clouds(scene, 3, 9, 13);
+  const Ref<Object> farSkyline = kit::Skyline(scene, 9, colours.far, {.shift = 4});
+  const Ref<Object> nearSkyline = kit::Skyline(scene, 6, colours.middle, {.shift = 17});
+  kit::ScrollLand(farSkyline, 0.25f);
+  kit::ScrollLand(nearSkyline, 0.55f);
+  const Ref<Object> buildings = NewObject(scene, "Buildings");
+  buildings->Add<RottenReceptionMovingBuildings>();
+  const auto air = NewObject(scene, "Air")->Add<RottenReceptionStinkingAir>();
+  air->behind = {sky->object(), clouds, farSkyline, nearSkyline, buildings};
 }
 
 /// The banks of stink that bound the flight band.
