@@ -40,11 +40,11 @@ enum Text {
 std::string StageWords(StageText paragraph) { return story::Unwrapped(SceneText(kStageFile, paragraph)); }
 
 // The archipelago lies in the left of the sea, below the ship's health under the score; the island's panel comes up
-// in the open water on the right, so that it never lies over an island, and the hints go there while it is down.
+// in the open water on the right, so that it never lies over an island.
 constexpr Vec3 kShipHome{9.8f, 6.4f, 0};
-constexpr Vec3 kIslandA{10.2f, 11, 0};
+constexpr Vec3 kIslandA{10.2f, 10.7f, 0};
 constexpr Vec3 kCorners[] = {{4.2f, 8.6f, 0}, {16, 8.6f, 0}, {14.6f, 3.8f, 0}, {5, 3.8f, 0}};
-constexpr Vec3 kWhirlpoolPlaces[] = {{2.4f, 12, 0}, {17.6f, 12, 0}};  ///< clear of the ways to the first islands
+constexpr Vec3 kWhirlpoolPlaces[] = {{2.4f, 12, 0}, {18, 11.75f, 0}};  ///< clear of the ways to the first islands
 constexpr Vec3 kPanelAt{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
 /// The keys' pitch where the panel has nothing else below the answer, and where it also has the signs.
@@ -313,7 +313,8 @@ void Build(Scene& scene, Stage stage) {
   game->controls = {surface};
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{19.8f, 0.6f}, {31.6f, 3.6f}};
+  // Across the top of the sea, between the health gauge and the buttons, above A's board.
+  const Rect hintArea{{8.1f, 13.85f}, {26, 16.15f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kHoldToSail)),
                             kit::PointingHand(game->tutorial, kShipHome.xy() + Vec2{0, 1.5f}, kIslandA.xy())});
   // Nothing while the first island's panel is up; the whirlpools' warning as the ship sails on from it.
