@@ -233,6 +233,10 @@ TEST(ReduzadoVured, TheTapeIsPulledOutOfItsReelOnlyAsFarAsTheScreenShowsWithEach
   Pilot pilot(kScene);
   ShootAndLand(pilot);
   ExpectTheTapeEndsInSight(pilot);
+  // Nor does it run on under the answer panel.
+  const float panel = pilot.TextsOn("Question").at(0).area.min.x;
+  EXPECT_LT(pilot.Where(Find("Ruler/Reel")).x + 0.65f, panel);
+  for (const SeenText& seen : pilot.TextsOn("Ruler")) EXPECT_LT(seen.area.max.x, panel) << seen.text;
   const Ref<Object> dot = Find("FieldMap/Rock");
   ASSERT_TRUE(dot && dot->active());
   const float start = pilot.TextsOn("MapStart").at(0).area.centre().x,

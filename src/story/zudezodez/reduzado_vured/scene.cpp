@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -152,11 +153,17 @@ class Tape : public Component {
   std::vector<Ref<Label>> marks;    ///< each piece's distance, on every fifth
   Ref<Panel> paper;                 ///< the tape itself, as far as it is pulled out
   Ref<Object> reel;
+  Ref<Panel> cover;  ///< the answer panel's card: while it is up, the tape ends short of it as of the screen's side
 
   void LateUpdate() override {
     const Ref<Camera> camera = MainCamera();
     if (!camera) return;
-    const float room = Screen().max.x - kReelRoom;
+    float side = Screen().max.x;
+    if (cover && cover->object()->active()) {
+      const Vec3 middle = cover->object()->position();
+      side = std::min(side, OnStage(cover->object(), middle - Vec3{cover->size.x / 2, 0, 0}).x);
+    }
+    const float room = side - kReelRoom;
     float end = 0;
     for (int k = 0; k < std::ssize(pieces); ++k) {
       const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
@@ -339,6 +346,7 @@ void AnswerPanel(Scene& scene, Ref<Object> controls, Ref<W2L2S1Settings> game) {
   const Ref<Object> panel = NewObject(controls, "Answer");
   KeepToEdges(panel, {1, 0});
   const Ref<Panel> back = kit::Card(panel, {26.6f, 8.05f}, {9.6f, 15.1f});
+  Find("Ruler")->Get<Tape>()->cover = back;
   AddLabel(back, SceneText(0, kHowFar), {0, 6.35f}, {.size = 6.4f, .box = {9, 1.9f}, .name = "Question"});
   const Ref<Label> display = kit::AnswerBox(panel, {24.6f, 12.3f}, {5.2f, 2});
   display->SetName("Distance");
