@@ -53,7 +53,7 @@ void SailTo(Pilot& pilot, const std::string& letter) {
       const Vec2 across = Normalised(Vec2{-(aim - ship()).y, (aim - ship()).x});
       float side = Dot(Vec3{ship() - whirlpool}, Vec3{across}) >= 0 ? 1.f : -1.f;
       const Vec2 detour = whirlpool + across * side * (kWhirlpoolBerth + 1);
-      if (detour.y < 2.5f || detour.y > 13.5f || detour.x < 3.5f || detour.x > 28.5f) side = -side;
+      if (detour.y < 2 || detour.y > 13 || detour.x < 2 || detour.x > 18) side = -side;
       aim = whirlpool + across * side * (kWhirlpoolBerth + 1);
     }
     pilot.Press(aim);
@@ -230,6 +230,13 @@ TEST(VuruRiZev, NoHintShowsBesideTheIslandsPanelAndTheWarningComesOnTheWayOn) {
   pilot.WaitUntil(panelUp, 3);
   ASSERT_TRUE(panelUp());
   EXPECT_FALSE(AHintShows());
+  // The panel comes up in the open water: every island, with its palm and its board, shows beside it.
+  const float panelLeft = pilot.Where(Find("Keypad panel")).x - 6.2f;
+  for (const char* letter : kLetters) {
+    EXPECT_LT(pilot.Where(Find(std::string("Island ") + letter)).x + 2.8f, panelLeft)
+        << letter << " is under the panel";
+  }
+  EXPECT_EQ(pilot.TextsOn("Board").size(), std::size(kLetters));
   bool warned = false;
   for (float waited = 0; waited < 20 && !warned; waited += 0.1f) {
     pilot.Press(pilot.Where(Find("Island D")));  // away from B, clear of the panel
@@ -269,7 +276,7 @@ TEST(VuruRiZev, ATapSetsACourseThatTheStopButtonEndsAndTheCourseLineFollowsTheSh
   const auto ship = [&] { return pilot.Where(Find("Ship")); };
   const Vec2 home = ship();
   EXPECT_FALSE(pilot.CanTap("Stop"));
-  pilot.TapAt(home + Vec2{-6, -3.4f});  // open sea, clear of the islands and whirlpools
+  pilot.TapAt(home + Vec2{0, -4.8f});  // open sea between the two lower islands, clear of the whirlpools
   pilot.Wait(0.5f);
   const Vec2 sailed = ship();
   EXPECT_GT(Apart(sailed, home), 1.5f);  // on by itself, with no finger held

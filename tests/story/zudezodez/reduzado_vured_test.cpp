@@ -194,6 +194,28 @@ void ExpectTheTapeEndsInSight(Pilot& pilot) {
   EXPECT_TRUE(tape && tape->active());
 }
 
+/// The field map shows the whole field on one scale: its ends read 0 m and 1000 m, and its flag, which reads the
+/// card's distance, lies as far along it as that distance is along the field.
+void ExpectTheMapAgrees(Pilot& pilot, int metres) {
+  const Rect screen = Screen();
+  const auto only = [&](const std::string& path) {
+    const std::vector<SeenText> seen = pilot.TextsOn(path);
+    EXPECT_EQ(seen.size(), 1u) << path;
+    return seen.empty() ? SeenText{} : seen[0];
+  };
+  const SeenText start = only("MapStart"), end = only("MapEnd"), goal = only("MapGoal");
+  EXPECT_EQ(NumberIn(start.text), 0);
+  EXPECT_EQ(NumberIn(end.text), 1000);
+  EXPECT_EQ(goal.text, pilot.Read("Goal"));
+  EXPECT_EQ(NumberIn(goal.text), metres);
+  const float along = (goal.area.centre().x - start.area.centre().x) / (end.area.centre().x - start.area.centre().x);
+  EXPECT_NEAR(along, metres / 1000.f, 0.02f);
+  for (const SeenText& seen : {start, end, goal}) {
+    EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
+    EXPECT_LT(seen.area.max.x, screen.max.x) << seen.text << " is cut by the side of the screen";
+  }
+}
+
 TEST(ReduzadoVured, TheTapeIsPulledOutOfItsReelOnlyAsFarAsTheScreenShowsWithEachDistanceInMetres) {
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -202,19 +224,24 @@ TEST(ReduzadoVured, TheTapeIsPulledOutOfItsReelOnlyAsFarAsTheScreenShowsWithEach
     pilot.Wait(0.5f);
     ExpectTheTapeEndsInSight(pilot);
     EXPECT_GE(pilot.TextsOn("Ruler").size(), 2u) << "the first screen shows more than its 0";
-    // The first card asks for more than 500 m: a signpost at the tape's end points on to the flag at 500 m.
-    const std::vector<SeenText> pointer = pilot.TextsOn("DistancePointer");
-    ASSERT_EQ(pointer.size(), 1u);
-    EXPECT_EQ(NumberIn(pointer[0].text), 500);
-    EXPECT_TRUE(pointer[0].text.ends_with(" m →")) << pointer[0].text;
-    EXPECT_LT(pointer[0].area.max.x, Screen().max.x) << "the signpost is cut by the side of the screen";
-    EXPECT_GT(pointer[0].area.min.x, Screen().min.x);
+    // The first card asks for more than 500 m: the field map, from 0 m to 1000 m, has its flag half way along,
+    // with the same words as the flag at 500 m on the field.
     EXPECT_NEAR(Find("DistanceFlag")->position().x - Find("Ruler")->position().x, 500, 0.01f);
+    ExpectTheMapAgrees(pilot, 500);
   }
-  // Followed down the field, the tape pays out with the view.
+  // Followed down the field, the tape pays out with the view, and the rock lies on the map where it rests.
   Pilot pilot(kScene);
   ShootAndLand(pilot);
   ExpectTheTapeEndsInSight(pilot);
+  // Nor does it run on under the answer panel.
+  const float panel = pilot.TextsOn("Question").at(0).area.min.x;
+  EXPECT_LT(pilot.Where(Find("Ruler/Reel")).x + 0.65f, panel);
+  for (const SeenText& seen : pilot.TextsOn("Ruler")) EXPECT_LT(seen.area.max.x, panel) << seen.text;
+  const Ref<Object> dot = Find("FieldMap/Rock");
+  ASSERT_TRUE(dot && dot->active());
+  const float start = pilot.TextsOn("MapStart").at(0).area.centre().x,
+              end = pilot.TextsOn("MapEnd").at(0).area.centre().x;
+  EXPECT_NEAR((pilot.Where(dot).x - start) / (end - start), NumberIn(pilot.Read("Rested")) / 1000.f, 0.01f);
 }
 
 TEST(ReduzadoVured, WhileAnAnswerIsDueNoOtherRockLoadsAndANearlyRightOneCostsFivePoints) {

@@ -24,9 +24,9 @@ constexpr float kIslandClearance = 3.4f;  ///< bottles and whirlpools keep this 
 /// Where a ship lies beside an island, from its middle: on its right, its left, or before it.
 constexpr Vec2 kBerths[] = {{3.7f, -0.6f}, {-3.7f, -0.6f}, {0, -2.3f}};
 constexpr float kMooredReach = 4.3f;  ///< a moored ship is still at its island within this of its middle
-constexpr float kPanelReach = 8;      ///< from the panel's middle to past its side, and a board's width
 constexpr int kHardest = 6;           ///< the step values grow with each set up to this many times their first range
 constexpr float kNoticeSeconds = 2.5f;
+constexpr int kPlaceTries = 2000;  ///< the places tried for a bottle or a whirlpool
 constexpr int kLongestTyped = 4, kLongestNumber = 3;
 
 int Parse(const std::string& text) {
@@ -286,14 +286,7 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
     return;
   }
   waiting_ = false;
-  const bool onTheRight = island->position().x < 16;
-  Keypad->SetPosition((onTheRight ? panelRight : panelLeft)->position());
   Keypad->SetActive(true);
-  // The boards of the islands that the panel now covers go with them.
-  const float panelX = Keypad->position().x;
-  for (const Ref<IslandQuestion>& other : Islands) {
-    other->Text->SetActive(std::abs(other->position().x - panelX) > kPanelReach);
-  }
   ResetQuestionInputs();
   DisplayQuestion();
   if (MyStage == Stage::Listening && CanBeHeard()) Listen();
@@ -306,7 +299,6 @@ void L4Settings::Leave() {
   CurrentIsland_ = {};
   waiting_ = false;
   Keypad->SetActive(false);
-  for (const Ref<IslandQuestion>& island : Islands) island->Text->SetActive(true);
 }
 
 void L4Settings::DisplayQuestion() {
@@ -464,10 +456,12 @@ Ref<Object> L4Settings::SpawnFlag(Vec3 position) {
 }
 
 Vec3 L4Settings::GetNewVector3(float clearance, bool berths) {
-  for (;;) {
-    // Below the health gauge under the score, and above the hints along the foot of the sea.
-    const Vec3 place{static_cast<float>(Random().Range(4, 30)), static_cast<float>(Random().Range(4, 12)), 0};
+  for (int tries = 1;; ++tries) {
+    // Among the islands, below the health gauge under the score and left of the panel's place.
+    const Vec3 place{Random().Real(2, 18), Random().Real(2, 12.5f), 0};
     bool free = Apart(place, Ship->position()) >= 2;
+    // A whirlpool keeps off the ship's home, where it starts again after one has pulled it under.
+    free = free && (!berths || Apart(place, Ship->_startVector) >= whirlpoolReach + 1);
     for (const Ref<IslandQuestion>& island : Islands) free = free && Apart(place, island->position()) >= clearance;
     for (const Ref<Object>& whirlpool : Whirlpools) free = free && Apart(place, whirlpool->position()) >= 2;
     // A whirlpool keeps off the places where a ship lies beside an island.
@@ -476,7 +470,8 @@ Vec3 L4Settings::GetNewVector3(float clearance, bool berths) {
         free = free && (!berths || Apart(place, island->position() + Vec3{berth}) >= whirlpoolReach + 1);
       }
     }
-    if (free) return place;
+    // The sea always has room, but a place is never searched for without end.
+    if (free || tries == kPlaceTries) return place;
   }
 }
 

@@ -66,9 +66,9 @@ class ShipMovement : public Component {
   Ref<Object> wakeTemplate;
   /// The course line, whose markers are its children in order from the tail to the ship.
   Ref<CurvedLineRenderer> courseLine;
-  Ref<GenericMenus> stopButton;  ///< shown while the ship sails to a tapped place
-  float movementSpeed = 6;       ///< units a second; 0 while a whirlpool holds it
-  Rect limits{{3, 2}, {29, 14}};
+  Ref<GenericMenus> stopButton;               ///< shown while the ship sails to a tapped place
+  float movementSpeed = 6;                    ///< units a second; 0 while a whirlpool holds it
+  Rect limits{{1.5f, 1.5f}, {18.5f, 13.5f}};  ///< the archipelago, left of the panel's place
   Vec3 _startVector;
 
   void OnCreate() override { _startVector = object()->position(); }
@@ -107,7 +107,7 @@ class L4Settings : public GenericSettings {
   Ref<Object> Pickup, FlagPrefab;  ///< templates
   Ref<Object> Fog;
   /// The panel that shows the question of the island the ship is at, with what the stage needs on it.
-  Ref<Object> Keypad, panelLeft, panelRight;
+  Ref<Object> Keypad;
   Ref<Label> questionText;
   Ref<vorby::Keypad> keys;
   std::vector<Ref<Label>> SelectionText;  ///< the answer slots: one, two for the blanks, four for a calculation

@@ -39,13 +39,13 @@ enum Text {
 
 std::string StageWords(StageText paragraph) { return story::Unwrapped(SceneText(kStageFile, paragraph)); }
 
-constexpr Vec3 kShipHome{16, 6.6f, 0};
-// The islands keep below the ship's health, which stands under the score, and above the foot of the sea, where the
-// hints go.
-constexpr Vec3 kIslandA{16, 11.2f, 0};
-constexpr Vec3 kCorners[] = {{5.6f, 10.6f, 0}, {26.4f, 10.6f, 0}, {26.4f, 5, 0}, {5.6f, 5, 0}};
-constexpr Vec3 kWhirlpoolPlaces[] = {{10.4f, 7.25f, 0}, {21.6f, 7.25f, 0}};  ///< clear of the ways to the first islands
-constexpr Vec3 kPanelLeft{6.6f, 8, 0}, kPanelRight{25.4f, 8, 0};
+// The archipelago lies in the left of the sea, below the ship's health under the score; the island's panel comes up
+// in the open water on the right, so that it never lies over an island.
+constexpr Vec3 kShipHome{9.8f, 6.4f, 0};
+constexpr Vec3 kIslandA{10.2f, 10.7f, 0};
+constexpr Vec3 kCorners[] = {{4.2f, 8.6f, 0}, {16, 8.6f, 0}, {14.6f, 3.8f, 0}, {5, 3.8f, 0}};
+constexpr Vec3 kWhirlpoolPlaces[] = {{2.4f, 12, 0}, {18, 11.75f, 0}};  ///< clear of the ways to the first islands
+constexpr Vec3 kPanelAt{25.4f, 8, 0};
 constexpr Vec2 kPanelSize{12.4f, 15};
 /// The keys' pitch where the panel has nothing else below the answer, and where it also has the signs.
 constexpr float kLargeKeyPitch = 1.8f, kKeyPitch = 1.75f;
@@ -80,14 +80,15 @@ void SeaMap(Scene& scene, Stage stage) {
     kit::KeepMoving(ripple, kit::Motion::Bob);
   }
   if (waters.below) {
-    for (const Vec2 spot : {Vec2{1.4f, 7}, Vec2{14.8f, 4.4f}, Vec2{9.4f, 13.4f}, Vec2{-3, 9}, Vec2{-2.4f, 2}}) {
+    // In the open water, clear of the islands and their boards.
+    for (const Vec2 spot : {Vec2{21.2f, 12.6f}, Vec2{30.4f, 1.4f}, Vec2{9.8f, 0.5f}, Vec2{-3, 9}, Vec2{-2.4f, 2}}) {
       kit::Prop(ripples, waters.below, spot, 1.9f)->SetOpacity(0.7f);
     }
   }
   kit::Shoal(scene, {{2, 1}, {30, 15}}, waters.top.Lighter(0.3f), 5)->SetLayer(Layer::Backdrop);
-  // In the open water between the panel's two places, so that the panel never hides part of one.
-  kit::Prop(scene, waters.swimmers[0], {17.4f, 3.7f, 0}, 1.6f, kit::Motion::Bob);
-  kit::Prop(scene, waters.swimmers[1], {17.9f, 8.1f, 0}, 1.3f, kit::Motion::Sway);
+  // In the open water on the right, where the panel comes up over them rather than over an island.
+  kit::Prop(scene, waters.swimmers[0], {22.4f, 4.6f, 0}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, waters.swimmers[1], {28.6f, 10.2f, 0}, 1.3f, kit::Motion::Sway);
   if (waters.fog) kit::Mist(scene, 9, kWhite.WithAlpha(0.35f))->SetLayer(Layer::Backdrop);
 }
 
@@ -130,10 +131,11 @@ Ref<Object> Ship(Scene& scene, Ref<L4Settings> game) {
   AddOval(wake, {}, {0.9f, 0.35f}, kWhite.WithAlpha(0.7f));
   mover->wakeTemplate = wake;
   game->Ship = mover;
-  mover->stopButton = kit::IconButton(scene, {2.1f, 3, 0}, "Stop", "close", kit::kStop, 2);
+  // In the top right of the open water, under the pause button, clear of the islands.
+  mover->stopButton = kit::IconButton(scene, {29.9f, 13.4f, 0}, "Stop", "close", kit::kStop, 2);
   mover->stopButton->object()->SetLayer(Layer::Hud);
   mover->stopButton->OnTap(mover, &ShipMovement::StopMoving);
-  KeepToEdges(mover->stopButton->object(), {-1, -1});
+  KeepToEdges(mover->stopButton->object(), {1, 1});
   mover->stopButton->object()->SetActive(false);
   return ship;
 }
@@ -151,13 +153,11 @@ Ref<Object> Bottle() {
 }
 
 void Panel(Scene& scene, Ref<L4Settings> game) {
-  const Ref<Object> panel = NewObject(scene, "Keypad panel", kPanelRight);
+  const Ref<Object> panel = NewObject(scene, "Keypad panel", kPanelAt);
   panel->SetLayer(Layer::Hud);
   kit::Card(panel, {}, kPanelSize);
   AddBox(panel, kPanelSize);  // presses on the panel do not steer the ship
   game->Keypad = panel;
-  game->panelLeft = NewObject(scene, "Panel left", kPanelLeft);
-  game->panelRight = NewObject(scene, "Panel right", kPanelRight);
   game->questionText = AddLabel(panel, "", {0, 6}, {.size = 7, .box = {11.6f, 2.4f}, .name = "Question"});
 
   const auto slot = [&](Vec3 centre, Vec2 size, std::string name) {
@@ -304,7 +304,7 @@ void Build(Scene& scene, Stage stage) {
   game->Fog->SetName("Fog");
   Panel(scene, game);
   Hud(scene, game, ship);
-  game->notice = kit::Sign(scene, {16, 14.2f, 0}, {13, 2.3f}, "", 8, kit::kAttention);
+  game->notice = kit::Sign(scene, {25.4f, 10.6f, 0}, {11.4f, 2.3f}, "", 8, kit::kAttention);
   game->notice->object()->SetLayer(Layer::Hud);
   game->notice->object()->SetName("Notice");
   game->inOrderText = story::Paragraph(kInOrder);
@@ -313,7 +313,8 @@ void Build(Scene& scene, Stage stage) {
   game->controls = {surface};
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{7.4f, 0.15f}, {24.6f, 2.6f}};
+  // Across the top of the sea, between the health gauge and the buttons, above A's board.
+  const Rect hintArea{{8.1f, 13.85f}, {26, 16.15f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kHoldToSail)),
                             kit::PointingHand(game->tutorial, kShipHome.xy() + Vec2{0, 1.5f}, kIslandA.xy())});
   // Nothing while the first island's panel is up; the whirlpools' warning as the ship sails on from it.

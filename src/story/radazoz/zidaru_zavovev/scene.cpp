@@ -141,13 +141,15 @@ void Lobsters(Scene& scene, Ref<L2Settings> game) {
   for (int i = 0; i < kLobsters; ++i) {
     const Ref<Object> lobster = NewObject(scene, "Fish", {-20, 4, 0});
     const auto fish = lobster->Add<FishAnswer>();
-    fish->picture = kit::Prop(lobster, "stock/lobster", {0, 0.35f}, 2.2f);
+    // It turns about its own middle as it swims either way, so that it keeps above its sign, clear of it.
+    fish->picture = kit::Prop(lobster, "stock/lobster", {0, 0.85f}, 2);
+    fish->picture->pivot = {0.5f, 0.5f};
     fish->picture->SetAngle(90);
-    const Ref<Panel> board = AddPanel(lobster, {0, -0.55f, -0.05f}, {2.3f, 0.95f}, kit::kPaper, 0.3f);
+    const Ref<Panel> board = AddPanel(lobster, {0, -0.65f, -0.05f}, {2.3f, 0.95f}, kit::kPaper, 0.3f);
     board->lip = 0.08f;
-    fish->Text = AddLabel(lobster, "", {0, -0.55f, -0.1f},
+    fish->Text = AddLabel(lobster, "", {0, -0.65f, -0.1f},
                           {.size = 8, .colour = kit::kInk, .box = {1.7f, 0.75f}, .name = "Sign"});
-    AddBox(lobster, {2.6f, 2});
+    AddBox(lobster, {2.6f, 2.9f}, {0, 0.3f});
     if (!game->NetsMove) lobster->Add<GenericAnswerBoxes>();
     lobster->SetActive(false);
     game->_fishGameObjects.push_back(fish);

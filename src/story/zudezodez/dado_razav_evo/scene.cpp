@@ -49,8 +49,9 @@ enum Text {
 
 constexpr float kGround = 2.8f;
 constexpr float kPressX = 8.6f;
-/// The press's display: the litres, the hundreds, and two noughts, then "ml".
-constexpr std::array<float, 4> kDigitX{5.6f, 7.3f, 9.0f, 10.7f};
+/// The press's display: the litres and the hundreds, each with its arrows. The tens and the ones are always nought,
+/// so they are printed on the press after it with the unit, where they cannot be taken for dials.
+constexpr std::array<float, 2> kDigitX{5.9f, 7.6f};
 constexpr float kDisplayY = 8.2f, kArrowGap = 1.95f;
 constexpr Vec3 kSpout{13.9f, 6.2f, -0.2f};
 constexpr std::array<float, 3> kSpotX{19.6f, 24.2f, 28.8f};
@@ -116,12 +117,11 @@ Ref<Order> Customer() {
 
 // The press: a stone mill with a hopper that the olives fall into, its display and buttons, and a spout.
 
-Ref<OozyOilNumberDial> Dial(Ref<Node> press, Ref<W2L3S1Settings> game, int place, bool arrows) {
+Ref<OozyOilNumberDial> Dial(Ref<Node> press, Ref<W2L3S1Settings> game, int place) {
   const Ref<Object> holder = NewObject(press, fmt::format("Digit{}", place + 1), {kDigitX[place], kDisplayY, -0.1f});
   const auto dial = holder->Add<OozyOilNumberDial>();
   dial->settings = game;
   dial->txt = AddLabel(holder, "0", {}, {.size = 12, .colour = kWhite, .name = "Digit"});
-  if (!arrows) return dial;
   kit::IconButton(holder, {0, kArrowGap, 0}, fmt::format("Up{}", place + 1), "up", kit::kAttention, 1.55f)
       ->OnTap(dial, &OozyOilNumberDial::Plus);
   kit::IconButton(holder, {0, -kArrowGap, 0}, fmt::format("Down{}", place + 1), "down", kit::kAttention, 1.55f)
@@ -149,16 +149,14 @@ void Press(Scene& scene, Ref<W2L3S1Settings> game) {
   // The spout, from the press's side.
   AddPanel(press, {13.2f, 6.9f, 0.15f}, {1.9f, 0.55f}, kDarkStone, 0.2f);
   AddPanel(press, {kSpout.x, 6.55f, 0.1f}, {0.55f, 0.9f}, kDarkStone, 0.2f);
-  // The display leaves room round its first digit and its unit, as a real one does.
-  constexpr float kUnitX = kDigitX.back() + 1.15f, kDisplayLeft = kDigitX.front() - 0.8f,
-                  kDisplayRight = kUnitX + 0.75f;
+  // The display leaves room round its digits, as a real one does.
+  constexpr float kDisplayLeft = kDigitX.front() - 0.8f, kDisplayRight = kDigitX.back() + 0.8f;
   const Ref<Panel> display = AddPanel(press, {(kDisplayLeft + kDisplayRight) / 2, kDisplayY, 0},
                                       {kDisplayRight - kDisplayLeft, 1.75f}, kit::kInk, 0.35f);
   display->object()->SetName("Display");
-  AddLabel(press, UnitSymbol("ml"), {kUnitX, kDisplayY, -0.1f}, {.size = 7, .colour = kWhite, .name = "Unit"});
-  const std::array<Ref<OozyOilNumberDial>, 2> digits{Dial(press, game, 0, true), Dial(press, game, 1, true)};
-  Dial(press, game, 2, false);
-  Dial(press, game, 3, false);
+  AddLabel(press, "00 " + UnitSymbol("ml"), {kDisplayRight + 1.75f, kDisplayY, -0.1f},
+           {.size = 10, .colour = kit::kInk, .box = {3.3f, 1.6f}, .name = "Unit"});
+  const std::array<Ref<OozyOilNumberDial>, 2> digits{Dial(press, game, 0), Dial(press, game, 1)};
 
   const Ref<Object> drop = NewTemplate("Drop");
   AddOval(drop, {}, {0.35f, 0.5f}, kOil.Lighter(0.15f));

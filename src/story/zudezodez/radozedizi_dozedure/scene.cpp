@@ -63,8 +63,9 @@ constexpr Vec3 kStatueFeet{29.3, 8.6, 0};
 /// Between the board below and the bar along the top, left of the statue's health.
 constexpr Rect kHintArea{{6, 13}, {26.5, 15.7}};
 constexpr Vec2 kShopX{3, 0};
-constexpr float kShopTop = 13.6f, kShopStep = 2.75f;
-constexpr Vec2 kWaveButton{3, 2.8}, kPurse{3, 0.9};
+/// The shop's column, its button and the purse below it, with a margin of the screen's own under the purse.
+constexpr float kShopTop = 13.9f, kShopStep = 2.75f;
+constexpr Vec2 kWaveButton{3, 3.35}, kPurse{3, 1.35};
 constexpr Vec3 kPanelCentre{17, 7.1, 0};
 
 constexpr Colour kGrassTile = Hex(0xA9C96B), kPathTile = Hex(0xB5694A), kWood = Hex(0x8A5A3C), kOil = Hex(0x2B2540),

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -63,7 +66,8 @@ constexpr float kHighest = 400;
 /// Launch speed, in units a second, for each unit of pull; pulled all the way, a rock flies past 1000 m.
 constexpr float kSlingSpeed = 24, kLongestPull = 3.2f;
 constexpr Rect kHintArea{{20.9f, 12.4f}, {31.6f, 15.6f}};
-constexpr Rect kKeypadHintArea{{0.4f, 7.4f}, {21.4f, 10}};
+/// Between the field map and the answer panel.
+constexpr Rect kKeypadHintArea{{9.4f, 7.4f}, {21.4f, 10}};
 
 struct RockKind {
   const char* name;
@@ -149,15 +153,17 @@ class Tape : public Component {
   std::vector<Ref<Label>> marks;    ///< each piece's distance, on every fifth
   Ref<Panel> paper;                 ///< the tape itself, as far as it is pulled out
   Ref<Object> reel;
-  /// A signpost by the reel, pointing on to the card's distance flag while the flag lies beyond the tape's end, so
-  /// that a goal of 500 m shows where it is from a first screen that measures a few metres.
-  Ref<Object> flag, pointer;
-  Ref<Label> flagWords, pointerWords;
+  Ref<Panel> cover;  ///< the answer panel's card: while it is up, the tape ends short of it as of the screen's side
 
   void LateUpdate() override {
     const Ref<Camera> camera = MainCamera();
     if (!camera) return;
-    const float room = Screen().max.x - kReelRoom;
+    float side = Screen().max.x;
+    if (cover && cover->object()->active()) {
+      const Vec3 middle = cover->object()->position();
+      side = std::min(side, OnStage(cover->object(), middle - Vec3{cover->size.x / 2, 0, 0}).x);
+    }
+    const float room = side - kReelRoom;
     float end = 0;
     for (int k = 0; k < std::ssize(pieces); ++k) {
       const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
@@ -171,12 +177,6 @@ class Tape : public Component {
     paper->object()->SetLocalPosition({(end - kStartRoom) / 2, 1.45f, 0.02f});
     // Over the tape's last few centimetres, as it comes out of it.
     reel->SetLocalPosition({end + kReelOver, 1.45f, -0.03f});
-    const bool ahead = flag->active() && flag->position().x > position().x + end + kReelOver;
-    pointer->SetActive(ahead);
-    if (!ahead) return;
-    const std::string words = flagWords->text + " →";
-    if (pointerWords->text != words) pointerWords->text = words;
-    pointer->SetPosition(position() + Vec3{end + kReelOver - kPointerBack, 0, -0.12f});
   }
 
   static constexpr int kPiece = 1;
@@ -184,8 +184,41 @@ class Tape : public Component {
   static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
   /// The tape before its 0.
   static constexpr float kStartRoom = 0.8f;
-  /// The signpost's middle left of the reel's, so that its sign ends short of the screen's side.
-  static constexpr float kPointerBack = 1.6f;
+};
+
+/// The whole field in small, from the tape's 0 to its 1000 m: the card's distance flag at its own mark, with the
+/// flag's words, and the rock as it flies or where it rests. The tape shows the few metres in view; this shows where
+/// they lie on the field, so that a goal of 500 m is on the same scale as the 0 of the first screen.
+class FieldMap : public Component {
+ public:
+  Ref<Object> flag, rock;    ///< on the map
+  Ref<Label> flagWords;      ///< the map flag's distance
+  Ref<Object> fieldFlag;     ///< the card's flag on the field
+  Ref<Label> fieldWords;     ///< its distance
+  Ref<W2L2S1Settings> game;  ///< the rock that the view follows, and the marker of the one at rest
+  float zero = 0;            ///< the tape's 0, on the field
+
+  static constexpr float kHalf = 2.9f;  ///< half the map's line
+
+  /// Where a place on the field lies along the map's line.
+  static float Along(float metres) {
+    return -kHalf + 2 * kHalf * std::clamp(metres, 0.f, float(kFieldMetres)) / kFieldMetres;
+  }
+
+  void LateUpdate() override {
+    const bool flagged = fieldFlag && fieldFlag->active();
+    flag->SetActive(flagged);
+    if (flagged) {
+      flag->SetLocalPosition({Along(fieldFlag->position().x - zero), 0, -0.02f});
+      if (flagWords->text != fieldWords->text) flagWords->text = fieldWords->text;
+    }
+    Ref<Node> shown = game->view ? game->view->followed() : Ref<Node>();
+    if (!shown && game->marker && game->marker->active()) shown = game->marker;
+    rock->SetActive(static_cast<bool>(shown));
+    if (shown) rock->SetLocalPosition({Along(shown->position().x - zero), kLineY, -0.03f});
+  }
+
+  static constexpr float kLineY = -0.15f;
 };
 
 void Ruler(Scene& scene) {
@@ -212,8 +245,7 @@ void Ruler(Scene& scene) {
   AddOval(tape->reel, {0, 0, -0.01f}, {0.3f, 0.3f}, kShade);
 }
 
-/// The card's distance flag, which the game moves to each card's mark, and the signpost at the tape's end that points
-/// on to it.
+/// The card's distance flag, which the game moves to each card's mark.
 void DistanceFlag(Scene& scene, Ref<W2L2S1Settings> game) {
   const Ref<Object> flag = NewObject(scene, "DistanceFlag", {0, kGround, -0.15f});
   flag->SetLayer(Layer::Scenery);
@@ -223,15 +255,37 @@ void DistanceFlag(Scene& scene, Ref<W2L2S1Settings> game) {
   game->distanceWords->SetName("Goal");
   flag->SetActive(false);
   game->distanceFlag = flag;
-  const Ref<Tape> tape = Find("Ruler")->Get<Tape>();
-  tape->flag = flag;
-  tape->flagWords = game->distanceWords;
-  tape->pointer = NewObject(scene, "DistancePointer");
-  tape->pointer->SetLayer(Layer::Scenery);
-  AddPanel(tape->pointer, {0, kGround + 0.9f, 0.02f}, {0.16f, 1.8f}, kShade, 0.08f);
-  tape->pointerWords = kit::Sign(tape->pointer, {0, kGround + 1.9f, 0}, {3.4f, 1.2f}, "", 6.5f, kit::kAttention);
-  tape->pointerWords->SetName("Pointer");
-  tape->pointer->SetActive(false);
+}
+
+/// The field map, under the challenge card: its line from 0 m to the field's end with a tick every 100 m, the flag
+/// and the rock.
+void Map(Ref<Object> controls, Ref<W2L2S1Settings> game) {
+  const Ref<Panel> card = kit::Card(controls, {4.6f, 8}, {8.4f, 2.7f});
+  KeepToEdges(card, {-1, 0});
+  card->SetName("FieldMap");
+  const auto map = card->object()->Add<FieldMap>();
+  map->game = game;
+  map->zero = kZero;
+  map->fieldFlag = game->distanceFlag;
+  map->fieldWords = game->distanceWords;
+  const float y = FieldMap::kLineY;
+  const Ref<Drawing> line = AddDrawing(card);
+  line->object()->SetLocalPosition({0, 0, -0.01f});
+  line->Line({-FieldMap::kHalf, y}, {FieldMap::kHalf, y}, {kit::kInk, 0.09f});
+  for (int metres = 0; metres <= kFieldMetres; metres += 100) {
+    const float x = FieldMap::Along(float(metres)), drop = metres % 500 == 0 ? 0.4f : 0.22f;
+    line->Line({x, y}, {x, y - drop}, {kit::kInk, metres % 500 == 0 ? 0.08f : 0.05f});
+  }
+  for (const int metres : {0, kFieldMetres}) {
+    AddLabel(card, Units(fmt::format("{} m", metres)), {FieldMap::Along(float(metres)), -0.85f, -0.01f},
+             {.size = 5.8f, .box = {2.4f, 0.8f}, .name = metres == 0 ? "MapStart" : "MapEnd"});
+  }
+  map->flag = NewObject(card, "Flag");
+  AddPanel(map->flag, {0, y + 0.4f, -0.01f}, {0.09f, 0.8f}, kShade, 0.04f);
+  map->flagWords = kit::Sign(map->flag, {0, y + 1, -0.01f}, {2.3f, 0.8f}, "", 5.6f, kit::kAttention);
+  map->flagWords->SetName("MapGoal");
+  map->rock = NewObject(card, "Rock");
+  AddOval(map->rock, {}, {0.45f, 0.45f}, kRockKinds[1].colour);
 }
 
 void Traps(Scene& scene) {
@@ -292,6 +346,7 @@ void AnswerPanel(Scene& scene, Ref<Object> controls, Ref<W2L2S1Settings> game) {
   const Ref<Object> panel = NewObject(controls, "Answer");
   KeepToEdges(panel, {1, 0});
   const Ref<Panel> back = kit::Card(panel, {26.6f, 8.05f}, {9.6f, 15.1f});
+  Find("Ruler")->Get<Tape>()->cover = back;
   AddLabel(back, SceneText(0, kHowFar), {0, 6.35f}, {.size = 6.4f, .box = {9, 1.9f}, .name = "Question"});
   const Ref<Label> display = kit::AnswerBox(panel, {24.6f, 12.3f}, {5.2f, 2});
   display->SetName("Distance");
@@ -430,6 +485,7 @@ void Build(Scene& scene) {
   const Ref<Object> controls = NewObject(scene, "Controls");
   controls->SetLayer(Layer::Hud);
   ChallengeCard(controls, game);
+  Map(controls, game);
   AnswerPanel(scene, controls, game);
   game->controls = {controls};
 

@@ -155,12 +155,13 @@ void Place(Scene& scene) {
 void KeypadPanel(Ref<Object> controls, Ref<BuildingSite> site) {
   const Ref<Object> panel = NewObject(controls, "Answer");
   KeepToEdges(panel, {1, 0});
-  const Ref<Panel> back = kit::Card(panel, {27.3f, 7.6f}, {8.6f, 14.2f});
-  AddLabel(back, SceneText(0, kWhatIsTheArea), {0, 6.2f}, {.size = 6.6f, .box = {8, 1.4f}, .name = "Question"});
+  // The keys keep a margin of the card's own below the tick, and the card one of the screen's below it.
+  const Ref<Panel> back = kit::Card(panel, {27.3f, 7.8f}, {8.6f, 14});
+  AddLabel(back, SceneText(0, kWhatIsTheArea), {0, 6.1f}, {.size = 6.6f, .box = {8, 1.4f}, .name = "Question"});
   site->display = kit::AnswerBox(panel, {26.2f, 12.3f}, {5, 1.9f});
   site->display->SetName("Area");
   AddLabel(panel, "m²", {30.1f, 12.3f}, {.size = 8});
-  site->keypad = kit::NumberKeypad(panel, {27.3f, 5.35f}, {.pitch = 2.05f, .extraKeys = {"."}});
+  site->keypad = kit::NumberKeypad(panel, {27.3f, 6.15f}, {.pitch = 1.95f, .extraKeys = {"."}});
   site->keypadPanel = panel;
 }
 

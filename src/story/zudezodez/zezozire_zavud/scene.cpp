@@ -45,8 +45,9 @@ enum Text {
   kTapAndSet = 74,
 };
 
-constexpr Vec2 kCardSize{4.1f, 5};
-constexpr float kColumns = 7, kPitch = 4.4f, kLeft = 2.8f;
+constexpr Vec2 kCardSize{3.55f, 5};
+/// Seven columns about the screen's middle, with the mat's margin and the sand's beside them.
+constexpr float kColumns = 7, kPitch = 3.8f, kLeft = 16 - 3 * kPitch;
 constexpr std::array<float, 2> kRows{9.6f, 4.1f};
 /// The band at the top of each activity's faces.
 constexpr std::array<Colour, kActivities> kActivityColours{Hex(0x8FBF5A), Hex(0x7A8CC9), Hex(0xC9734F), Hex(0xE8A33D),
@@ -67,9 +68,10 @@ Ref<Cards1> Card(int activity) {
   card->face = NewObject(object, "Face");
   AddPanel(card->face, {0, -0.12f, 0.02f}, kCardSize, kit::kLilac, 0.45f);
   AddPanel(card->face, {}, kCardSize, kit::kPaper, 0.45f);
-  AddPanel(card->face, {0, 1.95f, -0.01f}, {kCardSize.x - 0.3f, 1.1f}, kActivityColours[activity], 0.35f);
-  AddLabel(card->face, SceneText(0, kCardLabels + activity), {0, 1.95f, -0.02f},
-           {.size = 5.6f, .box = {kCardSize.x - 0.4f, 1.15f}, .name = "Activity"});
+  // The band is tall enough for an activity's name in two lines.
+  AddPanel(card->face, {0, 1.75f, -0.01f}, {kCardSize.x - 0.3f, 1.45f}, kActivityColours[activity], 0.35f);
+  AddLabel(card->face, SceneText(0, kCardLabels + activity), {0, 1.75f, -0.02f},
+           {.size = 5.6f, .box = {kCardSize.x - 0.4f, 1.4f}, .name = "Activity"});
   card->faceText = AddLabel(card->face, "", {0, -1.85f, -0.02f}, {.size = 8.5f, .name = "Time"});
   return AsTemplate(card);
 }
@@ -92,9 +94,9 @@ Ref<Object> ClockFace(Ref<Node> parent, Vec3 centre, float radius, int hour24) {
 /// A clock at the card's hour, or an hourglass for a number of hours.
 Ref<Object> FacePicture(Ref<Node> face, CardKind kind, int number) {
   if (kind == CardKind::Duration) {
-    return AddSprite(face, "stock/hourglass-not-done", {0, 0.1f, -0.02f}, 2.2f)->object();
+    return AddSprite(face, "stock/hourglass-not-done", {0, -0.1f, -0.02f}, 1.9f)->object();
   }
-  return ClockFace(face, {0, 0.1f, -0.02f}, 1.15f, number);
+  return ClockFace(face, {0, -0.1f, -0.02f}, 1.05f, number);
 }
 
 // The question.
@@ -142,10 +144,13 @@ void Place(Scene& scene) {
   const Ref<Object> mat = NewObject(scene, "Mat");
   mat->SetLayer(Layer::Scenery);
   const Ref<Drawing> cloth = AddDrawing(mat, {0, 0, 0.1f});
-  // Its top stays clear of the first steps' hints above it. It runs past the sides of a laptop's or a tablet's screen,
-  // so that no strip of the land shows beside it; a wide screen shows it whole, between the clock towers.
-  cloth->Box({{-0.7f, 0.9f}, {32.7f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
-  cloth->Box({{-0.3f, 1.3f}, {32.3f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
+  // Its top stays clear of the first steps' hints above it, and the sand shows beside it on every screen; a wide
+  // screen shows it between the clock towers.
+  cloth->Box({{2.2f, 0.9f}, {29.8f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
+  cloth->Box({{2.6f, 1.3f}, {29.4f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
+  // A palm and a cactus on the sand beside the mat.
+  DesertPlant(props, {1.1f, 3}, 3.2f);
+  DesertPlant(props, {30.75f, 3}, 2.6f, true);
 }
 
 // The pages.
