@@ -77,6 +77,7 @@ const SubjectEntry kSubject({
     .makeExtra = MakeExtra,
     .fault = Fault,
     .suits = [](const Row& row, Mode mode) { return mode != Mode::CatchUp || IsCatchUpKey(row.key); },
+    .howToAnswer = "Type the answer, then tap the green tick.",
 });
 
 }  // namespace

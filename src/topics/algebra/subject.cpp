@@ -18,6 +18,7 @@ const SubjectEntry kSubject({
     .dealing = Dealing::FromBag,
     .speech = TextType::Algebra,
     .secondLineApart = true,
+    .howToAnswer = "Read the question, then tap the right answer.",
     .mascot = AddWorksheet,
 });
 

@@ -22,7 +22,7 @@ const SubjectEntry kSubject({
     .fault = [](const Row& row) { return WrittenFault(row, kLayout); },
     .dealing = Dealing::FromBag,
     .secondLineApart = true,
-    .howToAnswer = "Tap the right answers to turn Vorby's statue to gold.",
+    .howToAnswer = "Tap right answers to turn Vorby's statue to gold.",
     .mascot = DrawStatue,
 });
 

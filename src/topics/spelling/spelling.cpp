@@ -64,7 +64,7 @@ const SubjectEntry kSubject({
     .firstRatingLevel = 1,
     .startsNearAbility = true,
     .speech = TextType::Literacy,
-    .howToAnswer = "Listen to the word, then spell it.",
+    .howToAnswer = "Listen to the word, type it and tap the green tick.",
 });
 
 }  // namespace

@@ -156,7 +156,7 @@ const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
 
 TEST(RadazozConclusion, AnsweringEveryStarAndReachingTheTreasureEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene);
-  EXPECT_TRUE(pilot.Sees("Stand at each star"));
+  EXPECT_TRUE(pilot.Sees("Tap each star"));
   pilot.Tap("Play");
   Explorer(pilot).PlayToTheEnd();
   const std::vector<Ref<TCQuestionPoint>> stars = FindAll<TCQuestionPoint>();

@@ -81,7 +81,7 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   // after a table's texts, the level's texts leave that language in English.
   table_family::ExpectLevelTables({
       {"Radazoz/CannonMathematics",
-       {{0, 101}},
+       {{0, 101 + 1}},
        {{kEnglish, 0, 0, "Mission 2:"},
         {kEnglish, 0, 14, ""},
         {kEnglish, 0, 64, ""},
@@ -110,9 +110,9 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kEnglish, 1, 7, "Clear"},
         {kEnglish, 1, 10, "Island"},
         {kPortugueseBrazil, 0, 4, "Radazoz"}}},
-      {"Radazoz/ColumnFishing", {{0, 101 + 7}}, {{kEnglish, 0, 3, "Columnar addition and subtraction"}}},
-      {"Radazoz/EstimationDiving", {{0, 114 + 6}}, {{kEnglish, 0, 75, "Basic Estimation:"}}},
-      {"Radazoz/LootSweeper", {{0, 37 + 8}}, {{kEnglish, 0, 36, "Dig"}, {kRiverPlate, 0, 36, "Cavar"}}},
+      {"Radazoz/ColumnFishing", {{0, 101 + 10}}, {{kEnglish, 0, 3, "Columnar addition and subtraction"}}},
+      {"Radazoz/EstimationDiving", {{0, 114 + 7}}, {{kEnglish, 0, 75, "Basic Estimation:"}}},
+      {"Radazoz/LootSweeper", {{0, 37 + 10}}, {{kEnglish, 0, 36, "Dig"}, {kRiverPlate, 0, 36, "Cavar"}}},
       {"Radazoz/PeckishPirate",
        {{0, 21 + 2}},
        {{kEnglish, 0, 18, "How much is num1 + num2?"}, {kRiverPlate, 0, 18, "¿Cuánto es num1 + num2?"}}},

@@ -81,7 +81,7 @@ const ScenePlayer kPlayer("Levels/Radazoz/VovoroZedezevorir/", [](Pilot& pilot) 
 
 TEST(VovoroZedezevorir, NettingEveryAnswerEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene);
-  EXPECT_TRUE(pilot.Sees("aim the cannon"));
+  EXPECT_TRUE(pilot.Sees("cannon to aim"));
   pilot.Tap("Play");
   PlayNettingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);

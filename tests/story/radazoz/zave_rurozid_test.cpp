@@ -196,7 +196,7 @@ const ScenePlayer kPlayer("Levels/Radazoz/ZaveRurozid/", [](Pilot& pilot) {
 
 TEST(ZaveRurozid, OpeningEveryChestOnTheDialsEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kDials);
-  EXPECT_TRUE(pilot.Sees("shovel"));
+  EXPECT_TRUE(pilot.Sees("then tap Dig"));
   pilot.Tap("Play");
   const int chests = DigForTreasure(pilot);
   EXPECT_GE(chests, 4);

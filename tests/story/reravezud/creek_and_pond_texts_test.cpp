@@ -18,7 +18,7 @@ TEST(CreekAndPondTexts, EveryLanguageHoldsEveryParagraphAndLeavesOnlyTheGapsEmpt
     std::vector<int> empty;
   } kTables[] = {
       {"Reravezud/CrocodileCreek2", 15, {}},
-      {"Reravezud/FeedingFrogFrenzy2", 25, {0, 4, 5, 10, 17, 20, 21}},
+      {"Reravezud/FeedingFrogFrenzy2", 26, {0, 4, 5, 10, 17, 20, 21}},
       {"Reravezud/BananaBait", 9, {}},
   };
   Pilot pilot;

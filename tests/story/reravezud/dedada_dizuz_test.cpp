@@ -228,7 +228,7 @@ TEST(DedadaDizuzTexts, EveryLanguageHasEveryParagraphAndTheQuestionsRunOnIntoThe
     SCOPED_TRACE(language);
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> words = TextReader("Reravezud/DedadaDizuz").GetFile(0);
-    ASSERT_EQ(words.size(), 15u);
+    ASSERT_EQ(words.size(), 16u);
     for (const std::string& text : words) EXPECT_FALSE(text.empty());
     // The points follow the words of the first two questions directly.
     for (const int question : {0, 1}) EXPECT_TRUE(words[question].ends_with(" ")) << words[question];

@@ -60,7 +60,7 @@ TEST(FruitTexts, TheNamingStagesHaveEveryWordInEveryLanguageAndStage1sWordsBesid
     TextReader::ChangeLanguage(language);
     const TextReader naming("Reravezud/FruitNaming"), fruit("Reravezud/Fruit");
     const std::vector<std::string> words = naming.GetFile(0);
-    ASSERT_EQ(words.size(), 38u);
+    ASSERT_EQ(words.size(), 39u);
     for (int paragraph = 0; paragraph < 30; ++paragraph) EXPECT_EQ(words[paragraph], fruit.GetFile(0)[paragraph]);
     for (int paragraph = 30; paragraph < 38; ++paragraph) EXPECT_FALSE(words[paragraph].empty()) << paragraph;
     // Eight things and two colours, from paragraph 1, each its own word.

@@ -156,8 +156,8 @@ TEST(Snap, EveryLanguageHoldsEveryParagraphAndTheCardsSpeakIt) {
   for (int language = 0; language < kLanguages; ++language) {
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> words = TextReader("Reravezud/Snap").GetFile(0);
-    ASSERT_EQ(words.size(), 73u) << language;
-    for (int paragraph = 0; paragraph < 73; ++paragraph) {
+    ASSERT_EQ(words.size(), 74u) << language;
+    for (int paragraph = 0; paragraph < 74; ++paragraph) {
       EXPECT_EQ(words[paragraph].empty(), paragraph == 11) << language << " " << paragraph;
     }
   }

@@ -160,9 +160,7 @@ void Fruit(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_daverod01",
           .title = "Derara Zuvuvadud",
-          .goal =
-              "Work out the missing number in the ratio. Keep tapping to fly into the bubble that shows it, "
-              "and stay out of the green clouds.",
+          .goal = "Tap to fly Vorby into the bubble with the missing number. Dodge the green clouds.",
           .howToPlay = {{"Tap anywhere to give Vorby a push upwards. The green clouds above and below him hurt.",
                          FlightBand},
                         {"Catch the bubble with the missing number to soak the egg. Dodge all the other bubbles.",

@@ -59,19 +59,18 @@ std::string PercentOf(int percentage, int whole) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_daverod03",
-      .title = "Percentages Shooter",
-      .goal = "Work out the percentage at the top. Press and hold to steer Vorby's ship into the fish with the answer.",
-      .howToPlay = {{"Press and hold anywhere: the ship flies towards your finger.", Steering},
-                    {"Catch the fish with the answer to earn 100 points. A wrong fish costs 20.",
-                     kit::PictureRow({PercentOf(15, 240), "→", "36"})}},
-      .theory = {{"Per cent means out of a hundred. 10% is a tenth, so divide by 10. 50% is a half, and 25% is a "
-                  "quarter.",
-                  story::Workings({PercentOf(10, 240), "240 ÷ 10 = 24"})},
-                 {"Build other percentages from the easy ones: 15% is 10% and 5%, and 5% is half of 10%.",
-                  story::Workings({PercentOf(15, 240), "10% = 24\n5% = 12\n15% = 24 + 12 = 36"})}},
-      .seconds = 150};
+  return {.level = "Lvl_daverod03",
+          .title = "Percentages Shooter",
+          .goal = "Work out the percentage. Hold to steer Vorby's ship into the fish with the answer.",
+          .howToPlay = {{"Press and hold anywhere: the ship flies towards your finger.", Steering},
+                        {"Catch the fish with the answer to earn 100 points. A wrong fish costs 20.",
+                         kit::PictureRow({PercentOf(15, 240), "→", "36"})}},
+          .theory = {{"Per cent means out of a hundred. 10% is a tenth, so divide by 10. 50% is a half, and 25% is a "
+                      "quarter.",
+                      story::Workings({PercentOf(10, 240), "240 ÷ 10 = 24"})},
+                     {"Build other percentages from the easy ones: 15% is 10% and 5%, and 5% is half of 10%.",
+                      story::Workings({PercentOf(15, 240), "10% = 24\n5% = 12\n15% = 24 + 12 = 36"})}},
+          .seconds = 150};
 }
 
 void Build(Scene& scene) {

@@ -87,8 +87,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_daverod02",
       .title = "Rureve Rovozorav",
-      .goal =
-          "Tap two windows in the same column to swap them. When each row shows one number in three ways, tap Turn On.",
+      .goal = "Tap two windows in a column to swap them. Make each row match, then tap Turn On.",
       .howToPlay = {{"Tap a window, then another in the same column, to swap them. Make every row match like this.",
                      kit::PictureRow({"<frac=1/2>", "=", "0.5", "=", "50%"})},
                     {"Tap Turn On when all four rows match. A lit building wins 100 points, but a mistake costs 25.",

@@ -99,9 +99,7 @@ void SwapExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_anagram",
           .title = "Anagram Longboats",
-          .goal =
-              "Listen to the word. Its letters are jumbled on the shields! Tap two shields to swap them. "
-              "When the word is spelt right, tap Check.",
+          .goal = "Tap two shields to swap their letters. When the word is spelt right, tap Check.",
           .howToPlay = {{"Tap one shield and then another to swap them, or drag one onto another.", SwapExample},
                         ListeningHelp(),
                         {"A right word sails away and wins 44 points. A wrong word sinks the boat and loses 22. "

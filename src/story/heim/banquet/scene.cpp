@@ -89,9 +89,7 @@ std::function<void(Ref<Node>)> ServingExample(std::string spelling, std::string 
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_banquet",
           .title = "The Gods' Banquet",
-          .goal =
-              "Loki has mixed fake food into the feast! Listen to the word, then drag the food with the right "
-              "spelling onto the gods' table.",
+          .goal = "Listen to the word, then drag the food that spells it right onto the gods' table.",
           .howToPlay = {{"Real food is spelt right, and wins 50 points. Serve 20 and the gods will be full!",
                          ServingExample("said", "odin", God::Mood::Full)},
                         {"Fake food is spelt wrongly. It loses 10 points, and makes Loki laugh.",

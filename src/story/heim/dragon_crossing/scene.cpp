@@ -204,8 +204,7 @@ void BuildFirstStage(Scene& scene) {
   const auto game = kit::Minigame<DragonGameSimpleSettings>(
       scene, {.level = "Lvl_h_dragons",
               .title = "Dragon Crossing",
-              .goal = "Read the question. Use the arrows to walk under the dragon with a right answer, "
-                      "then tap Jump to ride it up to the rocks.",
+              .goal = "Use the arrows to walk under a dragon with a right answer, then tap Jump.",
               .howToPlay = {JumpingHelp(),
                             {"A right dragon wins 40 points. A wrong one loses 5, and you try again. "
                              "Missing the dragons costs only time.",
@@ -221,8 +220,7 @@ void BuildSecondStage(Scene& scene) {
   const auto game = kit::Minigame<DragonGameSettings>(
       scene, {.level = "Lvl_h_dragonrows",
               .title = "Twilight Dragons",
-              .goal = "Tap the right answer at the bottom to win 10 points. Then walk under a dragon with a "
-                      "right answer and tap Jump to win 10 more.",
+              .goal = "Tap the right answer below, then walk under a dragon that has one and tap Jump.",
               .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5, and sends "
                              "Vorby back to the shore.",
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},

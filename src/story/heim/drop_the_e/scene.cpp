@@ -117,9 +117,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_h_drop_the_e",
       .title = "Drop the E",
-      .goal =
-          "Guard the hall! Each cart brings a word and a suffix. Tap Drop if the word loses its e, or Keep if "
-          "the e stays, before the cart crosses the bridge.",
+      .goal = "Add the suffix to the cart's word. Tap Drop if the e goes, or Keep if it stays.",
       .howToPlay = {{"Tap Drop when the e must go. The bridge opens and the cart falls into the moat.",
                      ChoiceExample("hope + ing", /*drop=*/true, "hoping")},
                     {"Tap Keep when the e stays. A cart that reaches the bridge is kept, so be quick!",

@@ -140,9 +140,7 @@ void BalancingExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_frogger",
           .title = "River Hop",
-          .goal =
-              "Spell the word one letter at a time: walk along the bank and jump onto the boat with the next "
-              "letter. After each word, tap the arrows to keep Vorby balanced on the log.",
+          .goal = "Walk with the arrows. Tap Jump to board the boat with the word's next letter.",
           .howToPlay = {{"Walk with the arrows. Tap Jump when the boat with the next letter is in front of you. "
                          "The other boats sink!",
                          BoardingExample},

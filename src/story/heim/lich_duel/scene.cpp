@@ -57,9 +57,7 @@ Ref<kit::ProgressBar> SpellTimer(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_lich",
           .title = "Lich Duel",
-          .goal =
-              "Vezizodav has turned himself into a wizard! Tap a right answer to cast a spell at him. "
-              "Be quick: when his bar is full, he casts one at you.",
+          .goal = "Tap a right answer to cast a spell at Vezizodav before his bar fills up.",
           .howToPlay = {{"Tap a right answer to cast a spell and win 40 points. If two are right, either will do.",
                          kit::PictureRow({"art/characters/vorby", "stock/glowing-star", "art/characters/vezizodav"})},
                         {"A wrong answer costs 10 points and some health. Running out of time costs health too. "

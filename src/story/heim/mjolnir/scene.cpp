@@ -77,9 +77,7 @@ void AddLetterButtons(Scene& scene, Ref<MCSettings> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_mjolnir",
           .title = "Mjolnir",
-          .goal =
-              "Listen to the word, then tap its letters in order. Each right letter charges Thor's hammer. "
-              "Zap Vezizodav five times before he reaches it.",
+          .goal = "Tap the word's letters in order to charge Thor's hammer and zap Vezizodav.",
           .howToPlay = {ListeningHelp(),
                         {"One of the four buttons has the next letter. A whole word wins 40 points. "
                          "A wrong letter loses 20, and brings a new word.",

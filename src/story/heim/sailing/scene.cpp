@@ -167,9 +167,7 @@ Ref<ScrollingWeather> Storm(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_sailing",
           .title = "Stormy Voyage",
-          .goal =
-              "Listen to the word. Drag the boat, or hold your finger on the water, to steer. Collect gems, dodge "
-              "everything else, then sail through the gate with the right spelling.",
+          .goal = "Hold your finger on the water to steer through the gate with the right spelling.",
           .howToPlay = {{"Hold your finger on the water to steer. Each gem wins 20 points.",
                          kit::PictureRow({kBoat, "art/ui/next", "art/ui/hand", kGem})},
                         {"Crashing into rocks, planks, raiders or sea serpents costs points and a life.",

@@ -129,9 +129,7 @@ kit::HelpPage CrashingHelp() {
 kit::MinigameOptions WordOptions() {
   return {.level = "Lvl_h_snake",
           .title = "Spelling Snake",
-          .goal =
-              "Listen to the word. Steer the snake with the arrows, and eat its letters in the right order. "
-              "Keep away from the edge and from your own tail.",
+          .goal = "Use the arrows to eat the word's letters in order. Keep off the edge and your tail.",
           .howToPlay = {{"Eat the apple with the next letter of the word. Each one makes the snake longer.",
                          EatingExample(kPurpleSkin, "ca_", "t")},
                         CrashingHelp(),
@@ -143,9 +141,7 @@ kit::MinigameOptions WordOptions() {
 kit::MinigameOptions SumOptions() {
   return {.level = "Lvl_h_addsnake",
           .title = "Adder's Apples",
-          .goal =
-              "Work out the answer. Steer the snake with the arrows, and eat the apple with that number. "
-              "Keep away from the edge and from your own tail.",
+          .goal = "Use the arrows to eat the apple with the answer. Keep off the edge and your tail.",
           .howToPlay = {{"Eat the apple with the answer. The questions get harder as your score grows.",
                          EatingExample(kGreenSkin, "4 + 3 =", "7")},
                         CrashingHelp()},

@@ -60,7 +60,7 @@ void WrongSignExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_h_wrongword",
           .title = "Thor's Wrong Word",
-          .goal = "Listen to the word and read the signs. One letter is wrong! Tap it, and Vorby will throw his axe.",
+          .goal = "One letter on the signs is wrong. Tap it, and Vorby will throw his axe.",
           .howToPlay = {{"Tap the sign with the wrong letter. Then watch Thor put it right.", WrongSignExample},
                         ListeningHelp(),
                         {"Finding the wrong letter wins 25 points. Hitting a good one loses 5.",

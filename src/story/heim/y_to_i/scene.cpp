@@ -85,9 +85,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_h_y_to_i",
       .title = "Y to I",
-      .goal =
-          "Join the word and its suffix, and type the new word. Does the y change to an i? Every right word "
-          "forges an axe or a spear for you to throw.",
+      .goal = "Does the y change to an i? Type the word with its suffix, then tap the green tick.",
       .howToPlay =
           {{"Type the whole new word, then tap the green tick. Tap the ear to hear it again. Three wrong words "
             "end the game.",

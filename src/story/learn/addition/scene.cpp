@@ -207,9 +207,7 @@ LearnRound Duel(Scene& scene, Ref<Game> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_learn_addition",
           .title = "Learn Your Sums",
-          .goal =
-              "Look at the list of facts. When a number hides, type it and tap the green tick. "
-              "Learn them well, because the pirates come in round 4.",
+          .goal = "Learn the facts. When a number hides, type it and tap the green tick.",
           .howToPlay = FactHelp("3 + 2 = 5", "3 + □ = 5",
                                 {"In round 4 you have 12 seconds for each fact. A right answer sinks a pirate ship.",
                                  story::PictureRowOnBlue({kShip, "stock/collision", kPirateShip})}),

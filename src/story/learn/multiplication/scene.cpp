@@ -176,9 +176,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_learn_multiplication",
       .title = "Learn Your Tables",
-      .goal =
-          "Look at the six facts. When an answer hides, type it and tap the green tick. "
-          "Four rounds take you deep into the temple.",
+      .goal = "Learn the six facts. When an answer hides, type it and tap the green tick.",
       .howToPlay = FactHelp("3 x 4 = 12", "3 x 4 = ?",
                             {"In round 4 you have 12 seconds for each fact. Get it right to save a relic from the bat.",
                              kit::PictureRow({kRelic, kBat, "stock/hourglass-not-done"})}),

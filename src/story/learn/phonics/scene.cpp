@@ -153,9 +153,7 @@ Ref<LaserGun> Gun(Ref<Game> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_learn_phonics",
           .title = "Learn Your Sounds",
-          .goal =
-              "Tap a ghost to aim at it, or steer with the arrows. Then tap Fire. "
-              "Listen to the words and their sounds, and say them too.",
+          .goal = "Tap a ghost, then tap Fire to zap it. Listen, and say the words and sounds too.",
           .howToPlay = {{"Tap a ghost to aim at it, then tap Fire. The yellow bar must be full before you can zap.",
                          story::PictureRowOnBlue({"art/ui/hand", story::kGhostPicture, "art/ui/next", kBlaster})},
                         {"In rounds 1 and 2, zap the ghost to hear its word, and then each of its sounds.",

@@ -220,9 +220,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_learn_spelling",
       .title = "Learn Your Spellings",
-      .goal =
-          "Look and listen, then tap the right spelling. "
-          "In the next three rounds you build each word and type it, with less help every time.",
+      .goal = "Look and listen, then tap the right spelling. Later, build the word and type it.",
       .howToPlay = {{"Round 1: remember the word, then tap its spelling. Tap the speaker to hear it again.",
                      kit::PictureRow({"cliff", "art/ui/right-mark", "clif", "art/ui/wrong-mark"})},
                     {"Round 2: drag the letters into the spaces, in the right order, and tap Submit.",

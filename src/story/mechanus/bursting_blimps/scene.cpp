@@ -131,9 +131,7 @@ std::function<void(Ref<Node>)> Pairs(std::string equation, std::vector<int> xs, 
 kit::MinigameOptions Options() {
   return {.level = "Lvl_mechanus02",
           .title = "Bursting Blimps",
-          .goal =
-              "Tap the sky to aim the Steam Tank. Shoot blimps with Fire X and Fire Y so that their numbers make the "
-              "equation true.",
+          .goal = "Tap the sky to aim at blimps that make the equation true, then tap Fire X and Fire Y.",
           .howToPlay = {{"Tap the sky to point the tank, or hold to drive. It shoots along its dotted line.", Aiming},
                         {"Fire X takes a blimp's number for X, and Fire Y takes one for Y.\n"
                          "A right pair wins 40 points and repairs the tank. Do not bump into the blimps!",

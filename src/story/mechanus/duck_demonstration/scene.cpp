@@ -48,9 +48,7 @@ void AddFiringLine(Scene& scene, Ref<Algo_Crossbow> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_mechanus01",
           .title = "Duck Demonstration",
-          .goal =
-              "Help Rezevi test his steam crossbow! Work out what x is, tap the duck with that number to aim, "
-              "then tap Fire.",
+          .goal = "Work out x. Tap the duck with that number to aim, then tap Fire.",
           .howToPlay = {{"Tap a duck, or use the joystick. The aim locks on and follows the duck until you fire.",
                          kit::PictureRow({"art/ui/hand", "→", kDuck, "→", kCrossbow})},
                         {"The right duck wins 35 points and a wrong duck loses 25. If your number is not there, wait!",

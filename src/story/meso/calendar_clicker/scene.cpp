@@ -24,7 +24,15 @@ namespace {
 constexpr int kOutcome = 3;
 
 /// The paragraphs of the level's text table.
-enum Text { kSpinToTop = 17, kPressSubmit, kMoveTheDials, kOutsideWheel = 25, kInsideWheel, kTapSubmit };
+enum Text {
+  kSpinToTop = 17,
+  kPressSubmit,
+  kMoveTheDials,
+  kOutsideWheel = 25,
+  kInsideWheel,
+  kTapSubmit,
+  kTurnAndSubmit
+};
 
 constexpr int kLastTable = 12;
 
@@ -115,7 +123,7 @@ void BuildWheelStage(Scene& scene) {
   const auto game = NewGame<W6L1S1Settings>(
       scene, 1,
       {.level = "Lvl_m05",
-       .goal = story::Paragraphs({kSpinToTop, kPressSubmit}),
+       .goal = story::Paragraph(kTurnAndSubmit),
        .howToPlay = {{story::Paragraphs({kOutsideWheel, kInsideWheel}), LockExample(CalendarStone(), 6, 4)},
                      {story::Paragraph(kMoveTheDials), LockExample(CalendarStone(), 9, 3)}}});
   game->baseScore = 50;
@@ -127,7 +135,7 @@ void BuildWheelStage(Scene& scene) {
 
 void BuildKeypadStage(Scene& scene) {
   scene.camera()->Add<TextReader>("Meso/Calendar");
-  const std::string goal = LockText(LockWord::TypeTheNumber) + "\n" + story::Paragraph(kPressSubmit);
+  const std::string goal = LockText(LockWord::TypeTheNumber) + " " + story::Paragraph(kPressSubmit);
   const auto game = NewGame<W6L1S2Settings>(
       scene, 2,
       {.level = "Lvl_m05_2",

@@ -23,7 +23,8 @@ enum Text {
   kTapSubmit = 22,
   kWrongAnswers = 26,
   kOutsideWheel = 30,
-  kInsideWheel
+  kInsideWheel,
+  kGoal = 33
 };
 
 LockStyle Sundial() {
@@ -51,7 +52,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_m06",
           .title = "Combination Challenge",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kMoveTheDials, kTapSubmit}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(WheelLock::kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/locked", "stock/gem-stone"})},
                         {story::Paragraphs({kOutsideWheel, kInsideWheel, kRedAndPurple}), LockExample(Sundial(), 4, 6)},

@@ -158,9 +158,7 @@ void MovingDigits(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m11",
           .title = "Daring Descent",
-          .goal =
-              "Something is alive at the bottom of this hole! Tap the right answer to stand under it before the "
-              "countdown ends.",
+          .goal = "Tap the right answer to stand under it before the countdown ends.",
           .howToPlay = {{"Stand under the right answer to drop to the next ledge. There are ten ledges.", LedgeExample},
                         {"Glue holds you for a moment, and arrows sting. Tap where you stand to hop over them.",
                          HopExample}},

@@ -109,9 +109,7 @@ void DragExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_m12",
           .title = "Dividing Wall",
-          .goal =
-              "Slide Vorby to bounce the ball. Each brick that breaks gives you its digit. "
-              "Drag digits into the boxes to answer the division.",
+          .goal = "Slide Vorby to bounce the ball and break bricks. Drag their digits into the answer.",
           .howToPlay = {{"Hold your finger on the court to move Vorby. The ends of his paddle send the ball sideways. "
                          "A dropped ball costs nothing.",
                          PaddleExample},

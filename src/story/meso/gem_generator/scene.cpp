@@ -77,9 +77,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_m10",
       .title = "Gem Generator",
-      .goal =
-          "Each gem holds a factor. Drag it to the pillar of the number that it divides. "
-          "If it divides both numbers, it goes in the middle. Then tap Submit.",
+      .goal = "Drag each gem to the number it divides, or to the middle if it divides both. Tap Submit.",
       .howToPlay = {{"Drag every gem onto a pillar. You can move a gem again until you tap Submit.", SortedExample},
                     {"A right gem wins 12 points and a wrong gem loses 12. Sort as many as you can before time is up!",
                      story::PointsPicture(12, 12)}},

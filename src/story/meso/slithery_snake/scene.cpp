@@ -29,7 +29,8 @@ enum Text {
   kEatHint = 14,
   kPlaceHint,
   kDragHint,
-  kOutOfNumber = 18
+  kOutOfNumber = 18,
+  kGoal = 60
 };
 
 constexpr char kHeadPicture[] = "art/meso/slithery_snake/head";
@@ -108,7 +109,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_m04",
           .title = "Slithery Snake",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kHoldToSteer, kUseNumbers}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", kHeadPicture})},
                         {story::Paragraphs({kHoldToSteer, kUseNumbers}), Hunt},
                         {story::Paragraph(kPlaceButtons), BugsByPlace},

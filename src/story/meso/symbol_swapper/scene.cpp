@@ -31,7 +31,8 @@ enum Text {
   kSwipeHint = 18,
   kPlaceHint,
   kDragHint,
-  kOutOfNumber = 22
+  kOutOfNumber = 22,
+  kGoal
 };
 
 constexpr Vec2 kBoardSize = Vec2{kColumns, kRows} * kCellSize;
@@ -100,7 +101,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_m02",
           .title = "Symbol Swapper",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kConnectThree, kDragNumbers}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "art/meso/symbol_swapper/hoard"})},
                         {story::Paragraphs({kSwipeSymbols, kConnectThree}), SwapExample},

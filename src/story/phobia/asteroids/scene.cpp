@@ -113,7 +113,7 @@ void BuildNumbers(Scene& scene) {
       scene,
       {.level = "Lvl_p7",
        .title = "Fraction Asteroids",
-       .goal = "Work out the answer. Hold the screen to fly your rocket. Bump or shoot the rock with the answer on it.",
+       .goal = "Hold the screen to fly your rocket. Bump or shoot the rock with the answer.",
        .howToPlay = HowToFly(),
        .theory = {{"To find a fraction of a number, divide by the bottom number. Then multiply by the top number.",
                    kit::PictureRow({OwnText("<frac=3/4> of 20"), "art/ui/next", "20 ÷ 4 × 3 = 15"})},

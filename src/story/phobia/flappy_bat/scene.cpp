@@ -89,16 +89,14 @@ void Gate(Scene& scene, Ref<FlappySettings> game) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_p2",
-      .title = "Flappy Bat",
-      .goal =
-          "Listen to the word and tap its card on the door. Then tap, tap, tap to flap your wings to the next door.",
-      .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
-                     story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
-                    {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
-                     kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
-      .seconds = 450};
+  return {.level = "Lvl_p2",
+          .title = "Flappy Bat",
+          .goal = "Tap the card on the door that matches the word. Then tap to flap to the next door.",
+          .howToPlay = {{"Tap anywhere to flap. Fly past the spooky things: each bump loses 5 points.",
+                         story::PictureRowOnBlue({"art/ui/hand", story::kSpiderPicture, kChandelier, kClock})},
+                        {"The right card wins 50 points. The wrong card loses 25 points and one of your hearts.",
+                         kit::PictureRow({"art/ui/right-mark", "+50", "art/ui/wrong-mark", "stock/broken-heart"})}},
+          .seconds = 450};
 }
 
 void Build(Scene& scene) {

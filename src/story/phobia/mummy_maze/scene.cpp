@@ -57,9 +57,7 @@ Ref<MummyVorby> Explorer(Scene& scene) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p4",
           .title = "Mummy Maze",
-          .goal =
-              "Listen to the word. Lead Vorby with your finger to pick up all its letters. "
-              "Then go to the door that matches.",
+          .goal = "Lead Vorby with your finger to each letter of the word, then to the door that matches.",
           .howToPlay = {{"Pick up a key for every letter of the word. Then the right door opens, for 100 points.",
                          kit::PictureRow({kKey, "C A T", "art/ui/next", kDoor, "cat"})},
                         {"Gems win 10 points. If the mummy hugs you, you go back to the start, but you keep your keys.",

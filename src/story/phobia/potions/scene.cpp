@@ -71,16 +71,14 @@ Ref<PotionIngredientScript> Jar(Scene& scene, Vec2 place) {
 }
 
 kit::MinigameOptions Options() {
-  return {
-      .level = "Lvl_p3",
-      .title = "Potion Pot",
-      .goal =
-          "Listen to the word and drag the jar that matches into the pot. When a werewolf comes, give him a potion.",
-      .howToPlay = {{"The right jar makes a potion and wins 25 points. The wrong jar loses 15.",
-                     kit::PictureRow({kJar, "art/ui/next", story::kCauldronPicture, "art/ui/next", kPotion})},
-                    {"Drag a potion to a werewolf for 20 points. If his bar fills up, he howls and you lose 25.",
-                     kit::PictureRow({kPotion, "art/ui/next", kWolfHead})}},
-      .seconds = 360};
+  return {.level = "Lvl_p3",
+          .title = "Potion Pot",
+          .goal = "Drag the jar that matches the word into the pot. Drag a potion to each werewolf.",
+          .howToPlay = {{"The right jar makes a potion and wins 25 points. The wrong jar loses 15.",
+                         kit::PictureRow({kJar, "art/ui/next", story::kCauldronPicture, "art/ui/next", kPotion})},
+                        {"Drag a potion to a werewolf for 20 points. If his bar fills up, he howls and you lose 25.",
+                         kit::PictureRow({kPotion, "art/ui/next", kWolfHead})}},
+          .seconds = 360};
 }
 
 void Build(Scene& scene) {

@@ -80,9 +80,7 @@ Ref<GhostMovement> Ghost(Scene& scene, Colour colour) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p6",
           .title = "Torch Search",
-          .goal =
-              "Two cards are hiding in the house. Move your torch with the stick. "
-              "Shine it on the card that matches the word, then tap it.",
+          .goal = "Move the torch with the stick to find the card that matches the word, then tap it.",
           .howToPlay =
               {{"A card turns yellow when your torch is on it. The right card wins 50 points; the wrong one loses 25.",
                 kit::PictureRow({kTorch, "cat", "art/ui/hand"})},

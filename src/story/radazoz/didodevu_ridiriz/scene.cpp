@@ -43,6 +43,7 @@ enum Text {
   kSteerHint,
   kRocksHint,
   kTypeHint,
+  kGoal = 26,
 };
 
 /// The door stands clear of the problem's card beside it, its lock in sight.
@@ -230,7 +231,7 @@ void NextProblemCard(Scene& scene, Ref<SSSettings> game) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_t08",
           .title = "Didodevu Ridiriz",
-          .goal = story::Paragraphs({kAtEachDoor, kSteer}),  // in the order that play brings them
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/radazoz/didodevu_ridiriz/submarine", "→",
                                                                       "stock/door", "→", "stock/crown"})},
                         {story::Paragraph(kSteer),

@@ -73,6 +73,7 @@ enum Text {
   kSlotsHint,
   kCheck,
   kEstimateToTen,
+  kSwimGoal,
 };
 
 constexpr float kSurface = 16.2f;  ///< where the sea meets the sky when the dive begins
@@ -414,7 +415,7 @@ kit::MinigameOptions SecondOptions() {
   return {
       .level = "Lvl_t03_2",
       .title = story::StageTitle(story::Paragraph(kGameTitle), 2),
-      .goal = story::Paragraph(kSwimHint) + " " + story::Paragraph(kNearestTenHint),
+      .goal = story::Paragraph(kSwimGoal),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "stock/gem-stone"})},
                     {story::Paragraph(kSwimHint), kit::PictureRow({"art/ui/hand", "→", "art/characters/vorby"})},
                     {story::Paragraphs({kBubbleTip, kNumberTip}), kit::PictureRow({"347 + 25 = 372", "→", "≈ 370"})},

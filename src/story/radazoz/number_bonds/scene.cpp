@@ -35,9 +35,7 @@ void SevenAndThree(Ref<Node> page) {
 
 kit::MinigameOptions Options() {
   return {.title = "Number Bonds",
-          .goal =
-              "Type the missing number and tap the green tick.\nGet 7 of the bonds to 10 right, and you can try the "
-              "bonds to 20.",
+          .goal = "Type the missing number and tap the green tick. Get 7 right to try bonds to 20.",
           .howToPlay = {{"Work out which number goes in the box. Quick answers win the most points.",
                          kit::PictureRow({"6 + □ = 10", "art/ui/next", "4", "art/ui/right-mark"})}},
           .theory = {{"A <b>number bond</b> is a pair of numbers that add up to a whole.", SevenAndThree},

@@ -31,7 +31,6 @@ enum Text {
   kChoices,
   kInstruction,
   kQuickerScores = 21,
-  kAtYourLevel,
 };
 
 struct FruitKind {
@@ -100,7 +99,7 @@ kit::MinigameOptions Options(bool atYourLevel) {
   return {.level = atYourLevel ? "Lvl_t06_2" : "Lvl_t06",
           .title = story::StageTitle("Peckish Pirate", atYourLevel ? 2 : 1),
           .outcome = story::Paragraph(kOutcome),
-          .goal = atYourLevel ? story::Paragraphs({kInstruction, kAtYourLevel}) : story::Paragraph(kInstruction),
+          .goal = story::Paragraph(kInstruction),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "→", "stock/pineapple", "→", "stock/basket"})},
                         {story::Paragraph(kQuestionAndFruit), ExampleQuestion},

@@ -41,6 +41,7 @@ enum Text {
   kTooClose,
   kShootTheAnswer,
   kTapToFire = 53,
+  kGoal = 101,
 };
 
 constexpr float kBeachTop = 3.4f;
@@ -183,7 +184,7 @@ void QuestionCard(Scene& scene, Ref<L1S1Settings> game) {
 kit::MinigameOptions Options(bool atYourLevel) {
   return {.level = atYourLevel ? "Lvl_t01_2" : "Lvl_t01",
           .title = story::StageTitle("Vovoro Zedezevorir", atYourLevel ? 2 : 1),
-          .goal = story::Paragraphs({kAimHint, kHitHint}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"stock/parrot", "→", "stock/gem-stone", "→", "art/characters/vorby"})},
                         {story::Paragraph(kAimHint), kit::PictureRow({"art/ui/hand", "→", "stock/parrot|7"})},

@@ -61,6 +61,8 @@ enum Text {
   kSubtraction1,
   kSubtraction5,
   kOpenTheLock,
+  kDialsGoal,
+  kChooseGoal,
 };
 
 constexpr float kPitch = 1.8f, kTileSize = 1.72f;
@@ -287,8 +289,7 @@ kit::MinigameOptions Options(int stage) {
       .level = dials ? "Lvl_t05" : "Lvl_t05_2",
       .title = story::StageTitle("Zave Rurozid", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = story::Paragraph(kTapATile) + " " + story::Paragraph(kTapDig) + " " +
-              story::Paragraph(dials ? kDialsHint : kChooseHint),
+      .goal = story::Paragraph(dials ? kDialsGoal : kChooseGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "→", "stock/coin", "stock/gem-stone"})},
                     {story::Paragraph(kMoveAndDig),

@@ -90,6 +90,9 @@ enum Text {
   kListenHint,
   kConfirm,
   kTypeHint,
+  kCageGoal,
+  kExchangeGoal,
+  kListenGoal,
 };
 
 }  // namespace vorby::radazoz::zidaru_zavovev

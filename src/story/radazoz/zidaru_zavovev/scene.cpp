@@ -242,9 +242,10 @@ kit::MinigameOptions Options(int stage) {
       .level = stage == 1 ? "Lvl_t02" : fmt::format("Lvl_t02_{}", stage),
       .title = story::StageTitle("Zidaru Zavovev", stage),
       .outcome = story::Paragraph(kOutcome),
-      .goal = stage == 3 && CanBeHeard() ? story::Paragraphs({kLobstersHint, kListenHint})
-              : stage == 4               ? story::Paragraphs({kCageHint, kTypeHint})
-                                         : story::RunOn({kSplitHint, cage ? kCageHint : kLobstersHint}),
+      .goal = stage == 3 && CanBeHeard() ? story::Paragraph(kListenGoal)
+              : stage == 4               ? story::Paragraph(kExchangeGoal)
+              : cage                     ? story::Paragraph(kCageGoal)
+                                         : story::RunOn({kSplitHint, kLobstersHint}),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"447 + 135", "→", "400 + 40 + 12"})},
                     {story::Paragraph(cage ? kCageHint : kLobstersHint),
                      kit::PictureRow({"stock/lobster|12", "→", "stock/goal-net"})},

@@ -34,6 +34,7 @@ enum Text {
   kTranslationLesson,
   kReflectionHeading,
   kReflectionLesson,
+  kTapAndSubmit,
 };
 
 /// Each swamp is a stage wide; its grid's origin lies in its middle.
@@ -151,7 +152,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_p19",
       .title = "Dedada Dizuz",
-      .goal = story::Paragraph(kGoal),
+      .goal = story::Paragraph(kTapAndSubmit),
       .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vorby", "→", "art/characters/ship"})},
                     {story::Paragraph(kGoal), GridExample(square, {})},
                     {story::Paragraph(kUnmarkHelp),

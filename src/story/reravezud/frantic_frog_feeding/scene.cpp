@@ -37,6 +37,7 @@ enum Text {
   kLeftRightQuestion = 22,
   kAngleTypesQuestion,
   kQuestion,
+  kGoal,
 };
 
 constexpr Vec3 kFrogPlace{16, 8};
@@ -229,7 +230,7 @@ void AngleTypesExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p03",
           .title = "Frantic Frog Feeding",
-          .goal = Words(kInstructions),
+          .goal = Words(kGoal),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "→", "stock/frog", "stock/lady-beetle"})},
                         {Words(kTurningHelp), story::OnBlue(AnswersExample)},

@@ -46,6 +46,7 @@ enum Text {
   kColourHelp,
   kNamingMission,
   kNamingPoints,
+  kNameAndCut,
 };
 
 constexpr float kFruitSize = 9, kDotReach = 5.6f, kBoardSize = 13.6f;
@@ -299,7 +300,7 @@ kit::MinigameOptions NamingOptions(int stage) {
   kit::MinigameOptions options = Options();
   options.level = typed ? "Lvl_p04_3" : "Lvl_p04_2";
   options.title = story::StageTitle("Funky Fruit Fun", stage);
-  options.goal = story::Paragraph(typed ? kTypeGoal : kDragGoal);
+  options.goal = story::Paragraph(typed ? kTypeGoal : kNameAndCut);
   options.howToPlay = {
       {story::Paragraph(kNamingMission),
        kit::PictureRow({"art/characters/vorby", "→", "stock/watermelon", "→", "stock/basket"})},

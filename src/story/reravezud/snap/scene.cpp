@@ -44,6 +44,7 @@ enum Text {
   kSnapWord,
   kThinkHint,
   kBluffHint,
+  kSnapFirst = 73,
 };
 
 constexpr Vec2 kCardSize{5.4f, 4.2f};
@@ -200,7 +201,7 @@ void AnglesExample(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_p16",
           .title = "Snap",
-          .goal = story::Paragraph(kThinkHint),
+          .goal = story::Paragraph(kSnapFirst),
           .howToPlay = {{Words(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/joker", "art/characters/vezizodav"})},
                         {Words(kLookHint), PairExample},
