@@ -27,7 +27,6 @@ TEST(BeamBedlumTexts, EveryLanguageHasEveryRowAndItsOwnFireButton) {
     const std::vector<std::string> rows = Rows("Vodovadi/BeamBedlum", language);
     ASSERT_EQ(rows.size(), 14u);
     EXPECT_EQ(rows[0], "");
-    EXPECT_EQ(rows[5], rows[10] + "\n\n" + rows[11]);
     EXPECT_EQ(rows[13], fire[language]);
     EXPECT_NE(rows[1].find("\n\n"), std::string::npos);
     EXPECT_EQ(rows[4] == "Vodovadi", language != 4 && language != 6);
@@ -113,7 +112,7 @@ TEST(SortingNutsTexts, EveryLanguageHasEveryRowAndEachFractionUnderItsOwnNumeral
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> rows = Rows("Vodovadi/SortingNuts", language);
-    ASSERT_EQ(rows.size(), 57u);
+    ASSERT_EQ(rows.size(), 60u);
     EXPECT_EQ(rows[49], "__");
     for (int row = 28; row <= 48; ++row) EXPECT_EQ(rows[row], "") << row;
     const bool stops = language == 0 || language == 1 || language == 3 || language == 6 || language == 7;
@@ -201,7 +200,7 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
     EXPECT_EQ(rows[2], "");
     EXPECT_EQ(rows[3], learning[language]);
     EXPECT_EQ(rows[4] == "Vodovadi", language != 4 && language != 6);
-    for (int row : {1, 5, 18}) EXPECT_NE(rows[row].find("\n\n"), std::string::npos) << row;
+    for (int row : {1, 18}) EXPECT_NE(rows[row].find("\n\n"), std::string::npos) << row;
     // The two hints end in a full stop in every language.
     for (int row : {16, 17}) EXPECT_EQ(rows[row].back(), '.') << row;
     if (language != kEnglish) {

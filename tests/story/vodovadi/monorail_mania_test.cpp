@@ -213,7 +213,7 @@ TEST(MonorailManiaTexts, EveryLanguageAsksForFuelWithOneNumberAndNamesVorby) {
     SCOPED_TRACE(kLanguages[language].id);
     TextReader::ChangeLanguage(language);
     const std::vector<std::string> rows = TextReader("Vodovadi/MonorailMania").GetFile(0);
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0], "");
     EXPECT_EQ(std::count(rows[7].begin(), rows[7].end(), '#'), 1);
     EXPECT_EQ(Replace(rows[7], "#", "15"), rows[14]);

@@ -23,7 +23,7 @@ TEST(MovingMetalTexts, EveryLanguageHasEveryRowWithTheSameFractionsAndBlanks) {
     const std::vector<std::string> rows = TextReader(kLevel).GetFile(0);
     ASSERT_EQ(rows.size(), 49u);
     for (int blank : {0, 2, 16, 38, 39, 40}) EXPECT_EQ(rows[blank], "") << blank;
-    for (int row : {1, 5}) EXPECT_EQ(Split(rows[row], "\n\n").size(), 2u) << row;
+    EXPECT_EQ(Split(rows[1], "\n\n").size(), 2u);
     for (int card = 18; card <= 37; ++card) {
       const std::vector<std::string> lines = Split(rows[card], "\n"), inEnglish = Split(english[card], "\n");
       ASSERT_EQ(lines.size(), 3u) << card;

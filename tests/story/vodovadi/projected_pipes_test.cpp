@@ -258,7 +258,7 @@ TEST(ProjectedPipes, TheTextsHaveEveryRowInEveryLanguageAndTheRiverPlateReadsThe
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> texts = rows(language);
-    ASSERT_EQ(texts.size(), 30u);
+    ASSERT_EQ(texts.size(), 31u);
     for (const int blank : {0, 2, 9, 16, 17, 23, 26}) EXPECT_EQ(texts[blank], "") << blank;
     EXPECT_EQ(texts[18], "1\n2");
     EXPECT_EQ(texts[4] == "Vodovadi", language != kArabic && language != kRussian && language != kPortugueseBrazil)

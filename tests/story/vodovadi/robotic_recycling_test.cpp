@@ -221,7 +221,7 @@ TEST(RoboticRecycling, TheTextsHaveEveryRowInEveryLanguage) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].id);
     const std::vector<std::string> texts = rows(language);
-    ASSERT_EQ(texts.size(), 58u);
+    ASSERT_EQ(texts.size(), 59u);
     for (const int blank : {0, 2, 17, 18, 39, 40, 41}) EXPECT_EQ(texts[blank], "") << blank;
     for (int beam = 0; beam < 4; ++beam) EXPECT_EQ(texts[43 + beam], fmt::format("1\n{}", beam + 2));
     for (int card = 19; card <= 38; ++card) {

@@ -54,7 +54,7 @@ const ScenePlayer kPlayer(kScene, [](Pilot& pilot) { PlaySlicingEveryAnswer(pilo
 
 TEST(SelectingSeeds, SlicingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("swipe across the seed"));
+  EXPECT_TRUE(pilot.Sees("swipe the seed with the answer"));
   EXPECT_GT(PlaySlicingEveryAnswer(pilot), 30);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f18")->score, pilot.Score());

@@ -116,7 +116,7 @@ const ScenePlayer kPlayer(kScene, DeliverEveryRock);
 
 TEST(SpaceScavenging, DeliveringEveryRockQuicklyEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("dig it up and throw it"));
+  EXPECT_TRUE(pilot.Sees("dig up each rock"));
   DeliverEveryRock(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f16")->score, pilot.Score());

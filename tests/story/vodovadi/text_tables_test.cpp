@@ -81,14 +81,14 @@ TEST(VodovadiTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vodovadi/DesolateDefender", {{0, 76}}, {{kEnglish, 0, 4, "Aim for where the enemies are going to be."}}},
       {"Vodovadi/MixingFuel", {{0, 30}}, {{kEnglish, 0, 27, "ADD"}}},
       {"Vodovadi/MonorailMania",
-       {{0, 19}},
+       {{0, 20}},
        {{kEnglish, 0, 17, "Hundredths are fractions of a whole that go from 1/100 to 100/100"}}},
       {"Vodovadi/MovingMetal", {{0, 49}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/Pool", {{0, 30}}, {{kEnglish, 0, 5, "Learning: Can you convert tenths and hundredths to decimals?"}}},
-      {"Vodovadi/ProjectedPipes", {{0, 30}}},
+      {"Vodovadi/ProjectedPipes", {{0, 31}}},
       {"Vodovadi/RefiningScrap", {{0, 121 + 1}}, {{kEnglish, 0, 3, "Round decimals to the nearest whole number"}}},
-      {"Vodovadi/RoboticRecycling", {{0, 52 + 6}}, {{kEnglish, 0, 4, "Vodovadi"}}},
-      {"Vodovadi/SortingNuts", {{0, 57}}, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/RoboticRecycling", {{0, 52 + 7}}, {{kEnglish, 0, 4, "Vodovadi"}}},
+      {"Vodovadi/SortingNuts", {{0, 60}}, {{kEnglish, 0, 4, "Vodovadi"}}},
       {"Vodovadi/WasteFilledWaters", {{0, 47}}, {{kEnglish, 0, 4, "Vodovadi"}}},
   });
 }

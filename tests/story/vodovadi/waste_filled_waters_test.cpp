@@ -108,7 +108,7 @@ const ScenePlayer kPlayer("Levels/Vodovadi/WasteFilledWaters/", CleanTheWater);
 
 TEST(WasteFilledWaters, GrabbingEveryBarrelWithItsDecimalsRayCleansTheWaterForThreeGemsAndTheTrophy) {
   Pilot pilot(kStage1, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("Then tap the yellow key with the decimal"));
+  EXPECT_TRUE(pilot.Sees("tap the yellow key with its decimal"));
   CleanTheWater(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f07")->score, pilot.Score());
@@ -173,8 +173,6 @@ TEST(WasteFilledWatersTexts, TheLevelAndItsStageHoldEveryRowInTheirLanguages) {
     for (const int blank : {0, 2, 15, 32, 36, 37, 38, 43}) EXPECT_EQ(rows[blank], "") << blank;
     EXPECT_EQ(std::count(rows[45].begin(), rows[45].end(), '?'), 1);
     EXPECT_NE(rows[45].find("?%"), std::string::npos);
-    // Spain's words differ from the River Plate's in rows 10 to 14 only, so its instructions keep the River Plate's.
-    if (language != kSpanish) EXPECT_EQ(Split(rows[5], "\n\n").at(1), rows[11]);
     const std::string point = language == kVietnamese ? "," : ".";
     for (const auto& [row, decimal] : std::vector<std::pair<int, std::string>>{
              {17, "25"}, {22, "5"}, {27, "75"}, {33, "25"}, {34, "5"}, {35, "75"}, {40, "25"}, {41, "5"}, {42, "75"}}) {

@@ -216,7 +216,7 @@ kit::MinigameOptions Options(const Level& level) {
   kit::MinigameOptions options{
       .level = level.id,
       .title = story::StageTitle(Text(Word::Title), level.number),
-      .goal = story::Unwrapped(level.stage == Stage::Stage2X3 ? goal + " " + Text(Word::HowToMove) : goal),
+      .goal = story::Unwrapped(goal),
       .howToPlay = {{level.stage == Stage::Stage1 ? Text(Word::HowToReadTable) : goal, ExampleGraph},
                     {Text(Word::HowToMove), kit::PictureRow({"art/characters/vorby", "↑ ↓", kMirrorPicture})},
                     {Text(Word::HowToCheck) + "\n" + Text(Word::HowToReset),

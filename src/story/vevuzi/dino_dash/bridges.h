@@ -69,6 +69,8 @@ enum Text {
   kSheetVillages,
   kCountingTitle,
   kCountingLesson,
+  kOrderingGoal,
+  kCountingGoal,
 };
 
 }  // namespace vorby::vevuzi::dino_dash

@@ -335,7 +335,7 @@ kit::MinigameOptions Options(int stage) {
   if (stage == 1) {
     return {.level = "Lvl_pr13",
             .title = "Duraruv Ivizaviz",
-            .goal = story::Paragraphs({kBridges, kShooting}),
+            .goal = story::Paragraph(kOrderingGoal),
             .howToPlay = {{story::Paragraph(kMission), BridgePicture({2140, 2365, 2519, 2782, 2960})},
                           {story::Paragraph(kBridges), BridgePicture({45120, 45260, 45390, 45471, 45610})},
                           {story::Paragraph(kVillages), PlaceChart(4385)},
@@ -348,7 +348,7 @@ kit::MinigameOptions Options(int stage) {
   }
   return {.level = "Lvl_pr13_2",
           .title = story::StageTitle("Duraruv Ivizaviz", stage),
-          .goal = story::Paragraphs({kCountingBridges, kShooting}),
+          .goal = story::Paragraph(kCountingGoal),
           .howToPlay = {{story::Paragraph(kMission), BridgePicture({5, 9, 13, 17, 21})},
                         {story::Paragraph(kCountingBridges), BridgePicture({12, 18, 24, 30, 36})},
                         {story::Paragraph(kSheetVillages), kit::PictureRow({"stock/hut", "stock/meat-on-bone", "+60"})},

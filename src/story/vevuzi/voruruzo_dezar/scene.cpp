@@ -133,7 +133,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_pr09",
           .title = "Voruruzo Dezar",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraphs({kGoal, kTapTiles}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission),
                          kit::PictureRow({"art/characters/vorby", "stock/t-rex", "I", "X", "V", "→", "XIV + VII"})},
                         {story::Paragraphs({kCollect, kHeadToExit}), kit::PictureRow({"I", "X", "L", "C", "V"})},

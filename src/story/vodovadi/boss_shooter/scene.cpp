@@ -1,5 +1,5 @@
 // High above Vodovadi, among the stars: Vezizodav's saucer sweeps across the top with its sum on a card above it, and
-// Vorby's rocket waits below, its tractor beam ready.
+// Vorby's saucer waits below, its tractor beam ready.
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -110,17 +110,15 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f22",
       .title = "Decimal Showdown",
-      .goal =
-          "Hold your finger down to fly the rocket and catch the right answer in its beam. "
-          "Let go to shoot it back at Vezizodav's ship.",
-      .howToPlay = {{"Vezizodav's ship shows a sum and fires answers at Vorby's rocket. Hold your finger down to fly "
-                     "the rocket: its beam catches the first answer it touches.",
+      .goal = "Hold to fly the saucer and catch the right answer. Let go to fire it at the ship.",
+      .howToPlay = {{"Vezizodav's ship shows a sum and fires answers at Vorby's saucer. Hold your finger down to fly "
+                     "the saucer: its beam catches the first answer it touches.",
                      kit::PictureRow({"art/ui/hand", "art/characters/ship-with-vorby", "0.45"})},
                     {"Let go to shoot the answer back up. Hold it longer to shoot it faster, and move your finger "
                      "to one side to tilt the shot the other way.",
                      kit::PictureRow({"art/characters/ship-with-vorby", "art/ui/up", "stock/flying-saucer"})},
                     {"The right answer wins 50 points and damages the ship. A wrong one loses 20 points, and a "
-                     "wrong answer that hits the rocket damages it.",
+                     "wrong answer that hits the saucer damages it.",
                      story::PointsPicture(kRightPoints, -kWrongPoints)}},
       .theory = {{"To multiply by 100, move every digit two places to the left; by 1,000, three places. "
                   "To divide by 100, move every digit two places to the right; by 1,000, three places.",

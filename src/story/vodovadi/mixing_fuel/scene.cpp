@@ -162,7 +162,7 @@ kit::MinigameOptions Options(bool spoken, bool heard) {
   howToPlay.push_back({story::Paragraph(kMatch), MatchedBeaker(7)});
   return {.level = spoken ? "Lvl_f02_2" : "Lvl_f02",
           .title = story::StageTitle("Mixing Fuel", spoken ? 2 : 1),
-          .goal = story::Paragraphs({heard ? kListen : kCompare, kDragEither}),
+          .goal = story::Paragraph(heard ? kListenGoal : kDragEither),
           .howToPlay = std::move(howToPlay),
           .theory = {{story::Lesson(kLearning, kObjective), TenthsBar(3)}}};
 }

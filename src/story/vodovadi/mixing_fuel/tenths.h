@@ -39,7 +39,9 @@ enum Text {
   kTargets,
   kLeadIn,
   kListen,
-  kNoSound
+  kNoSound,
+  /// The listening stage's own goal, in its own table.
+  kListenGoal,
 };
 
 }  // namespace vorby::vodovadi::mixing_fuel

@@ -46,7 +46,8 @@ enum Text {
   kEnergyWord,
   kLessonTitle,
   kLessonOne,
-  kLessonTwo
+  kLessonTwo,
+  kGoal = 19,
 };
 
 constexpr float kGroundTop = 2;
@@ -357,7 +358,7 @@ kit::MinigameOptions Options() {
       .level = "Lvl_f12",
       .title = "Monorail Mania",
       .outcome = story::Paragraph(kOutcome),
-      .goal = story::Paragraphs({kBridges, kShooting, kStations}),
+      .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission), Run(31)},
                     {story::Paragraphs({kBridges, kTrackQuestion}), Run(64)},
                     {story::Paragraphs({kShooting, kEnergyCost}), kit::PictureRow({std::string("art/ui/hand")})},

@@ -45,7 +45,8 @@ enum Text {
   kOpenWarning,
   kGo = 27,
   kBlockedHint,
-  kRemoveHint
+  kRemoveHint,
+  kGoal = 30,
 };
 
 constexpr float kCell = 2.3f, kGroundTop = 2;
@@ -246,7 +247,7 @@ kit::MinigameOptions Options() {
   return {
       .level = "Lvl_f15",
       .title = "Projected Pipes",
-      .goal = story::Paragraphs({kDragHelp, kConnectHelp}),
+      .goal = story::Paragraph(kGoal),
       .howToPlay = {{story::Paragraph(kMission), Route()},
                     {story::Paragraphs({kInstructions, kIdentifyHelp}), kit::PictureRow({std::string("art/ui/hand")})},
                     {story::Paragraphs({kBlockedHint, kRemoveHint}), story::PointsPicture(kBoxPoints, kBoxPoints)}},

@@ -48,7 +48,8 @@ enum Text {
   kLessonTitle,
   kLessonWhole,
   kLessonTenths,
-  kDecimalSign
+  kDecimalSign,
+  kGoal = 27,
 };
 
 /// The board: tiles two units wide, ten columns from x 1 and six rows from y 1.
@@ -404,7 +405,7 @@ void CreditsPicture(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_f21",
           .title = "Robot Restore",
-          .goal = story::Paragraphs({kGoalShop, kGoalRound}),
+          .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/robot"})},
                         {story::Paragraphs({kShopHint, kPlaceHint}), kit::PictureRow({std::string("art/ui/hand")})},
                         {story::Paragraphs({kWheelsHint, kWheelsHelp}), WheelsPicture(450)},

@@ -55,6 +55,7 @@ enum Text {
   /// What the card asks of the asteroid that the robot faces, its fraction in place of the #.
   kWhichBeam,
   kWhichBeamHeard,
+  kListenGoal,
 };
 
 }  // namespace vorby::vodovadi::robotic_recycling

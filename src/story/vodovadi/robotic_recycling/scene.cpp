@@ -192,7 +192,7 @@ kit::MinigameOptions Options(bool listening) {
   return {.level = listening ? "Lvl_f06_4" : "Lvl_f06",
           .title = story::StageTitle("Robotic Recycling", listening ? kListeningStage : 1),
           // Short enough to read at its size in every language; the pages say the rest.
-          .goal = heard ? story::Paragraphs({kMoving, kListening}) : story::Paragraph(kInstructions),
+          .goal = story::Paragraph(heard ? kListenGoal : kInstructions),
           .howToPlay = howToPlay,
           .theory = {{story::Paragraph(kLearnHalf), Equivalent(2, 6)},
                      {story::Paragraph(kLearnThird), Equivalent(3, 7)},

@@ -67,6 +67,10 @@ enum Text {
   kFrom,
   kLeadIn,
   kListen,
+  /// The first stage's table holds the start page's goal and the spoken stage's borrows it; the listening goal is
+  /// the spoken stage's own.
+  kStartGoal = 59,
+  kListenStartGoal,
 };
 
 }  // namespace vorby::vodovadi::sorting_nuts

@@ -113,7 +113,7 @@ kit::MinigameOptions Options(bool spoken, bool heard) {
   kit::MinigameOptions options{
       .level = spoken ? "Lvl_f03_4" : "Lvl_f03",
       .title = story::StageTitle("Sorting Nuts", spoken ? kSpokenStage : 1),
-      .goal = story::Paragraphs({heard ? kListen : kCompare, kHowToMove}),
+      .goal = story::Paragraph(heard ? kListenStartGoal : kStartGoal),
       .howToPlay = {{story::Paragraph(kMission), Stack(sorted)},
                     {story::Paragraph(kInstructions), kit::PictureRow({std::string("art/ui/hand")})},
                     {story::Paragraphs({kRule, kGoal}), Stack({{3, 4}, {3, 10}})}},

@@ -150,7 +150,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c16",
           .title = "Deviridi Rodor",
           .outcome = story::Paragraph(kOutcome),
-          .goal = story::Unwrapped(SceneText(kOwn, kGoal)) + "\n" + story::Unwrapped(SceneText(kOwn, kCloser)),
+          .goal = story::Unwrapped(SceneText(kOwn, kGoal)),
           .howToPlay = {{story::Unwrapped(SceneText(kOwn, kMission)),
                          kit::PictureRow({std::string(kArt) + "overlord", std::string(kArt) + "potato",
                                           std::string(kArt) + "villa"})},

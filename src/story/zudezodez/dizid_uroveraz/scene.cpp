@@ -224,7 +224,7 @@ void ConversionsPicture(Ref<Node> page) {
 kit::MinigameOptions Options() {
   return {.level = "Lvl_c18",
           .title = "Dizid Uroveraz",
-          .goal = story::Paragraph(kHowToFire) + " " + story::Paragraph(kHowToShop),
+          .goal = story::Paragraph(kHowToFire),
           .howToPlay = {{story::Paragraphs({kHowToFire, kHowToChoose}),
                          kit::PictureRow({"stock/rock", "→", "art/characters/vezling"})},
                         {story::Paragraph(kHowToShop), ConversionsPicture},

@@ -52,10 +52,9 @@ class GrammarAssessmentSettings : public Exam {
     questions_ = GrammarPaper(ChosenPaper("grammar_2_Baseline_PaperA"));
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
-    return Introduction{"Grammar Assessment",
-                        fmt::format("There are {} questions and you have {} minutes. Tap your answer, then tap Submit. "
-                                    "Some questions ask for two answers.",
-                                    questions_.size(), kMinutes)};
+    return Introduction{
+        "Grammar Assessment",
+        fmt::format("{} questions, {} minutes. Tap your answers, then tap Submit.", questions_.size(), kMinutes)};
   }
 
   void Begin() override { SetCurrentQuestion(); }

@@ -30,8 +30,7 @@ class KS1FixedSettings : public Exam {
     questions_ = InfantSet(ChosenPaper("ks1fixed_nb20_2_autumn_1"));
     if (questions_.empty()) return std::nullopt;
     return Introduction{"Number Test",
-                        fmt::format("There are {} sums. Type the missing number, then tap the green tick. "
-                                    "You have {} seconds for each one.",
+                        fmt::format("{} sums, {} seconds each. Type the missing number and tap the green tick.",
                                     questions_.size(), questions_.front().Time_limit_per_Quest)};
   }
 

@@ -49,9 +49,8 @@ class KS1Settings : public Exam {
     questions_ = KS1Questions();
     if (Candidates().empty()) return std::nullopt;
     const std::string aim = practice() ? fmt::format("There are {} sums to practise.", total_)
-                                       : fmt::format("Get {} of the {} sums right to go on to the next round.",
-                                                     kRightToPass, kQuestionsInRound);
-    return Introduction{"Arithmetic", "Type the missing number, then tap the green tick. " + aim};
+                                       : fmt::format("Get {} of {} right to go on.", kRightToPass, kQuestionsInRound);
+    return Introduction{"Arithmetic", "Type the missing number and tap the green tick. " + aim};
   }
 
   void Begin() override { GenerateQuestion(); }

@@ -34,12 +34,8 @@ std::optional<Introduction> PagedPaper::Open(Paper paper, std::string title, std
   const std::string count = std::to_string(questionCount()), minutes = std::to_string((paper_.Timer + 59) / 60);
   const std::string how = AppText(std::string(howToAnswer));
   return Introduction{AppText(title),
-                      paper_.Timer > 0 ? AppText("There are {} questions and you have {} minutes. {}, then tap Next. "
-                                                 "You can go back to any answer before you hand in.",
-                                                 {count, minutes, how})
-                                       : AppText("There are {} questions. {}, then tap Next. You can go back to any "
-                                                 "answer before you hand in.",
-                                                 {count, how})};
+                      paper_.Timer > 0 ? AppText("{} questions, {} minutes. {}, then tap Next.", {count, minutes, how})
+                                       : AppText("{} questions. {}, then tap Next.", {count, how})};
 }
 
 void PagedPaper::Begin() {

@@ -36,8 +36,7 @@ class NewSpellingAssessments : public Exam {
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
     return Introduction{
         AppText("Spelling Assessment"),
-        AppCount("There are {} {one:word|other:words}. Listen to each one, type it and tap the green tick. Tap the "
-                 "yellow button to hear it again. Take as long as you need.",
+        AppCount("There are {} {one:word|other:words}. Listen to each one, type it and tap the green tick.",
                  static_cast<int>(questions_.size()))};
   }
 

@@ -9,14 +9,11 @@ namespace {
 constexpr float kIdleSeconds = 120;
 
 kit::MinigameOptions Options() {
-  return {
-      .title = "Spelling SATs",
-      .goal =
-          "Listen to the word, type it into the gap and tap the green tick. In the test, spell 8 out of 10 to reach a "
-          "harder round.",
-      .howToPlay = {{"Tap the yellow button to hear the word again. Quick answers win the most points.",
-                     kit::PictureRow({"art/ui/speaker", "art/ui/next", "ship", "art/ui/right-mark"})}},
-      .seconds = 0};
+  return {.title = "Spelling SATs",
+          .goal = "Type the word you hear and tap the tick. Spell 8 of 10 to reach a harder round.",
+          .howToPlay = {{"Tap the yellow button to hear the word again. Quick answers win the most points.",
+                         kit::PictureRow({"art/ui/speaker", "art/ui/next", "ship", "art/ui/right-mark"})}},
+          .seconds = 0};
 }
 
 void Build(Scene& scene) {
