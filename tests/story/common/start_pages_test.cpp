@@ -1,4 +1,4 @@
-// Every level's start page says how to play in at most four lines that end in a full stop, in every language, as the
+// Every level's start page says how to play in at most three lines that end in a full stop, in every language, as the
 // page lays them out on the narrowest of the screens that the game is looked at on.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -14,9 +14,9 @@
 namespace vorby::story {
 namespace {
 
-constexpr int kMostLines = 4;
+constexpr int kMostLines = 3;
 
-TEST(StartPages, SayHowToPlayInFourLinesOrFewerEndingInAFullStop) {
+TEST(StartPages, SayHowToPlayInThreeLinesOrFewerEndingInAFullStop) {
   Pilot pilot({.width = 1024, .height = 768});
   std::vector<std::string> faults;
   int seen = 0;
