@@ -114,7 +114,7 @@ void Build(Scene& scene) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap a window to pick it.")),
                       // The bottom window, so that the hand lies below the building rather than over a neighbour.
-                      kit::PointingHand(tutorial, game->nodes[kDecimalColumn].back())});
+                      kit::PointingHand(tutorial, game->nodes[kFractionColumn].back())});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap another in the same column."))});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Match every row, then tap Turn On."))});
 }

@@ -122,10 +122,10 @@ void AddWheelControls(Scene& scene, Ref<WheelLock> game, int firstHint) {
   const auto hint = [&](WheelLock::Hint which) {
     return story::FittedHint(tut, kHintArea, story::Paragraph(firstHint + which));
   };
-  // The hand turns a wheel by its rim, low on the lock's right where it lies over no key, and rests between the
-  // outside numbers, over which it lies, from one gap to the next.
-  const float step = 360.f / game->multiplyDial->numbers().size(), kLowRight = -40;
-  const float gap = kDialTop + step / 2 + std::round((kLowRight - kDialTop - step / 2) / step) * step;
+  // The hand turns a wheel by its rim, low on the lock's left, clear of the keys and of the box of advice beside the
+  // lock, and rests between the outside numbers, over which it lies, from one gap to the next.
+  const float step = 360.f / game->multiplyDial->numbers().size(), kLowLeft = -140;
+  const float gap = kDialTop + step / 2 + std::round((kLowLeft - kDialTop - step / 2) / step) * step;
   const auto turning = [&](float radius) {
     constexpr float kInsideRim = 0.35f;
     return kit::TurningHand(tut, kLockCentre, radius - kInsideRim, gap, gap + step);
