@@ -406,6 +406,32 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   return obstacles;
 }
 
+std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutorial) {
+  // The hand's palm and cuff, in shares of its square picture: its finger, thumb and the air about them are left out.
+  constexpr Rect kPalm{{0.34f, 0.02f}, {0.87f, 0.62f}};
+  constexpr float kAtRest = 0.05f;
+  std::vector<std::pair<Ref<Node>, Rect>> hands;
+  if (!tutorial) return hands;
+  for (const Ref<Sprite>& picture : tutorial->GetAllInChildren<Sprite>()) {
+    const Ref<HandGesture> gesture = picture->Get<HandGesture>();
+    if (!gesture || !picture->live() || picture->opacity() < 1) continue;
+    if (gesture->to) {
+      const Vec2 now = picture->localPosition().xy() - gesture->Shift();
+      if (Length(Vec3(now - gesture->from, 0)) > kAtRest && Length(Vec3(now - *gesture->to, 0)) > kAtRest) continue;
+    }
+    const Rect square = picture->localBounds();
+    std::optional<Rect> palm;
+    for (const Vec2 share : {kPalm.min, kPalm.max, Vec2{kPalm.min.x, kPalm.max.y}, Vec2{kPalm.max.x, kPalm.min.y}}) {
+      const Vec2 local = square.min + Vec2{share.x * square.size().x, share.y * square.size().y};
+      const Vec3 world = picture->object()->ToWorld({local.x, local.y, 0});
+      const Vec2 corner = OnStage(picture, world);
+      palm = palm ? Joined(*palm, {corner, corner}) : Rect{corner, corner};
+    }
+    hands.emplace_back(picture, *palm);
+  }
+  return hands;
+}
+
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
   lastSeen_.clear();

@@ -88,6 +88,10 @@ bool AnswersAFinger(const Collider& collider);
 /// a tap anywhere.
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box);
 
+/// The pointing hands of `tutorial` that rest just now, each with where its palm lies on the stage: a hand that taps
+/// always rests, one that drags only at either end of its way, which it may cross things on.
+std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutorial);
+
 /// Moves a box of advice, when it is shown and whenever it has come to cover one of its `HintObstacles`, to the
 /// nearest place where it covers none, and hides any other such box that is showing, so that there is one at a time.
 class KeepsClear : public Component {
