@@ -332,5 +332,28 @@ TEST(PilotLook, ABoxOfAdviceMayLieOverATriggerThatThePointerPassesThrough) {
   EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Marker")));
 }
 
+// A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
+// a drag may cross a key on its way.
+TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
+  Pilot pilot;
+  const Ref<GenericMenus> jump = kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});
+  kit::Button({}, {20, 9}, "Run", {.size = {4, 2}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::PointingHand(tutorial, {10.5f, 10.6f})});
+  tutorial->AddStage({kit::PointingHand(tutorial, jump)});
+  tutorial->AddStage({kit::PointingHand(tutorial, {14, 9.6f}, Vec2{26, 9.6f})});
+  pilot.Step(2);
+  EXPECT_THAT(HintsCovering(pilot),
+              testing::UnorderedElementsAre(testing::HasSubstr("covers \"Jump\""), testing::HasSubstr("covers Jump")));
+  tutorial->ChangeStage(1);
+  pilot.Wait(0.5f);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  tutorial->ChangeStage(2);
+  for (int frame = 0; frame < 120; frame += 10) {
+    pilot.Step(10);
+    EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
+  }
+}
+
 }  // namespace
 }  // namespace vorby

@@ -425,7 +425,58 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   EXPECT_FALSE(boxedHand.Overlaps(below));
   EXPECT_FALSE(boxedHand.Overlaps(belowWords->bounds()));
   EXPECT_FALSE(boxedHand.Overlaps(nextWords->bounds())) << "it covers at most the edge of the window beside";
-  EXPECT_GT(boxedHand.min.x, 17) << "it points from the side";
+  EXPECT_TRUE(boxedHand.max.x < 14.5f || boxedHand.min.x > 17) << "it points from a side";
+}
+
+// A tray is carried up into the screen, and its card is then dragged to the table: the hand waits for the card to
+// come to rest, and holds it by its edge, so that the card's word stays in sight where the drag starts and the card
+// itself where it ends.
+TEST(Tutorial, AHandNamedForAPieceWaitsTillItRestsAndDragsItByItsEdge) {
+  Pilot pilot;
+  const Ref<Panel> card = kit::Card({}, {10, -3}, {4, 2.4f});
+  const Ref<Label> word = AddLabel(card, "cheese", {}, {.size = 9});
+  AddBox(card, {4, 2.4f});
+  const Ref<Panel> table = kit::Card({}, {22, 11}, {8, 2});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hand = kit::PointingHand(tutorial, card, table);
+  tutorial->AddStage({hand});
+  for (int frame = 0; frame < 20; ++frame) {
+    card->Move({0, 0.3f, 0});
+    pilot.Step();
+    EXPECT_EQ(hand->opacity(), 0) << "shown while the card still moves, " << frame << " frames on";
+  }
+  const Rect piece = Rect::Around({10, 3}, {4, 2.4f}), words = word->bounds();
+  std::vector<Rect> held;
+  for (int frame = 0; frame < 200; ++frame) {
+    pilot.Step();
+    if (hand->opacity() >= 1) held.push_back(hand->Get<Sprite>()->bounds());
+  }
+  ASSERT_FALSE(held.empty()) << "the hand never showed";
+  const auto overlap = [](Rect a, Rect b) {
+    return std::max(0.f, std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x)) *
+           std::max(0.f, std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y));
+  };
+  const Rect start = held.front(), end = held.back();
+  EXPECT_FALSE(start.Overlaps(words)) << "the hand hides the card's word";
+  EXPECT_GT(overlap(start, piece), 0) << "the fingertip is on the card";
+  EXPECT_LT(overlap(start, piece), 1) << "no more than the card's edge is under the hand";
+  EXPECT_FALSE(end.Overlaps(piece)) << "where the drag ends the hand lies over the card it mimes carrying";
+  EXPECT_GT(overlap(end, table->bounds()), 0) << "it ends on the table";
+}
+
+// A hand that turns a wheel goes round its rim, lying outward all the way.
+TEST(Tutorial, AHandTurningAWheelLiesOutwardFromItsMiddle) {
+  Pilot pilot;
+  const Vec2 middle{10, 9};
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hand = kit::TurningHand(tutorial, middle, 5, -60, -20);
+  tutorial->AddStage({hand});
+  for (int frame = 0; frame < 120; ++frame) {
+    pilot.Step();
+    const Vec2 finger = hand->position().xy(), drawn = hand->Get<Sprite>()->bounds().centre();
+    EXPECT_NEAR(Length(Vec3(finger - middle, 0)), 5, 0.01f);
+    EXPECT_GT(Length(Vec3(drawn - middle, 0)), 5.5f) << "the hand lies over the wheel, " << frame << " frames on";
+  }
 }
 
 TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl) {

@@ -573,6 +573,41 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
   }
 }
 
+/// A tutorial's hand at rest over words, such as those on the key it points at, or over much of a key or a piece,
+/// which it should touch from outside.
+void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  // Less than this share of the words' ink under the palm is the edge of a letter by the fingertip's side; less than
+  // the other of a key is its edge, or a corner of the square that a round piece takes a finger in.
+  constexpr float kLeastShareOfWords = 0.15f, kLeastShareOfKey = 0.3f;
+  for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
+    for (const auto& [hand, palm] : RestingHands(tutorial)) {
+      for (const SeenText& seen : texts) {
+        if (seen.label->IsInside(tutorial) || seen.label->layer() >= Layer::Menu) continue;
+        const Rect ink = InkArea(seen);
+        if (OverlapArea(ink, palm) <= kLeastShareOfWords * AreaOf(ink)) continue;
+        faults.push_back({"hint-covers", fmt::format("the hand {} covers \"{}\"", hand->path(), Quote(seen))});
+      }
+      for (const Ref<Collider>& collider : FindAll<Collider>()) {
+        if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) ||
+            collider->layer() >= Layer::Menu || collider->IsInside(tutorial))
+          continue;
+        // What shows of it where it takes a finger: a point on a grid is its dot, not the square about it.
+        const Rect reach = OnScreen(collider, collider->bounds());
+        std::optional<Rect> shown;
+        for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
+          if (!look->live() || look->colour.a * look->opacity() < kLeastVisibleAlpha) continue;
+          const Rect part = OnScreen(look, look->bounds());
+          if (part.Overlaps(reach)) shown = Intersection(shown ? Joined(*shown, part) : part, reach);
+        }
+        if (!shown || !IsCardSized(*shown) ||
+            OverlapArea(*shown, palm) <= kLeastShareOfKey * std::min(AreaOf(*shown), AreaOf(palm)))
+          continue;
+        faults.push_back({"hint-covers", fmt::format("the hand {} covers {}", hand->path(), collider->path())});
+      }
+    }
+  }
+}
+
 /// The pills over the game: the dark strips of score, clock and counters.
 std::vector<Ref<Panel>> Pills() {
   constexpr float kTallestPill = 2.5f;
@@ -788,6 +823,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCutOff(texts, drawn, earlier, faults);
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
+  FindHandsOverWords(texts, faults);
   FindPiecesOverKeys(faults);
   FindCountsOfNothing(texts, faults);
   FindCountsOfNothingBesideTheirWord(texts, faults);

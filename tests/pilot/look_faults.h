@@ -21,11 +21,11 @@ struct LookFault {
 
 /// For the scene as `frame` shows it, drawn at the pilot's window size: a tappable thing whose shorter side is under
 /// 60 px at 1280x720, a box of advice or a notice over a control, a card or its own pointing hand, or two boxes at
-/// once, a side of the window left black, text without an outline whose background is busy and at some point
-/// below 4.5:1 against it, more than four pills (the dark strips of score, clock and counters) showing over the game,
-/// or a pill or small badge that counts 0.
-/// Where words, pictures and keys lay at one moment, so that a look a few frames later tells what is moving across the
-/// screen's edge from what is cut off there.
+/// once, a tutorial's hand at rest over words or over much of a key, a side of the window left black, text without an
+/// outline whose background is busy and at some point below 4.5:1 against it, more than four pills (the dark strips of
+/// score, clock and counters) showing over the game, or a pill or small badge that counts 0. Where words, pictures and
+/// keys lay at one moment, so that a look a few frames later tells what is moving across the screen's edge from what is
+/// cut off there.
 struct Glance {
   InkPlaces ink;
   /// Only looked up, never followed: what it points at may be gone.

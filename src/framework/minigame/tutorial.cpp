@@ -32,21 +32,65 @@ constexpr float kFaintest = 0.05f;
 /// A control whose area is more than this share of the stage takes a tap anywhere, and a box may lie over it.
 constexpr float kFieldShare = 1 / 6.f;
 
+Rect Joined(Rect a, Rect b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Where a key shows on the stage: where it takes a finger, or else where it is drawn.
+std::optional<Rect> AreaOfKey(Ref<Node> key) {
+  if (!key) return std::nullopt;
+  if (const Ref<Collider> collider = key->Get<Collider>()) return OnScreen(collider, collider->bounds());
+  std::optional<Rect> area;
+  for (const Ref<Renderer>& look : key->GetAllInChildren<Renderer>()) {
+    if (!look->live()) continue;
+    const Rect part = OnScreen(look, look->bounds());
+    area = area ? Joined(*area, part) : part;
+  }
+  return area;
+}
+
+/// Whether the area of a control is so large that it takes a tap anywhere, and is no key to touch the edge of.
+bool IsAField(Rect area) { return area.size().x * area.size().y > kStage.size().x * kStage.size().y * kFieldShare; }
+
 class HandGesture : public Component {
  public:
   Vec2 from;
   std::optional<Vec2> to;
+  /// What it taps or drags; when no one names it, the smallest thing under `from` that a finger can use.
+  Ref<Node> key;
+  /// Where a drag ends, when that is a thing rather than a place.
+  Ref<Node> dragTarget;
+  /// A hand that pushes a stick's knob up and to this side (-1 or 1) rather than touching a key from outside.
+  float stickSide = 0;
+  /// Laid by its author: it stays where it was put.
+  bool placed = false;
+  /// For a named key, the place where a drag ends, on the stage.
+  std::optional<Vec2> dragPlace;
+  /// A hand that turns a wheel goes round it, lying outward from the middle.
+  struct Round {
+    Vec2 centre;
+    float radius, fromDegrees, toDegrees;
+  };
+  std::optional<Round> round;
 
   void Update() override {
     constexpr float kDragSeconds = 2, kTapSeconds = 0.9f;
     // By its first frame every control, and the hand itself, has kept to the screen's edges.
-    if (!touched_) TouchItsButton();
+    if (!touched_ && !placed && WaitsForItsKey()) return SetOpacity(0);
+    if (!touched_ && !placed) TouchItsKey();
+    if (!touched_) SetOpacity(1);
     touched_ = true;
     time_ += DeltaTime();
     if (!to) return SetLocalScale(1 - 0.15f * std::abs(std::sin(time_ / kTapSeconds * kPi)));
-    const float share = Wrap(time_, kDragSeconds) / kDragSeconds;
-    SetLocalPosition(Lerp(from, *to, Eased(Ease::InOut, InverseLerp(0.15f, 0.8f, share))) + Shift());
+    const float share = Wrap(time_, kDragSeconds) / kDragSeconds,
+                gone = Eased(Ease::InOut, InverseLerp(0.15f, 0.8f, share));
     SetOpacity(std::min(share, 1 - share) * 10);
+    if (!round) return SetLocalPosition(Lerp(from, *to, gone) + Shift());
+    // Upright, the hand hangs below its fingertip: turned a quarter more than where it is, it lies outward.
+    const float angle = Lerp(round->fromDegrees, round->toDegrees, gone);
+    SetLocalPosition(round->centre + Direction(angle) * round->radius + Shift());
+    SetLocalRotation(Quat::FromEuler({0, 0, angle + 90}));
   }
 
   /// How far its `EdgeAnchor`, if it has one, has moved it from `from` and `to`, in stage units.
@@ -56,84 +100,165 @@ class HandGesture : public Component {
   }
 
  private:
-  /// A hand that taps a button touches its lower edge from below, so that the words on the button stay in sight. Where
-  /// the screen's foot, another button or words the child reads lie in the way, it touches the upper edge from above,
-  /// or the right edge from the side, whichever is clear of them and of the top bar; failing all, whichever covers
-  /// least, keeping to the screen.
-  void TouchItsButton() {
-    constexpr float kTouch = 0.2f, kNear = 0.01f;
+  /// A named key that is not yet shown, or is still coming into its place (a tray carried in, a gem dropping), is
+  /// waited for, the hand hidden meanwhile: it must have kept still on the screen for a moment.
+  bool WaitsForItsKey() {
+    constexpr float kSteadySeconds = 0.25f;
+    if (!key) return false;
+    std::optional<Rect> now = key->active() ? AreaOfKey(key) : std::nullopt;
+    if (now && !now->Overlaps(Screen())) now.reset();
+    if (!now || !lastKeyArea_ || !(*now == *lastKeyArea_)) steadyFor_ = 0;
+    lastKeyArea_ = now;
+    steadyFor_ += DeltaTime();
+    return steadyFor_ < kSteadySeconds;
+  }
+
+  /// The hand touches its key from outside, so that the child sees the whole of what it points at: its fingertip
+  /// rests just inside the key's edge, and the rest of it lies beyond. It comes from below where there is room, or
+  /// else from the side or from above, whichever way lies clear of the screen's edges, the top bar, other controls, the
+  /// words the child reads and the box of advice; failing all, whichever covers least. A drag keeps that grip on the
+  /// piece all the way, so it is clear at both ends.
+  void TouchItsKey() {
+    constexpr float kNear = 0.01f;
     const Vec2 at = from + Shift();
     // Only a hand placed in stage units, as a tutorial's own are, can be moved by them.
-    if (to || Length(Vec3(OnStage(this, position()) - at, 0)) > kNear) return;
-    // The smallest button under it; a field that takes a tap anywhere is no button to touch the edge of.
-    const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
-    std::optional<Rect> smallest;
-    std::vector<Rect> buttons;
-    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
-      const Ref<Collider> collider = button->Get<Collider>();
-      if (!collider || !collider->enabled() || collider->layer() >= Layer::Menu) continue;
-      const Rect area = OnScreen(collider, collider->bounds());
-      const float size = area.size().x * area.size().y;
-      if (size > fieldArea) continue;
-      buttons.push_back(area);
-      if (!area.Contains(at)) continue;
-      if (!smallest || size < smallest->size().x * smallest->size().y) smallest = area;
-    }
-    if (!smallest) return;
-    // The picture's fingertip is its pivot: upright, the hand hangs below it; turned, it lies above or to the right.
-    const Vec2 hand = Get<Sprite>()->size, pivot = Get<Sprite>()->pivot;
-    const Rect screen = Screen();
-    // The words it must not cover: a header, a number on the board, the question; a button's own go with it.
+    if (Length(Vec3(OnStage(this, position()) - at, 0)) > kNear) return;
     const Ref<GennericTutorial> tutorial = GetInParents<GennericTutorial>();
+    // The things a finger can use, or will as soon as the game lets it, the smallest under the hand being its key if no
+    // one has named one.
+    std::vector<std::pair<Ref<Node>, Rect>> controls;
+    const auto addControl = [&](const Ref<Collider>& collider) {
+      if (!collider->active() || !collider->pickable || collider->layer() >= Layer::Menu || OwnPart(collider, tutorial))
+        return;
+      const Rect area = OnScreen(collider, collider->bounds());
+      if (!IsAField(area)) controls.emplace_back(collider->object(), area);
+    };
+    for (const Ref<GenericMenus>& button : FindAll<GenericMenus>()) {
+      if (const Ref<Collider> collider = button->Get<Collider>()) addControl(collider);
+    }
+    for (const Ref<Collider>& collider : FindAll<Collider>()) {
+      if (AnswersAFinger(*collider)) addControl(collider);
+    }
+    std::optional<Rect> keyArea = AreaOfKey(key);
+    // Where the hand taps a place given on a key, it keeps to that place across the key, clear of the key's words.
+    bool keepsItsPlace = false;
+    // How far a drag carries its piece.
+    std::optional<Vec2> travel;
+    if (to) travel = *to - from;
+    // What it drags onto is one more thing to keep clear of at the start, though the game may not show it yet.
+    if (const std::optional<Rect> target = AreaOfKey(dragTarget)) {
+      dragPlace = target->centre();
+      controls.emplace_back(dragTarget, *target);
+    }
+    if (keyArea && dragPlace) travel = *dragPlace - keyArea->centre();
+    if (!key) {
+      // A drag begins on a piece: given a place beside one, as between the pieces that a game lays out, it takes the
+      // nearest.
+      constexpr float kReach = 1.5f;
+      const auto area = [](const Rect& rect) { return rect.size().x * rect.size().y; };
+      const auto away = [&](const Rect& rect) {
+        const Vec2 nearest{std::clamp(at.x, rect.min.x, rect.max.x), std::clamp(at.y, rect.min.y, rect.max.y)};
+        return Length(Vec3(nearest - at, 0));
+      };
+      float nearest = to ? kReach : 0;
+      for (const auto& [control, where] : controls) {
+        const float distance = away(where);
+        if (distance > nearest || (distance == nearest && keyArea && area(*keyArea) <= area(where))) continue;
+        key = control;
+        keyArea = where;
+        nearest = distance;
+      }
+      keepsItsPlace = keyArea && nearest == 0;
+    }
+    if (!keyArea) return;
+    if (stickSide != 0) return PushTheKnob(*keyArea);
+    const Ref<Sprite> picture = Get<Sprite>();
+    const Vec2 hand = picture->size, pivot = picture->pivot;
+    const Rect screen = Screen();
+    // The words it must not cover: a header, a number on the board or on another key, a badge, the question.
     std::vector<Rect> words;
     ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
       auto* label = dynamic_cast<Label*>(&component);
       if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kFaintest) return;
-      if (appearance.layer >= Layer::Menu || OwnPart(label, tutorial) || label->GetInParents<GenericMenus>()) return;
+      if (appearance.layer >= Layer::Menu || OwnPart(label, tutorial) || label->IsInside(key)) return;
       words.push_back(OnScreen(label, label->bounds()));
     });
-    // How much of other buttons and words a way covers, the words counting more; what leaves the screen counts most.
+    // The cards about it, such as the one that holds the question, count as controls; not one that holds the key.
+    for (const Ref<Panel>& card : FindAll<Panel>()) {
+      if (!card->live() || card->radius <= 0 || card->layer() <= Layer::Backdrop || card->layer() >= Layer::Menu ||
+          OwnPart(card, tutorial) || card->IsInside(key))
+        continue;
+      const Rect area = OnScreen(card, card->bounds());
+      if (!IsAField(area) && !area.Contains(keyArea->centre())) controls.emplace_back(card->object(), area);
+    }
+    // The boxes of advice, its own tutorial's among them, count as controls: they move out of a hand's way, but had
+    // better not have to.
+    for (const Ref<KeepsClear>& box : FindAll<KeepsClear>()) {
+      const Ref<Panel> panel = box->Get<Panel>();
+      if (box->active() && panel && panel->enabled())
+        controls.emplace_back(box->object(), OnScreen(panel, panel->bounds()));
+    }
+    // How much of other controls and words a way covers, the words counting more; what leaves the screen counts most.
     const auto covered = [&](Rect area) {
       constexpr float kWordWeight = 4, kOffScreenWeight = 100;
       float cost = 0;
-      for (const Rect& other : buttons) {
-        if (!(other == *smallest)) cost += OverlapArea(other, area);
+      for (const auto& [control, where] : controls) {
+        if (!control->IsInside(key) && !key->IsInside(control)) cost += OverlapArea(where, area);
       }
       for (const Rect& word : words) cost += kWordWeight * OverlapArea(word, area);
       const Rect room{screen.min, {screen.max.x, std::min(screen.max.y, kit::kTopBarFoot)}};
       return cost + kOffScreenWeight * (area.size().x * area.size().y - OverlapArea(room, area));
     };
-    const Vec2 below{at.x, smallest->min.y + kTouch}, above{at.x, smallest->max.y - kTouch},
-        beside{smallest->max.x - kTouch, (smallest->min.y + smallest->max.y) / 2 - (0.5f - pivot.x) * hand.x};
+    const Rect& k = *keyArea;
+    const Vec2 middle = k.centre();
+    const float x = keepsItsPlace ? at.x : middle.x, along = (0.5f - pivot.x) * hand.x;
+    // The picture's fingertip is its pivot: upright, the hand hangs below it; turned, it lies beside it or above.
+    const Vec2 below{x, k.min.y + kTouch}, right{k.max.x - kTouch, middle.y - along},
+        left{k.min.x + kTouch, middle.y + along}, above{x, k.max.y - kTouch};
+    const Vec2 tipToMin{pivot.x * hand.x, pivot.y * hand.y}, tipToMax{(1 - pivot.x) * hand.x, (1 - pivot.y) * hand.y};
     struct Way {
       Vec2 tip;
       float turn;
       Rect area;
     };
-    const std::array<Way, 3> ways{{
-        {below,
-         0,
-         {below - Vec2{pivot.x * hand.x, pivot.y * hand.y},
-          below + Vec2{(1 - pivot.x) * hand.x, (1 - pivot.y) * hand.y}}},
-        {above,
-         180,
-         {above - Vec2{(1 - pivot.x) * hand.x, (1 - pivot.y) * hand.y},
-          above + Vec2{pivot.x * hand.x, pivot.y * hand.y}}},
-        {beside,
-         90,
-         {beside - Vec2{(1 - pivot.y) * hand.y, pivot.x * hand.x},
-          beside + Vec2{pivot.y * hand.y, (1 - pivot.x) * hand.x}}},
+    const std::array<Way, 4> ways{{
+        {below, 0, {below - tipToMin, below + tipToMax}},
+        {right, 90, {right - Vec2{tipToMax.y, tipToMin.x}, right + Vec2{tipToMin.y, tipToMax.x}}},
+        {left, -90, {left - Vec2{tipToMin.y, tipToMax.x}, left + Vec2{tipToMax.y, tipToMin.x}}},
+        {above, 180, {above - tipToMax, above + tipToMin}},
     }};
+    // At a drag's end the hand must not lie over the piece either, which stays where it was while the hand mimes.
+    const auto cost = [&](const Way& way) {
+      if (!travel) return covered(way.area);
+      const Rect end{way.area.min + *travel, way.area.max + *travel};
+      return covered(way.area) + covered(end) + OverlapArea(k, end);
+    };
     // The way that covers least; where two tie, the earlier.
-    const Way& way = *std::min_element(ways.begin(), ways.end(),
-                                       [&](const Way& a, const Way& b) { return covered(a.area) < covered(b.area); });
+    const Way& way =
+        *std::min_element(ways.begin(), ways.end(), [&](const Way& a, const Way& b) { return cost(a) < cost(b); });
     from = way.tip - Shift();
+    if (travel) to = from + *travel;
     SetLocalPosition(from + Shift());
     if (way.turn != 0) SetLocalRotation(Quat::FromEuler({0, 0, way.turn}));
   }
 
+  /// A stick's hand touches the knob's lower edge on the side away from where it pushes, so that it lies between the
+  /// stick's arrows and covers little of the knob. The finger is nearer the picture's left side than its right: moved
+  /// that way by the difference, the hand lies evenly about the diagonal between two arrows.
+  void PushTheKnob(Rect knob) {
+    constexpr float kPush = 0.8f, kEvenly = 0.12f;
+    const Vec2 outward = Vec2{-stickSide, -1} / std::sqrt(2.f);
+    from = knob.centre() + outward * (knob.size().x / 2 - kTouch) + Vec2{-1, stickSide} * kEvenly - Shift();
+    to = from + Vec2{stickSide, 1} * kPush;
+    SetLocalPosition(from + Shift());
+  }
+
+  /// How far inside its key's edge the fingertip rests, in units.
+  static constexpr float kTouch = 0.2f;
   float time_ = 0;
   bool touched_ = false;
+  std::optional<Rect> lastKeyArea_;
+  float steadyFor_ = 0;
 };
 
 constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
@@ -279,6 +404,32 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     obstacles.push_back({hand, area, true});
   }
   return obstacles;
+}
+
+std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutorial) {
+  // The hand's palm and cuff, in shares of its square picture: its finger, thumb and the air about them are left out.
+  constexpr Rect kPalm{{0.34f, 0.02f}, {0.87f, 0.62f}};
+  constexpr float kAtRest = 0.05f;
+  std::vector<std::pair<Ref<Node>, Rect>> hands;
+  if (!tutorial) return hands;
+  for (const Ref<Sprite>& picture : tutorial->GetAllInChildren<Sprite>()) {
+    const Ref<HandGesture> gesture = picture->Get<HandGesture>();
+    if (!gesture || !picture->live() || picture->opacity() < 1) continue;
+    if (gesture->to) {
+      const Vec2 now = picture->localPosition().xy() - gesture->Shift();
+      if (Length(Vec3(now - gesture->from, 0)) > kAtRest && Length(Vec3(now - *gesture->to, 0)) > kAtRest) continue;
+    }
+    const Rect square = picture->localBounds();
+    std::optional<Rect> palm;
+    for (const Vec2 share : {kPalm.min, kPalm.max, Vec2{kPalm.min.x, kPalm.max.y}, Vec2{kPalm.max.x, kPalm.min.y}}) {
+      const Vec2 local = square.min + Vec2{share.x * square.size().x, share.y * square.size().y};
+      const Vec3 world = picture->object()->ToWorld({local.x, local.y, 0});
+      const Vec2 corner = OnStage(picture, world);
+      palm = palm ? Joined(*palm, {corner, corner}) : Rect{corner, corner};
+    }
+    hands.emplace_back(picture, *palm);
+  }
+  return hands;
 }
 
 void KeepsClear::OnEnable() {
@@ -452,14 +603,44 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   return hand->object();
 }
 
-Ref<Object> kit::StickHand(Ref<Node> parent, Vec2 stick, float side) {
-  // The finger is nearer the picture's left side than its right: moved that way by the difference, the hand lies
-  // evenly about the diagonal between two arrows.
-  constexpr float kPush = 1.1f, kEvenly = 0.12f;
-  const Vec2 from = stick + Vec2{-1, side} * kEvenly;
-  const Ref<Object> hand = PointingHand(parent, from, from + Vec2{side, 1} * kPush);
-  hand->SetLocalRotation(Quat::FromEuler({0, 0, -45 * side}));
+namespace {
+
+Ref<HandGesture> HandOn(Ref<Node> parent, Ref<Node> key, std::optional<Vec2> dragTo) {
+  const Vec2 at = AreaOfKey(key).value_or(Rect{}).centre();
+  const Ref<HandGesture> gesture = kit::PointingHand(parent, at, dragTo)->Get<HandGesture>();
+  gesture->key = key;
+  gesture->dragPlace = dragTo;
+  return gesture;
+}
+
+}  // namespace
+
+Ref<Object> kit::PointingHand(Ref<Node> parent, Ref<Node> key, std::optional<Vec2> dragTo) {
+  return HandOn(parent, key, dragTo)->object();
+}
+
+Ref<Object> kit::PointingHand(Ref<Node> parent, Ref<Node> key, Ref<Node> dragTo) {
+  const Ref<HandGesture> gesture = HandOn(parent, key, AreaOfKey(dragTo).value_or(Rect{}).centre());
+  gesture->dragPlace.reset();
+  gesture->dragTarget = dragTo;
+  return gesture->object();
+}
+
+Ref<Object> kit::TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
+  const Vec2 from = centre + Direction(fromDegrees) * radius, to = centre + Direction(toDegrees) * radius;
+  const Ref<Object> hand = PointingHand(parent, from, to);
+  const Ref<HandGesture> gesture = hand->Get<HandGesture>();
+  gesture->placed = true;
+  gesture->round = {centre, radius, fromDegrees, toDegrees};
+  hand->SetLocalRotation(Quat::FromEuler({0, 0, fromDegrees + 90}));
   return hand;
+}
+
+Ref<Object> kit::StickHand(Ref<Node> parent, Ref<Node> knob, float side) {
+  const Ref<HandGesture> gesture = HandOn(parent, knob, std::nullopt);
+  gesture->stickSide = side;
+  gesture->SetLocalRotation(Quat::FromEuler({0, 0, -45 * side}));
+  return gesture->object();
 }
 
 }  // namespace vorby

@@ -88,6 +88,10 @@ bool AnswersAFinger(const Collider& collider);
 /// a tap anywhere.
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box);
 
+/// The pointing hands of `tutorial` that rest just now, each with where its palm lies on the stage: a hand that taps
+/// always rests, one that drags only at either end of its way, which it may cross things on.
+std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutorial);
+
 /// Moves a box of advice, when it is shown and whenever it has come to cover one of its `HintObstacles`, to the
 /// nearest place where it covers none, and hides any other such box that is showing, so that there is one at a time.
 class KeepsClear : public Component {
@@ -110,11 +114,21 @@ Ref<GennericTutorial> Tutorial(Ref<Node> parent);
 /// A box of advice with a listen button, in two lines at most, that keeps clear of controls and cards. With
 /// `seconds` it goes by itself.
 Ref<Object> Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds = 0);
-/// A hand that taps a place again and again, or drags from it to another.
+/// A hand that taps a place again and again, or drags from it to another. Where the place lies on something that a
+/// finger can use, the hand touches that from outside, its fingertip just inside the edge, so that it hides nothing of
+/// it; a drag keeps that grip on the piece to the end.
 Ref<Object> PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dragTo = std::nullopt);
-/// A hand that pushes the knob of a stick at `stick` up and to the `side` (-1 or 1), slanted as it goes, so that it
-/// lies between the stick's arrows and hides none of them.
-Ref<Object> StickHand(Ref<Node> parent, Vec2 stick, float side);
+/// A hand that taps `key`, or drags it to the place `dragTo`, touching it from outside: from below where there is
+/// room, or else from the side or above, clear of the screen's edges, other controls, words and the box of advice.
+Ref<Object> PointingHand(Ref<Node> parent, Ref<Node> key, std::optional<Vec2> dragTo = std::nullopt);
+/// A hand that drags `key` onto the thing `dragTo`.
+Ref<Object> PointingHand(Ref<Node> parent, Ref<Node> key, Ref<Node> dragTo);
+/// A hand that turns a wheel about `centre`, its fingertip going round at `radius` from one angle to another (degrees
+/// anticlockwise from the right) and the rest of it lying outward, so that it can rest between the wheel's numbers.
+Ref<Object> TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromDegrees, float toDegrees);
+/// A hand that pushes the `knob` of a stick up and to the `side` (-1 or 1), slanted as it goes, its fingertip at the
+/// knob's edge, so that it lies between the stick's arrows and hides none of them.
+Ref<Object> StickHand(Ref<Node> parent, Ref<Node> knob, float side);
 
 }  // namespace kit
 }  // namespace vorby

@@ -109,10 +109,11 @@ void Build(Scene& scene) {
   AddSwitch(scene, game);
   game->vorby = kit::Vorby(scene, {4, 0.3}, 3.4f);
 
-  constexpr Vec2 kHintPlace{17, 1.3}, kBesideWords{1.4, -0.3};
+  constexpr Vec2 kHintPlace{17, 1.3};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap a window to pick it.")),
-                      kit::PointingHand(tutorial, kBuildingPlace + PlaceOfNode(kDecimalColumn, 0) + kBesideWords)});
+                      // The bottom window, so that the hand lies below the building rather than over a neighbour.
+                      kit::PointingHand(tutorial, game->nodes[kFractionColumn].back())});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Tap another in the same column."))});
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Match every row, then tap Turn On."))});
 }

@@ -118,7 +118,7 @@ void Build(Scene& scene) {
   const auto tut = game->tut = kit::Tutorial(scene);
   // The table is where the food goes and the trays fill the floor, so no box of words would cover nothing there: the
   // hand shows the way from a tray to the table until the first food is served.
-  tut->AddStage({kit::PointingHand(tut, {16, 3.6}, Vec2{16, 6.8})});
+  tut->AddStage({kit::PointingHand(tut, game->foods.front(), Vec2{16, 6.8})});
 }
 
 const SceneEntry kScene("Levels/Heim/GodsBanquette/Stage1", Build);

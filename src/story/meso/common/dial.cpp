@@ -11,7 +11,6 @@ namespace vorby::meso {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kTop = 90;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void Dial::SetupNumbers(std::vector<int> numbers) {
   numbers_ = std::move(numbers);
   labels->DestroyChildren();
   for (size_t slot = 0; slot < numbers_.size(); ++slot) {
-    AddLabel(labels, std::to_string(numbers_[slot]), Direction(kTop - step() * slot) * labelRadius,
+    AddLabel(labels, std::to_string(numbers_[slot]), Direction(kDialTop - step() * slot) * labelRadius,
              {.size = 10, .colour = labelColour});
   }
   slot_ = 0;

@@ -8,6 +8,9 @@
 
 namespace vorby::meso {
 
+/// Where a wheel's number is read, in degrees anticlockwise from the right.
+inline constexpr float kDialTop = 90;
+
 class Dial : public Component {
  public:
   Ref<Node> wheel;   ///< the part that turns

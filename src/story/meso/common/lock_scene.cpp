@@ -1,6 +1,7 @@
 #include "story/meso/common/lock_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "framework/kit/buttons.h"
@@ -121,12 +122,16 @@ void AddWheelControls(Scene& scene, Ref<WheelLock> game, int firstHint) {
   const auto hint = [&](WheelLock::Hint which) {
     return story::FittedHint(tut, kHintArea, story::Paragraph(firstHint + which));
   };
-  const auto turning = [&](Ref<Dial> dial) {
-    return kit::PointingHand(tut, kLockCentre + Direction(10) * dial->labelRadius,
-                             kLockCentre + Direction(70) * dial->labelRadius);
+  // The hand turns a wheel by its rim, low on the lock's left, clear of the keys and of the box of advice beside the
+  // lock, and rests between the outside numbers, over which it lies, from one gap to the next.
+  const float step = 360.f / game->multiplyDial->numbers().size(), kLowLeft = -140;
+  const float gap = kDialTop + step / 2 + std::round((kLowLeft - kDialTop - step / 2) / step) * step;
+  const auto turning = [&](float radius) {
+    constexpr float kInsideRim = 0.35f;
+    return kit::TurningHand(tut, kLockCentre, radius - kInsideRim, gap, gap + step);
   };
-  tut->AddStage({hint(WheelLock::kOutsideHint), turning(game->multiplyDial)});
-  tut->AddStage({hint(WheelLock::kInsideHint), turning(game->insideDial)});
+  tut->AddStage({hint(WheelLock::kOutsideHint), turning(kOutsideRadius)});
+  tut->AddStage({hint(WheelLock::kInsideHint), turning(kInsideRadius)});
   tut->AddStage({hint(WheelLock::kSubmitHint)});
 }
 

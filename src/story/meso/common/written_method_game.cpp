@@ -16,7 +16,8 @@ constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace
 
-void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts) {
+void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts,
+                                const std::function<Ref<Object>(Ref<GennericTutorial>)>& firstHand) {
   const Ref<Panel> paper = kit::Card(scene, kSheetCentre, kSheetSize);
   sheet_ = AddCalculationSheet(scene, kSheetCentre);
   sheet_->paper = paper;
@@ -26,10 +27,8 @@ void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts)
   warning_ = texts.warning;
 
   tut_ = kit::Tutorial(scene);
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn),
-                  kit::PointingHand(tut_, kFieldCentre, kFieldCentre + Vec2{2, 0})});
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage),
-                  kit::PointingHand(tut_, store_->pageButtons[1]->position().xy())});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn), firstHand(tut_)});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage), kit::PointingHand(tut_, store_->pageButtons[1])});
   tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag),
                   kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, -0.3})});
 }

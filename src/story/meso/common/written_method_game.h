@@ -2,6 +2,8 @@
 // dragged into a written calculation on the right.
 #pragma once
 
+#include <functional>
+
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
@@ -23,8 +25,10 @@ class WrittenMethodGame : public GenericSettings {
   int baseScore = 0;  ///< for a finished calculation
   bool warnsOnce = false;
 
-  /// Adds the store, the paper and the hints to the scene.
-  void AddDesk(Scene& scene, int pageCount, const Texts& texts);
+  /// Adds the store, the paper and the hints to the scene. `firstHand` makes the hand that shows how numbers are
+  /// earned, on the game's own board or control.
+  void AddDesk(Scene& scene, int pageCount, const Texts& texts,
+               const std::function<Ref<Object>(Ref<GennericTutorial>)>& firstHand);
   /// As `GenericSettings::Start`, then shows the first calculation. An override calls the base.
   void Start() override;
 

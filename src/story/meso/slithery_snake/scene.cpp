@@ -137,12 +137,14 @@ void Build(Scene& scene) {
     for (int digit = 1; digit <= 9; ++digit) Bug(holder, digit, page);
   }
   // It keeps to the right edge of any screen, beside the thumb.
-  game->snake->joystick = KeepToEdges(kit::Stick(scene, {29.6, 5.8}), {1, 0});
-  game->snake->joystick->SetLocalScale(0.85f);
-  game->controls.push_back(game->snake->joystick);
+  const Ref<Joystick> stick = KeepToEdges(kit::Stick(scene, {29.6, 5.8}), {1, 0});
+  stick->SetLocalScale(0.85f);
+  game->snake->joystick = stick;
+  game->controls.push_back(stick);
   game->AddDesk(scene, kPages,
                 {story::Paragraph(kEatHint), story::Paragraph(kPlaceHint), story::Paragraph(kDragHint),
-                 SceneText(0, kOutOfNumber)});
+                 SceneText(0, kOutOfNumber)},
+                [&](Ref<GennericTutorial> tut) { return kit::StickHand(tut, stick->knob, -1); });
 }
 
 const SceneEntry kScene("Levels/Meso/SlitherySnake/Stage1", Build);

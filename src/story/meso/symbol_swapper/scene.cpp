@@ -123,7 +123,13 @@ void Build(Scene& scene) {
   game->vorby = kit::Vorby(scene, {29.7, 4.9}, 4.4f, {.facing = kit::Facing::Left});
   game->AddDesk(scene, kPages,
                 {story::Paragraph(kSwipeHint), story::Paragraph(kPlaceHint), story::Paragraph(kDragHint),
-                 SceneText(0, kOutOfNumber)});
+                 SceneText(0, kOutOfNumber)},
+                [](Ref<GennericTutorial> tut) {
+                  // A gem at the board's right edge swapped with the one above, so that the hand lies beside the
+                  // board, over none of the gems, at both ends of its swipe.
+                  const Vec2 gem = L7Settings1::kFieldCentre + Vec2{(kColumns - 1) / 2.f * kCellSize, 0};
+                  return kit::PointingHand(tut, gem, gem + Vec2{0, kCellSize});
+                });
 }
 
 const SceneEntry kScene("Levels/Meso/SymbolSwapper/Stage1", Build);

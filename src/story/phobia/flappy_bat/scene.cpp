@@ -133,7 +133,8 @@ void Build(Scene& scene) {
   game->answeredText = TopBarCounter(game, kLevelPlace + Vec2{3.55, 0}, "art/ui/right-mark", "Answered");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({kit::PointingHand(tutorial, {25.4, 10}, Vec2{25.4, 5.4})});
+  // The hand glides from one card to the other, beside them, so that it shows where to tap and gives nothing away.
+  tutorial->AddStage({kit::PointingHand(tutorial, game->options[0], game->options[1])});
   tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kUpPlace), {1, -1})});
   tutorial->AddStage({}, /*skippable=*/true);
 }

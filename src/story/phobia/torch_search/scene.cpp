@@ -103,8 +103,7 @@ void Build(Scene& scene) {
   }
   game->ghosts = {Ghost(scene, Hex(0xFFB3B3)), Ghost(scene, Hex(0xB3F5D4)), Ghost(scene, kit::kCalm)};
   game->Skelly = AddSprite(scene, "art/phobia/skeleton", {16, kFullestScreen.min.y - 3}, 5);
-  // The stick, and the hand that shows it, keep to the bottom left corner of any screen, as the speaker does to the
-  // right.
+  // The stick keeps to the bottom left corner of any screen, as the speaker does to the right.
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {-1, -1});
   AddControl(game, game->stick);
   // On the floor between the stick and Vorby, below where the torch can shine.
@@ -112,7 +111,7 @@ void Build(Scene& scene) {
   game->diffLevelText = TopBarCounter(game, kLevelPlace, "stock/star", "DifLevelText");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({KeepToEdges(kit::StickHand(tutorial, kStickPlace, 1), {-1, -1})});
+  tutorial->AddStage({kit::StickHand(tutorial, game->stick->knob, 1)});
   const Ref<Object> searching = NewObject(tutorial, "Searching");
   game->tapHint = NewObject(searching, "TapHint");
   kit::PointingHand(game->tapHint, {1.8, -0.9});

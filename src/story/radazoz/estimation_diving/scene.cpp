@@ -320,7 +320,7 @@ void Build(Scene& scene) {
   QuestionCard(scene, game);
   Gauges(scene, game);
   Board(scene, game);
-  // The stick, and the hand that shows it, keep to the bottom right corner of any screen; Reset stays by the board.
+  // The stick keeps to the bottom right corner of any screen; Reset stays by the board.
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {1, -1});
   for (const Ref<FadesUnderTheBar>& growth : FindAll<FadesUnderTheBar>()) growth->stick = game->stick->object();
   const auto reset = kit::Button(scene, kResetPlace, story::Paragraph(kReset),
@@ -333,7 +333,7 @@ void Build(Scene& scene) {
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{0.6f, 0.2f}, {19.8f, 2.4f}};
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kJoystickHint)),
-                            KeepToEdges(kit::StickHand(game->tutorial, kStickPlace.xy(), -1), {1, -1})});
+                            kit::StickHand(game->tutorial, game->stick->knob, -1)});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kFindTheEstimate))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kWildlifeTip))}, true);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kSwapHint)),

@@ -191,14 +191,12 @@ void Build(Scene& scene) {
   AddItems(scene, game);
   AddBlizzard(scene);
 
-  // The hand takes hold of a log or a block by its top, so its change stays in sight below the hand.
-  constexpr float kHoldY = kItemY + 1.6f;
   game->tutorial = kit::Tutorial(scene);
   // Hands alone show the two moves, as the start page says them in words: between the target's card and the fires'
   // readings there is no room for a box that would press against neither, and a box saying "warm" would go against a
   // target that is colder than every fire.
-  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[1], kHoldY}, Vec2{kFireXs[0], kFireFoot})});
-  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[4], kHoldY}, Vec2{kFireXs[2], kFireFoot})});
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[1], kItemY}, Vec2{kFireXs[0], kFireFoot})});
+  game->tutorial->AddStage({kit::PointingHand(game->tutorial, {kItemXs[4], kItemY}, Vec2{kFireXs[2], kFireFoot})});
 }
 
 const SceneEntry kScene("Levels/Vevuzi/MammothHeating/Stage1", Build);

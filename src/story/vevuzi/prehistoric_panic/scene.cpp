@@ -265,7 +265,7 @@ void Build(Scene& scene, int stage) {
   game->controls.push_back(next);
 
   const auto tutorial = kit::Tutorial(scene);
-  const auto hand = KeepToEdges(kit::PointingHand(tutorial, {3.2f, 1.6f}), {-1, 0});
+  const auto hand = kit::PointingHand(tutorial, arrows->object()->Child("Right"));
   // On the crag's face above the arrows that it speaks of: over Vorby's head, and below the birds that leave the
   // nests for the clearing.
   tutorial->AddStage({story::FittedHint(tutorial, {{0.6f, 6.1f}, {9.3f, 8.8f}}, story::Paragraph(kArrowHint)), hand});

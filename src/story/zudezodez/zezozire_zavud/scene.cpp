@@ -241,7 +241,8 @@ void Build(Scene& scene) {
 
   const auto tut = game->tut = kit::Tutorial(scene);
   const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
-  tut->AddStage({hint(kFindPairs), kit::PointingHand(tut, {kLeft, kRows[1]})});
+  // The top row's first card, which the hand points down at from the sky above it, clear of the other cards.
+  tut->AddStage({hint(kFindPairs), kit::PointingHand(tut, {kLeft, kRows[0]})});
   tut->AddStage({hint(kNoMatch)});
   tut->AddStage({hint(kArrowsHint)});
   tut->AddStage({});
