@@ -74,6 +74,9 @@ constexpr EdgeControl kControls[] = {
     {"Levels/Radazoz/EstimationDiving/Stage2", "Oxygen", {-1, 1}},
 };
 
+/// How far from its key's centre a tutorial hand that touches the key's edge can lie, in stage units.
+constexpr float kHandReach = 3.5f;
+
 constexpr std::pair<int, int> kScreens[] = {{1280, 720}, {2520, 1080}, {1024, 768}, {2400, 1080}};
 
 /// How far a point lies from the chosen edges of the safe screen; along a direction that keeps to no edge, where it
@@ -88,7 +91,8 @@ Vec2 FromEdges(Vec2 edges, Vec2 point) {
 
 TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape) {
   for (const EdgeControl& row : kControls) {
-    std::optional<Vec2> usual, handFromIt;
+    std::optional<Vec2> usual;
+    std::optional<float> handAway;
     for (const auto& [width, height] : kScreens) {
       SCOPED_TRACE(fmt::format("{} {} at {}x{}", row.scene, row.control, width, height));
       Pilot pilot(row.scene, {.width = width, .height = height});
@@ -110,10 +114,12 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
       if (!row.handOnIt) continue;
       const Ref<Object> hand = Find("Tutorial/hand");
       ASSERT_TRUE(hand);
-      const Vec2 offset = (hand->position() - control->position()).xy();
-      if (!handFromIt) handFromIt = offset;
-      EXPECT_NEAR(offset.x, handFromIt->x, 0.05f);
-      EXPECT_NEAR(offset.y, handFromIt->y, 0.05f);
+      // The hand comes at its key from whichever side has room, which can differ with the screen's shape, but it
+      // stays at the key as the key keeps to the edge.
+      const float away = Distance(hand->position(), control->position());
+      if (!handAway) handAway = away;
+      EXPECT_LT(away, kHandReach);
+      EXPECT_NEAR(away, *handAway, 0.5f);
     }
   }
 }
