@@ -220,7 +220,7 @@ TEST(ExplosiveExercise, BlowingUpEveryBlockAndGatheringTheGemsEarnsThreeGemsAndT
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f08")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f08"));
   for (const std::string& count : upgradesSeen) {
-    EXPECT_TRUE(count == "x1" || count == "x2") << count;
+    EXPECT_TRUE(count == "×1" || count == "×2") << count;
   }
 }
 

@@ -359,8 +359,8 @@ void StolenSchematicSettings::NextQuestion() {
   if (source_ != QuestionSource::OwnRules) {
     answer = roundedAnswer = asked_.answer;
     question->text = asked_.text;
-    // A question in words, such as "Count back from 796 by 100", says itself what to do; only a bare sum is headed
-    // "Work out:".
+    // A question in words, such as "Start at 796 and count back 100.", says itself what to do; only a bare sum is
+    // headed "Work out:".
     const bool inWords =
         std::any_of(asked_.text.begin(), asked_.text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
     questionHeading->text = inWords ? "" : answerHeading;

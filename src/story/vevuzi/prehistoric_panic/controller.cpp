@@ -276,18 +276,12 @@ void QuestionManager_Net::Update() {
   nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
   if (!lowest) return;
   if (fromSheet && !next_) DrawNext();
-  nextQuestion->text = fromSheet ? next_->text + "\n" + Choices() : RoundingQuestion(kTable, lowest->number);
+  nextQuestion->text = fromSheet ? next_->text : RoundingQuestion(kTable, lowest->number);
 }
 
 void QuestionManager_Net::DrawNext() {
   next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
   nextShown_ = AnswersToShow(*next_, static_cast<int>(answerButtons.size()), Random());
-}
-
-std::string QuestionManager_Net::Choices() const {
-  if (nextShown_.size() < 2) return "";
-  const std::vector<std::string> first(nextShown_.begin(), nextShown_.end() - 1);
-  return Replace(Replace(TableText(kTable, 0, kIsIt), "{0}", Join(first, ", ")), "{1}", nextShown_.back());
 }
 
 void QuestionManager_Net::SpawnEasyQuestion() {
