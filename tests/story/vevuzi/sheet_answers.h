@@ -12,8 +12,8 @@
 
 namespace vorby::vevuzi {
 
-/// A number as the sheet writes it, with commas, a minus or a point.
-inline double SheetNumber(const std::string& text) { return std::stod(Replace(text, ",", "")); }
+/// A number as the sheet writes it, with commas, a minus or a point, or as the screen shows it, with a minus sign.
+inline double SheetNumber(const std::string& text) { return std::stod(Replace(Replace(text, ",", ""), "−", "-")); }
 
 /// Works out a question of the place-value sheet from its words, with a minus sign or a hyphen.
 inline double SolveSheetQuestion(const std::string& shown) {

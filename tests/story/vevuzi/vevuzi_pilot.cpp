@@ -60,7 +60,7 @@ ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, 
   for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
   return {.key = std::move(key),
           .level = level,
-          .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
+          .text = fmt::format("{}; {}; ?; ?; {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
                               WithCommas(bridge.run[4])),
           .options = options,
           .answer = WithCommas(bridge.answer1()) + " / " + WithCommas(bridge.answer2())};

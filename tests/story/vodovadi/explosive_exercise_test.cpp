@@ -134,7 +134,7 @@ int Answer(const Pilot& pilot, Ref<Object> block) {
 
 int BlastRadius(const Pilot& pilot) {
   const std::vector<SeenText> upgrades = pilot.TextsOn("BlastUpgrades");
-  return 1 + (upgrades.empty() ? 0 : std::stoi(upgrades[0].text.substr(1)));
+  return 1 + (upgrades.empty() ? 0 : std::stoi(Replace(upgrades[0].text, "×", "")));
 }
 
 bool InBlast(GridCell cell, GridCell bomb, int radius) {

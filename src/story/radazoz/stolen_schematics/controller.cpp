@@ -75,7 +75,7 @@ void StolenSPlayerMovement::Update() {
     settings->EndGame();
     return;
   }
-  tCount->text = fmt::format("x{}", torpedoCount);
+  tCount->text = fmt::format("×{}", torpedoCount);
 
   const std::optional<Vec2> held = sea->HeldPoint();
   if (held && settings->tut && settings->tut->currentStage() == 0) settings->tut->ChangeStage(1);
@@ -151,7 +151,7 @@ void EnemyShip::OnTap() {
   const Ref<StolenSPlayerMovement> player = settings->playerSettings;
   if (!settings->playing() || player->torpedoCount < 1) return;
   player->torpedoCount -= 1;
-  player->tCount->text = fmt::format("x{}", player->torpedoCount);
+  player->tCount->text = fmt::format("×{}", player->torpedoCount);
   const Ref<Object> target = object();
   const int torpedoes = settings->upgrades > 3 ? 3 : 1;
   StartRoutine([](Ref<StolenSchematicSettings> game, Ref<Object> target, int torpedoes) -> Routine {
