@@ -32,7 +32,7 @@ TEST(TextLayout, SumsAreShownWithATimesAndAMinusSign) {
       {"<frac=1/5> x 3 and 4 x <frac=1/2>", "1/5 × 3 and 4 × 1/2"},
       {"(12 - 5) x ? = □ - 3", "(12 − 5) × ? = □ − 3"},
       {"Keep the fires at -18°.\n-5 and (-2)", "Keep the fires at −18°.\n−5 and (−2)"},
-      {"3 x -2", "3 × −2"},
+      {"3 x -2 and (-2,-3)", "3 × −2 and (−2,−3)"},
       // Words, ranges and names keep their letters and hyphens.
       {"twenty-one, the x-axis, digits 1-4, Box x 2, 3 x y, -a, Max - 3",
        "twenty-one, the x-axis, digits 1-4, Box x 2, "

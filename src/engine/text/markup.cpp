@@ -253,7 +253,7 @@ void WriteMathsSigns(std::vector<Character>& characters) {
     // "-18°", "at -3", "(-2)": a hyphen against the number that it makes negative.
     const bool before = sign.code == U'-' && at(i + 1) &&
                         (IsDigit(characters[i + 1].code) || characters[i + 1].role == Role::Numerator) &&
-                        (i == 0 || is(i - 1, U' ') || is(i - 1, U'\n') || is(i - 1, U'('));
+                        (i == 0 || is(i - 1, U' ') || is(i - 1, U'\n') || is(i - 1, U'(') || is(i - 1, U','));
     if (between || before) sign.code = sign.code == U'x' ? U'×' : U'−';
   }
 }

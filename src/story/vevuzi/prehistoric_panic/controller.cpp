@@ -330,9 +330,8 @@ void QuestionManager_Net::Wrong() {
 }
 
 std::string RoundingQuestion(std::string_view table, const BirdNumber& number) {
-  const auto word = [&](int paragraph) { return TableText(table, 0, paragraph); };
-  return word(kHead) + " " + WithCommas(number.number) + " " + word(kLink) + " " +
-         Lower(word(kUnitWords + static_cast<int>(number.unit))) + "?";
+  const std::string unit = Lower(TableText(table, 0, kUnitWords + static_cast<int>(number.unit)));
+  return Replace(Replace(TableText(table, 0, kAskRounding), "{0}", WithCommas(number.number)), "{1}", unit);
 }
 
 }  // namespace vorby::vevuzi::prehistoric_panic

@@ -168,8 +168,7 @@ enum Text {
   kKeypad,
   kUnitsTitle,
   kRoundingTitle,
-  kHead,
-  kLink,
+  kAskRounding,  ///< "Can you round {0} to the nearest {1}?", with the unit's word in the form that fits there
   kUnitWords = 26,
   kTapTheAnswer = 130,
   kCatchAndTap,   ///< the second stage's goal and its controls, for the start page
