@@ -25,6 +25,25 @@ TEST(TextLayout, TagsAreObeyedAndAnythingElseIsPrinted) {
   EXPECT_EQ(LayOut("<b>a", {.tags = false}).text.Plain(), "<b>a");
 }
 
+TEST(TextLayout, SumsAreShownWithATimesAndAMinusSign) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"9 x 11 = ?", "9 × 11 = ?"},
+      {"2 x 3 x 4", "2 × 3 × 4"},
+      {"<frac=1/5> x 3 and 4 x <frac=1/2>", "1/5 × 3 and 4 × 1/2"},
+      {"(12 - 5) x ? = □ - 3", "(12 − 5) × ? = □ − 3"},
+      {"Keep the fires at -18°.\n-5 and (-2)", "Keep the fires at −18°.\n−5 and (−2)"},
+      {"3 x -2 and (-2,-3)", "3 × −2 and (−2,−3)"},
+      // Words, ranges and names keep their letters and hyphens.
+      {"twenty-one, the x-axis, digits 1-4, Box x 2, 3 x y, -a, Max - 3",
+       "twenty-one, the x-axis, digits 1-4, Box x 2, "
+       "3 x y, -a, Max - 3"},
+      {"<size=-2>5</size>", "5"},
+  };
+  for (const auto& [written, shown] : cases) EXPECT_EQ(LayOut(written, {}).text.Plain(), shown);
+  // A typed or given name is shown as it was typed.
+  EXPECT_EQ(LayOut("3 x 4 - 1", {.tags = false}).text.Plain(), "3 x 4 - 1");
+}
+
 TEST(TextLayout, ClosingATagRestoresOnlyWhatItChanged) {
   const auto characters = LayOut("<color=#FF0000><color=#00FF00><u>a</color>b</u></color>c", {}).text.characters;
   EXPECT_EQ(characters[0].style.colour, Hex(0x00FF00));

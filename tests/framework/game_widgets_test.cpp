@@ -121,9 +121,9 @@ TEST_F(GameWidgets, LosingTheLastLifeEndsTheGameOnce) {
 
 TEST_F(GameWidgets, MoreLivesThanHeartsAreWrittenBesideThem) {
   const auto lives = kit::Lives({}, 7);
-  EXPECT_EQ(pilot.Read("Lives"), "x7");
+  EXPECT_EQ(pilot.Read("Lives"), "×7");
   lives->RemoveLife();
-  EXPECT_EQ(pilot.Read("Lives"), "x6");
+  EXPECT_EQ(pilot.Read("Lives"), "×6");
   pilot.Step(1);
   EXPECT_EQ(HeartsLit(lives).second, 5);
 }

@@ -163,7 +163,7 @@ TEST(PetFeeding, ThePetLikesOrDislikesAFoodByItsAge) {
   EXPECT_EQ(Ai()->vorby->act(), Act::Like);
   carer.Do({"Feed"});
   EXPECT_FALSE(Find("f8"));
-  EXPECT_EQ(carer.Read("f14"), "x1");
+  EXPECT_EQ(carer.Read("f14"), "×1");
 }
 
 TEST(PetFeeding, ABabyTakesOnlyMilkAndBurpsAtTheThirdTap) {
@@ -172,7 +172,7 @@ TEST(PetFeeding, ABabyTakesOnlyMilkAndBurpsAtTheThirdTap) {
   const int food = PetStats().food;
   carer.Feed("f1");
   EXPECT_EQ(PetStats().food, food);
-  EXPECT_EQ(carer.Read("f1"), "x1");
+  EXPECT_EQ(carer.Read("f1"), "×1");
   for (int tap = 1; tap <= 3; ++tap) {
     carer.Tap(Ai()->vorby);
     EXPECT_EQ(carer.Heard("pet-burp"), tap == 3);
@@ -184,7 +184,7 @@ TEST(PetShop, ChargesOnceAndNeverMoreThanThereIs) {
   UnlockTrophy(trophy::kDressed);  // It pays coins.
   ZavadSave::save->coins = 44;
   carer.Do({"Hats", "h1"});
-  EXPECT_EQ(carer.Read("PriceLine"), "44 - 40 = 4");
+  EXPECT_EQ(carer.Read("PriceLine"), "44 − 40 = 4");
   carer.Do({"Action", "Action"});
   EXPECT_EQ(GetCoins(), 4);
   EXPECT_EQ(Outfit().hatId, "h1");
@@ -194,7 +194,7 @@ TEST(PetShop, ChargesOnceAndNeverMoreThanThereIs) {
   EXPECT_EQ(carer.Read("Choice"), "Party hat") << "out of season";
   carer.Wait(1);
   carer.Do({"Food", "Buy"});
-  EXPECT_EQ(carer.Read("PriceLine"), "4 - 5 = -1");
+  EXPECT_EQ(carer.Read("PriceLine"), "4 − 5 = −1");
   EXPECT_TRUE(carer.Sees("can't afford"));
   EXPECT_FALSE(PetStats().CheckIfOwned("f1"));
   EXPECT_EQ(GetCoins(), 4);

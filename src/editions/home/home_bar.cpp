@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
@@ -52,6 +53,10 @@ class StarsOffTheCards : public Component {
     }
     for (const Ref<Sprite>& sprite : seeThrough_) {
       if (sprite && sprite->object()->active()) cards.push_back(Rect::Around(sprite->position().xy(), sprite->size));
+    }
+    // Nor does one sit against words written on the sky, where it would read as a full stop: "Yazım.".
+    for (const Ref<Label>& label : FindAll<Label>()) {
+      if (label->live() && !label->text.empty()) cards.push_back(label->bounds());
     }
     for (const Ref<Object>& star : object()->children()) {
       const Vec2 at = star->position().xy();

@@ -219,7 +219,44 @@ class Reader {
   float fontSize_;
 };
 
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+bool InFraction(const Character& character) {
+  return character.role == Role::Numerator || character.role == Role::FractionBar ||
+         character.role == Role::Denominator;
+}
+
+/// What a number, or the gap for one, can end with.
+bool EndsNumber(const Character& character) {
+  constexpr std::u32string_view kEnds = U")?□_²³%°";
+  return IsDigit(character.code) || InFraction(character) || kEnds.find(character.code) != std::u32string_view::npos;
+}
+
+/// What a number, or the gap for one, can start with.
+bool StartsNumber(const Character& character) {
+  constexpr std::u32string_view kStarts = U"(?□_£$€−-";
+  return IsDigit(character.code) || InFraction(character) || character.role == Role::FractionGap ||
+         kStarts.find(character.code) != std::u32string_view::npos;
+}
+
 }  // namespace
+
+void WriteMathsSigns(std::vector<Character>& characters) {
+  const auto at = [&](size_t i) -> const Character* { return i < characters.size() ? &characters[i] : nullptr; };
+  const auto is = [&](size_t i, char32_t code) { return at(i) && at(i)->code == code; };
+  for (size_t i = 0; i < characters.size(); ++i) {
+    Character& sign = characters[i];
+    if (sign.role != Role::Text || (sign.code != U'x' && sign.code != U'-')) continue;
+    // "12 x 3", "? - 4", "(2 + 3) x 4": a sign with a space either side, between two numbers.
+    const bool between = i >= 2 && is(i - 1, U' ') && is(i + 1, U' ') && at(i + 2) && EndsNumber(characters[i - 2]) &&
+                         StartsNumber(characters[i + 2]);
+    // "-18°", "at -3", "(-2)": a hyphen against the number that it makes negative.
+    const bool before = sign.code == U'-' && at(i + 1) &&
+                        (IsDigit(characters[i + 1].code) || characters[i + 1].role == Role::Numerator) &&
+                        (i == 0 || is(i - 1, U' ') || is(i - 1, U'\n') || is(i - 1, U'(') || is(i - 1, U','));
+    if (between || before) sign.code = sign.code == U'x' ? U'×' : U'−';
+  }
+}
 
 std::string StyledText::Plain() const {
   std::string plain;
@@ -234,7 +271,9 @@ std::string StyledText::Plain() const {
 StyledText ReadMarkup(std::string_view text, bool bold, float fontSize) {
   Reader reader(bold, fontSize);
   reader.ReadTagged(text);
-  return reader.TakeResult();
+  StyledText result = reader.TakeResult();
+  WriteMathsSigns(result.characters);
+  return result;
 }
 
 StyledText ReadLiterally(std::string_view text, bool bold) {

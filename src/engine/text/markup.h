@@ -39,8 +39,14 @@ struct StyledText {
   std::string Plain() const;
 };
 
-/// `fontSize` is what a size tag's own figure is measured against.
+/// `fontSize` is what a size tag's own figure is measured against. The signs of sums come out as a teacher writes them
+/// (see `WriteMathsSigns`).
 StyledText ReadMarkup(std::string_view text, bool bold, float fontSize);
+/// A letter x between two numbers becomes a times sign, and a hyphen a minus sign where it stands before a number
+/// (after a space, a bracket, a comma or nothing) or between two numbers with a space either side: "9 x 11" reads "9 ×
+/// 11", "at -18°" "at −18°" and "12 - 5" "12 − 5". A "?", "□", "_" or a fraction counts as a number. Words stay as they
+/// are written: "twenty-one", "x-axis", "1-4" and "Box x".
+void WriteMathsSigns(std::vector<Character>& characters);
 /// The same for a text whose tags are to be printed.
 StyledText ReadLiterally(std::string_view text, bool bold);
 

@@ -17,6 +17,8 @@ constexpr const char* kLetterRows[] = {"qwertyuiop", "asdfghjkl'-", "zxcvbnm"};
 struct Cell {
   std::string key;
   float width = 1;  ///< in keys
+  /// What the key shows, when it is not the character that it types.
+  std::string face;
 };
 using Row = std::vector<Cell>;
 
@@ -27,7 +29,8 @@ Row RowOf(std::string_view characters, const Row& then = {}) {
   return row;
 }
 
-void AddKey(Ref<Keypad> keypad, const std::string& key, Vec2 centre, Vec2 size) {
+void AddKey(Ref<Keypad> keypad, const Cell& cell, Vec2 centre, Vec2 size) {
+  const std::string& key = cell.key;
   ButtonStyle style{.size = size, .fontSize = std::min(size.y, size.x) * 5, .name = key, .radius = size.y * 0.2f};
   if (key == kDelete) {
     style.colour = kStop;
@@ -45,7 +48,8 @@ void AddKey(Ref<Keypad> keypad, const std::string& key, Vec2 centre, Vec2 size) 
     keypad->submitKey = Button(keypad, centre, "", style)->OnTap(keypad, &Keypad::PressSubmit);
     keypad->submitKey->hotkey = "return";
   } else {
-    const auto button = Button(keypad, centre, key == " " ? "␣" : key, style);
+    const std::string face = !cell.face.empty() ? cell.face : key == " " ? "␣" : key;
+    const auto button = Button(keypad, centre, face, style);
     keypad->keys.push_back(button->OnTap(keypad, &Keypad::PressKey, key));
   }
 }
@@ -59,7 +63,7 @@ void AddRows(Ref<Keypad> keypad, const std::vector<Row>& rows, Vec2 pitch) {
     for (const Cell& cell : row) x -= cell.width * pitch.x / 2;
     for (const Cell& cell : row) {
       const float width = cell.width * pitch.x;
-      AddKey(keypad, cell.key, {x + width / 2, y}, {width - gap, pitch.y - gap});
+      AddKey(keypad, cell, {x + width / 2, y}, {width - gap, pitch.y - gap});
       x += width;
     }
     y -= pitch.y;
@@ -115,7 +119,13 @@ int KeyboardRows(std::string_view mustType) { return std::ssize(kLetterRows) + !
 
 Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& options) {
   const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
-  const std::vector<Row> rows = options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options);
+  std::vector<Row> rows = options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options);
+  // Among numbers the hyphen key is a minus, and shows the sign that the questions write; it types "-" all the same.
+  for (Row& row : rows) {
+    for (Cell& cell : row) {
+      if (cell.key == "-") cell.face = "−";
+    }
+  }
   if (options.tray) AddTray(keypad, rows, {options.pitch, options.pitch});
   AddRows(keypad, rows, {options.pitch, options.pitch});
   return keypad;

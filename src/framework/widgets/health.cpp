@@ -54,7 +54,7 @@ void Morvik_LifeSystem::RemoveLife() {
 }
 
 void Morvik_LifeSystem::Show() {
-  text->text = fmt::format("x{}", lives_);
+  text->text = fmt::format("×{}", lives_);
   // With none left the pill shows nothing, as a counter at nothing does.
   if (const Ref<Panel> pill = Get<Panel>()) pill->SetEnabled(lives_ > 0);
   // Where there are no more lives than hearts, the hearts alone say the count, and take the middle of the pill.

@@ -42,8 +42,9 @@ constexpr Subject kSubjects[] = {
 };
 
 constexpr float kMiddleY = 9.3f, kHeight = 12.4f;
-constexpr Vec2 kSubjectSize{6.5, 1.6};
-constexpr float kSubjectPitch = 1.9f;
+/// Tall enough for a long subject name on two lines, clear of the key's edges: "Números y valor posicional".
+constexpr Vec2 kSubjectSize{6.5, 2};
+constexpr float kSubjectPitch = 2.3f;
 constexpr int kColumns = 3;
 constexpr Vec2 kBoxSize{3.6, 3.05};
 constexpr Vec2 kBoxPitch{4, 3.88};

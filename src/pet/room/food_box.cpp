@@ -63,7 +63,7 @@ void FoodBox::SetupFood() {
     const Ref<Object> cell =
         NewObject(list->content, food->id, row + Vec2{kit::FromMiddle(column, kColumns) * kCell.x, 0});
     AddSprite(cell, food->picture, {0, 0.35}, 1.8f);
-    AddLabel(cell, fmt::format("x{}", item.quantity), {0, -0.9}, {.size = 6});
+    AddLabel(cell, fmt::format("×{}", item.quantity), {0, -0.9}, {.size = 6});
     const bool allowed = PetStats().state > LifeState::Baby || food->isBabyDrink();
     cell->SetGrey(!allowed);
     if (!allowed) continue;

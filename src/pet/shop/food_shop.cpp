@@ -18,7 +18,7 @@ void AddCount(Ref<Node> face, const Food& food) {
   for (const ZuraCollectable& item : PetStats().collectables) {
     if (item.accessory_key != food.id) continue;
     const Ref<Panel> badge = kit::Pill(face, {0.9, 1.1}, {1.4, 0.9});
-    AddLabel(badge, fmt::format("x{}", item.quantity), {}, {.size = 5.8f, .colour = kWhite});
+    AddLabel(badge, fmt::format("×{}", item.quantity), {}, {.size = 5.8f, .colour = kWhite});
   }
 }
 

@@ -191,7 +191,7 @@ Sum MissingOnesTaken(Asking& asking) {
 
 Sum CountBack(Asking& asking) {
   const int a = Fresh(asking, {6, 19}), b = Draw(asking, {1, 4});
-  return {fmt::format("Start at {} and count back {}", a, b), a - b, a, b};
+  return {fmt::format("Start at {} and count back {}.", a, b), a - b, a, b};
 }
 
 Sum CountInPowersOfTen(Asking& asking) {
@@ -200,7 +200,7 @@ Sum CountInPowersOfTen(Asking& asking) {
   const int start = Draw(asking, {power + 1, (power == kMillion ? 9 : 10) * power - 1});
   const bool back = asking.random.Chance();
   const auto written = [&](int n) { return asking.mode == Mode::CatchUp ? to_string(n) : WithCommas(n); };
-  return {fmt::format("Count {} from {} by {}", back ? "back" : "on", written(start), written(power)),
+  return {fmt::format("Start at {} and count {} {}.", written(start), back ? "back" : "on", written(power)),
           back ? start - power : start + power};
 }
 

@@ -57,7 +57,7 @@ Question DivideDecimal(Asking& asking) {
 
 Question CountBack(Asking& asking) {
   const int start = asking.random.Between(6, 9), back = asking.random.Between(1, 4);
-  return {.text = fmt::format("Start at {} and count back {}", start, back),
+  return {.text = fmt::format("Start at {} and count back {}.", start, back),
           .answer = Among(start - back, {1, 8}, asking)};
 }
 

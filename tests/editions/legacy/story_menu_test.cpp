@@ -100,7 +100,7 @@ void BuyAShip(Pilot& pilot) {
   pilot.Tap("Next");
   EXPECT_EQ(DottedModel(), 2);
   pilot.Tap("Col2_b03");
-  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 320 = {}", coins, coins - 320));
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} − 320 = {}", coins, coins - 320));
   pilot.Tap("Buy");
   pilot.Tap("Confirm");
   pilot.Wait(0.5f);
@@ -113,7 +113,7 @@ void BuyAShip(Pilot& pilot) {
   pilot.Tap("Next");
   pilot.Tap("Next");
   pilot.Tap("Col2_e10");
-  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} - 890 = {}", coins - 320, coins - 320 - 890));
+  EXPECT_EQ(pilot.Read("Cost"), fmt::format("{} − 890 = −{}", coins - 320, 890 - (coins - 320)));
   EXPECT_FALSE(pilot.CanTap("Buy"));
   pilot.Tap("Close");
   pilot.Wait(0.5f);
@@ -168,7 +168,7 @@ std::string WorkOut(const std::string& number, const std::vector<std::string>& o
       {"15/18", [] { return fmt::format("{:.2f}", 10 * 0.621371); }},
       {"16/18", [] { return std::to_string(4 + 2 + 1); }},
       {"17/18", [] { return std::string("Cylinder"); }},
-      {"18/18", [] { return std::string("(-2,-3)"); }},
+      {"18/18", [] { return std::string("(−2,−3)"); }},
   };
   return answers.at(number)();
 }

@@ -69,10 +69,10 @@ void CheckOptions(const ListedQuestion& question, std::vector<std::string>& faul
   }
 }
 
-/// "12 x 3 =  ?", "1,250 + 875 =" or "x - 16 = 30": worked out again with whole numbers.
+/// "12 × 3 = ?", "1,250 + 875 =" or "x - 16 = 30": worked out again with whole numbers.
 void CheckArithmetic(const ListedQuestion& question, std::vector<std::string>& faults) {
   static const std::regex kSum(
-      R"(^\s*(\d[\d,]*)\s*([+\-−x×÷])\s*(\d[\d,]*)(?:\s*([+\-−x×÷])\s*(\d[\d,]*))?\s*=\s*[?□]?\s*$)");
+      R"(^\s*(\d[\d,]*)\s*(\+|-|−|x|×|÷)\s*(\d[\d,]*)(?:\s*(\+|-|−|x|×|÷)\s*(\d[\d,]*))?\s*=\s*(?:\?|□)?\s*$)");
   static const std::regex kEquation(R"(^\s*x\s*([+\-])\s*(\d+)\s*=\s*(\d+)\s*$|^\s*(\d+)x\s*=\s*(\d+)\s*$)");
   const std::optional<long> answer = Whole(question.answer);
   if (!answer) return;
@@ -118,7 +118,7 @@ void CheckRounding(const ListedQuestion& question, std::vector<std::string>& fau
 /// "91 − 48 ≈ ?": the answer to the nearest ten is what the two numbers to the nearest ten give, and the other way's
 /// result is never a wrong option.
 void CheckEstimate(const ListedQuestion& question, std::vector<std::string>& faults) {
-  static const std::regex kEstimate(R"((\d+) ([+−-]) (\d+) ≈ \?)");
+  static const std::regex kEstimate(R"((\d+) (\+|−|-) (\d+) ≈ \?)");
   std::smatch m;
   if (!std::regex_search(question.text, m, kEstimate)) return;
   const auto nearestTen = [](long n) { return (n + 5) / 10 * 10; };
@@ -141,9 +141,18 @@ void CheckOne(const ListedQuestion& question, std::vector<std::string>& faults) 
   }
 }
 
+/// "What is the highest common factor of:\n6  and  12": no two spaces stand between words. Brackets describe the
+/// picture.
+void CheckSpacing(const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::regex kTwoSpaces(R"(\S  +\S)"), kBrackets(R"(\[[^\]]*\])");
+  if (std::regex_search(std::regex_replace(question.text, kBrackets, "[]"), kTwoSpaces))
+    faults.push_back("it has two spaces in a row");
+}
+
 std::vector<std::string> FaultsOf(const ListedQuestion& question) {
   std::vector<std::string> faults;
   CheckOne(question, faults);
+  CheckSpacing(question, faults);
   CheckOptions(question, faults);
   CheckArithmetic(question, faults);
   CheckRounding(question, faults);
@@ -170,9 +179,9 @@ TEST(QuestionSweep, MarksEachKindOfFaultThatTheLevelsOnceHad) {
     ListedQuestion question;
     bool faulty;
   } kCases[] = {
-      {{"", 1, "9 x 11 =  ?", {"97", "99", "99", "98"}, "99"}, true},
-      {{"", 1, "9 x 11 =  ?", {"97", "99", "100", "98"}, "99"}, false},
-      {{"", 1, "9 x 11 =  ?", {"97", "98", "100", "90"}, "98"}, true},
+      {{"", 1, "9 × 11 = ?", {"97", "99", "99", "98"}, "99"}, true},
+      {{"", 1, "9 × 11 = ?", {"97", "99", "100", "98"}, "99"}, false},
+      {{"", 1, "9 × 11 = ?", {"97", "98", "100", "90"}, "98"}, true},
       {{"", 1, "x - 16 = 30", {"39", "46", "18"}, "46"}, false},
       {{"", 1, "x - 16 = 30", {"39", "14", "18"}, "14"}, true},
       {{"", 1, "Catch the one.", {"6,762", "3,567", "6,762"}, "6,762 or 6,762"}, true},
@@ -186,6 +195,7 @@ TEST(QuestionSweep, MarksEachKindOfFaultThatTheLevelsOnceHad) {
       {{"", 1, "Round each number to the nearest 10:\n25 + 25 ≈ ?", {"50", "60"}, "50"}, true},
       {{"", 1, "Round each number to the nearest 10:\n23 + 19 ≈ ?", {"40", "50"}, "40"}, false},
       {{"", 1, "Vezizodav has 1 gems.", {}, "1"}, true},
+      {{"", 1, "What is the highest common factor of:\n6  and  12", {}, "6"}, true},
       {{"", 1, "A digit with a value of 1 ten.", {}, "1"}, false},
   };
   for (const auto& [question, faulty] : kCases) EXPECT_EQ(!FaultsOf(question).empty(), faulty) << question.text;
@@ -326,10 +336,11 @@ std::set<Plural> WrittenCategories(int language, const std::string& word, std::s
 
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
 bool IsNounOfItsScript(int language, const std::string& word) {
-  // Units written short take one form after every number.
-  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг",
-                                                    "من", "إلى",    "على",    "في",    "ثم",      "منها",
-                                                    "كغ", "أكبر",   "أصغر",   "أم",    "до"};
+  // Units written short take one form after every number, and so do the words between two numbers: "and", "to the
+  // nearest".
+  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг", "и",
+                                                    "с",  "من",     "إلى",    "على",   "في",      "ثم", "منها",
+                                                    "كغ", "أكبر",   "أصغر",   "أم",    "до",      "و",  "لأقرب"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;

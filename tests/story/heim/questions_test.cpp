@@ -49,8 +49,8 @@ double SumAnswer(const std::string& text) {
   if (std::regex_search(text, m, std::regex(R"(number bond: (\d+) and \? make (\d+)\.)"))) {
     return std::stod(m[2]) - std::stod(m[1]);
   }
-  if (std::regex_search(text, m, std::regex(R"(Count on from ([\d,]+) by ([\d,]+))"))) {
-    return topics::Evaluate(m[1].str() + " + " + m[2].str());
+  if (std::regex_search(text, m, std::regex(R"(Start at ([\d,]+) and count (on|back) ([\d,]+))"))) {
+    return topics::Evaluate(m[1].str() + (m[2] == "on" ? " + " : " - ") + m[3].str());
   }
   return topics::SolveEquation(text);
 }

@@ -105,7 +105,7 @@ const ScenePlayer kPlayers[] = {
 int Solve(const std::string& question) {
   const std::vector<std::string> words = Split(question, " ");
   if (words[0] == "What") return 2 * std::stoi(words[3]);
-  if (words[1] == "x") return std::stoi(words[0]) * std::stoi(words[2]);
+  if (words[1] == "x" || words[1] == "×") return std::stoi(words[0]) * std::stoi(words[2]);
   if (words[4] != "□") return std::stoi(words[4]) - std::stoi(words[words[0] == "□" ? 2 : 0]);
   return std::stoi(words[0]) + (words[1] == "+" ? 1 : -1) * std::stoi(words[2]);
 }

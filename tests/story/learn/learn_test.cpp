@@ -192,9 +192,9 @@ TEST_F(LearnMode, ASavedGameIsMatchedByItsHomeworkAndChecked) {
     int round;
     const char* question;
   };
-  for (const Case& c : {Case{{"9", "3|lower", 2, "41"}, 2, "x 3"}, Case{{"9", "mult7", 1, "41"}, 1, "x 7"},
-                        Case{{"9", "mult7", 1, "42"}, 0, "x 7"}, Case{{"9", "seven", 2, "41"}, 0, "x 7"},
-                        Case{{"9", "mult7", 99, "41"}, 3, "x 7"}, Case{{"9", "mult7", -1, "41"}, 0, "x 7"}}) {
+  for (const Case& c : {Case{{"9", "3|lower", 2, "41"}, 2, "× 3"}, Case{{"9", "mult7", 1, "41"}, 1, "× 7"},
+                        Case{{"9", "mult7", 1, "42"}, 0, "× 7"}, Case{{"9", "seven", 2, "41"}, 0, "× 7"},
+                        Case{{"9", "mult7", 99, "41"}, 3, "× 7"}, Case{{"9", "mult7", -1, "41"}, 0, "× 7"}}) {
     SCOPED_TRACE(fmt::format("{} in round {}", c.saved.topic, c.saved.round));
     pilot->Open(kTables, [&] {
       save->useHWID = "41";

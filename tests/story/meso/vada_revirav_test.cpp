@@ -105,7 +105,7 @@ TEST(VadaRevirav, WalkingToTheRightAltarsEarnsThreeGems) {
 TEST(VadaRevirav, HomeworkAsksItsTopicAndTheFourthCatchEndsTheGame) {
   Pilot pilot;
   PlayTopic(pilot, kScene, "mult6", "1");
-  EXPECT_TRUE(Contains(pilot.Read("Question"), "x 6"));
+  EXPECT_TRUE(Contains(pilot.Read("Question"), "× 6"));
   for (int catches = 0; catches < 4; ++catches) {
     EXPECT_FALSE(pilot.GameOver());
     FindFirst<Security>()->ReturnTo(FindFirst<FatVorby>()->cell());

@@ -92,7 +92,7 @@ TEST(PeckishPirate, AMultiplicationHomeworkAsksItsTopicAndHandsInEveryCut) {
   Pilot pilot;
   const TestEdition& edition = UseTestEdition();
   PlayTopic(pilot, kScene, "mult4", "1");
-  EXPECT_TRUE(Contains(pilot.Read("Question"), " x 4 =")) << pilot.Read("Question");
+  EXPECT_TRUE(Contains(pilot.Read("Question"), " × 4 =")) << pilot.Read("Question");
   std::optional<SeenText> wrong;
   pilot.WaitUntil([&] { return (wrong = FruitShowing(pilot, AnswerOnTheCard(pilot), true)).has_value(); });
   story::SliceAcross(pilot, *wrong);

@@ -20,7 +20,8 @@ inline std::string AnswerTo(std::string text) {
   char direction[8] = {};
   if (std::sscanf(text.c_str(), "Complete this number bond: %d and ? make %d.", &part, &whole) == 2) {
     answer = whole - part;
-  } else if (std::sscanf(Replace(text, ",", "").c_str(), "Count %7s from %ld by %ld", direction, &start, &step) == 3) {
+  } else if (std::sscanf(Replace(text, ",", "").c_str(), "Start at %ld and count %7s %ld", &start, direction, &step) ==
+             3) {
     answer = std::string(direction) == "back" ? start - step : start + step;
   } else {
     text = Trim(Replace(Replace(ReplaceFirst(text, "How much is ", ""), "_", "?"), "?", "□"));

@@ -314,7 +314,7 @@ TEST(StolenSchematics, ATorpedoRibbonClosesFadesAndTakesItsTorpedoWithIt) {
   pilot.Wait(0.1f);
   const std::vector<Ref<StolenSTorpedo>> torpedoes = FindAll<StolenSTorpedo>();
   ASSERT_EQ(torpedoes.size(), 1u);
-  EXPECT_EQ(pilot.Read("Torpedoes"), "x2");
+  EXPECT_EQ(pilot.Read("Torpedoes"), "×2");
   const Ref<RibbonTrail> trail = torpedoes[0]->Get<RibbonTrail>();
   pilot.WaitUntil([&] { return !trail || trail->shown() >= 2; }, 3);
   ASSERT_TRUE(trail);

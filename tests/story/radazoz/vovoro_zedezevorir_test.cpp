@@ -125,7 +125,7 @@ TEST(VovoroZedezevorir, AMultiplicationHomeworkAsksItsTopicAndHandsInItsAnswers)
   const TestEdition& edition = UseTestEdition();
   PlayTopic(pilot, kScene, "mult6", "1");
   pilot.Wait(4);
-  EXPECT_TRUE(Contains(pilot.Read("Question"), " x 6 =")) << pilot.Read("Question");
+  EXPECT_TRUE(Contains(pilot.Read("Question"), " × 6 =")) << pilot.Read("Question");
   PlayNettingEveryAnswer(pilot);
   const TopicInfoHolder& tally = edition.answers().topics.at(0);
   EXPECT_EQ(tally.topic_key, "mult6");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/strings.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/dedada_dizuz/swamp.h"
@@ -20,8 +21,9 @@ std::string Question(const Pilot& pilot) {
   return texts.empty() ? "" : texts.front().text;
 }
 
-/// Every "(x, y)" in a text, in order.
+/// Every "(x, y)" in a text, in order, its minus signs read as hyphens.
 std::vector<Point> PointsIn(std::string text) {
+  text = Replace(text, "−", "-");
   // A point keeps to one line by the space that does not break.
   for (size_t at = text.find("\u00A0"); at != std::string::npos; at = text.find("\u00A0")) text.replace(at, 2, " ");
   std::vector<Point> points;
@@ -52,7 +54,8 @@ struct GridOnScreen {
 
   explicit GridOnScreen(const Pilot& pilot) {
     std::vector<SeenText> numbers;
-    for (const SeenText& seen : pilot.TextsOn("Grid")) {
+    for (SeenText seen : pilot.TextsOn("Grid")) {
+      seen.text = Replace(seen.text, "−", "-");
       int value = 0;
       char rest = 0;
       if (std::sscanf(seen.text.c_str(), "%d%c", &value, &rest) == 1) numbers.push_back(seen);

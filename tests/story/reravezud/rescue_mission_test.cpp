@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/strings.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/rescue_mission/calls.h"
 #include "texts/text_reader.h"
@@ -26,7 +27,8 @@ std::vector<Call> ReadCalls(const Pilot& pilot) {
     const std::vector<SeenText> texts = pilot.TextsOn(fmt::format("Call{}", row));
     if (texts.size() < 3 || texts[0].text.empty()) continue;
     Call call{texts[0].text};
-    if (std::sscanf(texts[2].text.c_str(), "(%d,%d)", &call.hole.x, &call.hole.y) == 2) calls.push_back(call);
+    const std::string hole = Replace(texts[2].text, "−", "-");
+    if (std::sscanf(hole.c_str(), "(%d,%d)", &call.hole.x, &call.hole.y) == 2) calls.push_back(call);
   }
   return calls;
 }
@@ -38,7 +40,7 @@ Vec2 HoleOnScreen(const Pilot& pilot, Cell hole) {
   for (const SeenText& seen : pilot.TextsOn("Field")) foot = std::min(foot, seen.area.centre().y);
   for (const SeenText& seen : pilot.TextsOn("Field")) {
     const bool onFoot = seen.area.centre().y < foot + 0.1f;
-    numbers[onFoot ? 0 : 1][std::stoi(seen.text)] = seen.area.centre();
+    numbers[onFoot ? 0 : 1][std::stoi(Replace(seen.text, "−", "-"))] = seen.area.centre();
   }
   const float y = hole.y == 0 ? (numbers[1].at(1).y + numbers[1].at(-1).y) / 2 : numbers[1].at(hole.y).y;
   return {numbers[0].at(hole.x).x, y};

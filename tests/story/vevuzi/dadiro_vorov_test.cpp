@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -38,8 +39,12 @@ TEST(DadiroVorovTemperature, TargetsBlowsAndWaits) {
   }
 }
 
+/// Degrees as a child reads them, "−18°" or "+5°".
+int Degrees(const std::string& shown) { return std::stoi(Replace(shown, "−", "-")); }
+
 /// The temperature that the question asks for, worked out from its words.
-int Wanted(const std::string& question) {
+int Wanted(const std::string& shown) {
+  const std::string question = Replace(shown, "−", "-");
   std::smatch match;
   if (std::regex_search(question, match, std::regex("(-?\\d+)° lower than (-?\\d+)°"))) {
     return std::stoi(match[2]) - std::stoi(match[1]);
@@ -59,7 +64,7 @@ struct Item {
 std::vector<Item> Items(const Pilot& pilot) {
   std::vector<Item> items;
   for (const char* kind : {"Log", "Ice"}) {
-    for (const SeenText& seen : pilot.TextsOn(kind)) items.push_back({std::stoi(seen.text), seen.area.centre()});
+    for (const SeenText& seen : pilot.TextsOn(kind)) items.push_back({Degrees(seen.text), seen.area.centre()});
   }
   return items;
 }
@@ -67,7 +72,7 @@ std::vector<Item> Items(const Pilot& pilot) {
 /// Drags the item that brings one fire nearest the target onto it, as a child would, and says whether any needed it.
 bool MendOneFire(Pilot& pilot, int wanted, int margin) {
   for (const SeenText& reading : pilot.TextsOn("Reading")) {
-    const int temperature = std::stoi(reading.text);
+    const int temperature = Degrees(reading.text);
     if (std::abs(temperature - wanted) <= margin) continue;
     const std::vector<Item> items = Items(pilot);
     const Item best = *std::min_element(items.begin(), items.end(), [&](const Item& a, const Item& b) {

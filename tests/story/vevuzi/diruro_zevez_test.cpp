@@ -72,7 +72,7 @@ Ref<Ice> BlockShowing(double wanted, int row) {
 int MissingFrom(const std::string& card) {
   const size_t lead = card.rfind(": ");
   const std::string count = lead == std::string::npos ? card : card.substr(lead + 2);
-  const std::vector<std::string> parts = Split(count, ", ");
+  const std::vector<std::string> parts = Split(Replace(count, "−", "-"), ", ");
   const auto gap = std::find(parts.begin(), parts.end(), "?");
   if (gap == parts.end() || parts.size() < 3) throw std::runtime_error("no count back with a gap: " + count);
   const size_t at = static_cast<size_t>(gap - parts.begin());

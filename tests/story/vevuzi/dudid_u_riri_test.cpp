@@ -164,7 +164,7 @@ TEST(DudidURiri, AWrongEggCracksEmptyAndCostsTwentyAndStaysCrackedTillTheSetEnds
 /// Works out a place-value question as a child would, from its words and numbers.
 std::optional<double> WorkOut(const std::string& question) {
   std::vector<double> numbers;
-  const std::string bare = Replace(question, ",", "");
+  const std::string bare = Replace(Replace(question, ",", ""), "−", "-");
   static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
   for (auto it = std::sregex_iterator(bare.begin(), bare.end(), kNumber); it != std::sregex_iterator(); ++it) {
     numbers.push_back(std::stod(it->str()));

@@ -71,7 +71,7 @@ TEST(VevuziPlaceValueSheet, ARepeatedAnswerIsDroppedAndTheRightOneIsAlwaysShown)
   RandomSource random;
   const NumPlaceQuestions sheet({kHeader, Row("t", "1", "Which?", "$", "5", {"$", "5", "Add|$|2", ""})});
   const SheetQuestion asked = SpawnEasyQuestion(sheet, 0, random);
-  EXPECT_EQ(asked.text, "Which? 5");
+  EXPECT_EQ(asked.text, "Which?\n5");
   EXPECT_EQ(asked.answers, (std::vector<std::string>{"5", "7"}));
 
   const NumPlaceQuestions dividing({kHeader, Row("num37", "1")});
@@ -97,7 +97,7 @@ TEST(VevuziPlaceValueSheet, BuiltInQuestionsAreRightAndTheirAnswersDiffer) {
       SCOPED_TRACE(asked.text);
       EXPECT_EQ(Distinct(asked.answers).size(), asked.answers.size());
       if (asked.topicKey == "num36") {
-        const std::string sum = Replace(Replace(asked.text, "What is the missing number? ", ""), " ", "");
+        const std::string sum = Replace(Replace(asked.text, "What is the missing number?\n", ""), " ", "");
         const std::vector<std::string> parts = Split(Replace(Replace(sum, "+_+", "|"), "=", "|"), "|");
         ASSERT_EQ(parts.size(), 3u);
         EXPECT_EQ(std::stoi(parts[0]) + std::stoi(asked.correctAnswerString()) + std::stoi(parts[1]),

@@ -17,6 +17,8 @@
 #include "story/vevuzi/prehistoric_panic/controller.h"
 #include "story/vevuzi/prehistoric_panic/rounding.h"
 #include "story/vevuzi/sheet_answers.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -51,6 +53,19 @@ TEST(DozuzadezurIdozuRounding, HalvesGoUpAndEveryBirdNeedsRoundingWithAnEvenLead
       ASSERT_LE(bird.number, 8999);
     }
   }
+}
+
+TEST(DozuzadezurIdozuRounding, ABirdsQuestionIsOneSentenceInTheWordOrderOfEachLanguage) {
+  const BirdNumber bird{.number = 1250, .unit = Unit::Hundreds, .closest = 1300};
+  const std::pair<int, const char*> kCases[] = {{kEnglish, "Can you round 1,250 to the nearest hundred?"},
+                                                {kTurkish, "1,250 sayısını en yakın yüzlüğe yuvarlar mısın?"},
+                                                {kArabic, "هل يمكنك تقريب 1,250 إلى أقرب مئة؟"},
+                                                {kRussian, "Сможешь округлить 1,250 до ближайших сотен?"}};
+  for (const auto& [language, asked] : kCases) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(RoundingQuestion(kTable, bird), asked);
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 /// Works the rounding out from the question's words.
@@ -113,14 +128,8 @@ TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
       if (!shown.empty()) {
         if (!held.empty()) pilot.KeyUp(held);
         held.clear();
-        // The card along the bottom asked it already as the bird came down, and on the second stage showed the
-        // answers that the buttons now offer.
-        if (comingDown.starts_with(shown[0].text)) {
-          ++asShown;
-          for (const SeenText& choice : fromSheet ? pilot.TextsOn("Choice") : std::vector<SeenText>{}) {
-            EXPECT_TRUE(Contains(comingDown.substr(shown[0].text.size()), choice.text)) << comingDown;
-          }
-        }
+        // The card along the bottom asked it already, in the same words, as the bird came down.
+        if (comingDown == shown[0].text) ++asShown;
         Answer(pilot, shown[0].text, fromSheet);
         ++answered;
         comingDown.clear();

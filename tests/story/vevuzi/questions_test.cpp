@@ -27,7 +27,7 @@ TEST(VevuziQuestions, DuraruvIvizavizListsBridgesAndPlacesWithTheirRightAnswers)
   for (const ListedQuestion& question : listed) {
     SCOPED_TRACE(question.text);
     if (question.key == "ordering") {
-      const std::vector<std::string> shown = Split(question.text, "  ");
+      const std::vector<std::string> shown = Split(question.text, "; ");
       ASSERT_EQ(shown.size(), 5u);
       std::vector<int> fitting;
       for (const std::string& option : question.options) {
@@ -191,7 +191,7 @@ TEST(VevuziQuestions, VezidiVerudListsRoundingsWithTheirAnswers) {
   Pilot pilot;
   for (const ListedQuestion& question : QuestionLister::For("Lvl_pr12")(pilot, "Lvl_pr12", "practice", 400)) {
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(([\d,]+)\nto the nearest ([\d,]+))")))
+    ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(Round ([\d,]+) to the nearest ([\d,]+)\.)")))
         << question.text;
     const int number = Value(m[1]), unit = Value(m[2]);
     EXPECT_LE(unit, number) << question.text;
@@ -269,7 +269,7 @@ TEST(VevuziQuestions, DuraruvIvizavizsSecondStageListsCountingBridgesWithTheShee
       continue;
     }
     ASSERT_EQ(question.key, "counting");
-    const std::vector<std::string> shown = Split(question.text, "  ");
+    const std::vector<std::string> shown = Split(question.text, "; ");
     ASSERT_EQ(shown.size(), 5u);
     const int step = Value(shown[1]) - Value(shown[0]);
     EXPECT_EQ(Value(shown[4]), Value(shown[1]) + 3 * step);

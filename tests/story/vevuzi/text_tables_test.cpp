@@ -80,14 +80,13 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
   // read their words from a file of their own, which its level's texts do not hold.
   table_family::ExpectLevelTables({
       {"Vevuzi/PrehistoricPanic",
-       {{0, 130 + 5}},
+       {{0, 130 + 4}},
        {{kEnglish, 0, 0, ""},
         {kEnglish, 0, 5, "10 = Ten"},
         {kEnglish, 0, 30, "Zero"},
         {kEnglish, 0, 131, "Tap the arrows to catch a baby dinosaur, then tap the right answer to the question."},
         {kEnglish, 0, 132, "Tap an arrow to move Vorby."},
-        {kEnglish, 0, 133, "Tap the arrows to catch a baby dinosaur, then type it rounded and tap the tick."},
-        {kEnglish, 0, 134, "Is it {0} or {1}?"}}},
+        {kEnglish, 0, 133, "Tap the arrows to catch a baby dinosaur, then type it rounded and tap the tick."}}},
       {"Vevuzi/ZadizidaVazazav", {{0, 130 + 5}}, {{kEnglish, 0, 27, "and"}}},
       {"Vevuzi/VineSwinging",
        {{0, 71}},

@@ -27,6 +27,7 @@
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 #include "story/vevuzi/zadizida_vazazav/controller.h"
 #include "texts/text_reader.h"
+#include "topics/common/question.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -59,7 +60,7 @@ ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, 
   for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
   return {.key = std::move(key),
           .level = level,
-          .text = fmt::format("{}  {}  ?  ?  {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
+          .text = fmt::format("{}; {}; ?; ?; {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
                               WithCommas(bridge.run[4])),
           .options = options,
           .answer = WithCommas(bridge.answer1()) + " / " + WithCommas(bridge.answer2())};
@@ -286,8 +287,7 @@ std::vector<ListedQuestion> OvenQuestions(int count) {
     unit = asked.unit;
     questions.push_back({.key = "round to " + WithCommas(asked.unit),
                          .level = score,
-                         .text = WithCommas(asked.number) + "\n" +
-                                 Replace(TableText("Vevuzi/Restaurant", 0, 3), "?", WithCommas(asked.unit)),
+                         .text = topics::PlainText(vezidi_verud::Asked(asked, TableText("Vevuzi/Restaurant", 0, 3))),
                          .answer = WithCommas(asked.answer)});
   }
   return questions;

@@ -69,17 +69,16 @@ std::vector<Order> Orders(const Pilot& pilot) {
 /// there, and types the number rounded.
 void Cook(Pilot& pilot, const std::string& food) {
   ASSERT_FALSE(Find("Food in the oven(Clone)"));
-  const std::string shown = pilot.Read("Oven number") + " " + pilot.Read("Oven unit");
+  const std::string shown = pilot.Read("Oven question");
   pilot.Drag(pilot.Where(Find(food)), pilot.Where(Find("QuestionManager")) + Vec2{0, 1.5f}, 0.5f);
   pilot.Wait(2);
   if (pilot.GameOver()) return;
   ASSERT_TRUE(Find("Food in the oven(Clone)"));
-  EXPECT_EQ(pilot.Read("Oven number") + " " + pilot.Read("Oven unit"), shown);
-  const int number = std::stoi(Replace(pilot.Read("Oven number"), ",", ""));
+  EXPECT_EQ(pilot.Read("Oven question"), shown);
   std::smatch m;
-  const std::string unitText = pilot.Read("Oven unit");
-  ASSERT_TRUE(std::regex_search(unitText, m, std::regex(R"(([\d,]+))"))) << unitText;
-  const int unit = std::stoi(Replace(m[1].str(), ",", ""));
+  // One sentence: "Round 1,289 to the nearest 100."
+  ASSERT_TRUE(std::regex_match(shown, m, std::regex(R"(Round ([\d,]+) to the nearest ([\d,]+)\.)"))) << shown;
+  const int number = std::stoi(Replace(m[1].str(), ",", "")), unit = std::stoi(Replace(m[2].str(), ",", ""));
   // Halves go up: add half the unit and cut back to a whole number of units.
   const std::string answer = std::to_string((number + unit / 2) / unit * unit);
   for (const char digit : answer) pilot.Tap(std::string(1, digit));
@@ -132,10 +131,10 @@ TEST(VezidiVerud, AWrongRoundingBurnsTheFoodAndCostsTenAndTheBinEmptiesThePlate)
   pilot.Drag(pilot.Where(Find("fish")), pilot.Where(Find("QuestionManager")) + Vec2{0, 1.5f}, 0.5f);
   pilot.Wait(1);
   // No key draws another question for a pupil.
-  const std::string asked = pilot.Read("Oven number");
+  const std::string asked = pilot.Read("Oven question");
   pilot.Key("space");
   pilot.Wait(0.2f);
-  EXPECT_EQ(pilot.Read("Oven number"), asked);
+  EXPECT_EQ(pilot.Read("Oven question"), asked);
   pilot.Tap("1");
   pilot.Tap("Submit");
   pilot.Wait(2.5f);

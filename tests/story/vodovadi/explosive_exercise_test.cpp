@@ -134,7 +134,7 @@ int Answer(const Pilot& pilot, Ref<Object> block) {
 
 int BlastRadius(const Pilot& pilot) {
   const std::vector<SeenText> upgrades = pilot.TextsOn("BlastUpgrades");
-  return 1 + (upgrades.empty() ? 0 : std::stoi(upgrades[0].text.substr(1)));
+  return 1 + (upgrades.empty() ? 0 : std::stoi(Replace(upgrades[0].text, "×", "")));
 }
 
 bool InBlast(GridCell cell, GridCell bomb, int radius) {
@@ -220,7 +220,7 @@ TEST(ExplosiveExercise, BlowingUpEveryBlockAndGatheringTheGemsEarnsThreeGemsAndT
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f08")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f08"));
   for (const std::string& count : upgradesSeen) {
-    EXPECT_TRUE(count == "x1" || count == "x2") << count;
+    EXPECT_TRUE(count == "×1" || count == "×2") << count;
   }
 }
 

@@ -159,12 +159,17 @@ std::vector<std::string> ExpectTranslatedWithItsExamples(const char* table, size
 
 TEST(VezlingInvasionTexts, EveryLanguageHasItsOwnWordsAndTheExamplesNumbers) {
   Pilot pilot;
-  const std::vector<std::string> english = ExpectTranslatedWithItsExamples(
-      "Vodovadi/VezlingInvasion", 19,
-      {{7, "6"}, {9, "<frac=12/18> = <frac=2/3>"}, {11, "<frac=1/2> = <frac=3/6>"}, {11, "<frac=1/3> = <frac=2/6>"}});
-  EXPECT_EQ(english.at(12), "What is the highest common factor of:");
-  EXPECT_EQ(english.at(13), "Simplify using the highest common factor:");
-  EXPECT_EQ(english.at(14), "Find the below fractions expressed with the same denominator:");
+  const std::vector<std::string> english = ExpectTranslatedWithItsExamples("Vodovadi/VezlingInvasion", 18,
+                                                                           {{7, "6"},
+                                                                            {9, "<frac=12/18> = <frac=2/3>"},
+                                                                            {11, "<frac=1/2> = <frac=3/6>"},
+                                                                            {11, "<frac=1/3> = <frac=2/6>"},
+                                                                            {12, "{0}"},
+                                                                            {12, "{1}"},
+                                                                            {13, "{0}"},
+                                                                            {14, "{0}"},
+                                                                            {14, "{1}"}});
+  EXPECT_EQ(english.at(12), "What is the highest common factor of {0} and {1}?");
 }
 
 TEST(SpaceScavengingTexts, EveryLanguageHasItsOwnWordsAndTheExamplesNumbers) {

@@ -186,7 +186,7 @@ std::vector<std::pair<Cell, std::string>> Route(const Board& board) {
 /// Whether every stack holds all its pipes again.
 bool AllHome(const Pilot& pilot) {
   const std::vector<SeenText> counts = pilot.TextsOn("Count");
-  return std::count_if(counts.begin(), counts.end(), [](const SeenText& seen) { return seen.text == "x4"; }) == 10;
+  return std::count_if(counts.begin(), counts.end(), [](const SeenText& seen) { return seen.text == "×4"; }) == 10;
 }
 
 void Lay(Pilot& pilot, Cell cell, const std::string& pipe) {
@@ -229,12 +229,12 @@ TEST(ProjectedPipes, ATakenCellOrAnOpenEndIsRefusedWithAWarningAndAPipeDraggedOf
   EXPECT_TRUE(pilot.Sees("There is a pipe that doesn't connect to anything!")) << "nothing at the inlet";
 
   Lay(pilot, {0, 0}, "up-right");
-  EXPECT_TRUE(pilot.Sees("x3"));
+  EXPECT_TRUE(pilot.Sees("×3"));
   Lay(pilot, {0, 0}, "up-down");
   EXPECT_TRUE(pilot.Sees("That space is full!"));
   pilot.Wait(2.5f);
   EXPECT_FALSE(pilot.Sees("That space is full!")) << "a warning shows for 2 seconds";
-  EXPECT_TRUE(pilot.Sees("x4"));
+  EXPECT_TRUE(pilot.Sees("×4"));
 
   const int score = pilot.Score();
   pilot.Tap("Go");

@@ -367,8 +367,7 @@ Questions VezlingInvasion(const std::string& key, int count, RandomSource& rando
     const Question question = NewQuestion(kTopScore * i / std::max(count, 1), kMostDrones, random);
     constexpr char kTable[] = "Vodovadi/VezlingInvasion";
     const std::string sentence = TableLine(kTable, kFactorQuestion + static_cast<int>(question.kind));
-    const std::string asked =
-        topics::PlainText(Replace(QuestionText(question, sentence, TableLine(kTable, kAnd)), "\n", " "));
+    const std::string asked = topics::PlainText(QuestionText(question, sentence));
     std::vector<std::string> options;
     for (const std::string& answer : question.answers) options.push_back(topics::PlainText(answer));
     return {key, 1, asked, Shuffled(options, random), options.front()};

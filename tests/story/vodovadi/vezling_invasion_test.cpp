@@ -7,16 +7,20 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/vodovadi/vezling_invasion/questions.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::vezling_invasion {
 namespace {
 
 constexpr char kScene[] = "Levels/Vodovadi/VezlingInvasion/Stage1";
+constexpr char kTable[] = "Vodovadi/VezlingInvasion";
 constexpr float kCartHeight = 2.4f;  ///< where a finger taps the cart, above the ground
 
 struct Read {
@@ -243,6 +247,25 @@ TEST(VezlingInvasion, ABlobOfGooHarmsTheCartOnceHoweverItWobblesUnderIt) {
   }
   EXPECT_GE(landed.size(), 1u);
   EXPECT_NEAR(pilot.Filled("HealthBar"), 1 - 0.2f * static_cast<float>(landed.size()), 0.001f);
+}
+
+TEST(VezlingInvasionQuestions, EachQuestionIsOneSentenceWithItsNumbersInPlaceInEveryLanguage) {
+  const Question questions[] = {{.kind = Kind::HighestFactor, .pair = {12, 6, 6}},
+                                {.kind = Kind::Simplify, .pair = {12, 6, 6}},
+                                {.kind = Kind::CommonDenominator, .first = {1, 2}, .second = {1, 3}}};
+  const char* english[] = {"What is the highest common factor of 6 and 12?",
+                           "Simplify <frac=6/12> using the highest common factor.",
+                           "Write <frac=1/2> and <frac=1/3> with the same denominator."};
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (int kind = 0; kind < 3; ++kind) {
+      const std::string text = QuestionText(questions[kind], TableLine(kTable, kFactorQuestion + kind));
+      if (language == kEnglish) EXPECT_EQ(text, english[kind]);
+      EXPECT_FALSE(Contains(text, "{") || Contains(text, "\n") || Contains(text, "  ")) << text;
+      EXPECT_TRUE(Contains(text, kind == 0 ? "12" : kind == 1 ? "<frac=6/12>" : "<frac=1/3>")) << text;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(VezlingInvasionQuestions, AtFirstAskOnlyForHighestCommonFactorsOfSmallNumbers) {

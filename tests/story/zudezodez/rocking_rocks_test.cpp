@@ -3,6 +3,7 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/core/strings.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -24,7 +25,7 @@ struct Sign {
 };
 
 Sign ReadCart(Pilot& pilot) {
-  const std::string text = pilot.Read("Order");
+  const std::string text = Replace(pilot.Read("Order"), "−", "-");
   std::smatch found;
   // An empty cart shows only the order.
   EXPECT_TRUE(std::regex_search(text, found, std::regex(R"((?:(-?\d+)kg/)?(\d+)kg\s+(?:(\d+)g/)?(\d+)g)"))) << text;

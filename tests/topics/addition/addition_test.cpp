@@ -73,7 +73,7 @@ Solution Solve(const Shown& shown) {
   if (Pattern(R"(^[\d_?]\S* [-+] )").Matches(shown.text)) return SolveSum(shown.text);
   if (Contains(shown.text, "place value")) return SolveGrid(shown.labels) + Total(numbers);
   if (Contains(shown.text, "ount back")) return numbers.at(0) - numbers.at(1);
-  if (Contains(shown.text, "Count on")) return Total(numbers);
+  if (Contains(shown.text, "ount on")) return Total(numbers);
   return SolveStory(shown);
 }
 

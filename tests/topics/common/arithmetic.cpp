@@ -42,7 +42,7 @@ class Reader {
   }
 
   double Factor() {
-    if (Take("-")) return -Factor();
+    if (Take("-") || Take("−")) return -Factor();
     if (Take("(")) {
       const double value = Sum();
       Take(")");

@@ -75,6 +75,15 @@ TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
   }
 }
 
+TEST_F(QuestionViewTest, TheMinusKeyShowsTheMinusSignAndTypesWhatIsMarked) {
+  Show({.text = "How cold is it?", .answer = Typed("-4", "# °C")});
+  pilot.Tap("−");
+  pilot.Tap("4");
+  EXPECT_TRUE(pilot.Sees("−4"));
+  pilot.Key("return");
+  EXPECT_THAT(answers, ElementsAre("right -4 °C"));
+}
+
 TEST_F(QuestionViewTest, AWordFillsItsGapAndOnlyLiveKeysType) {
   Show({.text = "I $ to school.", .sound = AudioClip::Spoken("walk"), .answer = WordEntry{"walk", "walke"}});
   pilot.Type("Wzae");

@@ -167,6 +167,8 @@ TEST_F(ExamEnglish, TheSightWordsAreTakenToFullMarks) {
 
 TEST_F(ExamEnglish, TheSpellingReviewPutsThePupilsOwnWordInItsSentence) {
   Sit(kSpellingAssessment);
+  // The gap is as long as a word, as it is in the review.
+  EXPECT_TRUE(pilot.Sees("This book is _____ bears."));
   TypeAndEnter("abowt");
   while (!pilot.Sees("Exit")) pilot.Key("return");
   pilot.Tap("Review");

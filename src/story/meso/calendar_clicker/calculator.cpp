@@ -12,7 +12,7 @@ std::string Calculator::SetCurrentNumber(int number) {
 }
 
 std::string Calculator::MultiplyBy(int factor) {
-  return ShowResult(" x ", factor, std::to_string(currentNumber_ * factor));
+  return ShowResult(" × ", factor, std::to_string(currentNumber_ * factor));
 }
 
 std::string Calculator::DivideBy(int divisor) {

@@ -95,7 +95,7 @@ void MultiplyingCalculator(Ref<Node> page) {
   const auto calculator = std::make_shared<Calculator>(true, story::Paragraph(WheelLock::kNotWhole));
   AddCalculator(page, NumberKeys(1, kLastTable, [=](int number) { return calculator->SetCurrentNumber(number); }),
                 NumberKeys(
-                    1, kLastTable, [=](int factor) { return calculator->MultiplyBy(factor); }, "x"));
+                    1, kLastTable, [=](int factor) { return calculator->MultiplyBy(factor); }, "×"));
 }
 
 void DividingCalculator(Ref<Node> page) {

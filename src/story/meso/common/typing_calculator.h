@@ -12,7 +12,7 @@ class Calculator2 {
  public:
   Calculator2(bool multiply, std::string notWhole) : multiply_(multiply), notWhole_(std::move(notWhole)) {}
 
-  std::string sign() const { return multiply_ ? "x" : "÷"; }
+  std::string sign() const { return multiply_ ? "×" : "÷"; }
 
   /// A number goes up to 12, except the one that is divided, which can have three digits.
   std::string InputNumber(int digit);

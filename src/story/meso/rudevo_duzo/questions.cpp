@@ -26,7 +26,7 @@ std::vector<int> Factors(int count, RandomSource& random) {
 
 NumberProblem Division(RandomSource& random) {
   const int divisor = random.Between(1, kLastTable), quotient = random.Between(1, kLastTable);
-  return {fmt::format("{} ÷ {} =  ?", divisor * quotient, divisor),
+  return {fmt::format("{} ÷ {} = ?", divisor * quotient, divisor),
           quotient,
           {random.Between(0, kLastTable), random.Between(0, kLastTable), random.Between(0, kLastTable)}};
 }
@@ -35,14 +35,14 @@ NumberProblem TwoFactors(RandomSource& random) {
   const std::vector<int> factors = Factors(2, random);
   const int a = factors[0], b = factors[1], answer = a * b;
   const auto nearby = [&] { return InRange(answer + random.Range(-kSpread, kSpread)); };
-  return {fmt::format("{} x {} =  ?", a, b),
+  return {fmt::format("{} × {} = ?", a, b),
           answer,
           {nearby(), nearby(), answer == 0 ? random.Between(0, kMostProduct) : InRange(OneOut(a, random) * b)}};
 }
 
 NumberProblem ThreeFactors(RandomSource& random) {
   const std::vector<int> factors = Factors(3, random);
-  NumberProblem problem{fmt::format("{} x {} x {} =  ?", factors[0], factors[1], factors[2]),
+  NumberProblem problem{fmt::format("{} × {} × {} = ?", factors[0], factors[1], factors[2]),
                         factors[0] * factors[1] * factors[2]};
   for (int factor : factors) {
     problem.wrong.push_back(problem.answer == 0 ? random.Range(0, kSpread)

@@ -75,7 +75,7 @@ void StolenSPlayerMovement::Update() {
     settings->EndGame();
     return;
   }
-  tCount->text = fmt::format("x{}", torpedoCount);
+  tCount->text = fmt::format("×{}", torpedoCount);
 
   const std::optional<Vec2> held = sea->HeldPoint();
   if (held && settings->tut && settings->tut->currentStage() == 0) settings->tut->ChangeStage(1);
@@ -151,7 +151,7 @@ void EnemyShip::OnTap() {
   const Ref<StolenSPlayerMovement> player = settings->playerSettings;
   if (!settings->playing() || player->torpedoCount < 1) return;
   player->torpedoCount -= 1;
-  player->tCount->text = fmt::format("x{}", player->torpedoCount);
+  player->tCount->text = fmt::format("×{}", player->torpedoCount);
   const Ref<Object> target = object();
   const int torpedoes = settings->upgrades > 3 ? 3 : 1;
   StartRoutine([](Ref<StolenSchematicSettings> game, Ref<Object> target, int torpedoes) -> Routine {
@@ -359,8 +359,8 @@ void StolenSchematicSettings::NextQuestion() {
   if (source_ != QuestionSource::OwnRules) {
     answer = roundedAnswer = asked_.answer;
     question->text = asked_.text;
-    // A question in words, such as "Count back from 796 by 100", says itself what to do; only a bare sum is headed
-    // "Work out:".
+    // A question in words, such as "Start at 796 and count back 100.", says itself what to do; only a bare sum is
+    // headed "Work out:".
     const bool inWords =
         std::any_of(asked_.text.begin(), asked_.text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
     questionHeading->text = inWords ? "" : answerHeading;

@@ -224,7 +224,7 @@ void Harbour(Scene& scene, Ref<StolenSchematicSettings> game, Ref<StolenSPlayerM
   card->SetLayer(Layer::Hud);
   card->object()->SetName("Question card");
   game->questionHeading = AddLabel(card, "", {0, 1.3f}, {.size = 6, .box = {7.1f, 1.5f}, .name = "Heading"});
-  game->question = AddLabel(card, "", {0, -0.5f}, {.size = 10, .box = {6.9f, 2.4f}, .name = "Question"});
+  game->question = AddLabel(card, "", {0, -0.5f}, {.size = 10, .box = {6.4f, 2.4f}, .name = "Question"});
   const Ref<Object> gauge = NewObject(scene, "Health", {4.3f, 9.3f, 0});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7.6f, 1.4f});

@@ -114,7 +114,7 @@ void BattleshipsSettings::UpdateText() {
   const int amounts[] = {queue.x, queue.y};
   for (int i = 0; i < 2; ++i) {
     output[i]->object()->parent()->SetActive(amounts[i] != 0);
-    output[i]->text = "x" + std::to_string(std::abs(amounts[i]));
+    output[i]->text = "×" + std::to_string(std::abs(amounts[i]));
     if (i == 0) arrows[i]->flipX = amounts[i] < 0;
     if (i == 1) arrows[i]->flipY = amounts[i] < 0;
   }

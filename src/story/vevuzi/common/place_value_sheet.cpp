@@ -36,7 +36,7 @@ bool Has(const std::vector<std::string>& answers, const std::string& answer) {
 /// The missing tens of a hundreds, tens and ones sum.
 void MissingTens(SheetQuestion& question, RandomSource& random) {
   const int hundreds = 100 * random.Between(1, 9), tens = 10 * random.Between(1, 9), ones = random.Between(1, 9);
-  question.text = fmt::format("What is the missing number? {}+ _ +{} = {}", hundreds, ones, hundreds + tens + ones);
+  question.text = fmt::format("What is the missing number?\n{} + _ + {} = {}", hundreds, ones, hundreds + tens + ones);
   question.answers = {std::to_string(tens)};
   while (question.answers.size() < 4) {
     const std::string other = std::to_string(10 * random.Between(1, 9));
@@ -80,7 +80,8 @@ void DividingDecimals(SheetQuestion& question, RandomSource& random) {
 
 void FromRules(SheetQuestion& question, const topics::templates::TemplateRow& rules, RandomSource& random) {
   const topics::templates::TemplateQuestion made = topics::templates::Evaluate(rules, random);
-  question.text = Trim(made.line1 + " " + made.line2);
+  // What is worked on, such as a sequence, stands on its own line under the question that asks about it.
+  question.text = Trim(made.line2).empty() ? Trim(made.line1) : Trim(made.line1) + "\n" + Trim(made.line2);
   question.answers = made.options;
 }
 

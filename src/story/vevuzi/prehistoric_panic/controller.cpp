@@ -276,18 +276,12 @@ void QuestionManager_Net::Update() {
   nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
   if (!lowest) return;
   if (fromSheet && !next_) DrawNext();
-  nextQuestion->text = fromSheet ? next_->text + "\n" + Choices() : RoundingQuestion(kTable, lowest->number);
+  nextQuestion->text = fromSheet ? next_->text : RoundingQuestion(kTable, lowest->number);
 }
 
 void QuestionManager_Net::DrawNext() {
   next_ = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
   nextShown_ = AnswersToShow(*next_, static_cast<int>(answerButtons.size()), Random());
-}
-
-std::string QuestionManager_Net::Choices() const {
-  if (nextShown_.size() < 2) return "";
-  const std::vector<std::string> first(nextShown_.begin(), nextShown_.end() - 1);
-  return Replace(Replace(TableText(kTable, 0, kIsIt), "{0}", Join(first, ", ")), "{1}", nextShown_.back());
 }
 
 void QuestionManager_Net::SpawnEasyQuestion() {
@@ -336,9 +330,8 @@ void QuestionManager_Net::Wrong() {
 }
 
 std::string RoundingQuestion(std::string_view table, const BirdNumber& number) {
-  const auto word = [&](int paragraph) { return TableText(table, 0, paragraph); };
-  return word(kHead) + " " + WithCommas(number.number) + " " + word(kLink) + " " +
-         Lower(word(kUnitWords + static_cast<int>(number.unit))) + "?";
+  const std::string unit = Lower(TableText(table, 0, kUnitWords + static_cast<int>(number.unit)));
+  return Replace(Replace(TableText(table, 0, kAskRounding), "{0}", WithCommas(number.number)), "{1}", unit);
 }
 
 }  // namespace vorby::vevuzi::prehistoric_panic

@@ -145,8 +145,6 @@ class QuestionManager_Net : public Component {
   void SpawnEasyQuestion();
   /// Draws the sheet's next question and the answers that its buttons will show.
   void DrawNext();
-  /// "Is it 6, 8, 2 or 3?", from the answers drawn.
-  std::string Choices() const;
 
   /// The sheet's next question, drawn while a bird comes down and asked when one is caught, and its answers.
   std::optional<SheetQuestion> next_;
@@ -170,14 +168,12 @@ enum Text {
   kKeypad,
   kUnitsTitle,
   kRoundingTitle,
-  kHead,
-  kLink,
+  kAskRounding,  ///< "Can you round {0} to the nearest {1}?", with the unit's word in the form that fits there
   kUnitWords = 26,
   kTapTheAnswer = 130,
   kCatchAndTap,   ///< the second stage's goal and its controls, for the start page
   kArrowHint,     ///< how to move, in short, for the crag's face above the arrows
   kCatchAndType,  ///< the first stage's goal and its controls, for the start page
-  kIsIt,          ///< "Is it {0} or {1}?": the answers to choose from
 };
 
 /// The game's text table.

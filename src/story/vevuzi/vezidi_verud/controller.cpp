@@ -67,10 +67,8 @@ void DinoOven::Start() { AskNext(); }
 void DinoOven::AskNext() {
   question_ = NewOvenQuestion(gs->scoreCount, question_.unit, Random());
   asking_ = true;
-  displayText->parent()->SetActive(true);
-  displayText->text = WithCommas(question_.number);
-  roundText->text = Replace(roundTemplate, "?", WithCommas(question_.unit));
-  roundText->object()->SetActive(true);
+  question->parent()->SetActive(true);
+  question->text = Asked(question_, wording);
 }
 
 void DinoOven::Submit() {
@@ -91,13 +89,12 @@ void DinoOven::Submit() {
   }
   gs->IncreaseScore(scoreLoss);
   PlayEffect("hit");
-  displayText->text = "";
-  roundText->object()->SetActive(false);
+  question->text = "";
   StartRoutine(Burn(currentFood_), "Burn");
 }
 
 Routine DinoOven::EndOfQuestion() {
-  displayText->text = WithCommas(question_.answer);
+  question->text = ShownAnswer(question_);
   const Ref<DinoFoodDrag> food = currentFood_;
   food->cooked = true;
   food->cooking = false;
@@ -106,7 +103,7 @@ Routine DinoOven::EndOfQuestion() {
   kit::Puff(food->position() + Vec3{0, 0.8f, 0}, {.colour = kWhite});
   co_await Seconds(kShowAnswerSeconds);
   // The sign comes back with the next question once the cooked food is taken out.
-  if (currentFood_ == food) displayText->parent()->SetActive(false);
+  if (currentFood_ == food) question->parent()->SetActive(false);
 }
 
 Routine DinoOven::Burn(Ref<DinoFoodDrag> food) {

@@ -48,8 +48,10 @@ class DinoOven : public Component {
   Ref<GenericSettings> gs;
   Ref<Kitchen> kitchen;
   Ref<Keypad> keypad;
-  Ref<Label> displayText, roundText, answerBox;
-  std::string roundTemplate;
+  /// The sign's question, and then its answer; the box that shows what is typed.
+  Ref<Label> question, answerBox;
+  /// The question's words, with "{0}" for the number and "{1}" for the unit.
+  std::string wording;
   Ref<Object> foodPrefab;
   Vec3 foodPlace;
   int scoreGain = 25, scoreLoss = -10;

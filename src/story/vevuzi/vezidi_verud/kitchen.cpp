@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+
 namespace vorby::vevuzi::vezidi_verud {
 namespace {
 
@@ -15,7 +18,16 @@ struct Band {
 constexpr Band kBands[] = {{100, 500}, {400, 9999}, {600, 99999}};
 constexpr int kTopLimit = 999999;
 
+/// The number to round stands out from the words round it.
+std::string Large(const std::string& number) { return "<size=150%>" + number + "</size>"; }
+
 }  // namespace
+
+std::string Asked(const OvenQuestion& question, const std::string& wording) {
+  return Replace(Replace(wording, "{0}", Large(WithCommas(question.number))), "{1}", WithCommas(question.unit));
+}
+
+std::string ShownAnswer(const OvenQuestion& question) { return Large(WithCommas(question.answer)); }
 
 int NextUnit(int unit, int number) {
   const auto step = [](int u) {

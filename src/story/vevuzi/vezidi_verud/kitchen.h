@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -25,6 +26,12 @@ int RoundToNearest(int number, int unit);
 /// A number from 11 up to one below the score band's limit (500, 9,999, 99,999, 999,999), rounded to the unit that
 /// follows `lastUnit`; never a number that is a multiple of its unit already.
 OvenQuestion NewOvenQuestion(int score, int lastUnit, RandomSource& random);
+
+/// The question as the oven's sign reads it: `wording` with "{0}" for the number, written large, and "{1}" for the
+/// unit, "Round 289 to the nearest 100.".
+std::string Asked(const OvenQuestion& question, const std::string& wording);
+/// The answer that takes the question's place once it is typed, as large as the number was.
+std::string ShownAnswer(const OvenQuestion& question);
 
 /// One dish up to a score of 400, two above it; either may be any food.
 std::vector<FoodType> NewOrder(int score, RandomSource& random);

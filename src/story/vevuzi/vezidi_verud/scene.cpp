@@ -79,14 +79,13 @@ Ref<DinoOven> Oven(Scene& scene, Ref<GenericSettings> game, Ref<Kitchen> kitchen
   oven->foodPlace = kFoodInOven;
   oven->foodPrefab = AsTemplate(FoodPiece(scene, kitchen, FoodType::Chicken, {}));
   oven->foodPrefab->SetName("Food in the oven");
-  // The sign above the oven, with the number to round and its unit.
+  // The sign above the oven, with the question: the number to round and its unit.
   // Between the shelf and the answer box, with room to spare from both.
   const Ref<Object> sign = NewObject(scene, "Oven sign", {6.6f, 10.85f, 0});
   kit::Card(sign, {}, {11.4f, 2.35f});
-  oven->displayText = AddLabel(sign, "", {0, 0.35f, 0}, {.size = 11.5f, .box = {11, 1.3f}, .name = "Oven number"});
-  oven->roundText = AddLabel(sign, "", {0, -0.7f, 0}, {.size = 6.5f, .box = {11, 0.8f}, .name = "Oven unit"});
+  oven->question = AddLabel(sign, "", {}, {.size = 7.5f, .box = {11, 2.1f}, .name = "Oven question"});
   sign->SetActive(false);
-  oven->roundTemplate = SceneText(0, kRoundTemplate);
+  oven->wording = SceneText(0, kRoundTemplate);
   oven->answerBox = kit::AnswerBox(scene, {10.6f, 8.4f, 0}, {5.6f, 1.6f});
   oven->answerBox->SetName("Answer");
   return oven;

@@ -34,9 +34,9 @@ constexpr float kRimOver = 0.05f, kWallLip = 0.2f;
 /// Behind all that lies on the floor.
 constexpr float kSurfaceDepth = 5;
 
-/// "x2" beside an upgrade's picture; neither shows at 0.
+/// "×2" beside an upgrade's picture; neither shows at 0.
 void ShowCount(Ref<Label> label, int count) {
-  label->text = "x" + std::to_string(count);
+  label->text = "×" + std::to_string(count);
   label->object()->parent()->SetActive(count > 0);
 }
 

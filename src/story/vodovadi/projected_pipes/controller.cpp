@@ -137,7 +137,7 @@ void ProjectedPipesSettings::RefreshNumbers() {
       piece->object()->SetActive(count == 0);
       ++count;
     }
-    if (counters[kind]) counters[kind]->text = fmt::format("x{}", count);
+    if (counters[kind]) counters[kind]->text = fmt::format("×{}", count);
   }
 }
 

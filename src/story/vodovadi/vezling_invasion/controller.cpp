@@ -118,8 +118,7 @@ void InvasionSettings::GenerateQuestion() {
     active = Drones(true);
   }
   question_ = NewQuestion(scoreCount, static_cast<int>(active.size()), Random());
-  const std::string& sentence = questions.at(static_cast<size_t>(question_.kind));
-  question->text = QuestionText(question_, sentence, andWord);
+  question->text = QuestionText(question_, questions.at(static_cast<size_t>(question_.kind)));
   Random().Shuffle(active);
   for (size_t i = 0; i < active.size(); ++i) {
     active[i]->answer->text = question_.answers.at(i);

@@ -42,9 +42,8 @@ class InvasionSettings : public GenericSettings {
   Vec3 formationHome;
   float entryHeight = 3.5f;  ///< above its home: it comes in from behind the question
 
-  /// The question's sentence for each kind, its numbers or fractions, and the word between two numbers.
+  /// The wording of the question of each kind, with "{0}" and "{1}" for its numbers or fractions.
   std::vector<std::string> questions;
-  std::string andWord = "and";
   Ref<Label> question;
   Ref<GennericTutorial> tut;
   Ref<HealthSystem> health;

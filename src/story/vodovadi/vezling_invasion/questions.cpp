@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 
 namespace vorby::vodovadi::vezling_invasion {
 namespace {
@@ -157,16 +158,14 @@ std::string Shown(Fraction fraction) { return fmt::format("<frac={}/{}>", fracti
 
 std::string Shown(const FractionPair& pair) { return Shown(pair.first) + " & " + Shown(pair.second); }
 
-std::string QuestionText(const Question& question, const std::string& sentence, const std::string& andWord) {
-  switch (question.kind) {
-    case Kind::HighestFactor:
-      return fmt::format("{}\n{}  {}  {}", sentence, question.pair.smaller, andWord, question.pair.larger);
-    case Kind::Simplify:
-      return sentence + "\n" + Shown(Fraction{question.pair.smaller, question.pair.larger});
-    case Kind::CommonDenominator:
-      break;
-  }
-  return fmt::format("{}\n{}  {}  {}", sentence, Shown(question.first), andWord, Shown(question.second));
+std::string QuestionText(const Question& question, const std::string& wording) {
+  const bool numbers = question.kind != Kind::CommonDenominator;
+  const std::string first = question.kind == Kind::HighestFactor ? std::to_string(question.pair.smaller)
+                            : question.kind == Kind::Simplify
+                                ? Shown(Fraction{question.pair.smaller, question.pair.larger})
+                                : Shown(question.first);
+  const std::string second = numbers ? std::to_string(question.pair.larger) : Shown(question.second);
+  return Replace(Replace(wording, "{0}", first), "{1}", second);
 }
 
 }  // namespace vorby::vodovadi::vezling_invasion

@@ -58,9 +58,9 @@ Question NewQuestion(int score, int drones, RandomSource& random);
 /// "<frac=3/4>", and two of them joined by "&".
 std::string Shown(Fraction fraction);
 std::string Shown(const FractionPair& pair);
-/// The question above the formation: `sentence`, the question's own from the table, over its numbers or fractions,
-/// two of them joined by `andWord`.
-std::string QuestionText(const Question& question, const std::string& sentence, const std::string& andWord);
+/// The question above the formation, one sentence: the question's own `wording` from the table with "{0}" and "{1}"
+/// for its two numbers or fractions, "What is the highest common factor of 6 and 12?".
+std::string QuestionText(const Question& question, const std::string& wording);
 
 /// The paragraphs of the level's text table.
 enum Text {
@@ -79,7 +79,6 @@ enum Text {
   kFactorQuestion,
   kSimplifyQuestion,
   kDenominatorQuestion,
-  kAnd,
   kDriveHint,
   kFireHint,
   kAnswerHint

@@ -234,7 +234,6 @@ void Build(Scene& scene) {
   game->question = AddLabel(card, "", {}, {.size = 8, .box = kQuestionSize - Vec2{1, 0.4f}, .name = "Question"});
   game->questions = {story::Paragraph(kFactorQuestion), story::Paragraph(kSimplifyQuestion),
                      story::Paragraph(kDenominatorQuestion)};
-  game->andWord = story::Paragraph(kAnd);
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
   // Along the road below the cart's lane, where no goo lands and nothing is tapped.

@@ -11,6 +11,8 @@ namespace vorby::exams {
 namespace {
 
 constexpr int kCoins = 50;
+/// Where the word goes in its sentence: as long as a word, so that a child sees a word is missing.
+constexpr char kGap[] = "_____";
 
 class NewSpellingAssessments : public Exam {
  public:
@@ -23,8 +25,7 @@ class NewSpellingAssessments : public Exam {
     const bool right = EqualIgnoringCase(given, question.Word);
     record_.Add(question.SpecificTopicKey, {question.ExampleSentence, right, given}, 0);
     if (!right) {
-      feedback.push_back(
-          {Replace(question.ExampleSentence, "$", given.empty() ? "_____" : given), question.Word, given});
+      feedback.push_back({Replace(question.ExampleSentence, "$", given.empty() ? kGap : given), question.Word, given});
     }
     ShowQuestion();
   }
@@ -46,7 +47,7 @@ class NewSpellingAssessments : public Exam {
     if (record_.answered() == std::ssize(questions_)) return EndGame();
     const SpellingAssessmentQuestion& question = questions_[record_.answered()];
     progressText->text = fmt::format("{} / {}", record_.answered() + 1, questions_.size());
-    word.sentence->text = Replace(question.ExampleSentence, "$", "_");
+    word.sentence->text = Replace(question.ExampleSentence, "$", kGap);
     word.answer->text.clear();
     word.voice->Say(question.AudioRef);
   }
