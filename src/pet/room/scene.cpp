@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -20,8 +22,17 @@ namespace {
 
 constexpr float kTopRow = 16.7f, kBottomRow = 1.35f;
 constexpr Vec2 kNamePlace{7, kTopRow}, kFoodMeterPlace{14.6, kTopRow}, kHappinessMeterPlace{21, kTopRow};
-constexpr Vec2 kFeedPlace{3, kBottomRow}, kPlayPlace{8, kBottomRow}, kShopPlace{13, kBottomRow};
-constexpr float kFirstShortCutX = 16.75f, kShortCutPitch = 1.98f;
+/// The bar along the foot: the three big buttons from the left edge, the short cuts and "More" to the right one, with
+/// room between each two and a wider gap between the groups.
+constexpr float kBarMargin = 0.45f, kBigButtonWidth = 4.4f, kBigButtonPitch = 4.8f;
+constexpr float kShortCutWidth = 1.6f, kShortCutPitch = 2.05f, kButtonHeight = 2.1f;
+constexpr float kFirstBigX = kBarMargin + kBigButtonWidth / 2;
+constexpr Vec2 kFeedPlace{kFirstBigX, kBottomRow}, kPlayPlace{kFirstBigX + kBigButtonPitch, kBottomRow},
+    kShopPlace{kFirstBigX + 2 * kBigButtonPitch, kBottomRow};
+/// The short cuts and "More" after them.
+constexpr int kRightButtons = std::size(ZuraMenu::kShortCuts) + 1;
+constexpr float kLastShortCutX = 32 - kBarMargin - kShortCutWidth / 2;
+constexpr float kFirstShortCutX = kLastShortCutX - (kRightButtons - 1) * kShortCutPitch;
 /// The room runs to the screen's edges, and so do the buttons at its corners: the top row to a taller screen's top
 /// and the bar of buttons to its foot.
 constexpr Vec2 kTopLeft{-1, 1}, kTopRight{1, 1}, kFootLeft{-1, -1}, kFootRight{1, -1};
@@ -72,8 +83,9 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   const Ref<Object> left = KeepToEdges(NewObject(bar, "Care"), kFootLeft);
   const Ref<Object> right = KeepToEdges(NewObject(bar, "ShortCuts"), kFootRight);
   const auto bigButton = [&](Vec2 place, const char* text, Colour colour, Picture icon) {
-    return kit::Button(left, place, AppText(text),
-                       {.size = {4.7, 2.1}, .colour = colour, .icon = icon, .fontSize = 9, .name = text});
+    return kit::Button(
+        left, place, AppText(text),
+        {.size = {kBigButtonWidth, kButtonHeight}, .colour = colour, .icon = icon, .fontSize = 9, .name = text});
   };
   ai->feedButton = bigButton(kFeedPlace, "Feed", kit::kGo, kFoodIcon)->OnTap(ai, &ZuraAI::OpenFoodBox);
   ai->playButton = bigButton(kPlayPlace, "Play", kit::kCalm, "stock/yo-yo")->OnTap(ai, &ZuraAI::OpenMiniGameMenu);
@@ -83,11 +95,13 @@ void MainBar(Ref<Node> hud, Ref<ZuraAI> ai, Ref<ZuraMenu> menu) {
   Vec2 place{kFirstShortCutX, kBottomRow};
   for (const CosmeticType type : ZuraMenu::kShortCuts) {
     const Shelf& shelf = ShelfOf({type});
-    const auto button = kit::Button(right, place, "", {.size = {1.8, 2.1}, .icon = shelf.icon, .name = shelf.name});
+    const auto button = kit::Button(right, place, "",
+                                    {.size = {kShortCutWidth, kButtonHeight}, .icon = shelf.icon, .name = shelf.name});
     button->OnTap(menu, &ZuraMenu::OpenShortCut, type);
     place.x += kShortCutPitch;
   }
-  kit::Button(right, place, "", {.size = {1.8, 2.1}, .colour = kit::kCalm, .icon = "art/ui/menu", .name = "More"})
+  kit::Button(right, place, "",
+              {.size = {kShortCutWidth, kButtonHeight}, .colour = kit::kCalm, .icon = "art/ui/menu", .name = "More"})
       ->OnTap(menu, &ZuraMenu::OpenMore);
 }
 
@@ -112,15 +126,17 @@ void Build(Scene& scene) {
   ai->note = note.root;
   Notice(note, "stock/love-letter", TextManager::GetText(line::kGoneHome))->OnTap(ai, &ZuraAI::CloseNote);
 
-  ai->tutorial = AddTutorial(
-      scene,
-      {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
-       {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}, {0, 1}},
-       {"Win coins in your games. Spend them on food in the Shop.", kShopPlace, kFootLeft},
-       {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace, kFootLeft},
-       {"When it is a toddler, play games together to make it happy.", kPlayPlace, kFootLeft},
-       {"Buy toys, friends and ships here, and clothes once it is grown up.", {22.7, kBottomRow}, kFootRight}},
-      Call(ai, &ZuraAI::Escape));
+  ai->tutorial =
+      AddTutorial(scene,
+                  {{"This is your very own Vorby. It grows a little every day!", {kPetMarker.x, 8.4}},
+                   {"These bars show how full and how happy it is. Keep them green!", {17.8, kTopRow}, {0, 1}},
+                   {"Win coins in your games. Spend them on food in the Shop.", kShopPlace, kFootLeft},
+                   {"Tap Feed, then drag some food to your pet. Babies only drink milk.", kFeedPlace, kFootLeft},
+                   {"When it is a toddler, play games together to make it happy.", kPlayPlace, kFootLeft},
+                   {"Buy toys, friends and ships here, and clothes once it is grown up.",
+                    {(kFirstShortCutX + kLastShortCutX) / 2, kBottomRow},
+                    kFootRight}},
+                  Call(ai, &ZuraAI::Escape));
 }
 
 const SceneEntry kScene(kPetScene, Build);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -206,6 +207,33 @@ TEST(CrossingConundrum, EveryKeyLiesAlongTheFootBelowTheGroundThatVorbyAndTheVez
         if (part->live()) top = std::max(top, part->bounds().max.y);
       }
       EXPECT_LT(top, feet) << key << " at " << width << "x" << height;
+    }
+  }
+}
+
+/// At the start each high platform is seen whole or not at all, on every screen: the widest would otherwise cut the
+/// one over the third meeting of pieces in half. Its grass overhangs its earth by a tenth of a unit, which an edge may
+/// cut or show.
+TEST(CrossingConundrum, TheFirstViewShowsEachHighPlatformWholeOrNotAtAll) {
+  constexpr float kOverhang = 0.11f;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+      Pilot pilot(kScene, {.seed = seed, .width = width, .height = height});
+      pilot.StartPlaying();
+      const Rect screen = Screen();
+      for (const Ref<Object>& upper : Find("Platforms")->children()) {
+        if (upper->name() != "Upper") continue;
+        const float shift = pilot.Where(upper).x - upper->position().x;
+        float left = INFINITY, right = -INFINITY;
+        for (const Ref<Renderer>& part : upper->GetAllInChildren<Renderer>()) {
+          left = std::min(left, part->bounds().min.x + shift);
+          right = std::max(right, part->bounds().max.x + shift);
+        }
+        const bool whole = left >= screen.min.x - kOverhang && right <= screen.max.x + kOverhang;
+        const bool unseen = right <= screen.min.x + kOverhang || left >= screen.max.x - kOverhang;
+        EXPECT_TRUE(whole || unseen) << left << " to " << right << " at " << width << "x" << height << ", seed "
+                                     << seed;
+      }
     }
   }
 }

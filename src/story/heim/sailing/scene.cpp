@@ -84,17 +84,27 @@ void Reach(Ref<Node> background, float foot, Picture shore) {
       sprite->stretch = true;
       sprite->size = Shore::kSize;
     }
+    // Beyond the shore's middle the land goes on, in front of its outer half, to the edge of the widest screen.
+    const float edge = side == 0 ? kFullestScreen.min.x : kFullestScreen.max.x, middle = side * kStage.size().x;
+    constexpr float kSeam = 0.05f;  // the land of one reach overlaps the next's a little, so that no line shows
+    AddPanel(reach, {(edge + middle) / 2, kStage.size().y / 2, -0.01f},
+             {std::abs(edge - middle), kStage.size().y + kSeam}, Gloomy(kShore));
   }
-  // A pine comes out from under the top bar as the shore scrolls down, not cut by its see-through pills.
+  // A pine comes out from under the top bar as the shore scrolls down, not cut by its see-through pills. A row
+  // along each shore, and a second further inland that a wider screen shows.
   const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
-  for (int i = 0; i < 8; ++i) {
-    const float height = 2.2f + i % 3 * 0.3f;
-    const Ref<Sprite> pine = kit::Prop(reach, "art/scenery/pine", {i % 2 ? 31.4 : 0.6, 2.25f * (7 - i) + 0.3f}, height);
-    pine->colour = Gloomy(kWhite);
-    pine->SetOrder(1);
-    const Ref<story::EdgeFade> fade = pine->Add<story::EdgeFade>();
+  const auto pine = [&](float x, float y, float height) {
+    const Ref<Sprite> tree = kit::Prop(reach, "art/scenery/pine", {x, y}, height);
+    tree->colour = Gloomy(kWhite);
+    tree->SetOrder(1);
+    const Ref<story::EdgeFade> fade = tree->Add<story::EdgeFade>();
     fade->area = {{-kFar, -kFar}, {kFar, barFoot - height}};
     fade->fadeUnits = 1;
+  };
+  for (int i = 0; i < 8; ++i) {
+    const float y = 2.25f * (7 - i) + 0.3f;
+    pine(i % 2 ? 31.4f : 0.6f, y, 2.2f + i % 3 * 0.3f);
+    pine(i % 2 ? -2.7f : 34.7f, y + 0.9f, 2.5f - i % 3 * 0.3f);
   }
 }
 

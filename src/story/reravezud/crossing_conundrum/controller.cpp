@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
@@ -450,7 +451,10 @@ void CrossingConundrumSettings::ShowRadar() {
 
 void CrossingConundrumSettings::Follow(float dt) {
   Vec3 at = camera->position();
-  const float lowest = cameraStart_.x, highest = std::max(lowest, map.width - kStage.x / 2);
+  // A screen wider than the stage starts with the map's left end at its left edge: centred on the stage, the widest
+  // would show the bank before the map and cut the upper platform over the third meeting of pieces in half.
+  const float lowest = cameraStart_.x - std::min(0.f, Screen().min.x);
+  const float highest = std::max(lowest, map.width - kStage.x / 2);
   if (std::abs(at.x - feet.x) > kCameraMargin) at.x += (feet.x - at.x) * Clamp01(kCameraSmooth * dt);
   at.x = std::clamp(at.x, lowest, highest);
   camera->SetPosition(at);

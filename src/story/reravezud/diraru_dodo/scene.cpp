@@ -140,16 +140,19 @@ Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
   board->Box({{corner.x - kBoardLeft, corner.y},
               {corner.x + kHighestX * kGridStep.x + kBoardMargin, corner.y + kHighestY * kGridStep.y + kBoardMargin}},
              kit::kPaper.WithAlpha(0.94f), {}, kBoardMargin);
+  // Each column's line runs on past the x axis as a tick down to its number, which lies on the ground below.
+  constexpr float kTick = 0.38f;
   for (int x = 0; x <= kHighestX; ++x) {
     const float wx = corner.x + x * kGridStep.x;
     grid->Line({wx, corner.y}, {wx, corner.y + kHighestY * kGridStep.y}, {kGridLine, 0.06f});
+    grid->Line({wx, corner.y - kTick}, {wx, corner.y}, {kit::kInk, 0.1f});
   }
   for (int y = 0; y <= kHighestY; ++y) {
     const float wy = corner.y + y * kGridStep.y;
     grid->Line({corner.x, wy}, {corner.x + kHighestX * kGridStep.x, wy}, {kGridLine, y == 0 ? 0.12f : 0.06f});
   }
   for (int k = 0; k <= kHighestX; ++k) {
-    const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.75f - 9};
+    const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.7f - 9};
     game->numberLabels.push_back(
         kit::Outlined(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite})));
   }

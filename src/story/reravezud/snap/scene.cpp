@@ -53,7 +53,7 @@ constexpr Vec3 kVorbyPile{6.6f, 4.9f}, kVezizodavPile{25.1f, 4.9f}, kStatementPi
 constexpr Vec3 kSnapButton{16, 1.5f}, kBluffButton{16, 4.7f};
 constexpr Rect kHintArea{{4.4f, 12.1f}, {27.6f, 15.3f}};
 constexpr Colour kTable = Hex(0xC98B4E), kCardBack = Hex(0x5A3FB5);
-constexpr const char* kFaces[] = {"stock/smiling-face-with-horns", "stock/thinking-face", "stock/worried-face",
+constexpr const char* kFaces[] = {"art/reravezud/snap/confident", "stock/thinking-face", "stock/worried-face",
                                   "stock/face-with-steam-from-nose", "stock/grinning-squinting-face"};
 
 std::string Words(int paragraph) { return story::Paragraph(paragraph); }
@@ -227,7 +227,7 @@ void Build(Scene& scene) {
   AddOval(bubble, {0.9f, -1.2f}, {0.35f, 0.35f}, kWhite);
   AddOval(bubble, {0.55f, -0.85f}, {0.5f, 0.5f}, kWhite);
   AddOval(bubble, {}, {2.3f, 2.3f}, kWhite);
-  game->emoticon = AddSprite(bubble, kFaces[0], {0, -0.8f, -0.01f}, 1.6f);
+  game->emoticon = AddSprite(bubble, kFaces[0], {0, 0, -0.01f}, 1.6f);
   game->emoticon->SetName("Face");
   for (const char* face : kFaces) game->emotions.push_back(face);
   Bugs(scene);

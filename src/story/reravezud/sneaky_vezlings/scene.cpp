@@ -50,6 +50,7 @@ constexpr Vec3 kQuestion{16, 13.5f};
 constexpr Rect kHintArea{{5.5f, 0.1f}, {23.5f, 2.6f}};
 constexpr float kSignRadius = 0.9f, kWalkSpeed = 2.4f;
 constexpr Colour kSea = Hex(0x2FA8E0), kMarked = Hex(0xFF6B6B), kLava = Hex(0xFF7A2F);
+constexpr char kBoat[] = "art/reravezud/sneaky_vezlings/boat";
 constexpr const char* kAnimals[] = {"stock/rabbit",   "stock/pig", "stock/ewe",
                                     "stock/hedgehog", "stock/fox", "stock/goat"};
 
@@ -116,7 +117,8 @@ void Shore(Scene& scene) {
   for (const Vec3& point : kWalk) path.push_back(point.xy());
   land->Polyline(path, {kPath.Darker(0.05f), 1.2f});
   land->Box({{24.4f, 5.6f}, {28.6f, 6.3f}}, kBark, {}, 0.1f);
-  kit::Prop(meadow, "stock/sailboat", {30.2f, 4.6f}, 6.4f, kit::Motion::Bob);
+  // Its hull sits on the sea, its stern clear of the screen's right edge.
+  kit::Prop(meadow, kBoat, {29.5f, 4.9f}, 5.7f, kit::Motion::Bob);
 }
 
 // Help pictures.
@@ -162,7 +164,7 @@ kit::MinigameOptions Options() {
       .level = "Lvl_p20",
       .title = "Sneaky Vezlings",
       .goal = Words(kGoal),
-      .howToPlay = {{Words(kMission), kit::PictureRow({"art/scenery/volcano", "stock/rabbit", "→", "stock/sailboat"})},
+      .howToPlay = {{Words(kMission), kit::PictureRow({"art/scenery/volcano", "stock/rabbit", "→", kBoat})},
                     {Words(kSignsHelp), SignsExample},
                     {Words(kPointsHelp), story::PointsPicture(10, 10)}},
       .theory = {{story::Lesson(kPartsHeading, kCircumferenceLesson),

@@ -42,6 +42,10 @@ constexpr float kViewShift = 1.5f, kKeptClear = 0.25f;
 constexpr float kPileZoneEnd = 7, kTreesZoneStart = 13;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
 constexpr Colour kIce = Hex(0xBFE6FF, 0.78f), kSnow = Hex(0xF4FAFF);
+/// Two snowflakes in each stage's sky, clear of the sun, the volcano's smoke and glow, the clouds and the hint, and
+/// wholly behind the comparison card when it shows.
+constexpr Vec2 kFlakes[3][2] = {
+    {{9.6f, 12.3f}, {26.6f, 12.2f}}, {{12, 12.4f}, {26.6f, 12.2f}}, {{9.6f, 12.3f}, {24.4f, 12.4f}}};
 
 /// Each stage is another stretch of the snowy valley: the open snow below the volcano, the frozen lake under the white
 /// peaks further up, and the glacier's foot at dusk, where ice crystals grow out of the snow.
@@ -70,8 +74,9 @@ void Place(Scene& scene, int stage) {
   // The mammoth waits between the pile and the first tree: the row of trees reaches nearly to the screen's right edge,
   // where an animal would stand cut in half.
   kit::Prop(scene, "stock/mammoth", {6.4f, kGround - 0.2f, 0}, 2.2f, kit::Motion::Bob);
-  kit::Prop(scene, "stock/snowflake", {5, 15, 0}, 0.8f, kit::Motion::Spin);
-  kit::Prop(scene, "stock/snowflake", {20.5f, 14.4f, 0}, 0.6f, kit::Motion::Spin);
+  for (int i = 0; i < 2; ++i) {
+    kit::Prop(scene, "stock/snowflake", Vec3(kFlakes[stage - 1][i], 0), i == 0 ? 0.8f : 0.6f, kit::Motion::Spin);
+  }
 }
 
 FrozenTree Tree(Scene& scene, int order, float x) {
@@ -244,7 +249,7 @@ void Build(Scene& scene, int stage) {
   keys->SetLayer(Layer::Hud);
   HoldKey(scene, {1.6f, 1.3f, 0}, "left", "Left", vorby, -1)->object()->SetParent(keys);
   HoldKey(scene, {4, 1.3f, 0}, "right", "Right", vorby, 1)->object()->SetParent(keys);
-  const Ref<GenericMenus> jump = kit::IconButton(keys, {6.4f, 1.3f, 0}, "Jump", "up", kit::kCalm);
+  const Ref<GenericMenus> jump = kit::IconButton(keys, {6.4f, 1.3f, 0}, "Jump", "up", kit::kAttention);
   jump->OnTap(vorby, &StickVorby::Jump);
   seeds->actionButton = kit::Button(keys, {28.6f, 1.3f, 0}, seeds->grabWord,
                                     {.size = {5, 1.9f}, .colour = kit::kAttention, .name = "Action"});
