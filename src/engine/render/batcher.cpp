@@ -603,7 +603,9 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     bool sure;
   };
   std::vector<std::optional<Match>> matches(pieces_.size());
-  std::vector<bool> taken(before.size());
+  // Of the last frame's pieces, those taken surely, and those taken by a piece that may have been taken for them.
+  enum class Taken : uint8_t { No, Maybe, Surely };
+  std::vector<Taken> taken(before.size(), Taken::No);
   std::optional<Vec2> lastMove;
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
     std::optional<Match> found;
@@ -611,7 +613,7 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     float foundFarness = 0;
     // A few before the place reached are looked at too, since a piece that came may have stood in for one that went.
     for (size_t at = then - std::min(then, kMatchBehind); at < std::min(before.size(), then + kMatchReach); ++at) {
-      if (taken[at]) continue;
+      if (taken[at] == Taken::Surely) continue;
       const std::optional<Vec2> by = movedBy(pieces_[now], before[at]);
       if (!by) continue;
       const Vec2 truly = *by + before[at].snapped;
@@ -621,6 +623,7 @@ void Batcher::SnapMoves(bool likeTheWindow) {
                        : lastMove && within(*lastMove, truly, kMovedAsOne) ? 1
                        : within(*by, before[at].shift, kMostSharedSnap)    ? 2
                                                                            : 3;
+      if (rank == 3 && taken[at] == Taken::Maybe) continue;
       if (!found || rank < foundRank || (rank == foundRank && farness(truly) < foundFarness - kMostSnap)) {
         found = Match{at, *by, rank < 3};
         foundRank = rank;
@@ -638,18 +641,15 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     lastMove.reset();
     if (found->sure) {
       lastMove = found->by + before[found->at].snapped;
-      taken[found->at] = true;
+      taken[found->at] = Taken::Surely;
       then = std::max(then, found->at + 1);
+    } else {
+      taken[found->at] = Taken::Maybe;
     }
   }
   // A piece that is surely one of the last frame's is that one, whatever else was taken for it.
   for (std::optional<Match>& match : matches) {
-    if (!match || match->sure) continue;
-    if (taken[match->at]) {
-      match.reset();
-    } else {
-      taken[match->at] = true;
-    }
+    if (match && !match->sure && taken[match->at] == Taken::Surely) match.reset();
   }
 
   std::optional<Moved> last;
