@@ -251,9 +251,9 @@ constexpr float kWholePixelCopyingCost = 0.1f;
 /// this share of it.
 constexpr float kMostFreshShare = 0.1f;
 /// A piece that changed lately may stand amid a run and be drawn after its layer's copy instead, or, where something
-/// later in the run overlaps it, with the run's pieces in its place; up to this many in a run, since each is drawn on
-/// its own.
-constexpr size_t kMostHolesInARun = 16;
+/// later in a run that scrolls overlaps it, with the run's pieces in its place; up to this many in a run, since each is
+/// drawn on its own.
+constexpr size_t kMostHolesInARun = 8;
 /// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
 constexpr float kMostRedrawnShare = 0.6f;
 
@@ -836,7 +836,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
     bool split = false;
     // Pieces that changed lately amid the run: they are left out of its picture and drawn after its copy, as they
-    // would be over it, or, those that something after them in the run overlaps, with the run in their place.
+    // would be over it, or, those that something after them in a run that scrolls overlaps, with the run in their
+    // place.
     std::vector<size_t> holes, patched;
     size_t end = from;
     for (; to < pieces_.size(); ++to) {
@@ -854,13 +855,17 @@ void Batcher::KeepStillLayers(const Rect& window) {
         split = true;
         break;
       }
-      // One that lies over a hole would lie under it if the hole were drawn over the copy: there, the run is drawn
-      // anew in the window instead, as where it has come into view.
+      // One that lies over a hole would lie under it if the hole were drawn over the copy. A run that stays ends
+      // there, as the window keeps what stays still around the hole anyway; in one that scrolls, which the window
+      // draws anew wherever it lies, the run is drawn anew in the hole's place instead, as where it has come into view.
+      const auto overHole = [&](size_t hole) { return Intersection(pixels_[hole], window).Overlaps(pixels); };
+      // (A hole comes after the run's first piece.)
+      if (!holes.empty() && !moving(*first) && std::any_of(holes.begin(), holes.end(), overHole)) {
+        split = true;
+        break;
+      }
       for (const size_t hole : holes) {
-        if (Intersection(pixels_[hole], window).Overlaps(pixels) &&
-            std::find(patched.begin(), patched.end(), hole) == patched.end()) {
-          patched.push_back(hole);
-        }
+        if (overHole(hole) && std::find(patched.begin(), patched.end(), hole) == patched.end()) patched.push_back(hole);
       }
       if (!first) first = &piece;
       end = to + 1;
