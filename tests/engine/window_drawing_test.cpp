@@ -423,10 +423,11 @@ TEST(WindowDrawing, PiecesThatScrollAsOneFromPlacesBetweenPixelsShiftAlikeAndSta
   EXPECT_GT(shifted, 20 * width * 590) << shifted / 20;
 }
 
-TEST(WindowDrawing, APieceThatFlickersAmidTheRangeButUnderNothingLaterInItIsDrawnOverItsCopy) {
+TEST(WindowDrawing, APieceThatFlickersAmidTheRangeIsDrawnOverItsCopyOrWithTheRangeWhereSomethingLaterLiesOverIt) {
   // The scrolling stripes again, with a flickering lamp on one of them, drawn before the stripes to its right: it
-  // overlaps none of them, so the range stays one layer and the lamp is drawn over its copy. A second lamp reaches
-  // under the next stripe, which is drawn over it, so the range must end there; the window shows all as drawn whole.
+  // overlaps none of them, so it is drawn over the range's copy. A second lamp reaches under the next stripe, which is
+  // drawn over it: there the range is drawn anew in the window, lamp and all, instead of ending the range, as a glow
+  // under a sconce on a scrolling wall is. The range stays one layer, and the window shows all as drawn whole.
   Runtime runtime;
   runtime.Step();
   constexpr int width = 2400, height = 1080;
@@ -449,11 +450,41 @@ TEST(WindowDrawing, APieceThatFlickersAmidTheRangeButUnderNothingLaterInItIsDraw
     runtime.Step();
     const FrameStats stats = RenderFrame(width, height);
     if (frame > 20) shifted += stats.shiftedPixels;
+    if (frame % 5 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // The range's 600 rows across the whole window; ended at the second lamp, 1,800 columns of them at most.
+  EXPECT_GT(shifted, 20 * 590 * 2300) << shifted / 20;
+}
+
+TEST(WindowDrawing, TilesAlikeThatScrollOutOfTheirRowAndInAreNotTakenForOneAnotherAndStayOneRange) {
+  // Two rows of rounded tiles, all alike, scroll on a wide phone, which keeps one still layer; the window draws them
+  // row after row. As tiles leave each row at the window's left and others come in at its right, each tile is still
+  // the one that stood a few pixels from where it is, not the next one along nor one of the other row, so the range
+  // stays one layer and is copied in shifted in every frame but those in which its picture is drawn again.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit, and the window 40 units across from -4
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> tiles;
+  for (const float y : {5.f, 9.f}) {
+    for (int column = 0; column < 30; ++column) {
+      tiles.push_back(AddPanel({}, {-3.5f + 2 * column, y}, {1.9f, 3.9f}, {0.8f, 0.5f, 0.3f}, 0.3f));
+    }
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int shiftedFrames = 0;
+  for (int frame = 1; frame <= 100; ++frame) {
+    for (const Ref<Panel>& each : tiles) each->Move({-0.05f, 0, 0});
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    // The two rows' 470 rows of pixels across the window.
+    if (frame > 20) shiftedFrames += stats.shiftedPixels > 460 * width;
     if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
   }
-  // The 600 rows of the window's left 1,800 columns, through the stripe under the second lamp; split at the first lamp,
-  // 1,200 of them at most.
-  EXPECT_GT(shifted, 20 * 590 * 1500) << shifted / 20;
+  // Two tiles leave each row in those 80 frames, and two come in; the picture is drawn again once or twice.
+  EXPECT_GE(shiftedFrames, 77);
 }
 
 TEST(WindowDrawing, AScrollingRangeKeepsItsPictureAsOneOfItsPiecesChangesOnceAndOthersScrollOutOfTheWindow) {

@@ -250,8 +250,9 @@ constexpr float kWholePixelCopyingCost = 0.1f;
 /// A layer that moved is drawn again into its picture once what has come into view beside what it holds is more than
 /// this share of it.
 constexpr float kMostFreshShare = 0.1f;
-/// A piece that changed lately may stand amid a run and be drawn after its layer's copy instead, where nothing later in
-/// the run overlaps it; up to this many in a run, since each is drawn on its own.
+/// A piece that changed lately may stand amid a run and be drawn after its layer's copy instead, or, where something
+/// later in a run that scrolls overlaps it, with the run's pieces in its place; up to this many in a run, since each is
+/// drawn on its own.
 constexpr size_t kMostHolesInARun = 8;
 /// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
 constexpr float kMostRedrawnShare = 0.6f;
@@ -262,8 +263,9 @@ bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= 
 
 /// Pieces whose corners all moved by the same amount to within this many pixels moved as one.
 constexpr float kMovedAsOne = 1e-3f;
-/// Of the pieces around one that came or went, how many further on its twin from the last frame is looked for.
-constexpr size_t kMatchReach = 32;
+/// Of the pieces around one that came or went, how many further on its twin from the last frame is looked for, and how
+/// many before.
+constexpr size_t kMatchReach = 32, kMatchBehind = 4;
 /// How far rounding a move to whole pixels may take a piece from where it was put.
 constexpr float kMostSnap = 0.51f;
 /// The same for a piece that shares the rounding of the one before it, as they move as one: since each came within
@@ -590,28 +592,75 @@ void Batcher::SnapMoves(bool likeTheWindow) {
   struct Moved {
     Vec2 truly, whole;
   };
-  std::optional<Moved> last;
-  // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too,
-  // and of those that it may be, it is the nearest, so that pieces alike in a row are not taken for one another.
+  // Each piece is the one that stood in its place before; where some came or went, the next few are looked at too.
+  // Of those that it may be, it is surely one that stayed where it was, then one that moved as the piece before it
+  // did, since pieces that move as one come together, and then one that moves on as it moved in the last frame; of
+  // the rest, the nearest, and of two about as near, the first in order. So pieces alike in a row, as tiles are, are
+  // not taken for one another, though some scrolled out of the row and others in.
+  struct Match {
+    size_t at;
+    Vec2 by;
+    bool sure;
+  };
+  std::vector<std::optional<Match>> matches(pieces_.size());
+  // Of the last frame's pieces, those taken surely, and those taken by a piece that may have been taken for them.
+  enum class Taken : uint8_t { No, Maybe, Surely };
+  std::vector<Taken> taken(before.size(), Taken::No);
+  std::optional<Vec2> lastMove;
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
-    Piece& piece = pieces_[now];
-    std::optional<std::pair<size_t, Vec2>> nearest;
-    for (size_t at = then; at < std::min(before.size(), then + kMatchReach); ++at) {
-      const std::optional<Vec2> by = movedBy(piece, before[at]);
+    std::optional<Match> found;
+    int foundRank = 0;
+    float foundFarness = 0;
+    // A few before the place reached are looked at too, since a piece that came may have stood in for one that went.
+    for (size_t at = then - std::min(then, kMatchBehind); at < std::min(before.size(), then + kMatchReach); ++at) {
+      if (taken[at] == Taken::Surely) continue;
+      const std::optional<Vec2> by = movedBy(pieces_[now], before[at]);
       if (!by) continue;
       const Vec2 truly = *by + before[at].snapped;
       // A picture of what the window shows now finds each piece where the window put it, within the rounding.
       if (likeTheWindow && !within(truly, {}, kMostSnap)) continue;
-      if (!nearest || farness(truly) < farness(nearest->second + before[nearest->first].snapped)) nearest = {at, *by};
-      if (within(truly, {}, kMostSnap)) break;
+      const int rank = within(truly, {}, kMostSnap)                        ? 0
+                       : lastMove && within(*lastMove, truly, kMovedAsOne) ? 1
+                       : within(*by, before[at].shift, kMostSharedSnap)    ? 2
+                                                                           : 3;
+      if (rank == 3 && taken[at] == Taken::Maybe) continue;
+      if (!found || rank < foundRank || (rank == foundRank && farness(truly) < foundFarness - kMostSnap)) {
+        found = Match{at, *by, rank < 3};
+        foundRank = rank;
+        foundFarness = farness(truly);
+      }
+      if (rank <= 1) break;
     }
-    if (!nearest) {
-      last.reset();
+    if (!found) {
+      lastMove.reset();
       if (pieces_.size() == before.size()) ++then;
       continue;
     }
-    const auto [at, by] = *nearest;
-    then = at + 1;
+    matches[now] = found;
+    // One that may have been taken for another is no guide to the pieces after it.
+    lastMove.reset();
+    if (found->sure) {
+      lastMove = found->by + before[found->at].snapped;
+      taken[found->at] = Taken::Surely;
+      then = std::max(then, found->at + 1);
+    } else {
+      taken[found->at] = Taken::Maybe;
+    }
+  }
+  // A piece that is surely one of the last frame's is that one, whatever else was taken for it.
+  for (std::optional<Match>& match : matches) {
+    if (match && !match->sure && taken[match->at] == Taken::Surely) match.reset();
+  }
+
+  std::optional<Moved> last;
+  for (size_t now = 0; now < pieces_.size(); ++now) {
+    Piece& piece = pieces_[now];
+    if (!matches[now]) {
+      last.reset();
+      continue;
+    }
+    const size_t at = matches[now]->at;
+    const Vec2 by = matches[now]->by;
     const Vec2 truly = by + before[at].snapped;
     Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
     if (!likeTheWindow && last && within(last->truly, truly, kMovedAsOne) && within(last->whole, by, kMostSharedSnap)) {
@@ -769,7 +818,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     Rect area;
     float saving;
     Vec2 shift;
-    std::vector<size_t> holes;
+    std::vector<size_t> holes, patched;
   };
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -786,9 +835,10 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const Piece* first = nullptr;
     const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
     bool split = false;
-    // Pieces that changed lately amid the run, which nothing after them in it overlaps: they are left out of its
-    // picture and drawn after its copy, as they would be over it.
-    std::vector<size_t> holes;
+    // Pieces that changed lately amid the run: they are left out of its picture and drawn after its copy, as they
+    // would be over it, or, those that something after them in a run that scrolls overlaps, with the run in their
+    // place.
+    std::vector<size_t> holes, patched;
     size_t end = from;
     for (; to < pieces_.size(); ++to) {
       const Rect pixels = Intersection(pixels_[to], window);
@@ -800,13 +850,22 @@ void Batcher::KeepStillLayers(const Rect& window) {
         holes.push_back(to);
         continue;
       }
-      const bool overHole = std::any_of(holes.begin(), holes.end(), [&](size_t hole) {
-        return Intersection(pixels_[hole], window).Overlaps(pixels);
-      });
-      if (overHole || (first && (moving(*first) != moving(piece) ||
-                                 (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately))))) {
+      if (first && (moving(*first) != moving(piece) ||
+                    (moving(piece) && !(first->shift == piece.shift && first->lately == piece.lately)))) {
         split = true;
         break;
+      }
+      // One that lies over a hole would lie under it if the hole were drawn over the copy. A run that stays ends
+      // there, as the window keeps what stays still around the hole anyway; in one that scrolls, which the window
+      // draws anew wherever it lies, the run is drawn anew in the hole's place instead, as where it has come into view.
+      const auto overHole = [&](size_t hole) { return Intersection(pixels_[hole], window).Overlaps(pixels); };
+      // (A hole comes after the run's first piece.)
+      if (!holes.empty() && !moving(*first) && std::any_of(holes.begin(), holes.end(), overHole)) {
+        split = true;
+        break;
+      }
+      for (const size_t hole : holes) {
+        if (overHole(hole) && std::find(patched.begin(), patched.end(), hole) == patched.end()) patched.push_back(hole);
       }
       if (!first) first = &piece;
       end = to + 1;
@@ -818,7 +877,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
     // What changed after the last still piece is no part of the run.
     holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
     if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
-      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes)});
+      runs.push_back(
+          {from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes), std::move(patched)});
     }
     // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
@@ -831,8 +891,10 @@ void Batcher::KeepStillLayers(const Rect& window) {
   for (Run& run : runs) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
     layer.overBackground = run.from <= firstShown;
-    for (const size_t hole : run.holes) inHole_[hole] = true;
-    layer.holes = std::move(run.holes);
+    for (const size_t hole : run.holes) {
+      inHole_[hole] = true;
+      if (std::find(run.patched.begin(), run.patched.end(), hole) == run.patched.end()) layer.holes.push_back(hole);
+    }
     for (size_t i = run.from; i < run.to; ++i) {
       if (pieces_[i].indexCount == 0 || Empty(Intersection(pixels_[i], window)) || inHole_[i]) continue;
       layer.pieces.push_back(pieces_[i].identity);
@@ -878,13 +940,21 @@ void Batcher::KeepStillLayers(const Rect& window) {
     }
     kept.push_back(std::move(layer));
   }
-  for (StillLayer& layer : kept) {
-    if (layer.drawn) continue;
-    layer.redraw = {layer.area};
-    layer.offset = {};
-    layer.held = layer.area;
-    layer.fresh.clear();
-    layer.stale.clear();
+  for (size_t index = 0; index < kept.size(); ++index) {
+    StillLayer& layer = kept[index];
+    if (!layer.drawn) {
+      layer.redraw = {layer.area};
+      layer.offset = {};
+      layer.held = layer.area;
+      layer.fresh.clear();
+      layer.stale.clear();
+    }
+    for (const size_t hole : runs[index].patched) {
+      for (const Rect& part : Without(Outwards(Intersection(pixels_[hole], window)), layer.fresh)) {
+        const std::vector<Rect> apart = Without(part, layer.patches);
+        layer.patches.insert(layer.patches.end(), apart.begin(), apart.end());
+      }
+    }
   }
   std::vector<StillLayer> old = std::move(layers_);
   layers_ = std::move(kept);
@@ -916,7 +986,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
                      .clip = window};
     layer.firstIndex = static_cast<uint32_t>(indices_.size());
     const Rect held = Intersection({layer.held.min + layer.offset, layer.held.max + layer.offset}, layer.area);
-    std::vector<Rect> stale;
+    std::vector<Rect> stale = layer.patches;
     for (const Rect& part : layer.stale) stale.push_back({part.min + layer.offset, part.max + layer.offset});
     for (const Rect& cells : CoveringCells(layer.pixels, window)) {
       // Beyond its area, a picture that it grew out of may still hold what another layer kept there; and what it holds
@@ -1149,12 +1219,26 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers, b
           draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
         }
       }
+      // What the picture lacks is drawn from the run's pieces, holes and all; a patch reaches as far as its hole does.
       for (const Rect& fresh : layer.fresh) {
         if (const Rect part = Intersection(Intersection(fresh, layer.shown), area); !Empty(part)) {
-          DrawRange(layer.from, layer.to, part, false, false);
+          DrawRange(layer.from, layer.to, part, false);
         }
       }
-      for (const size_t hole : layer.holes) DrawRange(hole, hole + 1, area, false);
+      for (const Rect& patch : layer.patches) {
+        if (const Rect part = Intersection(patch, area); !Empty(part)) DrawRange(layer.from, layer.to, part, false);
+      }
+      // The other holes are drawn over the copy.
+      for (const size_t hole : layer.holes) {
+        const Rect over = Intersection(Outwards(pixels_[hole]), area);
+        if (layer.fresh.empty() && layer.patches.empty()) {
+          DrawRange(hole, hole + 1, over, false);
+          continue;
+        }
+        std::vector<Rect> drawn = layer.fresh;
+        drawn.insert(drawn.end(), layer.patches.begin(), layer.patches.end());
+        for (const Rect& part : Without(over, drawn)) DrawRange(hole, hole + 1, part, false);
+      }
       i = layer.to - 1;
       continue;
     }

@@ -201,6 +201,9 @@ class Batcher {
     /// In this frame, pieces amid its run that changed lately and that nothing after them in it overlaps: its picture
     /// leaves them out, and they are drawn after its copy.
     std::vector<size_t> holes;
+    /// In the window, where pieces that changed lately lie under others of a run that scrolls: the picture leaves them
+    /// out too, and there it is not copied in, but its run is drawn anew, as where it lacks what came into view.
+    std::vector<Rect> patches;
   };
 
   /// The colour of a first piece that covers the whole window in it, as a sky does, which the window is then cleared
