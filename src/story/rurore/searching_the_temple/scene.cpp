@@ -69,6 +69,8 @@ void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
 
 void AddExplorersCamera(Scene& scene, Vec2 place) {
   const auto camera = AddSprite(scene, "stock/camera", place, 1.6f)->Add<CameraFlash>();
+  // It stays beside the magnifier in the bottom left corner on every screen.
+  KeepToEdges(camera->object(), {-1, -1});
   AddBox(camera, {1.6, 1.6});
   camera->flash = kit::Glow(camera, {}, 12, kWhite);
   camera->flash->SetOpacity(0);
