@@ -119,7 +119,8 @@ void Build(Scene& scene, const Stage& stage) {
               {-1, -1});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  constexpr Rect kHintArea{{10.3, 9.4}, {21.7, 12}};
+  // Between the torches, which it must not cover, in every language.
+  constexpr Rect kHintArea{{10.9, 9.4}, {21.1, 12}};
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)), DragGesture(tutorial)});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoHint))});
 }
