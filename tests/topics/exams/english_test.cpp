@@ -63,6 +63,7 @@ using ExamEnglish = Candidate;
 
 TEST_F(ExamEnglish, TheSatsTestClimbsThroughFiveRoundsToThreeGems) {
   Sit(kSpellingSats);
+  EXPECT_FALSE(Find("Timer")) << "an untimed test shows no clock";
   for (int level = 1; level <= 5; ++level) {
     Look(fmt::format("level{}", level));
     for (int i = 0; i < 10; ++i) {

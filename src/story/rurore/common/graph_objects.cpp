@@ -52,7 +52,7 @@ Ref<Node> AddCell(Ref<Node> row, ChartKind kind, int category, int index, const 
 void AddRowHeading(Ref<Node> row, const char* picture, float rowHeight) {
   const Ref<Panel> tile =
       AddPanel(row, {-0.58f * rowHeight, 0}, Vec2{1, 0.92} * rowHeight, kit::kCalm, 0.2f * rowHeight);
-  AddSprite(tile, picture, {}, 0.8f * rowHeight);
+  AddSprite(tile, picture, {}, 0.9f * rowHeight);
 }
 
 /// The lines between the rows, and a bar graph's scale.

@@ -15,6 +15,9 @@ namespace {
 constexpr float kZeroY = 2.4f, kUnit = 0.76f;
 constexpr float kFirstX = 8.8f, kColumnWidth = 3.7f;
 constexpr float kPointSize = 1.15f;
+/// Each column's picture on its tile, below the zero line, as large as the room between the point and the foot allows.
+constexpr float kPictureY = 1, kPictureSize = 1.15f;
+constexpr Vec2 kPictureTile{2.4, 1.3};
 /// A tap this near the middle of a point, on its number, is on neither of its arrows.
 constexpr float kOnItsNumber = 0.3f;
 /// How far the pointer must be from a point to move it, as a share of a step.
@@ -36,8 +39,8 @@ void DrawAxes(Ref<Node> graph) {
   }
   for (int column = 0; column < kIconKinds; ++column) {
     paper->Line({ColumnX(column), kZeroY}, {ColumnX(column), ValueY(kHighestPlatform)}, grid);
-    paper->Box(Rect::Around({ColumnX(column), 1.05}, {2, 1.1}), kit::kPaper, {}, 0.35f);
-    AddSprite(graph, kIcons[column], {ColumnX(column), 1.05}, 0.95f);
+    paper->Box(Rect::Around({ColumnX(column), kPictureY}, kPictureTile), kit::kPaper, {}, 0.35f);
+    AddSprite(graph, kIcons[column], {ColumnX(column), kPictureY}, kPictureSize);
   }
 }
 

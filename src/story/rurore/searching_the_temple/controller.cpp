@@ -18,6 +18,8 @@ constexpr int kFirstClueParagraph = 39;
 constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 0.94}};
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
 constexpr Vec2 kCluePlace{16, 13.9}, kClueSize{15, 3};
+/// The clue key's own speaker: its round face, lip and picture, and its room from the key's edge and from the words.
+constexpr float kSpeakerKey = 2.2f, kSpeakerLip = 0.15f, kSpeakerIcon = 1.3f, kSpeakerMargin = 0.4f;
 constexpr float kSoundCooldown = 3;
 
 }  // namespace
@@ -40,11 +42,20 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
     kit::Sign(map, kCluePlace, kClueSize, clue_, 9, kit::kAttention)->SetName("Clue");
     return;
   }
-  // A clue to be heard has one big key where the written clue would stand, which says what to do with it.
-  clueKey_ = kit::Button(
-      map, kCluePlace, OwnText("Listen to the clue, then set the points."),
-      {.size = kClueSize, .colour = kit::kAttention, .icon = "art/ui/speaker", .fontSize = 8.5f, .name = "SayClue"});
+  // A clue to be heard has one big key where the written clue would stand, which says what to do with it. Its speaker
+  // stands on a round key face of its own at the left end, as on every key that speaks, and the words fill the rest.
+  clueKey_ = kit::Button(map, kCluePlace, OwnText("Listen to the clue, then set the points."),
+                         {.size = kClueSize, .colour = kit::kAttention, .fontSize = 8.5f, .name = "SayClue"});
   clueKey_->OnTap(this, &LevelThreeSettings_Rurore::SayClue);
+  const float speakerX = -kClueSize.x / 2 + kSpeakerKey / 2 + kSpeakerMargin;
+  const Ref<Panel> speaker = AddPanel(clueKey_->face, {speakerX, kSpeakerLip / 2, -0.01f},
+                                      {kSpeakerKey, kSpeakerKey - kSpeakerLip}, kit::kCalm, kSpeakerKey / 4);
+  speaker->lip = kSpeakerLip;
+  speaker->lipColour = kit::LipOf(kit::kCalm);
+  AddSprite(speaker, "art/ui/speaker", {0, 0, -0.01f}, kSpeakerIcon)->colour = kit::TextColourOn(kit::kCalm);
+  const float wordsLeft = speakerX + kSpeakerKey / 2 + kSpeakerMargin, wordsRight = kClueSize.x / 2 - kSpeakerMargin;
+  clueKey_->label->SetLocalPosition({(wordsLeft + wordsRight) / 2, 0});
+  clueKey_->label->box.x = wordsRight - wordsLeft;
 }
 
 void LevelThreeSettings_Rurore::SayClue() {

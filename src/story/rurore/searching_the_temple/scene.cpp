@@ -69,6 +69,8 @@ void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
 
 void AddExplorersCamera(Scene& scene, Vec2 place) {
   const auto camera = AddSprite(scene, "stock/camera", place, 1.6f)->Add<CameraFlash>();
+  // It stays beside the magnifier in the bottom left corner on every screen.
+  KeepToEdges(camera->object(), {-1, -1});
   AddBox(camera, {1.6, 1.6});
   camera->flash = kit::Glow(camera, {}, 12, kWhite);
   camera->flash->SetOpacity(0);
@@ -117,7 +119,8 @@ void Build(Scene& scene, const Stage& stage) {
               {-1, -1});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  constexpr Rect kHintArea{{10.3, 9.4}, {21.7, 12}};
+  // Between the torches, which it must not cover, in every language.
+  constexpr Rect kHintArea{{10.9, 9.4}, {21.1, 12}};
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)), DragGesture(tutorial)});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoHint))});
 }

@@ -34,13 +34,14 @@ constexpr float kThermometerBeside = 2.5f, kThermometerFoot = -0.65f, kThermomet
 constexpr float kReadingAbove = kThermometerHeight + 1.3f;
 constexpr int kChanges[] = {-5, -10, -20, 5, 10, 20};
 constexpr float kItemXs[] = {3.5f, 8, 12.5f, 19.5f, 24, 28.5f};
-constexpr float kItemY = 1.9f, kSledgeWidth = 31, kSledgeHeight = 3.3f;
+/// The sledge's lip keeps clear of the screen's bottom edge, and its top of the fires' bars.
+constexpr float kItemY = 2.2f, kSledgeWidth = 31, kSledgeHeight = 3, kSledgeLip = 0.2f, kPriceBelow = 0.9f;
 /// Above the fires and the sledge, below the logs and the ice.
 constexpr int kLivelyOrder = 1, kItemOrder = 5;
 constexpr Colour kSnow = Hex(0xF4F8FF), kFarSnow = Hex(0xD8E4F4), kMercury = Hex(0xE8413C);
 constexpr Colour kBand = Hex(0xFFD23F, 0.75f), kTube = Hex(0xFFFFFF, 0.9f);
 /// The sledge that brings the logs and the ice, in the dusk's plum, where both the logs and the ice show.
-constexpr Colour kSledge = Hex(0x5E4B7A), kSledgeLip = Hex(0x463860);
+constexpr Colour kSledge = Hex(0x5E4B7A), kSledgeLipColour = Hex(0x463860);
 
 void AddThermometer(Ref<Node> fire, MammothFireStats& stats) {
   const Ref<Object> thermometer = NewObject(fire, "Thermometer", {kThermometerBeside, kThermometerFoot, 0});
@@ -80,8 +81,8 @@ MammothFireStats AddFire(Scene& scene, float x) {
 
 void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
   const Ref<Panel> sledge = AddPanel(scene, {16, kItemY, 0}, {kSledgeWidth, kSledgeHeight}, kSledge, 0.5f);
-  sledge->lip = 0.2f;
-  sledge->lipColour = kSledgeLip;
+  sledge->lip = kSledgeLip;
+  sledge->lipColour = kSledgeLipColour;
   for (size_t i = 0; i < std::size(kChanges); ++i) {
     const int change = kChanges[i];
     const bool warms = change < 0;
@@ -89,7 +90,7 @@ void AddItems(Scene& scene, Ref<MammothHeatingSettings> game) {
     object->SetOrder(kItemOrder);
     const float height = 1.3f + 0.03f * std::abs(change);
     AddSprite(object, warms ? "stock/wood" : "stock/ice", {0, 0.3f, 0}, height);
-    kit::Sign(object, {0, -0.95f, 0}, {1.9f, 0.9f}, fmt::format("{}{}°", warms ? "+" : "-", std::abs(change)), 7,
+    kit::Sign(object, {0, -kPriceBelow, 0}, {1.9f, 0.9f}, fmt::format("{}{}°", warms ? "+" : "-", std::abs(change)), 7,
               warms ? kit::kAttention : kit::kCalm);
     AddBox(object, {2.4f, 2.8f});
     const Ref<Heating> item = object->Add<Heating>();

@@ -140,7 +140,7 @@ void Board(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
 
 void Controls(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   const auto fire = kit::Button(scene, kFirePlace, story::Paragraph(kFireWord),
-                                {.size = {5.2f, 2.4f}, .colour = kit::kStop, .fontSize = 11});
+                                {.size = {5.2f, 2.4f}, .colour = kit::kGo, .fontSize = 11});
   fire->OnTap(game, &LevelNineSettings_Vodovadi::Go)->hotkey = "space";
   fire->object()->SetLayer(Layer::Hud);
   game->controls.push_back(fire);

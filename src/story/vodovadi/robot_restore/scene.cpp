@@ -52,13 +52,14 @@ enum Text {
   kGoal = 27,
 };
 
-/// The board: tiles two units wide, ten columns from x 1 and six rows from y 1.
+/// The board: tiles two units wide and a little less high, ten columns from x 1 and six rows from y 1.3, so that the
+/// robot's casing stands clear of the screen's bottom edge and of the hints above it.
 constexpr int kColumns = 10, kRows = 6;
-constexpr float kTile = 2;
-constexpr Vec2 kBoardCorner{1, 1};
+constexpr float kTile = 2, kTileHeight = 1.9f;
+constexpr Vec2 kBoardCorner{1, 1.3f};
 constexpr Vec3 TileCentre(int column, int row) {
   return {kBoardCorner.x + kTile * (static_cast<float>(column) + 0.5f),
-          kBoardCorner.y + kTile * (static_cast<float>(row) + 0.5f), 0};
+          kBoardCorner.y + kTileHeight * (static_cast<float>(row) + 0.5f), 0};
 }
 /// The three tracks' corners, as tiles, from their ports on the left; each ends at the core.
 const std::vector<std::vector<std::array<int, 2>>> kTracks{
@@ -66,7 +67,7 @@ const std::vector<std::vector<std::array<int, 2>>> kTracks{
     {{0, 5}, {4, 5}, {4, 4}, {6, 4}, {6, 2}, {9, 2}},
     {{0, 3}, {3, 3}, {3, 4}, {6, 4}, {6, 2}, {9, 2}},
 };
-constexpr Vec3 kCorePlace{23.2f, 6, 0};
+constexpr Vec3 kCorePlace{23.2f, TileCentre(9, 2).y, 0};
 /// The green tile beside the tracks, near the core, where the first turret stands as play begins.
 constexpr int kFirstTurret[] = {7, 3};
 constexpr float kShopX = 28.4f, kShopTop = 12.1f, kShopStep = 2.6f;
@@ -74,10 +75,13 @@ constexpr Vec3 kWaveButton{28.4f, 1.8f, 0}, kPursePlace{28.4f, 14.55f, 0};
 /// The first hints stand on one line between the bar and the robot's casing.
 constexpr Rect kHintArea{{1, 13.55f}, {25.4f, 15.75f}};
 constexpr float kHintFont = 6.5f;
-constexpr Vec3 kPanelCentre{kBoardCorner.x + kColumns * kTile / 2, kBoardCorner.y + kRows* kTile / 2, 0};
+constexpr Vec2 kBoardSize{kColumns * kTile, kRows* kTileHeight};
+constexpr Vec3 kPanelCentre{kBoardCorner.x + kBoardSize.x / 2, kBoardCorner.y + kBoardSize.y / 2, 0};
 /// The board's dark edge round its tiles, the roundness of its corners, and how far the question's card reaches past
 /// the tiles: its corners are rounded about the same points as the board's, so that it covers them whole.
 constexpr float kBoardEdge = 0.4f, kBoardRound = 0.3f, kPanelOverBoard = 0.6f;
+/// The open casing reaches a little past the question's card, and its lip stays well above the screen's bottom edge.
+constexpr float kCasingBottom = 0.8f, kCasingTop = kPanelCentre.y + (kBoardSize.y + kPanelOverBoard) / 2 + 0.2f;
 constexpr Colour kBoard = Hex(0x2E8C6A), kBoardDark = Hex(0x226B52), kCopper = Hex(0xE8A25C), kCasing = Hex(0x8C9BB5),
                  kGlueColour = Hex(0x7FE07A), kVirusGreen = Hex(0x9BE15D), kVirusPurple = Hex(0xB36BE0),
                  kVirusPink = Hex(0xFF8FB1);
@@ -231,24 +235,27 @@ void Board(Scene& scene, Ref<VirusgameSettings> game) {
   Scrapyard(scene, {.shift = 23, .groundTop = 2.2f, .moon = false});
   const Ref<Object> robot = NewObject(scene, "Robot");
   // The open casing, with its rivets and the hinge of its lid.
-  const Ref<Panel> casing = AddPanel(robot, {12.8f, 6.85f}, {25, 13.1f}, kCasing, 0.8f);
+  const Ref<Panel> casing =
+      AddPanel(robot, {12.8f, (kCasingBottom + kCasingTop) / 2}, {25, kCasingTop - kCasingBottom}, kCasing, 0.8f);
   casing->lip = 0.3f;
   casing->lipColour = kDarkSteel;
   for (const float x : {1.0f, 24.6f}) {
-    for (const float y : {1.0f, 12.8f}) AddOval(robot, {x, y}, {0.35f, 0.35f}, kDarkSteel);
+    for (const float y : {kCasingBottom + 0.5f, kCasingTop - 0.45f}) {
+      AddOval(robot, {x, y}, {0.35f, 0.35f}, kDarkSteel);
+    }
   }
-  AddPanel(robot, kPanelCentre, {kColumns * kTile + kBoardEdge, kRows * kTile + kBoardEdge}, kBoardDark, kBoardRound);
+  AddPanel(robot, kPanelCentre, kBoardSize + Vec2{kBoardEdge, kBoardEdge}, kBoardDark, kBoardRound);
   const Ref<Object> board = NewObject(scene, "Board");
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const bool track = OnTrack(column, row);
       const Ref<Object> tile = NewObject(board, fmt::format("Tile{}_{}", column, row), TileCentre(column, row));
-      AddPanel(tile, {}, {kTile - 0.1f, kTile - 0.1f}, track ? kCopper : kBoard, track ? 0.15f : 0.25f);
+      AddPanel(tile, {}, {kTile - 0.1f, kTileHeight - 0.1f}, track ? kCopper : kBoard, track ? 0.15f : 0.25f);
       if (!track && (column * 5 + row * 3) % 4 == 0) {
         AddPanel(tile, {0.35f, -0.35f}, {0.7f, 0.45f}, kit::kInk.WithAlpha(0.7f), 0.08f);
       }
       if (column == 0 && track) continue;  // a port, where the viruses come in
-      const Ref<story::BuildSpot> spot = story::AddBuildSpot(tile, {kTile, kTile}, track);
+      const Ref<story::BuildSpot> spot = story::AddBuildSpot(tile, {kTile, kTileHeight}, track);
       story::BuildsFor(*spot, game);
       if (column == kFirstTurret[0] && row == kFirstTurret[1]) game->firstSpot = spot;
     }
@@ -264,8 +271,8 @@ void Board(Scene& scene, Ref<VirusgameSettings> game) {
     game->warnings[port] = sign;
   }
   // The last stretch of track, to the core.
-  AddPanel(board, {(TileCentre(9, 2).x + kCorePlace.x) / 2 + 0.5f, TileCentre(9, 2).y}, {1.6f, kTile - 0.1f}, kCopper,
-           0.1f);
+  AddPanel(board, {(TileCentre(9, 2).x + kCorePlace.x) / 2 + 0.5f, TileCentre(9, 2).y}, {1.6f, kTileHeight - 0.1f},
+           kCopper, 0.1f);
 }
 
 Ref<VirusStructure> Core(Scene& scene) {
@@ -322,8 +329,7 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
 
 void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
   // Over the whole board, to a little past its dark edge, so that no tile peeps out round it.
-  const Ref<Panel> panel =
-      kit::Card(scene, kPanelCentre, {kColumns * kTile + kPanelOverBoard, kRows * kTile + kPanelOverBoard});
+  const Ref<Panel> panel = kit::Card(scene, kPanelCentre, kBoardSize + Vec2{kPanelOverBoard, kPanelOverBoard});
   panel->radius = kBoardRound + (kPanelOverBoard - kBoardEdge) / 2;
   panel->object()->SetName("Question");
   panel->object()->SetLayer(Layer::Hud);

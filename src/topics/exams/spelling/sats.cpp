@@ -26,6 +26,8 @@ constexpr std::string_view kLevelPlaces[kSatsLevels] = {"Heim", "Reravezud", "Ru
 
 void SpellingSatsSettings::Start() {
   GenericSettings::Start();
+  // The test has no time limit, and a clock that never moves would only make a child wonder.
+  topBar->ShowClock(false);
   roundLength_ = kWordsInRound;
   if (const Ref<ZavadSave> save = ZavadSave::save) {
     save->currentApp = kSpellingSatsApp;
