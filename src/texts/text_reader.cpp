@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "engine/core/run_state.h"
@@ -117,6 +118,24 @@ std::string MenuText(MenuWord word) { return TextReader::GetGenericMenu(static_c
 
 namespace {
 
+/// What follows the key in the cells of the row whose key is `id`, in English and in the pupil's language; none when no
+/// row has it.
+std::optional<std::pair<std::string, std::string>> KeyedRow(std::string_view table, int file, std::string_view id) {
+  const GenericStorage& storage = GenericStorage::Named(table);
+  const auto texts = [&](int language) -> const GenericStorage::File* {
+    const GenericStorage::Files& files = storage.GetTextStorage(language);
+    return file < std::ssize(files) && files[file] ? &*files[file] : nullptr;
+  };
+  const GenericStorage::File *english = texts(kEnglish), *local = texts(TextReader::getLang());
+  if (!english || !local) return std::nullopt;
+  for (size_t row = 0; row < english->size() && row < local->size(); ++row) {
+    const std::vector<std::string> text = Split((*english)[row], "|"), translated = Split((*local)[row], "|");
+    if (text.size() < 2 || text[0] != id || translated.size() < 2 || translated[0] != id) continue;
+    return std::pair{(*english)[row].substr(id.size() + 1), (*local)[row].substr(id.size() + 1)};
+  }
+  return std::nullopt;
+}
+
 /// The name that the level's card or its row gives, with the rest of `title` after it.
 std::string CardName(std::string_view level, const std::string& title) {
   // The story menu's cards (file 2 of its table), then the names of the levels that have no card.
@@ -125,21 +144,14 @@ std::string CardName(std::string_view level, const std::string& title) {
   // A later stage ("Lvl_f01_2") has the card of its level's first stage.
   const std::string firstStage(level.substr(0, level.find('_', level.find('_') + 1)));
   for (const auto& [table, file] : kNames) {
-    const GenericStorage& storage = GenericStorage::Named(table);
-    const int inFile = file;
-    const auto names = [&](int language) -> const GenericStorage::File* {
-      const GenericStorage::Files& files = storage.GetTextStorage(language);
-      return inFile < std::ssize(files) && files[inFile] ? &*files[inFile] : nullptr;
-    };
-    const GenericStorage::File *english = names(kEnglish), *local = names(TextReader::getLang());
-    if (!english || !local) continue;
     for (const std::string& id : {std::string(level), firstStage}) {
-      for (size_t row = 0; row < english->size() && row < local->size(); ++row) {
-        const std::vector<std::string> name = Split((*english)[row], "|"), named = Split((*local)[row], "|");
-        if (name.size() < 2 || name[0] != id || named.size() < 2 || named[0] != id) continue;
-        if (!title.starts_with(name[1]) || named[1].empty()) return title;
-        return named[1] + title.substr(name[1].size());
-      }
+      const auto row = KeyedRow(table, file, id);
+      if (!row) continue;
+      // A card goes on with its description after another "|".
+      const std::string name = row->first.substr(0, row->first.find('|')),
+                        named = row->second.substr(0, row->second.find('|'));
+      if (!title.starts_with(name) || named.empty()) return title;
+      return named + title.substr(name.size());
     }
   }
   return title;
@@ -161,6 +173,20 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   words.replace(first, 2, named.substr(0, at));
   const size_t second = words.find("{}", first + at);
   return second == std::string::npos ? words : words.replace(second, 2, number);
+}
+
+std::string LevelDescription(std::string_view level, const std::string& description) {
+  // The story menu's cards, `key|name|description`, then the descriptions of the other levels, `key|description`.
+  constexpr std::pair<const char*, int> kDescriptions[] = {{"AppMenuText", 2}, {"LevelDescriptions", 0}};
+  const auto last = [](const std::string& cell) { return cell.substr(cell.rfind('|') + 1); };
+  for (const auto& [table, file] : kDescriptions) {
+    const auto row = KeyedRow(table, file, level);
+    // A row written for other English words no longer says what the level is; an empty cell holds the English.
+    if (!row || last(row->first) != description) continue;
+    const std::string local = last(row->second);
+    if (!local.empty() && local != description) return local;
+  }
+  return description;
 }
 
 std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }

@@ -85,6 +85,10 @@ std::string MenuText(MenuWord word);
 /// or LevelTitles.tsv for a level without a card: the English name at the start of `title` gives way to that
 /// language's. `title` stands as it is where the name is another game's or has no such language.
 std::string LevelTitle(std::string_view level, const std::string& title);
+/// A level's description in the pupil's language, as the story menu's card of that level gives it, or else
+/// LevelDescriptions.tsv, whose rows are `key|description` in each language. `description` stands where neither has a
+/// row whose English is `description` word for word and whose cell in that language has words.
+std::string LevelDescription(std::string_view level, const std::string& description);
 /// A text of a game that has no table of its own, in the pupil's language: OwnTexts.tsv holds each such text's
 /// translations on the row whose English cell is `english`. `english` stands where no row holds it, or its row has
 /// no words in that language.

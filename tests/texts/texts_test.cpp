@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/hooks.h"
 #include "engine/text/label.h"
+#include "service/catalogues.h"
 #include "texts/number_words.h"
 #include "texts/speech_text.h"
 #include "texts/text_manager.h"
@@ -63,6 +64,35 @@ TEST_F(Texts, WhatIsNotTranslatedIsEnglish) {
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(TableText("Game", 0, 2), "gem");
   }
+}
+
+TEST_F(Texts, ALevelsDescriptionIsEnglishWhereItsTranslationIsMissingOrWasWrittenForOtherWords) {
+  resources::Mount("texts/tables/LevelDescriptions.tsv",
+                   "file\tparagraph\tEnglish\tFrench\tRussian\n"
+                   "0\t0\tLvl_x|Sort the metal.\tLvl_x|Trie le métal.\t\n"
+                   "0\t1\tLvl_y|Cut the fruit.\tLvl_y|\tLvl_y|Режь фрукты.\n");
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(LevelDescription("Lvl_x", "Sort the metal."), "Trie le métal.");
+  EXPECT_EQ(LevelDescription("Lvl_x", "Sort the metal into bins."), "Sort the metal into bins.");
+  EXPECT_EQ(LevelDescription("Lvl_y", "Cut the fruit."), "Cut the fruit.");
+  EXPECT_EQ(LevelDescription("Lvl_z", "Fly."), "Fly.");
+  TextReader::ChangeLanguage(kRussian);
+  EXPECT_EQ(LevelDescription("Lvl_x", "Sort the metal."), "Sort the metal.");
+  EXPECT_EQ(LevelDescription("Lvl_y", "Cut the fruit."), "Режь фрукты.");
+}
+
+TEST(LevelDescriptions, EveryLevelIsDescribedInEveryLanguage) {
+  const Runtime run;
+  const std::vector<Levels> levels = catalogues::GetLevelsInfo();
+  ASSERT_FALSE(levels.empty());
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    for (const Levels& level : levels) {
+      EXPECT_NE(LevelDescription(level.id, level.description), level.description)
+          << level.id << " in " << kLanguages[language].id;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST_F(Texts, ATableCanBeCutFromAnother) {

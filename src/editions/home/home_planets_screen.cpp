@@ -17,6 +17,7 @@
 #include "framework/kit/places.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/parental_gate.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -112,7 +113,7 @@ class HomePlanetScreen : public Component {
     levels->SetActive(false);
     difficulties->SetActive(true);
     gameTitle->text = first.gameName;
-    gameDescription->text = first.description;
+    gameDescription->text = LevelDescription(game_, first.description);
     ShowDifficulties();
   }
 

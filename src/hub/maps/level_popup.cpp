@@ -63,8 +63,8 @@ void LevelPopup::SetupPopup(const Details& details) {
   AddLabel(card_, details.title.empty() ? name : details.title, {0, 5.5},
            {.size = 12, .box = {18.5, 2.2}, .name = "LevelName"});
   AddPicture(card_, level);
-  const std::string about =
-      details.title.empty() ? level.description : fmt::format("<b>{}</b>\n{}", name, level.description);
+  const std::string description = LevelDescription(level.id, level.description);
+  const std::string about = details.title.empty() ? description : fmt::format("<b>{}</b>\n{}", name, description);
   AddLabel(card_, about, {5.9, 0.7}, {.box = {10.4, 6.6}, .align = Align::Left, .bold = false, .name = "Description"});
   AddScore(card_, details.score);
   if (details.trophy) AddTrophy(card_, level);
