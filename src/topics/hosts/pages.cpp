@@ -9,6 +9,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 #include "topics/common/feedback_pager.h"
 
 namespace vorby::topics {
@@ -35,12 +36,14 @@ void ShowStartPage(const StartPageWords& words, std::function<void()> play, std:
   // The card reaches below the Play button, so that the button stands on it rather than across its edge.
   const Ref<Panel> card = kit::Card(page, {18.2, 8.7}, {21, 13.4});
   AddSprite(card, words.picture, {-7.6, 4.5}, 5.6f);
-  AddLabel(card, words.title, {2.6, 4.9}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});
-  AddLabel(card, words.subtitle, {2.6, 3.1}, {.size = 8, .colour = kit::kSpaceLight, .box = {14.4, 1.4}});
-  AddLabel(card, words.howToPlay, {0, -0.6}, {.size = 8, .box = {19, 4.6}, .bold = false, .name = "HowToPlay"});
+  AddLabel(card, AppText(words.title), {2.6, 4.9}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});
+  AddLabel(card, AppText(words.subtitle), {2.6, 3.1}, {.size = 8, .colour = kit::kSpaceLight, .box = {14.4, 1.4}});
+  AddLabel(card, AppText(words.howToPlay), {0, -0.6},
+           {.size = 8, .box = {19, 4.6}, .bold = false, .name = "HowToPlay"});
   card->Add<kit::PopsUp>();
-  const auto button = kit::Button(page, {18.2, 3.7}, "Play",
-                                  {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12});
+  const auto button =
+      kit::Button(page, {18.2, 3.7}, AppText("Play"),
+                  {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Play"});
   button->hotkey = "return";
   button->OnTap([page, play] {
     page->SetActive(false);
