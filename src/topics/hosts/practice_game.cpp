@@ -122,7 +122,8 @@ void GenericZavadGameSetup::ShowStart() {
   const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
   const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
   hud->SetActive(false);
-  const std::string howToPlay = Trim(AppText(subject_->howToAnswer) + "\n" + AppText(TextManager::GetText(help)));
+  // One paragraph, so that a language whose sentences are longer than English's still fits it in three lines.
+  const std::string howToPlay = Trim(AppText(subject_->howToAnswer) + " " + AppText(TextManager::GetText(help)));
   ShowStartPage({app.fullAppName, kind, howToPlay, kit::PlanetPicture(app)}, Call(this, &GenericZavadGameSetup::Begin),
                 Call(this, &GenericZavadGameSetup::ExitGame));
 }
