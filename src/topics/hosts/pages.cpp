@@ -22,7 +22,8 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
   const Ref<Panel> panel = AddPanel(parent, {x, 0}, {5.15, 4.6}, kit::kCalm.Lighter(0.35f), 0.7f);
   AddSprite(panel, tile.picture, {0, 1.35}, 1.2f);
   AddLabel(panel, tile.value, {0, -0.1}, {.size = 13, .box = {4.4, 1.7}, .name = tile.name})->wrap = false;
-  AddLabel(panel, tile.caption, {0, -1.5}, {.size = 5.6f, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap = false;
+  AddLabel(panel, AppText(tile.caption), {0, -1.5}, {.size = 5.6f, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap =
+      false;
 }
 
 }  // namespace
@@ -57,9 +58,10 @@ Ref<EndPage> EndPage::Show(Contents contents) {
   const auto page = kit::Overlay({}, "EndScreen", Layer::Menu, 0.25f)->Add<EndPage>();
   const Ref<Object> card = page->card = kit::Card(page, kEndCardCentre, kEndCardSize)->object();
   const bool hasGems = contents.gems > 0;
-  page->heading = AddLabel(card, contents.heading, {0, 5.2}, {.size = 14, .box = {15.5, 2.2}, .name = "Heading"});
+  page->heading =
+      AddLabel(card, AppText(contents.heading), {0, 5.2}, {.size = 14, .box = {15.5, 2.2}, .name = "Heading"});
   if (hasGems) kit::Gems(card, {0, 2.8}, 2.5f, contents.gems);
-  page->remark = AddLabel(card, contents.remark, {0, hasGems ? 0.1f : 1.4f},
+  page->remark = AddLabel(card, AppText(contents.remark), {0, hasGems ? 0.1f : 1.4f},
                           {.size = 8, .box = {21, hasGems ? 2.4f : 5.f}, .bold = false, .name = "Remark"});
   page->tiles_ = NewObject(card, "Tiles", {0, -3.7});
   page->SetTiles(contents.tiles);
@@ -87,8 +89,8 @@ void EndPage::SetTiles(const std::vector<Tile>& tiles) {
 void EndPage::AddButtons() {
   constexpr float kPitch = 7.8f;
   const auto add = [&](const char* name, const char* text, Colour colour, const char* icon) {
-    return buttons_.emplace_back(
-        kit::Button(this, {}, text, {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
+    return buttons_.emplace_back(kit::Button(
+        this, {}, AppText(text), {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
   };
   if (contents_.playAgain) {
     add("PlayAgain", CurrentEdition().PlayAgainText(GameKind::Topic).c_str(), kit::kGo, "art/ui/restart")->OnTap([] {
@@ -123,7 +125,7 @@ void EndPage::Stamp(const std::string& caption, const std::string& grade) {
   stamp->SetName("Stamp");
   stamp->borderWidth = 0.3f;
   stamp->borderColour = kit::kOrange;
-  AddLabel(stamp, caption, {0, 1.2}, {.size = 6.5f});
+  AddLabel(stamp, AppText(caption), {0, 1.2}, {.size = 6.5f});
   AddLabel(stamp, grade, {0, -0.6}, {.size = 18, .name = "GradePlacement"});
   stamp->SetLocalAngle(-12);
   stamp->SetLocalScale(2.5f);

@@ -221,7 +221,7 @@ void GenericZavadGameSetup::EndGame() {
 EndPage::Contents GenericZavadGameSetup::Results() {
   const int right = answers_.right();
   const std::string pace =
-      right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
+      right > 0 ? SecondsText(timePlayed_ / right) + "s" : AppText(TextManager::GetText(lines::kNoRightAnswer));
   return {.heading = race                 ? "You have finished!"
                      : questionCount_ > 0 ? "All done!"
                                           : "Time's up!",
