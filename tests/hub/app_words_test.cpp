@@ -133,9 +133,9 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
                      [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
 }
 
-/// Every tab of the hub and every view of its Games page, a subject's menu with its practice and duel pages, the home
-/// edition's menu, the multiplayer rooms, the start pages of a subject's practice, of the levels and catch-up games and
-/// of the tests, and the pet room with its shop, its games and its grown-ups' page.
+/// Every tab of the hub and every view of its Games page, a subject's menu with its practice, learning and duel pages,
+/// the home edition's menu, the multiplayer rooms, the start pages of a subject's practice, of the levels and catch-up
+/// games and of the tests, and the pet room with its shop, its games and its grown-ups' page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
@@ -160,6 +160,7 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu", {"Duels", "Results"}},
       {"App/Menu", {"Duels", "New Challenge"}},
       {"App/Menu", {"Practice"}},
+      {"App/Menu", {"Learn"}},
       {"Levels/Vadoriraru/Spelling/SpellingLevel"},
       {"Levels/Vadoriraru/Intervention/InterventionLevel"},
       {"Levels/Vadoriraru/Intervention/EndlessLevel"},
