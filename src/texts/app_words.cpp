@@ -1,5 +1,7 @@
 #include "texts/app_words.h"
 
+#include <vector>
+
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "texts/number_words.h"
@@ -11,16 +13,9 @@ namespace {
 
 constexpr char kTable[] = "AppTexts";
 
-}  // namespace
-
-std::string AppText(const std::string& english) { return OwnText(english, kTable); }
-
-std::string AppText(const std::string& english, std::string_view value) {
-  return Replace(AppText(english), "{}", value);
-}
-
-std::string AppText(const std::string& english, std::initializer_list<std::string_view> values) {
-  std::string text = AppText(english);
+/// `text` with each "{}" in turn replaced by the next of `values`.
+template <typename Values>
+std::string Filled(std::string text, const Values& values) {
   size_t from = 0;
   for (const std::string_view value : values) {
     const size_t at = text.find("{}", from);
@@ -31,6 +26,18 @@ std::string AppText(const std::string& english, std::initializer_list<std::strin
   return text;
 }
 
+}  // namespace
+
+std::string AppText(const std::string& english) { return OwnText(english, kTable); }
+
+std::string AppText(const std::string& english, std::string_view value) {
+  return Replace(AppText(english), "{}", value);
+}
+
+std::string AppText(const std::string& english, std::initializer_list<std::string_view> values) {
+  return Filled(AppText(english), values);
+}
+
 std::string DayText(const DateTime& day) { return day.Format(AppText("dd/MM/yyyy")); }
 
 std::string MonthText(int month) { return AppText(DateTime(1, month, 1).Format("MMMM")); }
@@ -38,6 +45,14 @@ std::string MonthText(int month) { return AppText(DateTime(1, month, 1).Format("
 std::string AppCount(const std::string& english, int number) {
   return WithCountedForms(TextReader::getLang(), AppText(english, std::to_string(number)));
 }
+
+std::string AppCount(const std::string& english, std::initializer_list<int> numbers) {
+  std::vector<std::string> written;
+  for (const int number : numbers) written.push_back(std::to_string(number));
+  return WithCountedForms(TextReader::getLang(), Filled(AppText(english), written));
+}
+
+std::string TopicText(const std::string& english) { return OwnText(english, "TopicNames"); }
 
 std::string PlaceText(int place) {
   // French writes the first place apart ("1er", then "2e"), so it has a row of its own.

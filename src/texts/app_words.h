@@ -24,6 +24,11 @@ std::string MonthText(int month);
 /// The same with its "{}" replaced by `number`, and the choice of a noun's forms after it,
 /// "{one:day|other:days}", in the form that the number takes.
 std::string AppCount(const std::string& english, int number);
+/// The same with each "{}" in turn replaced by the next of `numbers`, and each choice of forms in the form that the
+/// number before it takes: "{} {one:question|other:questions}, {} {one:minute|other:minutes}".
+std::string AppCount(const std::string& english, std::initializer_list<int> numbers);
+/// A topic's name in the pupil's language, from content/texts/tables/TopicNames.tsv.
+std::string TopicText(const std::string& english);
 /// A place in a ranking, as "1st" in English, "1.º" in Spanish or "1-е" in Russian.
 std::string PlaceText(int place);
 

@@ -133,9 +133,9 @@ bool IsLeftInEnglish(const std::string& text, int language, const std::set<std::
                      [&](const std::string& part) { return !IsName(part) && !IsTheSameWord(part, language); });
 }
 
-/// Every tab of the hub and every view of its Games page, a subject's menu with its duel pages, the home edition's
-/// menu, the multiplayer rooms, the spelling tests' pages, and the pet room with its shop, its games and its grown-ups'
-/// page.
+/// Every tab of the hub and every view of its Games page, a subject's menu with its practice, learning and duel pages,
+/// the home edition's menu, the multiplayer rooms, the start pages of a subject's practice, of the levels and catch-up
+/// games and of the tests, and the pet room with its shop, its games and its grown-ups' page.
 TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
@@ -159,6 +159,16 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu", {"Duels"}},
       {"App/Menu", {"Duels", "Results"}},
       {"App/Menu", {"Duels", "New Challenge"}},
+      {"App/Menu", {"Practice"}},
+      {"App/Menu", {"Learn"}},
+      {"Levels/Vadoriraru/Spelling/SpellingLevel"},
+      {"Levels/Vadoriraru/Intervention/InterventionLevel"},
+      {"Levels/Vadoriraru/Intervention/EndlessLevel"},
+      {"Levels/Vadoriraru/CatchUpAssessment/CatchUpAssessmentLevel"},
+      {"Levels/Vadoriraru/Grammar/GrammarAssessments"},
+      {"Levels/Vadoriraru/KS1/KS1Assessments"},
+      {"Levels/Vadoriraru/KS1/ArithmeticLevel"},
+      {"Levels/Vadoriraru/MTC/MTCLevel"},
       {"_Game/Scenes/Lobby"},
       {"_Game/Scenes/Lobby", {"Make a room"}},
       {"_Game/Scenes/Lobby", {"Make a room", "Create"}},
@@ -235,15 +245,9 @@ std::set<std::string> MapTexts(Pilot& pilot, AppIndex app) {
   if (!pilot.CanTap("Story Mode")) return texts;
   pilot.Tap("Story Mode");
   pilot.Wait(3);
-  // A planet of cards shows its page of topics, whose names are still English; the rest have a path of levels.
+  // A planet of cards shows its page of topics; the rest have a path of levels.
   if (!pilot.CanTap("Select Level")) {
-    for (const SeenText& seen : pilot.Texts()) {
-      bool onACard = false;
-      for (Ref<Object> above = seen.label->parent(); above && !onACard; above = above->parent()) {
-        onACard = above->name() == "Cards";
-      }
-      if (!onACard) texts.insert(seen.text);
-    }
+    for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
     return texts;
   }
   // The ship starts at the planet's first film; the card is that of the level after it.
@@ -404,6 +408,23 @@ TEST(AppWords, CountsPlacesAndDaysAreWrittenAsEachLanguageWritesThem) {
     TextReader::ChangeLanguage(want.language);
     EXPECT_EQ(DayText(DateTime(2026, 3, 13)), want.day);
     EXPECT_EQ(MonthText(3), want.month);
+  }
+  // Each choice of forms follows the number just before it, and a second number does not change the first noun's.
+  constexpr char kTest[] =
+      "{} {one:sum|other:sums}, {} {one:second|other:seconds} each. Type the missing number and "
+      "tap the green tick.";
+  struct Two {
+    int language;
+    int sums, seconds;
+    const char* start;
+  };
+  for (const Two& want :
+       {Two{kEnglish, 1, 12, "1 sum, 12 seconds each."}, Two{kEnglish, 20, 1, "20 sums, 1 second each."},
+        Two{kRussian, 21, 3, "21 пример, на каждый 3 секунды."},
+        Two{kRussian, 5, 1, "5 примеров, на каждый 1 секунда."}}) {
+    TextReader::ChangeLanguage(want.language);
+    EXPECT_TRUE(AppCount(kTest, {want.sums, want.seconds}).starts_with(want.start))
+        << AppCount(kTest, {want.sums, want.seconds});
   }
   TextReader::ChangeLanguage(kEnglish);
 }

@@ -57,7 +57,7 @@ void BasicStorymodeMap::AddCard(const TopicCard& card, Vec2 place) {
   button->OnTap(this, &BasicStorymodeMap::SelectLevel, card, Ref<Node>(button));
   AddLabel(button->face, fmt::format("{}-{}", card.difficulty, card.place), {-2.7, 1.1},
            {.size = 9, .align = Align::Left});
-  AddLabel(button->face, card.name, {0, -0.65}, {.size = 6.5, .box = {5.7, 2.3}, .bold = false});
+  AddLabel(button->face, TopicText(card.name), {0, -0.65}, {.size = 6.5, .box = {5.7, 2.3}, .bold = false});
   if (card.open) {
     kit::Gems(button->face, {1.35, 1.1}, 0.9f, gems);
     return;
@@ -69,8 +69,9 @@ void BasicStorymodeMap::AddCard(const TopicCard& card, Vec2 place) {
 void BasicStorymodeMap::SelectLevel(TopicCard card, Ref<Node> button) {
   const Levels& level = levels_[card.number % levels_.size()];
   const auto play = [scene = level.levelPath, key = card.key] { LaunchWithTopic(scene, key); };
-  popup_->Open(button,
-               {.level = level, .title = card.name, .score = card.score, .trophy = showsTrophies, .play = play});
+  popup_->Open(
+      button,
+      {.level = level, .title = TopicText(card.name), .score = card.score, .trophy = showsTrophies, .play = play});
 }
 
 }  // namespace vorby::maps

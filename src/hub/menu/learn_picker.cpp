@@ -8,6 +8,7 @@
 #include "framework/kit/panels.h"
 #include "hub/menu/tiles.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::menu {
 namespace {
@@ -30,7 +31,7 @@ bool IsChosen(const LearnTile& tile) {
 
 void SetLearnTopic(const std::string& topic, Ref<GenericMenus> playButton) {
   ZavadSave::save->LearnSpellingTopic = topic;
-  playButton->SetText(ZavadSave::save->CheckLearnSave(topic) ? "Continue" : "Play");
+  playButton->SetText(AppText(ZavadSave::save->CheckLearnSave(topic) ? "Continue" : "Play"));
 }
 
 void LearnPicker::Setup(std::vector<LearnTile> tiles, std::function<void()> play) {
@@ -43,14 +44,14 @@ void LearnPicker::Setup(std::vector<LearnTile> tiles, std::function<void()> play
     first = end;
   }
   groups->SetLocalPosition({0, height / 2});
-  playButton_ = AddPlayButton(this, "Play")->OnTap(std::move(play));
+  playButton_ = AddPlayButton(this, AppText("Play"))->OnTap(std::move(play));
 }
 
 float LearnPicker::AddGroup(Ref<Node> card, float top, int first, int count) {
   const int rows = (count + kMostInRow - 1) / kMostInRow;
   const int columns = (count + rows - 1) / rows;
   const float step = std::min(kRowWidth / columns, kWidestTile);
-  AddLabel(card, tiles_[first].heading, {0, top - kHeadingHeight / 2}, {.colour = kit::kSoftText});
+  AddLabel(card, AppText(tiles_[first].heading), {0, top - kHeadingHeight / 2}, {.colour = kit::kSoftText});
   for (int i = 0; i < count; ++i) {
     const LearnTile& tile = tiles_[first + i];
     const Vec2 place{kit::FromMiddle(i % columns, columns) * step,
@@ -58,7 +59,8 @@ float LearnPicker::AddGroup(Ref<Node> card, float top, int first, int count) {
     const kit::ButtonStyle style{.size = {step - kGap, kRowHeight - kGap},
                                  .fontSize = tile.label.size() > kLongestNumber ? 7.f : 10.f,
                                  .name = tile.value};
-    buttons_.push_back(kit::Button(card, place, tile.label, style)->OnTap(this, &LearnPicker::Choose, first + i));
+    buttons_.push_back(
+        kit::Button(card, place, AppText(tile.label), style)->OnTap(this, &LearnPicker::Choose, first + i));
   }
   return kHeadingHeight + rows * kRowHeight;
 }
@@ -82,7 +84,7 @@ void LearnPicker::ShowChoice() {
     needed.insert(tiles_[i].kind);
     if (isChosen) chosen.insert(tiles_[i].kind);
   }
-  if (chosen != needed) return playButton_->DisableButton("Choose what to learn first.");
+  if (chosen != needed) return playButton_->DisableButton(AppText("Choose what to learn first."));
 
   playButton_->EnableButton();
   const ZavadSave& save = *ZavadSave::save;

@@ -27,22 +27,27 @@ Ref<Object> NewPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::str
   return page;
 }
 
-/// A page over the dimmed planet, with a heading and a way back.
-Ref<Object> InnerPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::string heading, Page back = Page::Home) {
+/// A page over the dimmed planet, with a heading and a way back. The page is named after the English heading; `shown`,
+/// where it is given, is the heading in the pupil's language.
+Ref<Object> InnerPage(Scene& scene, Ref<ZavadMainMenus> menu, Page which, std::string heading, Page back = Page::Home,
+                      std::string shown = "") {
   const Ref<Object> page = NewPage(scene, menu, which, heading + " Page");
   AddPanel(page, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.62f));
-  kit::Heading(page, AppText(heading));
+  kit::Heading(page, shown.empty() ? AppText(heading) : shown);
   KeepToEdges(kit::BackButton(page), {-1, 0})->OnTap(menu, &ZavadMainMenus::Open, back);
   return page;
 }
 
 void AddPracticePage(Scene& scene, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
-  const auto list = InnerPage(scene, menu, Page::Practice, app.shortName + " Practice")->Add<GenericSelectedTopics>();
+  const auto list = InnerPage(scene, menu, Page::Practice, app.shortName + " Practice", Page::Home,
+                              AppText("{} Practice", AppText(app.shortName)))
+                        ->Add<GenericSelectedTopics>();
   list->Setup(Purpose::Practice, Call(menu->Get<SpellingLoadLevel>(), &SpellingLoadLevel::PracticeGame));
 }
 
 void AddLearnPage(Scene& scene, Ref<ZavadMainMenus> menu, const ZavadApp& app) {
-  const Ref<Object> page = InnerPage(scene, menu, Page::Learn, "Learn " + app.shortName);
+  const Ref<Object> page = InnerPage(scene, menu, Page::Learn, "Learn " + app.shortName, Page::Home,
+                                     AppText("Learn {}", AppText(app.shortName)));
   const std::function<void()> play =
       Call(menu->Get<SpellingLoadLevel>(), &SpellingLoadLevel::LearnGame, menu->currentAppSettings.learnGame);
   std::vector<LearnTile> tiles = LearnTilesOfApp(app.id);

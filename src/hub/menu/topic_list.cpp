@@ -102,8 +102,8 @@ void GenericSelectedTopics::AddLevelButtons() {
 void GenericSelectedTopics::AddTopicButton(int index) {
   GenericTopic& item = items_[index];
   const auto ticked = [list = Ref<GenericSelectedTopics>(this), index] { return list->items_[index].selected; };
-  item.button =
-      TickRow(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, kRowWidth, item.topic.name, ticked);
+  item.button = TickRow(list_->content, list_->NextPlace(kRowHeight) - Vec2{0.2, 0}, kRowWidth,
+                        TopicText(item.topic.name), ticked);
   item.button->OnTap(this, &GenericSelectedTopics::Pressed, index);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/scene_change.h"
 #include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
 #include "topics/hosts/launchers.h"
@@ -136,7 +137,7 @@ void CatchUpAssessmentSettings::EndGame() {
   cockpit->ShowInstruments(false);
   const float average = ansTime_ / std::max(1, answers_.answered());
   EndPage::Show(
-      {.heading = fmt::format("Level Reached: {}/{}", ladder_.level, kCatchUpLevels),
+      {.heading = AppText("Level Reached: {}/{}", {std::to_string(ladder_.level), std::to_string(kCatchUpLevels)}),
        .remark = "Well done for completing the assessment.\n\n"
                  "Why don't you explore some of the subjects and try the rating games?",
        .tiles = {{"FinalScore", "stock/star", fmt::format("{}/{}", answers_.right(), answers_.answered()), "Score"},

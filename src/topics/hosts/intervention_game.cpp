@@ -7,6 +7,7 @@
 #include "framework/kit/planet_picture.h"
 #include "framework/widgets/speech_handler.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
 #include "topics/hosts/launchers.h"
@@ -198,17 +199,18 @@ void GenericInterventionSettings::EndGame() {
 
 void GenericInterventionSettings::ShowEndPage(int score) {
   const bool topWithMistakes = ladder_.level == maxDifficultyLevel() && answers_.wrong() > 0;
-  const Ref<EndPage> page =
-      EndPage::Show({.heading = fmt::format("Level Reached: {}/{}", ladder_.level, maxDifficultyLevel()),
-                     .remark = TextManager::GetText(lines::kClosingRemarks +
-                                                    ClosingRemark(score, answers_.answered(), topWithMistakes)),
-                     .gems = GemsFor(score),
-                     .tiles = {{"FinalScore", "stock/star", std::to_string(score), "Score"},
-                               EndPage::RightTile(answers_.right()),
-                               EndPage::WrongTile(answers_.wrong()),
-                               {"Pace", "stock/stopwatch", SecondsText(averageAnsTime_), "Seconds each"}},
-                     .missed = answers_.missed(),
-                     .leave = LeaveTopicGame});
+  const Ref<EndPage> page = EndPage::Show(
+      {.heading =
+           AppText("Level Reached: {}/{}", {std::to_string(ladder_.level), std::to_string(maxDifficultyLevel())}),
+       .remark =
+           TextManager::GetText(lines::kClosingRemarks + ClosingRemark(score, answers_.answered(), topWithMistakes)),
+       .gems = GemsFor(score),
+       .tiles = {{"FinalScore", "stock/star", std::to_string(score), "Score"},
+                 EndPage::RightTile(answers_.right()),
+                 EndPage::WrongTile(answers_.wrong()),
+                 {"Pace", "stock/stopwatch", SecondsText(averageAnsTime_), "Seconds each"}},
+       .missed = answers_.missed(),
+       .leave = LeaveTopicGame});
   if (ladder_.level >= 1) page->Stamp("Level", std::to_string(ladder_.level));
 }
 

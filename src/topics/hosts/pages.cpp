@@ -9,6 +9,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 #include "topics/common/feedback_pager.h"
 
 namespace vorby::topics {
@@ -21,7 +22,8 @@ void AddTile(Ref<Node> parent, const Tile& tile, float x) {
   const Ref<Panel> panel = AddPanel(parent, {x, 0}, {5.15, 4.6}, kit::kCalm.Lighter(0.35f), 0.7f);
   AddSprite(panel, tile.picture, {0, 1.35}, 1.2f);
   AddLabel(panel, tile.value, {0, -0.1}, {.size = 13, .box = {4.4, 1.7}, .name = tile.name})->wrap = false;
-  AddLabel(panel, tile.caption, {0, -1.5}, {.size = 5.6f, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap = false;
+  AddLabel(panel, AppText(tile.caption), {0, -1.5}, {.size = 5.6f, .colour = kit::kSoftText, .box = {4.8, 1}})->wrap =
+      false;
 }
 
 }  // namespace
@@ -35,12 +37,14 @@ void ShowStartPage(const StartPageWords& words, std::function<void()> play, std:
   // The card reaches below the Play button, so that the button stands on it rather than across its edge.
   const Ref<Panel> card = kit::Card(page, {18.2, 8.7}, {21, 13.4});
   AddSprite(card, words.picture, {-7.6, 4.5}, 5.6f);
-  AddLabel(card, words.title, {2.6, 4.9}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});
-  AddLabel(card, words.subtitle, {2.6, 3.1}, {.size = 8, .colour = kit::kSpaceLight, .box = {14.4, 1.4}});
-  AddLabel(card, words.howToPlay, {0, -0.6}, {.size = 8, .box = {19, 4.6}, .bold = false, .name = "HowToPlay"});
+  AddLabel(card, AppText(words.title), {2.6, 4.9}, {.size = 14, .box = {14.4, 2.2}, .name = "Title"});
+  AddLabel(card, AppText(words.subtitle), {2.6, 3.1}, {.size = 8, .colour = kit::kSpaceLight, .box = {14.4, 1.4}});
+  AddLabel(card, AppText(words.howToPlay), {0, -0.6},
+           {.size = 8, .box = {19, 4.6}, .bold = false, .name = "HowToPlay"});
   card->Add<kit::PopsUp>();
-  const auto button = kit::Button(page, {18.2, 3.7}, "Play",
-                                  {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12});
+  const auto button =
+      kit::Button(page, {18.2, 3.7}, AppText("Play"),
+                  {.size = {8, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 12, .name = "Play"});
   button->hotkey = "return";
   button->OnTap([page, play] {
     page->SetActive(false);
@@ -54,9 +58,10 @@ Ref<EndPage> EndPage::Show(Contents contents) {
   const auto page = kit::Overlay({}, "EndScreen", Layer::Menu, 0.25f)->Add<EndPage>();
   const Ref<Object> card = page->card = kit::Card(page, kEndCardCentre, kEndCardSize)->object();
   const bool hasGems = contents.gems > 0;
-  page->heading = AddLabel(card, contents.heading, {0, 5.2}, {.size = 14, .box = {15.5, 2.2}, .name = "Heading"});
+  page->heading =
+      AddLabel(card, AppText(contents.heading), {0, 5.2}, {.size = 14, .box = {15.5, 2.2}, .name = "Heading"});
   if (hasGems) kit::Gems(card, {0, 2.8}, 2.5f, contents.gems);
-  page->remark = AddLabel(card, contents.remark, {0, hasGems ? 0.1f : 1.4f},
+  page->remark = AddLabel(card, AppText(contents.remark), {0, hasGems ? 0.1f : 1.4f},
                           {.size = 8, .box = {21, hasGems ? 2.4f : 5.f}, .bold = false, .name = "Remark"});
   page->tiles_ = NewObject(card, "Tiles", {0, -3.7});
   page->SetTiles(contents.tiles);
@@ -84,8 +89,8 @@ void EndPage::SetTiles(const std::vector<Tile>& tiles) {
 void EndPage::AddButtons() {
   constexpr float kPitch = 7.8f;
   const auto add = [&](const char* name, const char* text, Colour colour, const char* icon) {
-    return buttons_.emplace_back(
-        kit::Button(this, {}, text, {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
+    return buttons_.emplace_back(kit::Button(
+        this, {}, AppText(text), {.size = {kPitch - 0.4f, 2.2}, .colour = colour, .icon = icon, .name = name}));
   };
   if (contents_.playAgain) {
     add("PlayAgain", CurrentEdition().PlayAgainText(GameKind::Topic).c_str(), kit::kGo, "art/ui/restart")->OnTap([] {
@@ -120,7 +125,7 @@ void EndPage::Stamp(const std::string& caption, const std::string& grade) {
   stamp->SetName("Stamp");
   stamp->borderWidth = 0.3f;
   stamp->borderColour = kit::kOrange;
-  AddLabel(stamp, caption, {0, 1.2}, {.size = 6.5f});
+  AddLabel(stamp, AppText(caption), {0, 1.2}, {.size = 6.5f});
   AddLabel(stamp, grade, {0, -0.6}, {.size = 18, .name = "GradePlacement"});
   stamp->SetLocalAngle(-12);
   stamp->SetLocalScale(2.5f);

@@ -11,7 +11,7 @@ struct StartPageWords {
   std::string title, subtitle, howToPlay;
   std::string picture;
 };
-/// An object named "MainMenu", which goes when its "Play" is tapped.
+/// An object named "MainMenu", which goes when its "Play" is tapped. Its words are shown in the pupil's language.
 void ShowStartPage(const StartPageWords& words, std::function<void()> play, std::function<void()> leave);
 
 /// One figure of an end page, on a tile.

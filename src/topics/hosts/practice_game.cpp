@@ -10,6 +10,7 @@
 #include "framework/kit/planet_picture.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/common/question_bank.h"
 #include "topics/common/stored_values.h"
@@ -121,7 +122,8 @@ void GenericZavadGameSetup::ShowStart() {
   const int help = InDuel() ? lines::kDuelHelp : questionCount_ > 0 ? lines::kCountedHelp : lines::kPracticeHelp;
   const std::string kind = InDuel() ? "Duel" : homework_ ? homework_->homework_name : "Practice";
   hud->SetActive(false);
-  const std::string howToPlay = Trim(subject_->howToAnswer + "\n" + TextManager::GetText(help));
+  // One paragraph, so that a language whose sentences are longer than English's still fits it in three lines.
+  const std::string howToPlay = Trim(AppText(subject_->howToAnswer) + " " + AppText(TextManager::GetText(help)));
   ShowStartPage({app.fullAppName, kind, howToPlay, kit::PlanetPicture(app)}, Call(this, &GenericZavadGameSetup::Begin),
                 Call(this, &GenericZavadGameSetup::ExitGame));
 }
@@ -219,7 +221,7 @@ void GenericZavadGameSetup::EndGame() {
 EndPage::Contents GenericZavadGameSetup::Results() {
   const int right = answers_.right();
   const std::string pace =
-      right > 0 ? SecondsText(timePlayed_ / right) + "s" : TextManager::GetText(lines::kNoRightAnswer);
+      right > 0 ? SecondsText(timePlayed_ / right) + "s" : AppText(TextManager::GetText(lines::kNoRightAnswer));
   return {.heading = race                 ? "You have finished!"
                      : questionCount_ > 0 ? "All done!"
                                           : "Time's up!",

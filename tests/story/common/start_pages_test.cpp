@@ -1,5 +1,6 @@
-// Every level's start page says how to play in at most three lines that end in a full stop, in every language, as the
-// page lays them out on the narrowest of the screens that the game is looked at on.
+// Every level's start page, and that of a subject's practice, levels and catch-ups, says how to play in at most three
+// lines that end in a full stop, in every language, as the page lays them out on the narrowest of the screens that the
+// game is looked at on.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ TEST(StartPages, SayHowToPlayInThreeLinesOrFewerEndingInAFullStop) {
     if (!scene.starts_with("Levels/")) continue;
     for (int language = kEnglish; language < kLanguageCount; ++language) {
       pilot.Open(scene, [&] { TextReader::ChangeLanguage(language); });
-      const Ref<Object> goal = Find("Goal");
+      // A story level's goal, or the words of a subject's practice, level or catch-up page.
+      Ref<Object> goal = Find("Goal");
+      if (!goal) goal = Find("HowToPlay");
       if (!goal) break;
       ++seen;
       const Ref<Label> label = goal->Get<Label>();

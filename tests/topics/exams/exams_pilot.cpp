@@ -34,7 +34,8 @@ const Opening kOpenings[] = {
 
 const Starting kFirstQuestion(kTablesCheck, [](Pilot& pilot) {
   pilot.Tap("Play");
-  pilot.WaitFor("Time left");
+  // A question, "3 × 4 =", in whichever language is chosen.
+  pilot.WaitUntil([&pilot] { return pilot.Sees("×"); });
 });
 
 /// Each fixed maths paper once, in the order of the papers' sheet, under the first id that opens it.

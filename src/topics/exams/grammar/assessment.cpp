@@ -3,6 +3,7 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/whole_scenery.h"
 #include "service/current_game.h"
+#include "texts/app_words.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/question_view.h"
 #include "topics/exams/common/exam.h"
@@ -52,9 +53,10 @@ class GrammarAssessmentSettings : public Exam {
     questions_ = GrammarPaper(ChosenPaper("grammar_2_Baseline_PaperA"));
     if (questions_.empty()) return std::nullopt;
     record_ = AnswerRecord(AnswerRecord::Timing::Mean, HomeworkId());
-    return Introduction{
-        "Grammar Assessment",
-        fmt::format("{} questions, {} minutes. Tap your answers, then tap Submit.", questions_.size(), kMinutes)};
+    return Introduction{"Grammar Assessment",
+                        AppCount("{} {one:question|other:questions}, {} {one:minute|other:minutes}. Tap your answers, "
+                                 "then tap Submit.",
+                                 {static_cast<int>(questions_.size()), kMinutes})};
   }
 
   void Begin() override { SetCurrentQuestion(); }

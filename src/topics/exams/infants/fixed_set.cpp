@@ -3,6 +3,7 @@
 #include "framework/kit/whole_scenery.h"
 
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
 #include "topics/exams/infants/questions.h"
@@ -30,8 +31,9 @@ class KS1FixedSettings : public Exam {
     questions_ = InfantSet(ChosenPaper("ks1fixed_nb20_2_autumn_1"));
     if (questions_.empty()) return std::nullopt;
     return Introduction{"Number Test",
-                        fmt::format("{} sums, {} seconds each. Type the missing number and tap the green tick.",
-                                    questions_.size(), questions_.front().Time_limit_per_Quest)};
+                        AppCount("{} {one:sum|other:sums}, {} {one:second|other:seconds} each. Type the missing number "
+                                 "and tap the green tick.",
+                                 {static_cast<int>(questions_.size()), questions_.front().Time_limit_per_Quest})};
   }
 
   void Begin() override { SetCurrentQuestion(); }

@@ -4,6 +4,7 @@
 #include "framework/kit/whole_scenery.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/common/question.h"
 #include "topics/exams/common/desks.h"
 #include "topics/exams/common/exam.h"
@@ -48,9 +49,9 @@ class KS1Settings : public Exam {
     }
     questions_ = KS1Questions();
     if (Candidates().empty()) return std::nullopt;
-    const std::string aim = practice() ? fmt::format("There are {} sums to practise.", total_)
-                                       : fmt::format("Get {} of {} right to go on.", kRightToPass, kQuestionsInRound);
-    return Introduction{"Arithmetic", "Type the missing number and tap the green tick. " + aim};
+    const std::string aim = practice() ? AppCount("You have {} {one:sum|other:sums} to practise.", total_)
+                                       : AppCount("Get {} of {} right to go on.", {kRightToPass, kQuestionsInRound});
+    return Introduction{"Arithmetic", AppText("Type the missing number and tap the green tick.") + " " + aim};
   }
 
   void Begin() override { GenerateQuestion(); }
@@ -92,7 +93,7 @@ class KS1Settings : public Exam {
     }
     question_ = Random().Pick(candidates);
     questionCount->text =
-        practice() ? fmt::format("{}/{}", record_.answered() + 1, total_) : fmt::format("Round {}", round_);
+        practice() ? fmt::format("{}/{}", record_.answered() + 1, total_) : AppText("Round {}", std::to_string(round_));
     sum.question->text = topics::StackFractions(question_.Question);
     sum.answer->text.clear();
     sum.answer->colour = kit::kInk;

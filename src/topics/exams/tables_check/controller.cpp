@@ -3,6 +3,7 @@
 #include "framework/kit/buttons.h"
 #include "service/current_game.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 #include "topics/exams/tables_check/lines.h"
 
@@ -44,10 +45,10 @@ std::optional<Introduction> MTCSettings::Load() {
   canPlayAgain_ = !choice_.NETMTC && !(homework && IsClash(*homework));
   questions_ = PlanCheck(choice_, homeworkType, Random());
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  return Introduction{"Multiplication Tables Check",
-                      fmt::format("Type each answer{}. You have {} second{} for each question.",
-                                  choice_.MTCDisableSubmit ? "" : " and tap the green tick", choice_.MTCTime,
-                                  choice_.MTCTime == 1 ? "" : "s")};
+  return Introduction{
+      "Multiplication Tables Check",
+      AppText(choice_.MTCDisableSubmit ? "Type each answer." : "Type each answer and tap the green tick.") + " " +
+          AppCount("You have {} {one:second|other:seconds} for each question.", choice_.MTCTime)};
 }
 
 void MTCSettings::AddToStartPage(Ref<Object> page) {
@@ -56,7 +57,7 @@ void MTCSettings::AddToStartPage(Ref<Object> page) {
   const Ref<Label> message = page->Child("Message")->Get<Label>();
   message->box.y = 2.6f;
   message->SetLocalPosition({kWordsX, 1.6});
-  AddLabel(page, "Colours", {-3, kRowY}, {.colour = kit::kSoftText});
+  AddLabel(page, AppText("Colours"), {-3, kRowY}, {.colour = kit::kSoftText});
   for (int i = 0; i < std::ssize(kSchemes); ++i) {
     const auto button =
         kit::Button(page, {0.4f + i * kPitch, kRowY}, "12",
@@ -120,8 +121,8 @@ void MTCSettings::Announce() {
   const int number = record_.answered() + 1;
   const bool practice = current_ < kPracticeQuestions;
   AnswersRemainingText->text = fmt::format("{}/{}", number, kCheckQuestions);
-  BigQuestionText->text =
-      practice ? fmt::format("Practice Question: {}", current_ + 1) : fmt::format("Question: {}", number);
+  BigQuestionText->text = practice ? AppText("Practice Question: {}", std::to_string(current_ + 1))
+                                   : AppText("Question: {}", std::to_string(number));
   if (!choice_.MTCNextQuestion) After(kSecondsBetweenQuestions, Call(this, &MTCSettings::NewQuestion));
   // The Return that submitted one answer must not also call up the next question.
   nextquestionbutton->hotkey.clear();
@@ -144,7 +145,7 @@ void MTCSettings::Tick() {
   if (waiting_) return;
   if (timer_ <= 0) return Submit();
   timer_ -= DeltaTime();
-  TimeText->text = fmt::format("Time left: {} s", static_cast<int>(timer_));
+  TimeText->text = AppText("Time left: {} s", std::to_string(static_cast<int>(timer_)));
 }
 
 void MTCSettings::Submit() {

@@ -2,6 +2,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 #include "topics/exams/tables_check/controller.h"
 #include "topics/hosts/subject_place.h"
 
@@ -28,9 +29,9 @@ void Build(Scene& scene) {
   check->TimeText = BarPill(KeepToEdges(NewObject(desk, "Right end"), {1, 0}), 27.9f, 7, "Clock");
   check->BigQuestionText =
       AddLabel(desk, "", {kPageCentre.x, 10.4}, {.size = 22, .box = {kPageSize.x - 1, 6}, .name = "Banner"});
-  check->nextquestionbutton =
-      kit::Button(desk, {kPageCentre.x, 4.6}, "Next question", {.size = {11, 2.8}, .fontSize = 12})
-          ->OnTap(check, &MTCSettings::Ready);
+  check->nextquestionbutton = kit::Button(desk, {kPageCentre.x, 4.6}, AppText("Next question"),
+                                          {.size = {11, 2.8}, .fontSize = 12, .name = "Next question"})
+                                  ->OnTap(check, &MTCSettings::Ready);
 }
 
 const SceneEntry kScene("Levels/Vadoriraru/MTC/MTCLevel", Build);
