@@ -64,7 +64,7 @@ void Place(Scene& scene, bool farEnd) {
   if (farEnd) {
     kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
     // Past where the babies wander, and below the hint.
-    kit::Prop(scene, "stock/nest-with-eggs", {2.2f, 8.4f, 0}, 1.3f)->SetOrder(8);
+    kit::Prop(scene, "stock/nest-with-eggs", {2.2f, 7.8f, 0}, 1.3f)->SetOrder(8);
     kit::Prop(scene, "stock/teddy-bear", {31, 9.2f, 0}, 1.1f)->SetOrder(8);
     // A paddling pool in the front corner, fed from the lagoon.
     const Ref<Panel> pool = AddOval(scene, {3.2f, 3.6f, 0}, {5, 1.7f}, kLagoon);
