@@ -172,10 +172,10 @@ TEST(SlitherySnake, ABoxTakesOnlyAStockedNumberOfItsPlaceAndASheetScoresOnce) {
     return pilot.Read(box);
   };
 
-  EXPECT_EQ(drop(1, "Box0"), "0");
+  EXPECT_EQ(drop(1, "Box0"), "") << "an empty box shows nothing";
   EXPECT_TRUE(pilot.Sees("You are out of this number!"));
   store->AddToNums(1, 0, 3);
-  EXPECT_EQ(drop(1, "Box1"), "0");
+  EXPECT_EQ(drop(1, "Box1"), "");
   EXPECT_EQ(drop(1, "Box0"), "1");
   drop(1, "Box0");
   EXPECT_EQ(Stock(1), 2);

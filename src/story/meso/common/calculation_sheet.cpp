@@ -55,7 +55,8 @@ Ref<DigitBox> AddDigitBox(Ref<Node> row, int place, float fontSize) {
   box->background = AddPanel(box, {}, kBoxSize, kWhite, 0.3f);
   box->background->borderWidth = 0.16f;
   box->background->borderColour = kPlaceColours[place];
-  box->label = AddLabel(box, "0", {}, {.size = fontSize, .colour = kit::kSoftText});
+  // Empty until a number is let go in it, or its row comes right.
+  box->label = AddLabel(box, "", {}, {.size = fontSize});
   return box;
 }
 
@@ -168,7 +169,7 @@ void CalculationSheet::ShowRows() {
     for (const Ref<DigitBox>& box : rows_[i].boxes) {
       box->SetOpacity(locked ? kLockedOpacity : 1);
       box->background->colour = right ? kPlaceColours[box->place] : kWhite;
-      if (right) box->label->colour = kit::kInk;
+      if (right) box->Write(box->digit);
     }
   }
 }

@@ -6,7 +6,7 @@
 
 namespace vorby::meso {
 
-/// Takes the numbers of one place value, and shows their first digit.
+/// Takes the numbers of one place value, and shows their first digit; an empty box counts as 0.
 class DigitBox : public Component {
  public:
   int place = 0;
@@ -22,7 +22,7 @@ class CalculationSheet : public Component {
   /// The card that it is written on, if any, whose top edge stays and whose foot comes up to the last row.
   Ref<Panel> paper;
 
-  /// Sets it out afresh, with a 0 in every box.
+  /// Sets it out afresh, with every box empty.
   void Show(WrittenCalculation calculation);
   /// Fills in every row, as a worked example. That is shown small, so it has no column headings.
   void ShowSolved(WrittenCalculation calculation);

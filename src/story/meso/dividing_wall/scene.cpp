@@ -131,7 +131,8 @@ void Build(Scene& scene) {
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   const Rect aboveTheBricks{{2, 13.6}, {19.8, 15.6}};
   tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, OwnText("Slide Vorby under the ball.")),
-                      kit::PointingHand(tutorial, {8, 2}, Vec2{14, 2})});
+                      // Beside Vorby, high enough that the cuff stays clear of the screen's foot.
+                      kit::PointingHand(tutorial, {8, 2.7f}, Vec2{14, 2.7f})});
   tutorial->AddStage({story::FittedHint(tutorial, aboveTheBricks, OwnText("Drag the digits you need to the boxes."))});
 }
 

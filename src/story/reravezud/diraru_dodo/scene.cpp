@@ -151,15 +151,17 @@ Ref<Object> Numbers(Scene& scene, Ref<BlueSettings> game) {
     const float wy = corner.y + y * kGridStep.y;
     grid->Line({corner.x, wy}, {corner.x + kHighestX * kGridStep.x, wy}, {kGridLine, y == 0 ? 0.12f : 0.06f});
   }
+  // Big enough to read at a glance; the widest, 13, still leaves a gap between columns.
+  constexpr float kNumberSize = 7.5f;
   for (int k = 0; k <= kHighestX; ++k) {
-    const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.7f - 9};
+    const Vec3 at{kOrigin.x + k * kGridStep.x - 16, kOrigin.y - 0.9f - 9};
     game->numberLabels.push_back(
-        kit::Outlined(AddLabel(numbers, std::to_string(k), at, {.size = 6, .colour = kWhite})));
+        kit::Outlined(AddLabel(numbers, std::to_string(k), at, {.size = kNumberSize, .colour = kWhite})));
   }
   for (int y = 1; y <= kHighestY; ++y) {
     const Vec3 at{kOrigin.x - 16 - 0.55f, kOrigin.y + y * kGridStep.y - 9};
     game->numberLabels.push_back(
-        kit::Outlined(AddLabel(numbers, std::to_string(y), at, {.size = 6, .colour = kit::kInk})));
+        kit::Outlined(AddLabel(numbers, std::to_string(y), at, {.size = kNumberSize, .colour = kit::kInk})));
   }
   return numbers;
 }

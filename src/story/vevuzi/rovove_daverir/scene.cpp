@@ -34,7 +34,7 @@ constexpr Rect kPen{{1.2f, 0.9f}, {30.8f, 10.1f}}, kWander{{6, 3}, {25, 6.8f}};
 /// The stump stands right of the middle, so that a hint in the far left corner, however long its words, leaves it
 /// clear.
 constexpr Vec2 kStumpPlace{18.5f, 10.2f};
-constexpr Rect kHintPlace{{0.4f, 9.95f}, {15.1f, 12.7f}};
+constexpr Rect kHintPlace{{0.4f, 9.6f}, {15.1f, 12.35f}};
 constexpr Colour kFence = Hex(0xB07A4E), kFencePost = Hex(0x8A5A3C), kTongue = Hex(0xFF7FA8);
 
 /// A rail with posts from `left` to `right` at `y`.
@@ -64,7 +64,7 @@ void Place(Scene& scene, bool farEnd) {
   if (farEnd) {
     kit::Prop(scene, "stock/hut", {29, 9.6f, 0}, 3.4f)->SetOrder(8);
     // Past where the babies wander, and below the hint.
-    kit::Prop(scene, "stock/nest-with-eggs", {2.2f, 8.4f, 0}, 1.3f)->SetOrder(8);
+    kit::Prop(scene, "stock/nest-with-eggs", {2.2f, 7.8f, 0}, 1.3f)->SetOrder(8);
     kit::Prop(scene, "stock/teddy-bear", {31, 9.2f, 0}, 1.1f)->SetOrder(8);
     // A paddling pool in the front corner, fed from the lagoon.
     const Ref<Panel> pool = AddOval(scene, {3.2f, 3.6f, 0}, {5, 1.7f}, kLagoon);

@@ -272,9 +272,10 @@ void Build(Scene& scene, int stage) {
   Cameras(scene, vorby);
 
   seeds->tutorial = kit::Tutorial(scene);
-  // The goal needs no hint of its own: it stays in sight along the bottom.
+  // The goal needs no hint of its own: it stays in sight along the bottom, in the keys' row.
   seeds->goal = kit::Sign(keys, {16.8f, 1.3f, 0}, {16, 1.6f}, SceneText(0, kInAscendingOrder), 7.5f);
   seeds->goal->SetName("Goal");
+  KeepToEdges(seeds->goal->object()->parent(), {0, -1});
   // Right of the sun, which the hint would otherwise half hide.
   for (const int hint : {kGrabHint, kTapStickHint}) {
     seeds->tutorial->AddStage(

@@ -47,21 +47,21 @@ enum Text {
   kGoal = 46,
 };
 
-/// The map: tiles two units wide, in columns from x 6 and rows from y 0.6, low enough to leave room above it for
-/// two lines of first steps.
+/// The map: tiles two units wide, in columns from x 6 and rows from y 0.85, low enough to leave room above it for
+/// two lines of first steps, and high enough that its rim keeps a margin from the screen's foot.
 constexpr int kColumns = 10, kRows = 6;
 constexpr float kTile = 2;
-constexpr Vec2 kMapCorner{6, 0.6};
+constexpr Vec2 kMapCorner{6, 0.85};
 constexpr Vec3 TileCentre(int column, int row) {
   return {kMapCorner.x + kTile * (column + 0.5f), kMapCorner.y + kTile * (row + 0.5f), 0};
 }
 /// The path's corners, as tiles; the vezlings come up from below the first and end at the statue.
 constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4, 1}, {7, 1}, {7, 4}}};
 /// The path's last stretch runs out of the board to the statue, which stands at its end.
-constexpr Vec3 kPathEnd{27.6, 9.6, 0};
-constexpr Vec3 kStatueFeet{29.3, 8.6, 0};
+constexpr Vec3 kPathEnd{27.6, TileCentre(0, 4).y, 0};
+constexpr Vec3 kStatueFeet{29.3, kPathEnd.y - 1, 0};
 /// Between the board below and the bar along the top, left of the statue's health.
-constexpr Rect kHintArea{{6, 13}, {26.5, 15.7}};
+constexpr Rect kHintArea{{6, 13.25}, {26.5, 15.8}};
 constexpr Vec2 kShopX{3, 0};
 /// The shop's column, its button and the purse below it, with a margin of the screen's own under the purse.
 constexpr float kShopTop = 13.9f, kShopStep = 2.75f;
