@@ -125,21 +125,12 @@ std::string CardName(std::string_view level, const std::string& title) {
   // A later stage ("Lvl_f01_2") has the card of its level's first stage.
   const std::string firstStage(level.substr(0, level.find('_', level.find('_') + 1)));
   for (const auto& [table, file] : kNames) {
-    const GenericStorage& storage = GenericStorage::Named(table);
-    const int inFile = file;
-    const auto names = [&](int language) -> const GenericStorage::File* {
-      const GenericStorage::Files& files = storage.GetTextStorage(language);
-      return inFile < std::ssize(files) && files[inFile] ? &*files[inFile] : nullptr;
-    };
-    const GenericStorage::File *english = names(kEnglish), *local = names(TextReader::getLang());
-    if (!english || !local) continue;
     for (const std::string& id : {std::string(level), firstStage}) {
-      for (size_t row = 0; row < english->size() && row < local->size(); ++row) {
-        const std::vector<std::string> name = Split((*english)[row], "|"), named = Split((*local)[row], "|");
-        if (name.size() < 2 || name[0] != id || named.size() < 2 || named[0] != id) continue;
-        if (!title.starts_with(name[1]) || named[1].empty()) return title;
-        return named[1] + title.substr(name[1].size());
-      }
+      const std::optional<std::string> name = KeyedText(table, file, id, kEnglish),
+                                       named = KeyedText(table, file, id, TextReader::getLang());
+      if (!name || !named) continue;
+      if (!title.starts_with(*name) || named->empty()) return title;
+      return *named + title.substr(name->size());
     }
   }
   return title;
@@ -161,6 +152,16 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   words.replace(first, 2, named.substr(0, at));
   const size_t second = words.find("{}", first + at);
   return second == std::string::npos ? words : words.replace(second, 2, number);
+}
+
+std::optional<std::string> KeyedText(std::string_view table, int file, std::string_view key, int language) {
+  const GenericStorage::Files& files = GenericStorage::Named(table).GetTextStorage(language);
+  if (file < 0 || file >= std::ssize(files) || !files[file]) return std::nullopt;
+  for (const std::string& cell : *files[file]) {
+    const std::vector<std::string> parts = Split(cell, "|");
+    if (parts.size() >= 2 && parts[0] == key) return parts[1];
+  }
+  return std::nullopt;
 }
 
 std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }

@@ -11,6 +11,9 @@
 #include "hub/menu/menu_driver.h"
 #include "pilot/inspection.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::maps {
 namespace {
@@ -98,6 +101,52 @@ TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThat
   menu::OpenMenu(pilot, kMultiplicationApp, 4, [] { ++ZavadSave::save->pInfo.pupil_id; });
   Go(pilot, "Story Mode");
   EXPECT_FALSE(TickShownOn(kArrival));
+}
+
+TEST(StoryVideos, EveryFilmHasItsTitleAndLinesInEveryLanguage) {
+  Pilot pilot;
+  std::set<std::string> planets;
+  int films = 0;
+  ForEachRow("catalogues/menus/story_videos", [&](const SheetRow& row) {
+    planets.insert(Split(row.Text(1), "_").at(1));
+    ++films;
+  });
+  const auto told = [&](int language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<StoryVideo> videos;
+    for (const std::string& planet : planets) {
+      for (StoryVideo& video : PlanetVideos(planet)) videos.push_back(std::move(video));
+    }
+    return videos;
+  };
+  const std::vector<StoryVideo> english = told(kEnglish);
+  ASSERT_EQ(std::ssize(english), films) << "a film that lacks some of its words is left out";
+  for (int language = kEnglish + 1; language < kLanguageCount; ++language) {
+    const std::vector<StoryVideo> local = told(language);
+    ASSERT_EQ(local.size(), english.size());
+    for (size_t film = 0; film < local.size(); ++film) {
+      SCOPED_TRACE(std::string(kLanguages[language].id) + " " + local[film].id);
+      EXPECT_NE(local[film].title, english[film].title);
+      for (size_t line = 0; line < local[film].lines.size(); ++line) {
+        EXPECT_NE(local[film].lines[line], english[film].lines[line]) << "line " << line + 1;
+      }
+    }
+  }
+}
+
+TEST(StoryVideos, AFilmIsShownAndToldInThePupilsLanguage) {
+  Pilot pilot;
+  TextReader::ChangeLanguage(kFrench);
+  hub::OpenHub(pilot);
+  menu::EnterFromHub(pilot, ZavadSave::save->allAppInfo.at(kMultiplicationApp));
+  Go(pilot, "Story Mode");
+  EXPECT_EQ(pilot.Read("CurrentLevel"), "Bienvenue sur Meso");
+  pilot.Tap("Select Level");
+  constexpr char kFirstLine[] = "Au cœur de la jungle de Meso";
+  pilot.WaitFor(kFirstLine);
+  EXPECT_TRUE(pilot.Heard(kFirstLine));
+  EXPECT_FALSE(pilot.Sees("Deep in the jungle"));
+  Inspect(pilot, "story-film-french");
 }
 
 }  // namespace
