@@ -12,6 +12,7 @@
 #include "framework/kit/places.h"
 #include "framework/settings/music_mixer.h"
 #include "hub/maps/story_videos.h"
+#include "texts/app_words.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 
@@ -193,7 +194,8 @@ void StoryFilm::Build(const StoryVideo& video, std::string_view planet) {
   pauseButton_ = kit::IconButton(card_, {-12.3, kControlsY}, "Pause", "pause", kit::kAttention, 1.9f);
   pauseButton_->OnTap(this, &StoryFilm::PlayClip)->hotkey = "space";
   progress_ = kit::Bar(card_, {-1.3, kControlsY}, {17.4, 0.7}, kit::kAttention);
-  kit::Button(card_, {10.6, kControlsY}, "Skip", {.size = {5.4, 1.9}, .colour = kit::kPaper, .icon = "art/ui/next"})
+  kit::Button(card_, {10.6, kControlsY}, AppText("Skip"),
+              {.size = {5.4, 1.9}, .colour = kit::kPaper, .icon = "art/ui/next", .name = "Skip"})
       ->OnTap(this, &StoryFilm::EndClip);
   ShowMoment();
 }

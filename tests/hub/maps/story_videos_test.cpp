@@ -144,7 +144,9 @@ TEST(StoryVideos, AFilmIsShownAndToldInThePupilsLanguage) {
   pilot.Tap("Select Level");
   constexpr char kFirstLine[] = "Au cœur de la jungle de Meso";
   pilot.WaitFor(kFirstLine);
+  pilot.Wait(1);
   EXPECT_TRUE(pilot.Heard(kFirstLine));
+  EXPECT_TRUE(pilot.Sees("Passer"));
   EXPECT_FALSE(pilot.Sees("Deep in the jungle"));
   Inspect(pilot, "story-film-french");
 }
