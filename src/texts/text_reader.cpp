@@ -189,6 +189,16 @@ std::string LevelDescription(std::string_view level, const std::string& descript
   return description;
 }
 
+std::optional<std::string> KeyedText(std::string_view table, int file, std::string_view key, int language) {
+  const GenericStorage::Files& files = GenericStorage::Named(table).GetTextStorage(language);
+  if (file < 0 || file >= std::ssize(files) || !files[file]) return std::nullopt;
+  for (const std::string& cell : *files[file]) {
+    const std::vector<std::string> parts = Split(cell, "|");
+    if (parts.size() >= 2 && parts[0] == key) return parts[1];
+  }
+  return std::nullopt;
+}
+
 std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }
 
 std::string OwnText(const std::string& english, std::string_view table) {

@@ -1,6 +1,7 @@
 // The words of a scene in the pupil's language: those of its own text table, and the menu words that all scenes share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ std::string LevelTitle(std::string_view level, const std::string& title);
 /// LevelDescriptions.tsv, whose rows are `key|description` in each language. `description` stands where neither has a
 /// row whose English is `description` word for word and whose cell in that language has words.
 std::string LevelDescription(std::string_view level, const std::string& description);
+/// In a table whose file `file` has rows of the form "key|text", each language's cell keyed as the English is, the
+/// text of the row keyed `key` in `language`, up to any further "|". Nothing when no row has that key, or its cell in
+/// that language is not keyed so; an empty cell there reads as the English.
+std::optional<std::string> KeyedText(std::string_view table, int file, std::string_view key, int language);
 /// A text of a game that has no table of its own, in the pupil's language: OwnTexts.tsv holds each such text's
 /// translations on the row whose English cell is `english`. `english` stands where no row holds it, or its row has
 /// no words in that language.

@@ -12,6 +12,9 @@
 #include "framework/kit/places.h"
 #include "framework/settings/music_mixer.h"
 #include "hub/maps/story_videos.h"
+#include "texts/app_words.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::maps {
 
@@ -119,6 +122,9 @@ const Script kFarewell{
 
 const Script& ScriptOf(Plot plot) { return plot == Plot::Arrival ? kArrival : kFarewell; }
 
+/// The story is read aloud in the language that it is written in beneath the film.
+void Tell(const std::string& line) { speech::Say(line, kLanguages[TextReader::getLang()].voice); }
+
 constexpr float kGrowSeconds = 0.35f, kSettleSeconds = 0.1f, kOvershoot = 1.5f;
 constexpr Vec2 kCardSize{28, 16.8};
 constexpr Vec3 kCardPlace{16, 9.2};
@@ -188,7 +194,8 @@ void StoryFilm::Build(const StoryVideo& video, std::string_view planet) {
   pauseButton_ = kit::IconButton(card_, {-12.3, kControlsY}, "Pause", "pause", kit::kAttention, 1.9f);
   pauseButton_->OnTap(this, &StoryFilm::PlayClip)->hotkey = "space";
   progress_ = kit::Bar(card_, {-1.3, kControlsY}, {17.4, 0.7}, kit::kAttention);
-  kit::Button(card_, {10.6, kControlsY}, "Skip", {.size = {5.4, 1.9}, .colour = kit::kPaper, .icon = "art/ui/next"})
+  kit::Button(card_, {10.6, kControlsY}, AppText("Skip"),
+              {.size = {5.4, 1.9}, .colour = kit::kPaper, .icon = "art/ui/next", .name = "Skip"})
       ->OnTap(this, &StoryFilm::EndClip);
   ShowMoment();
 }
@@ -203,7 +210,7 @@ void StoryFilm::PlayClip() {
   if (playing_) {
     tune_ = mixer->tune();
     mixer->Stop();
-    if (lineShown_ >= 0) speech::Say(lines_[lineShown_]);
+    if (lineShown_ >= 0) Tell(lines_[lineShown_]);
   } else {
     speech::Stop();
     if (!tune_.empty()) mixer->Play(tune_);
@@ -266,7 +273,7 @@ void StoryFilm::ShowMoment() {
   if (line != lineShown_) {
     lineShown_ = line;
     caption_->text = lines_[line];
-    if (playing_) speech::Say(lines_[line]);
+    if (playing_) Tell(lines_[line]);
   }
   progress_->SetShare(t / (length() - kEndingSeconds));
 }

@@ -11,7 +11,8 @@ namespace vorby::maps {
 /// How a film goes: the friends arrive and meet Vezizodav's mischief, or they leave with it mended.
 enum class Plot { Arrival, Farewell };
 
-/// One film, from content/catalogues/menus/story_videos.tsv.
+/// One film, from content/catalogues/menus/story_videos.tsv, with its words in the pupil's language from
+/// content/texts/tables/StoryFilms.tsv.
 struct StoryVideo {
   /// Never starts with "L", which a level's does.
   std::string id;

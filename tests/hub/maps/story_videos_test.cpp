@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/label.h"
 #include "hub/hub_driver.h"
 #include "hub/maps/story_levels.h"
 #include "hub/maps/story_videos.h"
@@ -11,6 +12,9 @@
 #include "hub/menu/menu_driver.h"
 #include "pilot/inspection.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/sheet.h"
+#include "texts/text_reader.h"
 
 namespace vorby::maps {
 namespace {
@@ -98,6 +102,71 @@ TEST(StoryVideos, AFilmIsPausedSkippedAndWatchedAgainAndTheMapRemembersItForThat
   menu::OpenMenu(pilot, kMultiplicationApp, 4, [] { ++ZavadSave::save->pInfo.pupil_id; });
   Go(pilot, "Story Mode");
   EXPECT_FALSE(TickShownOn(kArrival));
+}
+
+/// Every film in the catalogue, in that language, as the maps of its planet read it.
+std::vector<StoryVideo> EveryFilmIn(int language) {
+  std::set<std::string> planets;
+  ForEachRow("catalogues/menus/story_videos",
+             [&](const SheetRow& row) { planets.insert(Split(row.Text(1), "_").at(1)); });
+  TextReader::ChangeLanguage(language);
+  std::vector<StoryVideo> videos;
+  for (const std::string& planet : planets) {
+    for (StoryVideo& video : PlanetVideos(planet)) videos.push_back(std::move(video));
+  }
+  return videos;
+}
+
+TEST(StoryVideos, EveryFilmHasItsTitleAndLinesInEveryLanguage) {
+  Pilot pilot;
+  int films = 0;
+  ForEachRow("catalogues/menus/story_videos", [&](const SheetRow&) { ++films; });
+  const std::vector<StoryVideo> english = EveryFilmIn(kEnglish);
+  ASSERT_EQ(std::ssize(english), films) << "a film that lacks some of its words is left out";
+  for (int language = kEnglish + 1; language < kLanguageCount; ++language) {
+    const std::vector<StoryVideo> local = EveryFilmIn(language);
+    ASSERT_EQ(local.size(), english.size());
+    for (size_t film = 0; film < local.size(); ++film) {
+      SCOPED_TRACE(std::string(kLanguages[language].id) + " " + local[film].id);
+      EXPECT_NE(local[film].title, english[film].title);
+      for (size_t line = 0; line < local[film].lines.size(); ++line) {
+        EXPECT_NE(local[film].lines[line], english[film].lines[line]) << "line " << line + 1;
+      }
+    }
+  }
+}
+
+TEST(StoryVideos, AFilmIsShownAndToldInThePupilsLanguage) {
+  Pilot pilot;
+  std::vector<std::vector<StoryVideo>> everyLanguage;
+  for (int language = 0; language < kLanguageCount; ++language) everyLanguage.push_back(EveryFilmIn(language));
+  TextReader::ChangeLanguage(kFrench);
+  hub::OpenHub(pilot);
+  menu::EnterFromHub(pilot, ZavadSave::save->allAppInfo.at(kMultiplicationApp));
+  Go(pilot, "Story Mode");
+  EXPECT_EQ(pilot.Read("CurrentLevel"), "Bienvenue sur Meso");
+  pilot.Tap("Select Level");
+  constexpr char kFirstLine[] = "Au cœur de la jungle de Meso";
+  pilot.WaitFor(kFirstLine);
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Heard(kFirstLine));
+  EXPECT_TRUE(pilot.Sees("Passer"));
+  EXPECT_FALSE(pilot.Sees("Deep in the jungle"));
+  Inspect(pilot, "story-film-french");
+
+  // Every title and line of every film, in every language, is whole and big enough to read where the film shows it.
+  pilot.Tap("Pause");
+  const Ref<Label> title = Find("FilmTitle")->Get<Label>(), caption = Find("Caption")->Get<Label>();
+  for (int language = 0; language < kLanguageCount; ++language) {
+    for (const StoryVideo& video : everyLanguage[language]) {
+      for (const std::string& line : video.lines) {
+        title->text = video.title;
+        caption->text = line;
+        pilot.Step();
+        EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << kLanguages[language].id << " " << video.id;
+      }
+    }
+  }
 }
 
 }  // namespace
