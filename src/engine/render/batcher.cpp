@@ -820,10 +820,12 @@ void Batcher::KeepStillLayers(const Rect& window) {
       const Shading shading = pieces_[to].needs.shading;
       cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
-    // Its copy covers only the cells that its pieces touch, as it is made below: a run of pieces down both sides of
-    // the window is copied in two columns, not over the whole box round them.
+    // Its copy covers only the cells that its pieces touch, as it is made below: a run that moves, and so is copied
+    // across all it covers in every frame, down both sides of the window is copied in two columns, not over the whole
+    // box round them.
     float copying = AreaOf(area);
-    if (cost < kLeastLayerSaving * copying && !Empty(area)) {
+    const bool moves = first && moving(*first);
+    if (moves && cost < kLeastLayerSaving * copying) {
       copying = 0;
       for (const Rect& cells : CoveringCells(shown, window)) copying += AreaOf(cells);
     }
@@ -831,8 +833,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     // What changed after the last still piece is no part of the run.
     holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
     if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
-      runs.push_back(
-          {from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes), first && moving(*first)});
+      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes), moves});
     }
     // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
