@@ -239,6 +239,9 @@ size_t MostStillLayers(const Rect& window) {
   const auto fitting = static_cast<size_t>(kMostStillLayerPixels / std::max(1.0f, window.size().x * window.size().y));
   return std::clamp<size_t>(fitting, 1, kMostStillLayers);
 }
+/// A run that moves as one may be kept in a picture beyond what the window's size allows where its layer saves drawing
+/// this share of the window's pixels, or more, in every frame.
+constexpr float kMovingLayerSaving = 0.5f;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
@@ -770,6 +773,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     float saving;
     Vec2 shift;
     std::vector<size_t> holes;
+    bool moving;
   };
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -829,13 +833,25 @@ void Batcher::KeepStillLayers(const Rect& window) {
     // What changed after the last still piece is no part of the run.
     holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
     if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
-      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes)});
+      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes), moves});
     }
     // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
   }
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
-  if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
+  if (runs.size() > MostStillLayers(window)) {
+    // A run that moves as one is drawn anew across all it covers in every frame, unless it is kept: where it saves the
+    // drawing of more than half the window's pixels, it is worth a picture more than the window's size allows.
+    const auto paysEveryFrame =
+        std::find_if(runs.begin() + static_cast<std::ptrdiff_t>(MostStillLayers(window)), runs.end(),
+                     [&](const Run& run) { return run.moving && run.saving > kMovingLayerSaving * AreaOf(window); });
+    if (MostStillLayers(window) < kMostStillLayers && paysEveryFrame != runs.end()) {
+      std::swap(runs[MostStillLayers(window)], *paysEveryFrame);
+      runs.resize(MostStillLayers(window) + 1);
+    } else {
+      runs.resize(MostStillLayers(window));
+    }
+  }
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
   inHole_.assign(pieces_.size(), false);
