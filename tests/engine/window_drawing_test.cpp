@@ -701,5 +701,47 @@ TEST(WindowDrawing, AStillWindowWhoseFramesComeSeveralAtATimeIsDrawnAsOftenAsWhe
   EXPECT_TRUE(pace.Due(true, 4));
 }
 
+TEST(WindowDrawing, WallsRisingDownBothSidesOfTheWindowAreKeptAsTheyMove) {
+  // Over a graded sky, rounded walls rise a pixel a frame down both edges of the window. Copied in, they cover two
+  // narrow columns, far less than drawing them takes, though the box round them is the whole window. On a wide phone,
+  // which keeps one picture of the window for what stays, the sky and two large panels take that, and the walls, drawn
+  // anew across both columns in every frame otherwise, are worth a picture more.
+  struct Case {
+    int width, height;
+    float pixelsPerUnit, left, right, columnPixels;
+    bool stillPanels;
+  };
+  for (const Case& at : {Case{1280, 720, 40, 1, 31, 150, false}, Case{2400, 1080, 60, -2, 34, 250, true}}) {
+    SCOPED_TRACE(at.width);
+    Runtime runtime;
+    runtime.Step();
+    AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f})->bottomColour = Colour{0.2f, 0.4f, 0.8f};
+    for (const float x : {10.f, 22.f}) {
+      if (at.stillPanels) AddPanel({}, {x, 9}, {10, 10}, {0.9f, 0.8f, 0.5f}, 1);
+    }
+    std::vector<Ref<Panel>> walls;
+    for (int row = 0; row < 5; ++row) {
+      for (const float x : {at.left, at.right}) {
+        walls.push_back(AddPanel({}, {x, -2.f + 5 * row}, {6, 6}, {0.3f, 0.35f, 0.5f}, 1));
+      }
+    }
+    const Ref<Panel> leaf = AddPanel({}, {16, 15}, {1, 1}, kBlack);
+    CaptureFrame(at.width, at.height);
+    int shifted = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+      for (const Ref<Panel>& wall : walls) wall->Move({0, 1 / at.pixelsPerUnit, 0});
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(at.width, at.height);
+      if (frame > 20) shifted += stats.shiftedPixels;
+      if (frame % 20 == 0) {
+        EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(at.width, at.height)), 0) << frame;
+      }
+    }
+    // Both columns, in each of the last twenty frames.
+    EXPECT_GT(shifted, 20 * 2 * at.columnPixels * at.height) << shifted / 20;
+  }
+}
+
 }  // namespace
 }  // namespace vorby

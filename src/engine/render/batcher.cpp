@@ -239,6 +239,9 @@ size_t MostStillLayers(const Rect& window) {
   const auto fitting = static_cast<size_t>(kMostStillLayerPixels / std::max(1.0f, window.size().x * window.size().y));
   return std::clamp<size_t>(fitting, 1, kMostStillLayers);
 }
+/// A run that moves as one may be kept in a picture beyond what the window's size allows where its layer saves drawing
+/// this share of the window's pixels, or more, in every frame.
+constexpr float kMovingLayerSaving = 0.5f;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
@@ -819,6 +822,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     float saving;
     Vec2 shift;
     std::vector<size_t> holes, patched;
+    bool moving;
   };
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -840,6 +844,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     // place.
     std::vector<size_t> holes, patched;
     size_t end = from;
+    std::vector<Rect> shown;
     for (; to < pieces_.size(); ++to) {
       const Rect pixels = Intersection(pixels_[to], window);
       const Piece& piece = pieces_[to];
@@ -870,21 +875,43 @@ void Batcher::KeepStillLayers(const Rect& window) {
       if (!first) first = &piece;
       end = to + 1;
       area = Union(area, pixels);
+      shown.push_back(pixels);
       const Shading shading = pieces_[to].needs.shading;
       cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
     }
-    const float copying = AreaOf(area) * (from <= firstShown ? kWholePixelCopyingCost : 1);
+    // Its copy covers only the cells that its pieces touch, as it is made below: a run that moves, and so is copied
+    // across all it covers in every frame, down both sides of the window is copied in two columns, not over the whole
+    // box round them.
+    float copying = AreaOf(area);
+    const bool moves = first && moving(*first);
+    if (moves && cost < kLeastLayerSaving * copying) {
+      copying = 0;
+      for (const Rect& cells : CoveringCells(shown, window)) copying += AreaOf(cells);
+    }
+    copying *= from <= firstShown ? kWholePixelCopyingCost : 1;
     // What changed after the last still piece is no part of the run.
     holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
     if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
-      runs.push_back(
-          {from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes), std::move(patched)});
+      runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes),
+                      std::move(patched), moves});
     }
     // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
   }
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.saving > b.saving; });
-  if (runs.size() > MostStillLayers(window)) runs.resize(MostStillLayers(window));
+  if (runs.size() > MostStillLayers(window)) {
+    // A run that moves as one is drawn anew across all it covers in every frame, unless it is kept: where it saves the
+    // drawing of more than half the window's pixels, it is worth a picture more than the window's size allows.
+    const auto paysEveryFrame =
+        std::find_if(runs.begin() + static_cast<std::ptrdiff_t>(MostStillLayers(window)), runs.end(),
+                     [&](const Run& run) { return run.moving && run.saving > kMovingLayerSaving * AreaOf(window); });
+    if (MostStillLayers(window) < kMostStillLayers && paysEveryFrame != runs.end()) {
+      std::swap(runs[MostStillLayers(window)], *paysEveryFrame);
+      runs.resize(MostStillLayers(window) + 1);
+    } else {
+      runs.resize(MostStillLayers(window));
+    }
+  }
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
   inHole_.assign(pieces_.size(), false);

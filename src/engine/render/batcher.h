@@ -83,6 +83,11 @@ class Batcher {
   int DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged);
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
+  /// Lets go of the still layers' pictures, as when another scene, none of whose pieces they hold, replaces this one.
+  void ForgetStillLayers() {
+    layers_.clear();
+    sparePictures_.clear();
+  }
   /// What the window shows, read back: for tests.
   Image ReadWindow();
   /// Of the still layers' pictures, the pixels drawn anew by the last `DrawWindow`.

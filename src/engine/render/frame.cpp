@@ -220,6 +220,10 @@ FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow) {
   return frame.stats();
 }
 
+void ForgetStillLayers() {
+  if (graphics) graphics->batcher.ForgetStillLayers();
+}
+
 void ReleaseCapture() {
   if (graphics) graphics->captured.reset();
 }

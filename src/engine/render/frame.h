@@ -47,6 +47,10 @@ Image ReadWindow();
 /// `asTheWindow` only what changed since the last, as `RenderFrame` does.
 FrameStats RenderFrameAndWait(int width, int height, bool asTheWindow = false);
 
+/// Frees the pictures that keep what stays still in the window: before another scene replaces this one, so that the
+/// two scenes' pictures are never held at once.
+void ForgetStillLayers();
+
 /// Frees the picture of the window's size that whole frames are drawn into off screen, which play never holds: for
 /// measuring the memory that play takes.
 void ReleaseCapture();

@@ -5,6 +5,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/scene/confinement.h"
 #include "engine/scene/hooks.h"
 #include "engine/scene/world.h"
@@ -87,6 +88,7 @@ void ApplySceneLoads() {
   }
   if (const auto path = std::exchange(requests.replacement, std::nullopt)) {
     requests.held.clear();
+    ForgetStillLayers();
     ReplaceScene(*path);
   }
   for (const std::string& path : std::exchange(requests.additions, {})) Build(path, World::Get().AddScene(path));
