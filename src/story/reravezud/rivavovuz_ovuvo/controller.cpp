@@ -37,7 +37,8 @@ void RampConnector::SetAngle(float degrees) {
   angle = degrees;
   body->SetLocalAngle(degrees);
   arc->Clear();
-  arc->Line({}, {degrees > 90 ? -1.5f : 1.5f, 0}, {kit::kInk.WithAlpha(0.6f), 0.07f, 0.14f});
+  // The arc turns from the ground on the right up to the ramp, so that is where the ground's line goes, obtuse or not.
+  arc->Line({}, {1.5f, 0}, {kit::kInk.WithAlpha(0.6f), 0.07f, 0.14f});
   arc->Arc({}, 0.9f, 0, degrees, {kit::kInk, 0.08f});
 }
 
