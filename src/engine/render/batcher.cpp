@@ -729,9 +729,9 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
       piece.identity = was.identity;
       piece.since = was.since;
       piece.tintedAt = was.tintedAt;
-    } else if (frame_ - was.since >= kSettlingFrames && frame_ - was.tintedAt >= kSettlingFrames) {
-      // Only its colours changed, and it had settled: it is a new piece, whose still layer draws it anew where it lies,
-      // at once, but it has settled still; one whose colours change again soon after has changed, as one that fades.
+    } else if (frame_ - was.tintedAt >= kSettlingFrames) {
+      // Only its colours changed: it is a new piece, whose still layer draws it anew where it lies, at once, but it has
+      // settled as far as it had; one whose colours change again soon after has changed, as one that fades.
       piece.since = was.since;
       piece.tintedAt = frame_;
     } else {
