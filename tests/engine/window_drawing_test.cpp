@@ -516,6 +516,52 @@ TEST(WindowDrawing, AScrollingRangeKeepsItsPictureAsOneOfItsPiecesChangesOnceAnd
   EXPECT_LT(layerPixels, width * height / 4);
 }
 
+TEST(WindowDrawing, AScrollingRangeWhoseColoursAllDimAStepIsDrawnAgainOnceAndStaysOneRange) {
+  // The scrolling stripes on a wide phone, as a lantern lights a wall: every 20 frames each stripe darkens a step, and
+  // for a while one of them flickers every frame. The range's picture is drawn again at each step, in that frame, and
+  // the range is copied in shifted in the frames that follow, not drawn whole until it settles again; the flickering
+  // stripe is drawn over its copy. The window shows all as drawn whole, in the frame of each step and the next.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> range;
+  std::vector<Colour> lit;
+  for (int stripe = 0; stripe < 14; ++stripe) {
+    lit.push_back({0.07f * stripe, 0.9f - 0.05f * stripe, 0.3f});
+    range.push_back(AddPanel({}, {-4.f + 4 * stripe, 7}, {4, 10}, lit.back(), 0.5f));
+  }
+  range.push_back(AddPanel({}, {20, 7}, {56, 8}, {1, 1, 1, 0.3f}));
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int steps = 0, shiftedFrames = 0, layerPixels = 0;
+  for (int frame = 1; frame <= 120; ++frame) {
+    for (const Ref<Panel>& each : range) each->Move({-0.05f, 0, 0});
+    const bool step = frame % 20 == 0;
+    if (step) {
+      ++steps;
+      for (size_t stripe = 0; stripe < lit.size(); ++stripe) {
+        range[stripe]->colour = Lerp(lit[stripe], kBlack, 0.05f * static_cast<float>(steps)).WithAlpha(1);
+      }
+    }
+    if (frame > 50 && frame < 70) range[6]->colour = {1, 0.5f + 0.02f * static_cast<float>(frame % 7), 0.2f};
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 20) {
+      // The range's 600 rows across the window.
+      shiftedFrames += stats.shiftedPixels > 590 * width;
+      layerPixels += stats.layerPixels;
+    }
+    if (step || frame % 20 == 1) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  // Of the 100 frames, those of the five steps and those in which the picture is drawn again as stripes scroll in, or
+  // as the flickering one settles, are not copied shifted; drawing the range whole until it settles would lose eight
+  // frames at each step.
+  EXPECT_GE(shiftedFrames, 88);
+  EXPECT_LT(layerPixels, 9 * width * height);
+}
+
 TEST(WindowDrawing, ARangeOverNothingButTheBackgroundIsCopiedInShiftedWithTheBackgroundUnderItsGlass) {
   // The same stripes with nothing under them, under a haze that reaches past them over the bare background: their
   // picture holds the background too, and it is copied in whole pixels, shifted as they scroll. Without the haze they

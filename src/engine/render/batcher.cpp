@@ -227,8 +227,8 @@ constexpr float kDamageMargin = 2;
 /// draw call costs more than it saves.
 constexpr float kLeastFlatMiddle = 48 * 48;
 /// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer: as many
-/// as a run that moves as one must have moved alike. A change across the whole scene, as where a light dims a step,
-/// draws everything anew until its layers are kept again, so this is short.
+/// as a run that moves as one must have moved alike. A piece whose colours alone changed, as where a light dims the
+/// whole scene a step, stays settled, unless they change again within as many frames.
 constexpr int64_t kSettlingFrames = 8;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
 /// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
@@ -276,7 +276,7 @@ constexpr float kMostSnap = 0.51f;
 constexpr float kMostSharedSnap = 1.51f;
 
 /// How far a piece moved from where it stood in the last frame, where it is the same piece moved upright, flat to the
-/// window; none otherwise.
+/// window, though perhaps of other colours as opaque as they were; none otherwise.
 std::optional<Vec2> MovedBy(std::span<const GpuVertex> now, std::span<const GpuVertex> then) {
   if (now.size() != then.size() || now.empty()) return std::nullopt;
   const Vec2 by = now[0].position.xy() - then[0].position.xy();
@@ -285,9 +285,20 @@ std::optional<Vec2> MovedBy(std::span<const GpuVertex> now, std::span<const GpuV
     if (a.position.z != 1 || b.position.z != 1) return std::nullopt;
     const Vec2 moved = a.position.xy() - b.position.xy() - by;
     if (std::abs(moved.x) > kMovedAsOne || std::abs(moved.y) > kMovedAsOne) return std::nullopt;
-    if (!SameBytes(&a.uv, &b.uv, sizeof(GpuVertex) - offsetof(GpuVertex, uv))) return std::nullopt;
+    if (!SameBytes(&a.uv, &b.uv, offsetof(GpuVertex, colour) - offsetof(GpuVertex, uv)) || a.colour[3] != b.colour[3] ||
+        !SameBytes(&a.shape, &b.shape, sizeof(GpuVertex) - offsetof(GpuVertex, shape))) {
+      return std::nullopt;
+    }
   }
   return by;
+}
+
+/// Whether the corners of two pieces that `MovedBy` finds the same have the same colours as well.
+bool SameColours(std::span<const GpuVertex> now, std::span<const GpuVertex> then) {
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].colour != then[i].colour || now[i].second != then[i].second) return false;
+  }
+  return true;
 }
 
 float AreaOf(const Rect& area) { return Empty(area) ? 0 : area.size().x * area.size().y; }
@@ -599,11 +610,12 @@ void Batcher::SnapMoves(bool likeTheWindow) {
   // Of those that it may be, it is surely one that stayed where it was, then one that moved as the piece before it
   // did, since pieces that move as one come together, and then one that moves on as it moved in the last frame; of
   // the rest, the nearest, and of two about as near, the first in order. So pieces alike in a row, as tiles are, are
-  // not taken for one another, though some scrolled out of the row and others in.
+  // not taken for one another, though some scrolled out of the row and others in. One of its own colours comes before
+  // all those of others, so that a piece takes one whose colours alone changed only where none of its own is near.
   struct Match {
     size_t at;
     Vec2 by;
-    bool sure;
+    bool sure, tinted;
   };
   std::vector<std::optional<Match>> matches(pieces_.size());
   // Of the last frame's pieces, those taken surely, and those taken by a piece that may have been taken for them.
@@ -611,14 +623,17 @@ void Batcher::SnapMoves(bool likeTheWindow) {
   std::vector<Taken> taken(before.size(), Taken::No);
   std::optional<Vec2> lastMove;
   for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
+    const Piece& piece = pieces_[now];
     std::optional<Match> found;
     int foundRank = 0;
     float foundFarness = 0;
     // A few before the place reached are looked at too, since a piece that came may have stood in for one that went.
     for (size_t at = then - std::min(then, kMatchBehind); at < std::min(before.size(), then + kMatchReach); ++at) {
       if (taken[at] == Taken::Surely) continue;
-      const std::optional<Vec2> by = movedBy(pieces_[now], before[at]);
+      const std::optional<Vec2> by = movedBy(piece, before[at]);
       if (!by) continue;
+      const bool tinted = !SameColours({&vertices_[piece.firstVertex], piece.vertexCount},
+                                       {&window_.vertices[before[at].firstVertex], before[at].vertexCount});
       const Vec2 truly = *by + before[at].snapped;
       // A picture of what the window shows now finds each piece where the window put it, within the rounding.
       if (likeTheWindow && !within(truly, {}, kMostSnap)) continue;
@@ -627,12 +642,15 @@ void Batcher::SnapMoves(bool likeTheWindow) {
                        : within(*by, before[at].shift, kMostSharedSnap)    ? 2
                                                                            : 3;
       if (rank == 3 && taken[at] == Taken::Maybe) continue;
-      if (!found || rank < foundRank || (rank == foundRank && farness(truly) < foundFarness - kMostSnap)) {
-        found = Match{at, *by, rank < 3};
+      const bool better = !found || (found->tinted && !tinted) ||
+                          (found->tinted == tinted &&
+                           (rank < foundRank || (rank == foundRank && farness(truly) < foundFarness - kMostSnap)));
+      if (better) {
+        found = Match{at, *by, rank < 3, tinted};
         foundRank = rank;
         foundFarness = farness(truly);
       }
-      if (rank <= 1) break;
+      if (rank <= 1 && !tinted) break;
     }
     if (!found) {
       lastMove.reset();
@@ -663,6 +681,7 @@ void Batcher::SnapMoves(bool likeTheWindow) {
       continue;
     }
     const size_t at = matches[now]->at;
+    if (matches[now]->tinted) piece.tintedFrom = static_cast<uint32_t>(at);
     const Vec2 by = matches[now]->by;
     const Vec2 truly = by + before[at].snapped;
     Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
@@ -708,8 +727,19 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
   const auto match = [&](size_t now, size_t then) {
     if (changed[now]) return;
     Piece& piece = pieces_[now];
-    piece.identity = before[then].identity;
-    piece.since = before[then].since;
+    const Piece& was = before[then];
+    if (piece.tintedFrom != then) {
+      piece.identity = was.identity;
+      piece.since = was.since;
+      piece.tintedAt = was.tintedAt;
+    } else if (frame_ - was.tintedAt >= kSettlingFrames) {
+      // Only its colours changed: it is a new piece, whose still layer draws it anew where it lies, at once, but it has
+      // settled as far as it had; one whose colours change again soon after has changed, as one that fades.
+      piece.since = was.since;
+      piece.tintedAt = frame_;
+    } else {
+      piece.tintedAt = was.tintedAt;
+    }
     const auto byte = [](float shift) {
       return static_cast<uint8_t>(static_cast<int8_t>(std::clamp(shift, -128.f, 127.f)));
     };
@@ -728,6 +758,8 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
     for (size_t i = 0; i < pieces_.size(); ++i) {
       if (pieces_[i].movedFrom != kNone) {
         match(i, pieces_[i].movedFrom);
+      } else if (pieces_[i].tintedFrom != kNone) {
+        match(i, pieces_[i].tintedFrom);
       } else if (SamePiece(pieces_[i], before[i])) {
         match(i, i);
       }
@@ -741,7 +773,8 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
   size_t next = 0;
   for (size_t now = 0; now < pieces_.size(); ++now) {
     // Those that moved were found in order already.
-    if (const uint32_t from = pieces_[now].movedFrom; from != kNone) {
+    if (const uint32_t from = pieces_[now].movedFrom != kNone ? pieces_[now].movedFrom : pieces_[now].tintedFrom;
+        from != kNone) {
       if (unmatched[from]) match(now, from);
       next = std::max<size_t>(next, from + 1);
       continue;
@@ -783,9 +816,12 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
   for (const Piece& piece : pieces_) {
     if (piece.movedFrom != kNone) movedAway[piece.movedFrom] = true;
   }
-  const std::vector<Occluder> now = occluders(pieces_, vertices_, indices_, [&](size_t i) {
-    return pieces_[i].since < frame_ && pieces_[i].movedFrom == kNone;
-  });
+  // One whose colours changed is new, though it has settled.
+  const auto changedNow = [&](const Piece& piece) {
+    return piece.since == frame_ || piece.tintedAt == frame_ || piece.movedFrom != kNone;
+  };
+  const std::vector<Occluder> now =
+      occluders(pieces_, vertices_, indices_, [&](size_t i) { return !changedNow(pieces_[i]); });
   const std::vector<Occluder> then = occluders(window_.pieces, window_.vertices, window_.indices,
                                                [&](size_t i) { return !unmatched[i] && !movedAway[i]; });
 
@@ -793,7 +829,7 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
   std::vector<Rect> changed;
   std::vector<std::pair<const std::vector<Occluder>*, size_t>> made;
   for (size_t i = 0; i < pieces_.size(); ++i) {
-    if (pieces_[i].since != frame_ && pieces_[i].movedFrom == kNone) continue;
+    if (!changedNow(pieces_[i])) continue;
     changed.push_back(Intersection(pixels_[i], window));
     made.emplace_back(&now, i);
   }

@@ -135,6 +135,12 @@ class Batcher {
     /// there; `kNone` where it did not move so.
     Vec2 shift;
     uint32_t movedFrom = kNone;
+    /// In the window's last frame's pieces, the one that it was but for its colours, as where a light dims a step;
+    /// `kNone` where its colours are those of the piece that it was, or it was none. And the window's frame in which
+    /// such a change last left it as settled as it was: it is then a new piece in a still layer, whose picture is
+    /// drawn anew where it lies, instead of a piece that has just changed.
+    uint32_t tintedFrom = kNone;
+    int64_t tintedAt = std::numeric_limits<int64_t>::min() / 2;
     /// In pixels, how far rounding its moves has taken it from where it was put.
     Vec2 snapped;
     /// Its last eight shifts, a byte each way for each, and the window's frame in which it last moved: pieces that
