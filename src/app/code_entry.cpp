@@ -36,7 +36,7 @@ Ref<CodeInputScreen> CodeEntry(Ref<Node> parent) {
 void DisableVadoriraru::OnEnable() {
   const auto button = Get<GenericMenus>();
   if (button && ZavadSave::save && !ZavadSave::save->classSettings.vadoriraru_enabled) {
-    button->DisableButton("Your teacher has disabled the Your Vorby feature");
+    button->DisableButton("Your teacher has disabled the Your Vorby feature.");
   }
 }
 

@@ -52,7 +52,7 @@ std::string ClashAlert() {
 std::string CupAlert() { return MarkIf(ZavadSave::save->currentWar.id != 0); }
 
 std::string PetLock() {
-  return ZavadSave::save->classSettings.vadoriraru_enabled ? "" : "Your teacher has disabled the Your Vorby feature";
+  return ZavadSave::save->classSettings.vadoriraru_enabled ? "" : "Your teacher has disabled the Your Vorby feature.";
 }
 
 std::string ImportantHomeworkHold() {

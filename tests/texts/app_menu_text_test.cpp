@@ -167,7 +167,7 @@ TEST(AppMenuText, TheQuizPairsEachQuestionWithItsOptionsRightAnswerFirst) {
   EXPECT_EQ(Fields(kQuiz, 0)[1], "Counting in multiples of 9, what is the next number in the sequence 10, 19, 28, 37?");
   EXPECT_EQ(Fields(kQuizOptions, 0)[0], "46");
   EXPECT_THAT(Fields(kQuiz, 3)[1], testing::HasSubstr("£572"));
-  EXPECT_THAT(Fields(kQuiz, 3)[1], testing::HasSubstr("on a a ticket"));
+  EXPECT_THAT(Fields(kQuiz, 3)[1], testing::HasSubstr("on a ticket"));
   EXPECT_TRUE(Fields(kQuiz, 12)[1].ends_with("minutes is that?\u00A0"));
   EXPECT_EQ(Fields(kQuiz, 13)[4], "Solve problems using graphs\u00A0");
   // The answers that the four pictures are drawn for.

@@ -44,7 +44,7 @@ std::string RatingGate() {
 
 std::string StoryGate() {
   return ZavadSave::save->classSettings.storymode_enabled ? RatingGate()
-                                                          : "Your teacher has disabled the story mode feature";
+                                                          : "Your teacher has disabled the story mode feature.";
 }
 
 /// Keeps its button closed for as long as there is a reason: the class's settings can arrive at any time.

@@ -9,7 +9,7 @@
 namespace vorby::topics::fractions {
 namespace {
 
-constexpr char kCompleteTheConversion[] = "Choose the correct number to complete the conversion above?";
+constexpr char kCompleteTheConversion[] = "Choose the correct number to complete the conversion above.";
 
 Problem WithInstruction(Problem problem, std::string instruction) {
   problem.instruction = std::move(instruction);
@@ -89,7 +89,7 @@ Problem DecimalToPercentage(Draw& draw) {
   const int percentage = FreshPercentage(draw, 10);
   const std::string decimal = draw.practice() ? FixedText(percentage / 100.0, 1) : CutDecimal(percentage, 100);
   return WithInstruction(WithMissesFromOne(Asked(decimal + " =", percentage, "#%")),
-                         "Choose the correct percentage to complete the conversion above?");
+                         "Choose the correct percentage to complete the conversion above.");
 }
 
 Problem PercentageToFraction(Draw& draw) {
@@ -100,7 +100,7 @@ Problem PercentageToFraction(Draw& draw) {
 Problem PercentageToDecimal(Draw& draw) {
   const int percentage = FreshPercentage(draw, 9);
   return WithInstruction(WithMissesFromOne(Asked(fmt::format("{}% =", percentage), percentage / 10, "0.#")),
-                         "Choose the correct decimal to complete the conversion above?");
+                         "Choose the correct decimal to complete the conversion above.");
 }
 
 Problem RoundToOnePlace(Draw& draw) {
@@ -138,12 +138,12 @@ Problem MultiplyDecimals(Draw& draw) {
 
 Problem DivideByDecimal(Draw& draw) {
   const int whole = draw.Fresh(1, 10), tenths = draw.asking.random.Pick({1, 2, 5});
-  return Asked(fmt::format("What is {} ÷ 0.{} ?", whole, tenths), 10 * whole / tenths);
+  return Asked(fmt::format("What is {} ÷ 0.{}?", whole, tenths), 10 * whole / tenths);
 }
 
 Problem PercentageOfAmount(Draw& draw) {
   const int percentage = draw.Any(1, 99), hundreds = draw.Fresh(1, 9);
-  return Asked(fmt::format("What is {}% of {} ?", percentage, 100 * hundreds), percentage * hundreds);
+  return Asked(fmt::format("What is {}% of {}?", percentage, 100 * hundreds), percentage * hundreds);
 }
 
 }  // namespace vorby::topics::fractions

@@ -128,7 +128,7 @@ TEST(ReravezudTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kSpanish, 0, 6, "Izquierda Derecha"},
         {kPortugueseBrazil, 0, 6, "Esquerda                                            Direita"},
         {kEnglish, 0, 8,
-         "Your Score:  nnnn\n\nGood job helping Vorby escape, it's time to move on to the next area.\n\nPress Ready "
+         "Your Score: nnnn\n\nGood job helping Vorby escape! It's time to move on to the next area.\n\nPress Ready "
          "below "
          "when you're good to go!"},
         {kRussian, 0, 2, "Реравезуд\nУглы и повороты"},

@@ -54,7 +54,7 @@ Vec2 VorbyAt(const Pilot& pilot) { return pilot.Where(Find("Vorby")); }
 /// The number or answer of the baby that Vorby carries, as the bottom of the screen shows it; empty when he has none.
 std::string Held(const Pilot& pilot) {
   if (!pilot.Sees("Drop")) return "";
-  return Replace(pilot.Read("Held value"), "This dinosaurs value is ", "");
+  return Replace(pilot.Read("Held value"), "This dinosaur's value is ", "");
 }
 
 /// The babies that walk or roll in the pen, by their tags; not the one that Vorby carries above his head.
@@ -194,13 +194,13 @@ TEST(RovoveDaverir, ATongueThatMissesLeavesTheGrabButtonAndGrabbingShowsTheHeldV
   pilot.Tap("Grab");
   pilot.Wait(0.8f);
   EXPECT_TRUE(pilot.Sees("Grab"));
-  EXPECT_FALSE(pilot.Sees("This dinosaurs value is"));
+  EXPECT_FALSE(pilot.Sees("This dinosaur's value is"));
   const std::string tag = Babies(pilot).front().text;
   WalkTo(
       pilot, [&] { return Feet(pilot, tag); }, 2.4f);
   pilot.Tap("Grab");
   pilot.Wait(0.8f);
-  EXPECT_EQ(pilot.Read("Held value"), "This dinosaurs value is " + tag);
+  EXPECT_EQ(pilot.Read("Held value"), "This dinosaur's value is " + tag);
 }
 
 TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) {

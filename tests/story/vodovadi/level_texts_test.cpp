@@ -38,7 +38,7 @@ TEST(BeamBedlumTexts, EveryLanguageHasEveryRowAndItsOwnFireButton) {
   }
   // The River Plate's questions would otherwise be empty: it reads the Spanish.
   EXPECT_EQ(Rows("Vodovadi/BeamBedlum", kRiverPlate), Rows("Vodovadi/BeamBedlum", kSpanish));
-  EXPECT_EQ(english[2], "Work fast, if the blue bar reaches the gems you will lose!");
+  EXPECT_EQ(english[2], "Work fast: if the blue bar reaches the gems you will lose!");
 }
 
 TEST(ComparisonScrapyardTexts, EveryLanguageHasEveryRowTheSymbolsAndTheExamplesNumbers) {

@@ -19,7 +19,7 @@ const std::string& At(const GenericStorage::Files& files, int file, int paragrap
 TEST(ZudezodezStageTables, TheStageLayoutsHoldTheFlatTablesTextsWithTheirOwnSpacesAndBlanks) {
   Pilot pilot;
   const GenericStorage::Files& shots = GenericStorage::Named("ZudezodezSlingingShotsStage1").GetTextStorage(kEnglish);
-  EXPECT_EQ(At(shots, 0, 3), "   Measurements:  Length");
+  EXPECT_EQ(At(shots, 0, 3), "   Measurements: Length");
   EXPECT_EQ(At(shots, 8, 4), "m\n(metres)");
   EXPECT_EQ(At(shots, 6, 0), "Correct");
   EXPECT_EQ(At(shots, 14, 5), "One millimetre");
@@ -116,7 +116,7 @@ TEST(ZudezodezStageTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpa
         {kRiverPlate, 8, 21, "Veintiuno"}}},
       {"ZudezodezRockingRocksStage1",
        EvenFiles({5, 13, 1, 9, 7, 1, 1, 1, 1, 1}),
-       {{kEnglish, 0, 3, "    Measurements:  Mass"},
+       {{kEnglish, 0, 3, "    Measurements: Mass"},
         {kRiverPlate, 0, 3, "    Medidas:  Masa"},
         {kEnglish, 2, 3, "0\nZero"},
         {kEnglish, 12, 0, " "}}},
@@ -126,7 +126,7 @@ TEST(ZudezodezStageTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpa
       {"ZudezodezShoppingStage1", EvenFiles({4, 104, 13, 35, 100, 8, 2}), {{kRiverPlate, 8, 0, "Cero"}}},
       {"ZudezodezSlingingShotsStage1",
        EvenFiles({5, 1, 1, 3, 11, 3, 2, 7, 1, 1}),
-       {{kEnglish, 0, 3, "   Measurements:  Length"}}},
+       {{kEnglish, 0, 3, "   Measurements: Length"}}},
       {"ZudezodezTimeMachineStage1",
        EvenFiles({4, 14, 11, 29, 100}),
        {{kEnglish, 8, 0, "Zero"},

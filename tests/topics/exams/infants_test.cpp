@@ -62,7 +62,7 @@ TEST_F(ExamInfants, AllFiveRoundsAskTwentyFiveQuestions) {
     Look(fmt::format("round{}", round));
     for (int i = 0; i < 5; ++i) AnswerTheSum();
     if (round == 5) break;
-    EXPECT_TRUE(pilot.Sees(fmt::format("Congratulation on completing round {}.", round)));
+    EXPECT_TRUE(pilot.Sees(fmt::format("Congratulations on completing round {}.", round)));
     pilot.Wait(2);
     Look("between");
     round % 2 == 0 ? pilot.Tap("Start") : pilot.Key("return");

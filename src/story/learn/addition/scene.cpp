@@ -25,7 +25,7 @@ constexpr const kit::PlanetColours& kColours = kit::kRadazozColours;
 constexpr char kShip[] = "art/learn/addition/ship", kChest[] = "art/learn/addition/chest";
 constexpr char kPirateShip[] = "art/scenery/pirate-ship";
 constexpr char kWarning[] =
-    "Hi Vorby, we've got a little bit of a situation up here, Vezizodav pirate ships are on the way and they do not "
+    "Hi Vorby! We've got a bit of a situation up here: Vezizodav's pirate ships are on the way, and they do not "
     "look happy.";
 
 void OpenSea(Ref<Node> place, Colour sky = kColours.sky, Colour horizon = kColours.horizon) {

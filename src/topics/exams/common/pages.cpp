@@ -69,7 +69,7 @@ void AddNextRoundButton(Ref<Node> page, std::function<void()> beginRound) {
 }
 
 std::string RoundPassedMessage(int round) {
-  return AppText("Congratulation on completing round {}.\n Press start to begin the next round.",
+  return AppText("Congratulations on completing round {}.\nPress Start to begin the next round.",
                  std::to_string(round));
 }
 

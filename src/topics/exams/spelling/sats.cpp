@@ -109,7 +109,7 @@ void SpellingSatsSettings::CheckRound() {
     const Ref<Object> page = ShowBreakScreen(score, RoundPassedMessage(++currentLevel_));
     return AddNextRoundButton(page, Call(this, &SpellingSatsSettings::Play));
   }
-  const Ref<Object> page = ShowBreakScreen(score, "Looks like our journey ends here, thanks for playing!");
+  const Ref<Object> page = ShowBreakScreen(score, "Looks like our journey ends here. Thanks for playing!");
   const Vec2 place = LastButtonPlace(feedback_.empty() ? 1 : 2);
   PageButton(page, place, "Exit", kit::kGo)->OnTap(this, &SpellingSatsSettings::EndGame)->hotkey = "escape";
   AddReviewButton(page, place - Vec2{kButtonPitch, 0}, feedback_);
