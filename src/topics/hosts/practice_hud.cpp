@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/core/numbers.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "framework/effects/animation_switches.h"
@@ -86,7 +87,7 @@ void PracticeHud::AddStreak() {
 }
 
 void PracticeHud::ShowSeconds(int seconds) {
-  timer_->text = std::to_string(seconds);
+  timer_->text = TimeParse(seconds);
   timer_->colour = seconds <= kHurrySeconds ? kit::kAttention : kWhite;
 }
 

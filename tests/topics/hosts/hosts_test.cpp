@@ -132,7 +132,7 @@ TEST_F(TopicGames, ADuelIsDecidedByRightAnswers) {
   };
   Play(kAddition, openDuel);
   const int coins = save().coins;
-  EXPECT_EQ(pilot.Read("Timer"), "89");
+  EXPECT_EQ(pilot.Read("Timer"), "1:29");
   Answer(std::string(13, '+'));
   WaitForEnd();
   EXPECT_TRUE(pilot.Sees("You Won!"));
