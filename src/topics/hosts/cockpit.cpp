@@ -11,6 +11,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/places.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 #include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
@@ -194,7 +195,7 @@ Routine Cockpit::ChangeGear() {
 }
 
 Routine Cockpit::Announce(int level) {
-  const Ref<Label> popUp = kit::Caption(this, kPlanetPlace, fmt::format("Level {}", level), 26);
+  const Ref<Label> popUp = kit::Caption(this, kPlanetPlace, AppText("Level {}", std::to_string(level)), 26);
   popUp->colour = kit::kAttention;
   co_await PopIn(popUp);
   co_await Seconds(0.6f);
