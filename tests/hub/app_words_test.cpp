@@ -16,6 +16,7 @@
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/notices.h"
 #include "service/records/app.h"
@@ -26,6 +27,7 @@
 #include "texts/text_manager.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
+#include "topics/common/contact_sheet.h"
 #include "topics/common/player.h"
 #include "topics/common/stored_values.h"
 #include "topics/hosts/launchers.h"
@@ -220,12 +222,16 @@ bool InQuestion(const Ref<Label>& label) {
 /// What is seen around the questions while addition is played: the levels' counters and the pop-up of a new level,
 /// the notice of a new level at the end, the endless game's distance, a homework's questions left, a streak and its
 /// praise, and the end of a duel that the pupil has won.
-std::set<std::string> PlayTexts(Pilot& pilot) {
+/// Each screen is whole, with nothing cut or overlapping, and is kept under `shots` as "<what>-<language>".
+std::set<std::string> PlayTexts(Pilot& pilot, topics::ContactSheet& shots) {
   std::set<std::string> texts;
-  const auto look = [&] {
+  const std::string language = kLanguages[TextReader::getLang()].id;
+  const auto look = [&](const char* what) {
     for (const SeenText& seen : pilot.Texts()) {
       if (!InQuestion(seen.label)) texts.insert(seen.text);
     }
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << what << " in " << language;
+    shots.Add(std::string(what) + "-" + language);
   };
   const auto play = [&](const char* scene, const std::function<void()>& setup) {
     pilot.Open(scene, [&] {
@@ -237,12 +243,12 @@ std::set<std::string> PlayTexts(Pilot& pilot) {
     pilot.Wait(0.5);
     pilot.Tap("Play");
     topics::WaitForQuestion(pilot);
-    look();
+    look(scene == std::string(topics::kEndlessScene) ? "endless" : "playing");
   };
   const auto waitForEnd = [&] {
     pilot.WaitUntil([] { return static_cast<bool>(Find("EndScreen")); }, 130);
     pilot.Wait(2.5);
-    look();
+    look(ZavadSave::save->currentActiveDuel ? "duel" : "end");
   };
   constexpr char kAddition[] = "Levels/Vadoriraru/Addition/AdditionLevel";
 
@@ -254,7 +260,7 @@ std::set<std::string> PlayTexts(Pilot& pilot) {
   // The fourth right answer in a row climbs a level, whose number pops up over the planet.
   for (int i = 0; i < 4; ++i) topics::AnswerRightly(pilot);
   pilot.Wait(0.3);
-  look();
+  look("new-level");
   for (const char mark : std::string("+++-+++-+++++++---")) {
     mark == '+' ? topics::AnswerRightly(pilot) : topics::AnswerWrongly(pilot);
   }
@@ -267,7 +273,7 @@ std::set<std::string> PlayTexts(Pilot& pilot) {
   });
   for (int i = 0; i < 2; ++i) topics::AnswerRightly(pilot);
   pilot.Wait(0.2);
-  look();
+  look("streak");
   // The opponent has played already, so that the result needs no reply from the school.
   play(kAddition, [] {
     DuelData duel{.id = 1};
@@ -281,15 +287,16 @@ std::set<std::string> PlayTexts(Pilot& pilot) {
 
 TEST(AppWords, TheWordsAroundASubjectsQuestionsInPlayAreInThePupilsLanguage) {
   Pilot pilot;
+  topics::ContactSheet shots(pilot, "app_words/in_play");
   TextReader::ChangeLanguage(kEnglish);
-  const std::set<std::string> english = PlayTexts(pilot);
+  const std::set<std::string> english = PlayTexts(pilot, shots);
   for (const char* seen : {"Level up!", "Questions left: 8", "You Won!", "in a row"}) {
     EXPECT_TRUE(english.contains(seen)) << seen << " in " << Join({english.begin(), english.end()}, " / ");
   }
   for (int language = 1; language < kLanguageCount; ++language) {
     TextReader::ChangeLanguage(language);
     std::vector<std::string> left;
-    for (const std::string& text : PlayTexts(pilot)) {
+    for (const std::string& text : PlayTexts(pilot, shots)) {
       if (IsLeftInEnglish(text, language, english)) left.push_back(text);
     }
     EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");

@@ -66,7 +66,9 @@ void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
   if (outfits.empty()) AddSprite(popup.card, "stock/glowing-star", {0, -0.3}, 3.6f);
   const char* note =
       outfits.empty() ? "Levels 3, 5 and 10 each win your Vorby an outfit." : "New outfits for your Vorby!";
-  AddLabel(popup.card, AppText(note), {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight});
+  // On one line, which shrinks rather than crowd the key below it.
+  AddLabel(popup.card, AppText(note), {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight, .box = {18.4, 1.4}})->wrap =
+      false;
   kit::Button(popup.card, {0, -5.3}, AppText("OK"), {.size = {6, 2}, .colour = kit::kGo, .name = "OK"})
       ->OnTap([root = popup.root] { Destroy(root); });
 }
