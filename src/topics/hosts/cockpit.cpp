@@ -114,7 +114,7 @@ Ref<Label> Cockpit::ReplaceDashboardByDisplay() {
   dashboard_->SetActive(false);
   const Ref<Panel> console = KeepToEdges(kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole), {-1, 0});
   const Ref<Panel> screen = AddPanel(console, {}, kScreenSize, kit::kInk, 0.5f);
-  return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.4, 0.4}});
+  return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.9, 0.9}});
 }
 
 void Cockpit::AddCrew() {
