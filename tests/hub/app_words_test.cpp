@@ -16,6 +16,7 @@
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/notices.h"
 #include "service/records/app.h"
@@ -26,6 +27,11 @@
 #include "texts/text_manager.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
+#include "topics/common/contact_sheet.h"
+#include "topics/common/player.h"
+#include "topics/common/stored_values.h"
+#include "topics/hosts/launchers.h"
+#include "topics/hosts/practice_game.h"
 
 namespace vorby {
 namespace {
@@ -201,6 +207,99 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       }
       EXPECT_TRUE(left.empty()) << where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
     }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// Whether `label` is part of a question, whose words are English in every language.
+bool InQuestion(const Ref<Label>& label) {
+  for (Ref<Object> node = label->object(); node; node = node->parent()) {
+    if (node->name() == "Card" && node->parent() && node->parent()->name() == "QuestionView") return true;
+  }
+  return false;
+}
+
+/// What is seen around the questions while addition is played: the levels' counters and the pop-up of a new level,
+/// the notice of a new level at the end, the endless game's distance, a homework's questions left, a streak and its
+/// praise, and the end of a duel that the pupil has won.
+/// Each screen is whole, with nothing cut or overlapping, and is kept under `shots` as "<what>-<language>".
+std::set<std::string> PlayTexts(Pilot& pilot, topics::ContactSheet& shots) {
+  std::set<std::string> texts;
+  const std::string language = kLanguages[TextReader::getLang()].id;
+  const auto look = [&](const char* what) {
+    for (const SeenText& seen : pilot.Texts()) {
+      if (!InQuestion(seen.label)) texts.insert(seen.text);
+    }
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << what << " in " << language;
+    shots.Add(std::string(what) + "-" + language);
+  };
+  const auto play = [&](const char* scene, const std::function<void()>& setup) {
+    pilot.Open(scene, [&] {
+      ZavadSave::save->currentApp = kAdditionApp;
+      ZavadSave::save->useHWID.clear();
+      ZavadSave::save->currentActiveDuel.reset();
+      if (setup) setup();
+    });
+    pilot.Wait(0.5);
+    pilot.Tap("Play");
+    topics::WaitForQuestion(pilot);
+    look(scene == std::string(topics::kEndlessScene) ? "endless" : "playing");
+  };
+  const auto waitForEnd = [&] {
+    pilot.WaitUntil([] { return static_cast<bool>(Find("EndScreen")); }, 130);
+    pilot.Wait(2.5);
+    look(ZavadSave::save->currentActiveDuel ? "duel" : "end");
+  };
+  constexpr char kAddition[] = "Levels/Vadoriraru/Addition/AdditionLevel";
+
+  // From no rating, so that the end brings the notice of a new level.
+  play(topics::kRatingScene, [] {
+    ZavadSave::save->currentSeason.rewards.clear();
+    ZavadSave::save->CurrentApp().rating = ZavadSave::save->CurrentApp().abilityLevel = 0;
+  });
+  // The fourth right answer in a row climbs a level, whose number pops up over the planet.
+  for (int i = 0; i < 4; ++i) topics::AnswerRightly(pilot);
+  pilot.Wait(0.3);
+  look("new-level");
+  for (const char mark : std::string("+++-+++-+++++++---")) {
+    mark == '+' ? topics::AnswerRightly(pilot) : topics::AnswerWrongly(pilot);
+  }
+  waitForEnd();
+  play(topics::kEndlessScene, {});
+  play(kAddition, [] {
+    for (const auto& homework : ZavadSave::save->allHomework) {
+      if (homework->homework_name == "Ten sums, no timer") ZavadSave::save->useHWID = std::to_string(homework->id);
+    }
+  });
+  for (int i = 0; i < 2; ++i) topics::AnswerRightly(pilot);
+  pilot.Wait(0.2);
+  look("streak");
+  // The opponent has played already, so that the result needs no reply from the school.
+  play(kAddition, [] {
+    DuelData duel{.id = 1};
+    duel.scores.push_back({.pupil_id = ZavadSave::save->pInfo.pupil_id + 1});
+    ZavadSave::save->currentActiveDuel = duel;
+  });
+  topics::AnswerRightly(pilot);
+  waitForEnd();
+  return texts;
+}
+
+TEST(AppWords, TheWordsAroundASubjectsQuestionsInPlayAreInThePupilsLanguage) {
+  Pilot pilot;
+  topics::ContactSheet shots(pilot, "app_words/in_play");
+  TextReader::ChangeLanguage(kEnglish);
+  const std::set<std::string> english = PlayTexts(pilot, shots);
+  for (const char* seen : {"Level up!", "Questions left: 8", "You Won!", "in a row"}) {
+    EXPECT_TRUE(english.contains(seen)) << seen << " in " << Join({english.begin(), english.end()}, " / ");
+  }
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> left;
+    for (const std::string& text : PlayTexts(pilot, shots)) {
+      if (IsLeftInEnglish(text, language, english)) left.push_back(text);
+    }
+    EXPECT_TRUE(left.empty()) << kLanguages[language].id << ": " << Join(left, " / ");
   }
   TextReader::ChangeLanguage(kEnglish);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/layout.h"
+#include "texts/app_words.h"
 #include "topics/common/question_card.h"
 
 namespace vorby::topics {
@@ -151,8 +152,8 @@ void ChoicePad::Build() {
   voice_->soundGroup = SoundGroup::Voice;
   if (!confirms) return;
   const Vec2 place{kQuestionArea.max.x - kSubmitWidth / 2, (kQuestionArea.min.y + top_) / 2};
-  const auto submit =
-      kit::Button(this, place, "Submit", {.size = {kSubmitWidth, 2.6}, .colour = kit::kGo, .fontSize = 10});
+  const auto submit = kit::Button(this, place, AppText("Submit"),
+                                  {.size = {kSubmitWidth, 2.6}, .colour = kit::kGo, .fontSize = 10, .name = "Submit"});
   submit->OnTap(this, &ChoicePad::Submit)->hotkey = "return";
 }
 

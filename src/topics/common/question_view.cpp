@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/app_words.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/number_pad.h"
 #include "topics/common/question_card.h"
@@ -141,10 +142,11 @@ void QuestionView::SayNothingCanBeHeard() {
   const Rect card = shownCard();
   if (const float band = card.min.y - padTop; band >= kLeastBand) {
     const Vec3 middle{card.centre().x, padTop + band / 2, 0};
-    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, std::min(band - 2 * kMargin, kTallestBox)});
+    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, std::min(band - 2 * kMargin, kTallestBox)},
+                                AppText(kNothingHeard));
     return;
   }
-  vorby::SayNothingCanBeHeard(this);
+  vorby::SayNothingCanBeHeard(this, AppText(kNothingHeard));
 }
 
 void QuestionView::PlaySound(float delay) {

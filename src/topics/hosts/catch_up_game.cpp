@@ -129,7 +129,9 @@ void CatchUpAssessmentSettings::Submit(const Answer& answer) {
   ShowStanding();
 }
 
-void CatchUpAssessmentSettings::ShowStanding() { cockpit->Show(ladder_, fmt::format("Level: {}", ladder_.level)); }
+void CatchUpAssessmentSettings::ShowStanding() {
+  cockpit->Show(ladder_, AppText("Level: {}", std::to_string(ladder_.level)));
+}
 
 void CatchUpAssessmentSettings::EndGame() {
   ended_ = true;

@@ -11,6 +11,7 @@
 #include "framework/kit/hud.h"
 #include "framework/kit/places.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/app_words.h"
 #include "topics/hosts/subject_place.h"
 
 namespace vorby::topics {
@@ -113,7 +114,7 @@ Ref<Label> Cockpit::ReplaceDashboardByDisplay() {
   dashboard_->SetActive(false);
   const Ref<Panel> console = KeepToEdges(kit::Card(instruments, kDashboardPlace, kDashboardSize, kConsole), {-1, 0});
   const Ref<Panel> screen = AddPanel(console, {}, kScreenSize, kit::kInk, 0.5f);
-  return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.4, 0.4}});
+  return AddLabel(screen, "", {}, {.size = 8.5f, .colour = kit::kGo, .box = kScreenSize - Vec2{0.9, 0.9}});
 }
 
 void Cockpit::AddCrew() {
@@ -194,7 +195,7 @@ Routine Cockpit::ChangeGear() {
 }
 
 Routine Cockpit::Announce(int level) {
-  const Ref<Label> popUp = kit::Caption(this, kPlanetPlace, fmt::format("Level {}", level), 26);
+  const Ref<Label> popUp = kit::Caption(this, kPlanetPlace, AppText("Level {}", std::to_string(level)), 26);
   popUp->colour = kit::kAttention;
   co_await PopIn(popUp);
   co_await Seconds(0.6f);

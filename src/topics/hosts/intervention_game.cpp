@@ -145,9 +145,9 @@ void GenericInterventionSettings::CountRight() {
 }
 
 void GenericInterventionSettings::ShowStanding() {
-  cockpit->Show(ladder_, endless_ ? fmt::format("Score: {}", kEndlessPoints * answers_.right())
-                                  : fmt::format("Level: {}", ladder_.level));
-  if (endless_) milesText_->text = fmt::format("{} miles to the planet", milesToPlanet_);
+  cockpit->Show(ladder_, endless_ ? AppText("Score: {}", std::to_string(kEndlessPoints * answers_.right()))
+                                  : AppText("Level: {}", std::to_string(ladder_.level)));
+  if (endless_) milesText_->text = AppCount("{} {one:mile|other:miles} to the planet", milesToPlanet_);
 }
 
 Routine GenericInterventionSettings::ShowCorrect() {

@@ -258,12 +258,12 @@ void GenericZavadGameSetup::OnScoresFetched(int ownScore) {
   const auto opponent = std::find_if(scores.begin(), scores.end(),
                                      [&](const DuelScoreData& score) { return score.pupil_id != save.pInfo.pupil_id; });
   if (opponent == scores.end()) {
-    endPage_->heading->text = "You now need to wait for your opponent to play.";
-    endPage_->remark->text = "Look in your duels later to see who won.";
+    endPage_->heading->text = AppText("You now need to wait for your opponent to play.");
+    endPage_->remark->text = AppText("Look in your duels later to see who won.");
   } else {
     const int lead = ownScore - opponent->correct;
-    endPage_->heading->text = lead > 0 ? "You Won!" : lead < 0 ? "You Lost" : "Draw!";
-    endPage_->remark->text = lead > 0 ? "Opponent Lost" : lead < 0 ? "Opponent Won" : "Draw!";
+    endPage_->heading->text = AppText(lead > 0 ? "You Won!" : lead < 0 ? "You Lost" : "Draw!");
+    endPage_->remark->text = AppText(lead > 0 ? "Opponent Lost" : lead < 0 ? "Opponent Won" : "Draw!");
     endPage_->SetTiles({{"OwnScore", "art/characters/vorby", std::to_string(ownScore), "You"},
                         {"OpponentScore", "art/characters/yunna", std::to_string(opponent->correct), "Opponent"}});
     if (lead >= 0) {

@@ -13,6 +13,7 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/whole_scenery.h"
 #include "service/records/app.h"
+#include "texts/app_words.h"
 #include "topics/hosts/scoring.h"
 #include "topics/hosts/subject_place.h"
 
@@ -74,7 +75,7 @@ void PracticeHud::AddStreak() {
   circle_->borderColour = kit::kPaper;
   lightning_ = AddSprite(circle_, "stock/high-voltage", {1.2, 0.95}, 1.3f);
   combo_ = AddLabel(circle_, "0", {0, 0.45}, {.size = 12, .name = "Combo"});
-  AddLabel(circle_, "in a row", {0, -0.5}, {.size = 5.5f});
+  AddLabel(circle_, AppText("in a row"), {0, -0.5}, {.size = 5.5f});
 
   multiplier_ = kit::Counter(streakColumn, kMultiplierPlace, 3.8f, "stock/rocket", "", "Multiplier");
   missile_ = NewObject(streakColumn, "Missile", kMultiplierPlace + Vec2{-1.35, -0.4})->Add<Particles>();
@@ -95,7 +96,8 @@ void PracticeHud::ShowQuestionsLeft(int count) {
   const Ref<Object> pill = timer_->parent();
   const Vec3 place = pill->localPosition();
   DestroyNow(pill);
-  timer_ = kit::Counter(topBar, place, 10, "stock/pencil", fmt::format("Questions left: {}", count), "Timer");
+  timer_ =
+      kit::Counter(topBar, place, 10, "stock/pencil", AppText("Questions left: {}", std::to_string(count)), "Timer");
 }
 
 void PracticeHud::ShowCounts(int score, int right, int wrong) {
@@ -118,7 +120,7 @@ void PracticeHud::React(bool right, float seconds, int combo) {
   if (vorby_) vorby_->Play(right ? kit::Move::Cheer : kit::Move::Sad);
   const Praise* praise =
       std::find_if(std::begin(kPraise), std::end(kPraise), [&](const Praise& p) { return seconds <= p.withinSeconds; });
-  StartRoutine(ShowCombo(right, right ? praise->word : "Oops!"));
+  StartRoutine(ShowCombo(right, AppText(right ? praise->word : "Oops!")));
   const float size = 1 + 0.15f * Clamp01(static_cast<float>(combo) / kFullStreak);
   StartRoutine(ScaleTo(circle_, size, 0.35f, Ease::Back));
   if (!right) StartRoutine(Shake(circle_));

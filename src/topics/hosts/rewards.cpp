@@ -8,6 +8,7 @@
 #include "framework/kit/panels.h"
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
+#include "texts/app_words.h"
 #include "texts/sheet.h"
 #include "topics/hosts/scoring.h"
 
@@ -51,11 +52,11 @@ std::vector<Outfit> GiveOutfits(int ability) {
 }
 
 void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
-  const kit::Dialog popup = kit::Popup({}, "LevelUp", "Level up!", {20, 14});
+  const kit::Dialog popup = kit::Popup({}, "LevelUp", AppText("Level up!"), {20, 14});
   const char* text = ability == kTopAbility
                          ? "Congratulations on reaching level 10! How about trying another topic?"
                          : "Congratulations on the level up! Keep trying to improve your level further!";
-  AddLabel(popup.card, text, {0, 3.3}, {.box = {17, 2.6}, .bold = false});
+  AddLabel(popup.card, AppText(text), {0, 3.3}, {.box = {17, 2.6}, .bold = false});
   for (size_t i = 0; i < outfits.size(); ++i) {
     const float x = 4.6f * kit::FromMiddle(i, outfits.size());
     const Ref<Panel> tile = AddPanel(popup.card, {x, -0.3}, {4, 4}, kit::kCalm, 0.7f);
@@ -65,10 +66,11 @@ void ShowLevelUp(int ability, const std::vector<Outfit>& outfits) {
   if (outfits.empty()) AddSprite(popup.card, "stock/glowing-star", {0, -0.3}, 3.6f);
   const char* note =
       outfits.empty() ? "Levels 3, 5 and 10 each win your Vorby an outfit." : "New outfits for your Vorby!";
-  AddLabel(popup.card, note, {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight});
-  kit::Button(popup.card, {0, -5.3}, "OK", {.size = {6, 2}, .colour = kit::kGo})->OnTap([root = popup.root] {
-    Destroy(root);
-  });
+  // On one line, which shrinks rather than crowd the key below it.
+  AddLabel(popup.card, AppText(note), {0, -3.2}, {.size = 7, .colour = kit::kSpaceLight, .box = {18.4, 1.4}})->wrap =
+      false;
+  kit::Button(popup.card, {0, -5.3}, AppText("OK"), {.size = {6, 2}, .colour = kit::kGo, .name = "OK"})
+      ->OnTap([root = popup.root] { Destroy(root); });
 }
 
 }  // namespace
