@@ -521,6 +521,10 @@ TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {
                                     {"12:00", true},
                                     {"0 m", false},
                                     {"0 of 5", true},
+                                    {"0/12", false},
+                                    {"1/12", true},
+                                    {"10/12", true},
+                                    {"0/", true},
                                     {"30 m", true}}) {
     lives->text = text;
     pilot.Step();
