@@ -301,6 +301,24 @@ TEST(Tutorial, OneThatWaitsForTheGameShowsNothingUntilItsFirstStageIsAsked) {
   EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
 }
 
+TEST(Tutorial, AStageWithSeveralHandsShowsThemOneAtATimeInTurn) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const std::vector<Ref<Object>> hands = {kit::PointingHand(tutorial, {8, 6}), kit::PointingHand(tutorial, {24, 6})};
+  tutorial->AddStage({hands[0], hands[1]});
+  pilot.Step();
+  std::vector<int> shown;
+  for (int look = 0; look < 4; ++look) {
+    EXPECT_NE(hands[0]->active(), hands[1]->active()) << "one hand at a time";
+    shown.push_back(hands[0]->active() ? 0 : 1);
+    pilot.Wait(3.2f);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1}));
+  tutorial->Finish();
+  pilot.Step();
+  EXPECT_FALSE(hands[0]->active() || hands[1]->active());
+}
+
 TEST(Tutorial, ItsHintsWaitWhileANoticeShowsAndComeBackAtTheStageReachedMeanwhile) {
   Pilot pilot;
   const auto tutorial = kit::Tutorial({});
