@@ -301,6 +301,24 @@ TEST(Tutorial, OneThatWaitsForTheGameShowsNothingUntilItsFirstStageIsAsked) {
   EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
 }
 
+TEST(Tutorial, AStageWithSeveralHandsShowsThemOneAtATimeInTurn) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const std::vector<Ref<Object>> hands = {kit::PointingHand(tutorial, {8, 6}), kit::PointingHand(tutorial, {24, 6})};
+  tutorial->AddStage({hands[0], hands[1]});
+  pilot.Step();
+  std::vector<int> shown;
+  for (int look = 0; look < 4; ++look) {
+    EXPECT_NE(hands[0]->active(), hands[1]->active()) << "one hand at a time";
+    shown.push_back(hands[0]->active() ? 0 : 1);
+    pilot.Wait(3.2f);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1}));
+  tutorial->Finish();
+  pilot.Step();
+  EXPECT_FALSE(hands[0]->active() || hands[1]->active());
+}
+
 TEST(Tutorial, ItsHintsWaitWhileANoticeShowsAndComeBackAtTheStageReachedMeanwhile) {
   Pilot pilot;
   const auto tutorial = kit::Tutorial({});
@@ -405,11 +423,14 @@ TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   kit::Button({}, {16, 10.8f}, "0.5", {.size = {3.8f, 2}});
   const Ref<Label> belowWords = kit::Button({}, {16, 8.4f}, "0.25", {.size = {3.8f, 2}})->GetInChildren<Label>();
   const Ref<Label> nextWords = kit::Button({}, {21, 10.8f}, "25%", {.size = {3.8f, 2}})->GetInChildren<Label>();
-  const auto tutorial = kit::Tutorial({});
-  const Ref<Object> high = kit::PointingHand(tutorial, {10, 9}), low = kit::PointingHand(tutorial, {22, 1}),
-                    stacked = kit::PointingHand(tutorial, {1.4f, 13.6f}),
-                    boxed = kit::PointingHand(tutorial, {16, 10.8f});
-  tutorial->AddStage({high, low, stacked, boxed});
+  // Each in a tutorial of its own, as one stage shows its hands in turn.
+  const auto hand = [](Vec2 at) {
+    const auto tutorial = kit::Tutorial({});
+    const Ref<Object> made = kit::PointingHand(tutorial, at);
+    tutorial->AddStage({made});
+    return made;
+  };
+  const Ref<Object> high = hand({10, 9}), low = hand({22, 1}), stacked = hand({1.4f, 13.6f}), boxed = hand({16, 10.8f});
   pilot.Step();
   const Rect highHand = high->Get<Sprite>()->bounds(), lowHand = low->Get<Sprite>()->bounds(),
              stackedHand = stacked->Get<Sprite>()->bounds();
@@ -486,10 +507,11 @@ TEST(Tutorial, AHandKeptToTheScreensEdgeTapsAndDragsWhereTheEdgeHasPutItsControl
   // The air, where a tap also jumps, is no button for the hand to touch.
   kit::MakeTappable(NewObject({}, "Air"), kFullestScreen.size(), kStageCentre);
   KeepToEdges(kit::Button({}, {28, 9}, "Jump", {.size = {4, 2}}), {1, -1});
-  const auto tutorial = kit::Tutorial({});
+  const auto tutorial = kit::Tutorial({}), dragTutorial = kit::Tutorial({});
   const Ref<Object> tapping = KeepToEdges(kit::PointingHand(tutorial, {28, 9}), {1, -1});
-  const Ref<Object> dragging = KeepToEdges(kit::PointingHand(tutorial, {28, 4}, Vec2{24, 4}), {1, -1});
-  tutorial->AddStage({tapping, dragging});
+  const Ref<Object> dragging = KeepToEdges(kit::PointingHand(dragTutorial, {28, 4}, Vec2{24, 4}), {1, -1});
+  tutorial->AddStage({tapping});
+  dragTutorial->AddStage({dragging});
   pilot.Step();
   const Rect tap = tapping->Get<Sprite>()->bounds();
   EXPECT_NEAR(tap.centre().x, 28 + shift, 1.5f);
@@ -521,6 +543,10 @@ TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {
                                     {"12:00", true},
                                     {"0 m", false},
                                     {"0 of 5", true},
+                                    {"0/12", false},
+                                    {"1/12", true},
+                                    {"10/12", true},
+                                    {"0/", true},
                                     {"30 m", true}}) {
     lives->text = text;
     pilot.Step();

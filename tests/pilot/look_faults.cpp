@@ -288,8 +288,12 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   }
 }
 
-/// A count of nothing, as a counter or a badge writes it.
-bool CountsNothing(const std::string& text) { return text == "0" || text == "x0" || text == "×0"; }
+/// A count of nothing, as a counter or a badge writes it: "0", "x0", or a tally towards a goal, "0/12".
+bool CountsNothing(const std::string& text) {
+  const bool noneOfAGoal =
+      text.starts_with("0/") && text.size() > 2 && text.find_first_not_of("0123456789", 2) == std::string::npos;
+  return text == "0" || text == "x0" || text == "×0" || noneOfAGoal;
+}
 
 /// The pills that lie over the game, leaving out those of menus and pages over it, and trays that hold keys; and the
 /// small badges, such as those that count what a key has left, that show a 0.

@@ -32,7 +32,10 @@ void CurrencyDisplay::Update() {
   coins->text = WithCommas(settings->Coins());
   gems->text = std::to_string(settings->gems);
   energy->text = std::to_string(settings->energyLevel);
-  recharge->text = HomeAppSettings::SecondsLeft(DateTime::Now(), HomeText(home_text::kMenu, kRechargeWords));
+  recharge->text =
+      HomeAppSettings::RechargeLeft(DateTime::Now(), settings->energyLevel, HomeText(home_text::kMenu, kRechargeWords));
+  // With energy full the pill would only frame an empty space.
+  recharge->parent()->SetActive(!recharge->text.empty());
 }
 
 namespace {

@@ -304,4 +304,8 @@ std::string HomeAppSettings::SecondsLeft(DateTime now, std::string_view heading)
   return fmt::format("{}\n{:02}:{:02}:{:02}", heading, left / 3600, left % 3600 / 60, left % 60);
 }
 
+std::string HomeAppSettings::RechargeLeft(DateTime now, int energy, std::string_view heading) {
+  return energy >= kFullEnergy ? std::string() : SecondsLeft(now, heading);
+}
+
 }  // namespace vorby

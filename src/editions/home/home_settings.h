@@ -159,6 +159,8 @@ class HomeAppSettings : public Component {
   void GiveFeedback();
   /// The heading, "Full Recharge in:" in English, and on the next line the time to the next midnight, as 07:04:09.
   static std::string SecondsLeft(DateTime now, std::string_view heading = "Full Recharge in:");
+  /// The same countdown while energy is short of full; nothing once it is full, as there is nothing to wait for.
+  static std::string RechargeLeft(DateTime now, int energy, std::string_view heading = "Full Recharge in:");
 
   void OnDestroy() override;
 

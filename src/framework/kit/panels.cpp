@@ -34,12 +34,15 @@ Ref<Label> Write(Ref<Node> object, std::string text, float fontSize, Vec2 box, C
   return label;
 }
 
-/// Whether a count reads nothing: "0", a number of things such as "x0", or a named count such as "Level: 0".
+/// Whether a count reads nothing: "0", a number of things such as "x0", a tally towards a goal such as "0/12", or a
+/// named count such as "Level: 0".
 bool CountsNothing(std::string_view text) {
   for (std::string_view times : {"x", "×"}) {
     if (text.substr(0, times.size()) == times) text.remove_prefix(times.size());
   }
   if (text == "0") return true;
+  if (text.starts_with("0/") && text.size() > 2 && text.find_first_not_of("0123456789", 2) == std::string_view::npos)
+    return true;
   // A bare zero with its unit after it, "0 m", is as empty as "0".
   if (text.starts_with("0 ") && text.find_first_of("0123456789", 1) == std::string_view::npos &&
       text.find_first_not_of(' ', 1) != std::string_view::npos)

@@ -555,18 +555,37 @@ void GennericTutorial::WaitWhileShowing(Ref<Node> notice) {
 }
 
 void GennericTutorial::Update() {
-  if (waiting() == waited_) return;
-  Show(currentStage_);
+  constexpr float kSecondsPerHand = 3;
+  if (waiting() != waited_) return Show(currentStage_);
+  handShownFor_ += DeltaTime();
+  if (handShownFor_ < kSecondsPerHand) return;
+  handShownFor_ = 0;
+  ++handInTurn_;
+  ShowHandInTurn();
 }
 
 void GennericTutorial::Show(int which) {
   currentStage_ = which;
   waited_ = waiting();
+  handInTurn_ = 0;
+  handShownFor_ = 0;
   for (int i = 0; i < std::ssize(stages_); ++i) {
     for (const Ref<Node>& object : stages_[i].stageObjects) {
       if (object) object->SetActive(i == which && !waited_);
     }
   }
+  ShowHandInTurn();
+}
+
+void GennericTutorial::ShowHandInTurn() {
+  if (currentStage_ < 0 || currentStage_ >= std::ssize(stages_) || waited_) return;
+  std::vector<Ref<Node>> hands;
+  for (const Ref<Node>& object : stages_[currentStage_].stageObjects) {
+    if (object && object->Get<HandGesture>()) hands.push_back(object);
+  }
+  if (hands.size() < 2) return;
+  handInTurn_ %= static_cast<int>(hands.size());
+  for (int i = 0; i < std::ssize(hands); ++i) hands[i]->SetActive(i == handInTurn_);
 }
 
 void TutorialOverTime::Update() {

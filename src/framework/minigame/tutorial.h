@@ -42,6 +42,8 @@ class GennericTutorial : public Component {
     bool done = false;
   };
   void Show(int which);
+  /// Of the shown stage's pointing hands, shows only the one whose turn it is.
+  void ShowHandInTurn();
 
   bool waiting() const { return notice_ && notice_->active(); }
 
@@ -49,6 +51,9 @@ class GennericTutorial : public Component {
   int currentStage_ = 0;
   Ref<Node> notice_;
   bool waited_ = false;
+  /// A stage that points at several things, as either of two answers, points at one at a time, each for a while.
+  int handInTurn_ = 0;
+  float handShownFor_ = 0;
 };
 
 /// Moves a tutorial on when its object is pressed.

@@ -185,5 +185,12 @@ TEST(HomeRecharge, CountsDownToTheNextMidnight) {
   EXPECT_EQ(HomeAppSettings::SecondsLeft(DateTime(2026, 3, 16)), "Full Recharge in:\n24:00:00");
 }
 
+TEST(HomeRecharge, ShowsNoCountdownOnceEnergyIsFull) {
+  const DateTime afternoon(2026, 3, 16, 16, 55, 51);
+  EXPECT_EQ(HomeAppSettings::RechargeLeft(afternoon, HomeAppSettings::kFullEnergy - 1), "Full Recharge in:\n07:04:09");
+  EXPECT_EQ(HomeAppSettings::RechargeLeft(afternoon, HomeAppSettings::kFullEnergy), "");
+  EXPECT_EQ(HomeAppSettings::RechargeLeft(afternoon, HomeAppSettings::kFullEnergy + 40), "");
+}
+
 }  // namespace
 }  // namespace vorby

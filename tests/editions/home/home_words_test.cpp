@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editions/home/at_home.h"
+#include "editions/home/home_settings.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
@@ -37,6 +38,9 @@ TEST(HomeWords, AFamilyThatChoosesTurkishSeesItsMenusInTurkishAndTheChoiceIsKept
   pilot->Wait(1);
   EXPECT_EQ(pilot->Read("Planets"), "Gezegenler");
   EXPECT_TRUE(pilot->Sees("Evde Vorby"));
+  // The countdown to a full recharge shows only while energy is short of full.
+  HomeAppSettings::settings->energyLevel = HomeAppSettings::kFullEnergy - 20;
+  pilot->Wait(0.1f);
   EXPECT_TRUE(pilot->Sees("Tam dolum:"));
   pilot->Tap("Planets");
   pilot->WaitForScene(kHomePlanets);

@@ -78,7 +78,8 @@ TEST(BurstingBlimps, AWaveEndsWhenOneGunHasTakenAllItsPairs) {
   const std::string first = pilot.Read("Question");
   while (pilot.Read("Question") == first) TryAShot(pilot, "X", [](int) { return true; });
   EXPECT_EQ(pilot.Score(), 0);
-  EXPECT_EQ(pilot.Read("Pairs"), "0/3");
+  EXPECT_EQ(Find("Pairs")->Get<Label>()->text, "0/3");
+  EXPECT_FALSE(pilot.Sees("0/3")) << "a tally at nothing shows nothing";
 }
 
 TEST(BurstingBlimps, OnAWideScreenEveryBlimpInTheOpenSkyShowsItsNumberAndNoneIsSeenCutByASide) {

@@ -35,7 +35,7 @@ int WorkOut(Pilot& pilot, const std::string& note) {
   const int firstCarry = top % 10 * by / 10, secondCarry = (top / 10 % 10 * by + firstCarry) / 10;
   if (note == "carry") return firstCarry * 10 + secondCarry * 100;
   if (Contains(note, "without carry")) return top * by - firstCarry * 10;
-  if (Contains(note, " x ")) return std::stoi(note) * by;
+  if (Contains(note, " × ")) return std::stoi(note) * by;
   return pilot.Read("Sheet/Sign") == "÷" ? top / by : top * by;
 }
 

@@ -40,7 +40,8 @@ void MMSettings::PlaceKeys(const std::string& word) {
   std::vector<Vec2> free = maze_.Places(Cell::Key);
   for (const char letter : KeyLetters(word, Random())) {
     const Ref<MummyKeyScript> key = InstantiateAt(keyprefab, Random().Take(free), contents);
-    key->keyText->text = Upper(std::string(1, letter));
+    // Lower case, as the words on the doors are written.
+    key->keyText->text = Lower(std::string(1, letter));
     key->correctKey = std::ssize(keys_) < wordLength_;
     keys_.push_back(key);
   }
