@@ -74,12 +74,15 @@ class HomeAppHubOrganiser : public Component {
       won += trophy.unlocked;
     }
     trophyCount->text = fmt::format("{}/{}", won, all);
+    // As any counter, the trophies show from the first one won.
+    trophies->SetActive(won > 0);
     // The rank that the home edition keeps for the app makes its level in the app's games.
     const int rank = CurrentEdition().KeptRank(index).value_or(0);
     rating->text = std::to_string(rank);
     this->rank->SetActive(rank > 0);
-    // The row stands under the name: the trophies alone, or the trophies and the rank side by side.
+    // The row stands under the name: the trophies or the rank alone, or the two side by side.
     trophies->SetLocalPosition({rank > 0 ? kTrophiesBesideRankX : kRowX, kCountsY});
+    this->rank->SetLocalPosition({won > 0 ? kRankX : kRowX, kCountsY});
     app.rating = rank * kRatingPerRank;
     app.abilityLevel = rank;
   }

@@ -43,13 +43,21 @@ TEST(HomeHub, EachSubjectShowsItsOwnTrophiesAndRankAndOpensItsMenu) {
   for (const Subject& subject : subjects) {
     pilot->Tap(subject.card);
     EXPECT_EQ(pilot->Read("AppName"), subject.name);
-    EXPECT_EQ(pilot->Read("TrophyCount"), "0/" + std::to_string(TrophiesOf(subject.trophies))) << subject.card;
+    EXPECT_FALSE(pilot->Sees("TrophyCount")) << subject.card << ": no trophy won shows no count";
     if (subject.rank > 0)
       EXPECT_EQ(pilot->Read("Rating"), std::to_string(subject.rank)) << subject.card;
     else
       EXPECT_FALSE(pilot->Sees("Rank")) << subject.card << ": a rank of nothing shows nothing";
   }
+  for (ZavadTrophy& trophy : ZavadSave::save->trophies) {
+    if (trophy.belongsTo != BelongsTo::Addition) continue;
+    trophy.unlocked = true;
+    break;
+  }
+  pilot->Tap("multiplication");
   pilot->Tap("addition");
+  EXPECT_EQ(pilot->Read("TrophyCount"), "1/" + std::to_string(TrophiesOf(BelongsTo::Addition)))
+      << "the count shows from the first trophy won";
   EXPECT_EQ(ZavadSave::save->allAppInfo[1].abilityLevel, 4);
   EXPECT_EQ(ZavadSave::save->allAppInfo[1].rating, 600);
   pilot->Tap("Play Addition");
