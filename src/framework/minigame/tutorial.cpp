@@ -253,8 +253,9 @@ class HandGesture : public Component {
     SetLocalPosition(from + Shift());
   }
 
-  /// How far inside its key's edge the fingertip rests, in units.
-  static constexpr float kTouch = 0.2f;
+  /// How far inside its key's edge the fingertip rests, in units: no more than a few pixels, so that the key's
+  /// rim shows and nothing of its face is hidden.
+  static constexpr float kTouch = 0.05f;
   float time_ = 0;
   bool touched_ = false;
   std::optional<Rect> lastKeyArea_;
@@ -601,6 +602,12 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   gesture->from = at;
   gesture->to = dragTo;
   return hand->object();
+}
+
+void kit::PointAtDot(Ref<Object> hand, Vec3 dot) {
+  // Half a grid dot and a small gap, in units.
+  constexpr float kBelowDot = 0.35f;
+  hand->SetPosition(dot - Vec3(0, kBelowDot, 0));
 }
 
 namespace {
