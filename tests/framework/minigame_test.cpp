@@ -485,6 +485,35 @@ TEST(Tutorial, AHandNamedForAPieceWaitsTillItRestsAndDragsItByItsEdge) {
   EXPECT_GT(overlap(end, table->bounds()), 0) << "it ends on the table";
 }
 
+// A card dragged upwards is held from above, and a stick's knob is pushed from its edge: at no moment of either
+// gesture does the hand lie over the card's word or the knob.
+TEST(Tutorial, AHandNeverPassesOverWhatItDragsOrPushes) {
+  Pilot pilot;
+  const Ref<Panel> card = kit::Card({}, {16, 4}, {4, 2.4f});
+  const Ref<Label> word = AddLabel(card, "cheese", {}, {.size = 9});
+  AddBox(card, {4, 2.4f});
+  const Ref<Panel> table = kit::Card({}, {16, 11}, {8, 2});
+  const Ref<Panel> knob = kit::Card({}, {5, 4}, {2, 2});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> dragging = kit::PointingHand(tutorial, card, table), pushing = kit::StickHand(tutorial, knob, 1);
+  tutorial->AddStage({dragging, pushing});
+  const Rect words = word->bounds();
+  int seen = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    pilot.Step();
+    if (dragging->opacity() > 0) {
+      ++seen;
+      EXPECT_FALSE(dragging->Get<Sprite>()->bounds().Overlaps(words)) << "over the word, " << frame << " frames on";
+    }
+    if (pushing->opacity() > 0) {
+      ++seen;
+      const Vec2 finger = pushing->position().xy();
+      EXPECT_GT(Length(Vec3(finger - Vec2{5, 4}, 0)), 0.9f) << "the fingertip on the knob, " << frame << " frames on";
+    }
+  }
+  EXPECT_GT(seen, 100) << "the hands hardly showed";
+}
+
 // A hand that turns a wheel goes round its rim, lying outward all the way.
 TEST(Tutorial, AHandTurningAWheelLiesOutwardFromItsMiddle) {
   Pilot pilot;

@@ -227,11 +227,15 @@ class HandGesture : public Component {
         {left, -90, {left - Vec2{tipToMin.y, tipToMax.x}, left + Vec2{tipToMax.y, tipToMin.x}}},
         {above, 180, {above - tipToMax, above + tipToMin}},
     }};
-    // At a drag's end the hand must not lie over the piece either, which stays where it was while the hand mimes.
+    // Nor on its way or at a drag's end must the hand lie over the piece, which stays where it was while the hand
+    // mimes: a hand that holds a piece from below and drags it upwards would pass over its face.
     const auto cost = [&](const Way& way) {
       if (!travel) return covered(way.area);
       const Rect end{way.area.min + *travel, way.area.max + *travel};
-      return covered(way.area) + covered(end) + OverlapArea(k, end);
+      float crossed = 0;
+      for (const float share : {0.25f, 0.5f, 0.75f, 1.f})
+        crossed += OverlapArea(k, {way.area.min + *travel * share, way.area.max + *travel * share});
+      return covered(way.area) + covered(end) + crossed;
     };
     // The way that covers least; where two tie, the earlier.
     const Way& way =
@@ -242,19 +246,21 @@ class HandGesture : public Component {
     if (way.turn != 0) SetLocalRotation(Quat::FromEuler({0, 0, way.turn}));
   }
 
-  /// A stick's hand touches the knob's lower edge on the side away from where it pushes, so that it lies between the
-  /// stick's arrows and covers little of the knob. The finger is nearer the picture's left side than its right: moved
-  /// that way by the difference, the hand lies evenly about the diagonal between two arrows.
+  /// A stick's hand comes up to the knob's lower edge on the side away from where it pushes, and pushes it from there,
+  /// so that it lies between the stick's arrows and covers none of the knob at any moment. The finger is nearer the
+  /// picture's left side than its right: moved that way by the difference, the hand lies evenly about the diagonal
+  /// between two arrows.
   void PushTheKnob(Rect knob) {
-    constexpr float kPush = 0.8f, kEvenly = 0.12f;
+    constexpr float kApproach = 0.6f, kEvenly = 0.12f;
     const Vec2 outward = Vec2{-stickSide, -1} / std::sqrt(2.f);
-    from = knob.centre() + outward * (knob.size().x / 2 - kTouch) + Vec2{-1, stickSide} * kEvenly - Shift();
-    to = from + Vec2{stickSide, 1} * kPush;
+    to = knob.centre() + outward * (knob.size().x / 2 - kTouch) + Vec2{-1, stickSide} * kEvenly - Shift();
+    from = *to + outward * kApproach;
     SetLocalPosition(from + Shift());
   }
 
-  /// How far inside its key's edge the fingertip rests, in units.
-  static constexpr float kTouch = 0.2f;
+  /// How far inside its key's edge the fingertip rests, in units: no more than a few pixels, so that the key's
+  /// rim shows and nothing of its face is hidden.
+  static constexpr float kTouch = 0.05f;
   float time_ = 0;
   bool touched_ = false;
   std::optional<Rect> lastKeyArea_;
@@ -620,6 +626,12 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   gesture->from = at;
   gesture->to = dragTo;
   return hand->object();
+}
+
+void kit::PointAtDot(Ref<Object> hand, Vec3 dot) {
+  // Half a grid dot and a small gap, in units.
+  constexpr float kBelowDot = 0.35f;
+  hand->SetPosition(dot - Vec3(0, kBelowDot, 0));
 }
 
 namespace {

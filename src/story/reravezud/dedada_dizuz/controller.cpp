@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "framework/minigame/time_to_score.h"
+#include "framework/minigame/tutorial.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/common/shape_picture.h"
@@ -48,7 +49,7 @@ void SpookySwampSettings::Start() {
   track_ = from_ = targetPosition = vorby->position();
   doneTranslationOrReflect = false;
   DrawShape();
-  if (tutorialHand) tutorialHand->SetPosition(WorldOf(startingPoint));
+  if (tutorialHand) kit::PointAtDot(tutorialHand, WorldOf(startingPoint));
 }
 
 Vec3 SpookySwampSettings::WorldOf(Point point) const {

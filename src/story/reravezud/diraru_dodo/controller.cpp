@@ -12,6 +12,7 @@
 #include "engine/physics/body.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/time_to_score.h"
+#include "framework/minigame/tutorial.h"
 
 namespace vorby::reravezud::diraru_dodo {
 namespace {
@@ -237,7 +238,7 @@ void BlueSettings::PointAtNextCorner() {
     if (std::find(points_.begin(), points_.end(), corner) != points_.end()) continue;
     // The tutorial's layer stays on the stage while the view moves over the grid.
     const Vec3 at = WorldOf(prescribed);
-    firstCornerHand->SetPosition({at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z});
+    kit::PointAtDot(firstCornerHand, {at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z});
     return;
   }
 }
