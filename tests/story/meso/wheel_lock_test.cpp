@@ -155,6 +155,32 @@ TEST(CalendarClicker, NothingTypedSurvivesASubmit) {
   }
 }
 
+/// An idle wheel at its first number read as a wrong answer beside the question.
+TEST(CalendarClicker, TheWheelOfTheMissingNumberMarksNoneUntilOneIsTyped) {
+  Pilot pilot(kKeypad);
+  pilot.Tap("Play");
+  const Ref<WheelLock> lock = FindFirst<WheelLock>();
+  for (int asked = 0; asked < 6; ++asked) {
+    pilot.Wait(1);
+    const Ref<Dial> dial = lock->outsideDial();
+    if (lock->question().divides) {
+      EXPECT_TRUE(dial->marker->active()) << "a given number is marked";
+    } else {
+      EXPECT_FALSE(dial->marker->active());
+      pilot.Type(MissingNumber(pilot));
+      pilot.Wait(1);
+      EXPECT_TRUE(dial->marker->active());
+      pilot.Key("backspace");
+      pilot.Wait(1);
+      EXPECT_EQ(pilot.Read("Second"), "?");
+      EXPECT_FALSE(dial->marker->active()) << "once the typing is deleted";
+    }
+    pilot.Type(MissingNumber(pilot));
+    pilot.Tap("Submit");
+    pilot.Wait(kThinkingSeconds);
+  }
+}
+
 TEST(CalendarClicker, TheCalculatorShowsOneResultAtATime) {
   calendar_clicker::Calculator calculator(false, "NA");
   calculator.SetCurrentNumber(1);
