@@ -44,7 +44,7 @@ void W1L4S1RockFalling::Update() {
   const float along = share * share * (3 - 2 * share);
   SetPosition(Lerp(from, to, along));
   // Unseen in the crater until it sets off.
-  const float scale = time_ < delay ? 0 : Lerp(fromSize, 1, along);
+  const float scale = time_ < delay ? 0.01f : Lerp(fromSize, 1, along);
   SetLocalScale({scale, scale, 1});
 }
 
