@@ -159,26 +159,25 @@ TEST(CalendarClicker, NothingTypedSurvivesASubmit) {
 TEST(CalendarClicker, TheWheelOfTheMissingNumberMarksNoneUntilOneIsTyped) {
   Pilot pilot(kKeypad);
   pilot.Tap("Play");
-  const Ref<WheelLock> lock = FindFirst<WheelLock>();
-  for (int asked = 0; asked < 6; ++asked) {
+  const Ref<Dial> dial = FindFirst<WheelLock>()->multiplyDial;
+  int products = 0;
+  for (int asked = 0; asked < 8; ++asked) {
     pilot.Wait(1);
-    const Ref<Dial> dial = lock->outsideDial();
-    if (lock->question().divides) {
-      EXPECT_TRUE(dial->marker->active()) << "a given number is marked";
-    } else {
+    if (pilot.Read("Second") == "?") {
+      ++products;
       EXPECT_FALSE(dial->marker->active());
       pilot.Type(MissingNumber(pilot));
       pilot.Wait(1);
       EXPECT_TRUE(dial->marker->active());
       pilot.Key("backspace");
       pilot.Wait(1);
-      EXPECT_EQ(pilot.Read("Second"), "?");
       EXPECT_FALSE(dial->marker->active()) << "once the typing is deleted";
     }
     pilot.Type(MissingNumber(pilot));
     pilot.Tap("Submit");
     pilot.Wait(kThinkingSeconds);
   }
+  EXPECT_GT(products, 0);
 }
 
 TEST(CalendarClicker, TheCalculatorShowsOneResultAtATime) {

@@ -16,7 +16,7 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t04", "Levels/Radazoz/VuruRiZev/Stage1", "islands in order"},
                                      {"Lvl_t05", "Levels/Radazoz/ZaveRurozid/Stage1", "then tap Dig"},
                                      {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "swipe across the"},
-                                     {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "turn the sum round"},
+                                     {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "the other way round"},
                                      {"Lvl_t08", "Levels/Radazoz/DidodevuRidiriz/Stage1", "steer the submarine"},
                                      {"Lvl_t09", "Levels/Radazoz/RadazozConclusion/Stage1", "Tap each star"},
                                  });
