@@ -15,7 +15,7 @@ struct MainKind {
 /// The starting piece, then the kinds that follow it: a meadow, and two with a gap too wide to jump.
 const std::vector<MainKind>& Kinds() {
   static const std::vector<MainKind> kinds = {
-      {{{0, 12}}, {}, 10.6f},  // its gem clear of the ship that Vorby came in
+      {{{0, 12}}, {}, 9},
       {{{0, 12}}, {{3.5, 1.5}, {8.5, 1.5}}, 6},
       {{{0, 4}, {10.5, 12}}, {{2, 1}}, 1.2f},
       {{{0, 4.5}, {11, 12}}, {{2.4, 1.2}}, 3.4f},

@@ -43,8 +43,7 @@ void W1L4S1RockFalling::Update() {
   // Faster as it falls, as a thrown rock does.
   const float along = share * share * (3 - 2 * share);
   SetPosition(Lerp(from, to, along));
-  // Unseen in the crater until it sets off.
-  const float scale = time_ < delay ? 0.01f : Lerp(fromSize, 1, along);
+  const float scale = Lerp(fromSize, 1, along);
   SetLocalScale({scale, scale, 1});
 }
 
@@ -92,9 +91,8 @@ void W1L4S1Settings::RandomQuestion() {
     const auto fall = solid->Add<W1L4S1RockFalling>();
     fall->from = laneStarts[lane];
     fall->to = laneEnds[lane];
-    // Out of the crater one after another, and never straight after the lane beside, so that no two meet as they
-    // come out.
-    fall->delay = 0.45f * static_cast<float>((2 * lane + randomNumber) % kLanes);
+    // Out of the crater one after another, so that no two leave it together.
+    fall->delay = 0.3f * static_cast<float>((lane + randomNumber) % kLanes);
     fall->Update();
   }
 }
