@@ -155,6 +155,31 @@ TEST(CalendarClicker, NothingTypedSurvivesASubmit) {
   }
 }
 
+/// An idle wheel at its first number read as a wrong answer beside the question.
+TEST(CalendarClicker, TheWheelOfTheMissingNumberMarksNoneUntilOneIsTyped) {
+  Pilot pilot(kKeypad);
+  pilot.Tap("Play");
+  const Ref<Dial> dial = FindFirst<WheelLock>()->multiplyDial;
+  int products = 0;
+  for (int asked = 0; asked < 8; ++asked) {
+    pilot.Wait(1);
+    if (pilot.Read("Second") == "?") {
+      ++products;
+      EXPECT_FALSE(dial->marker->active());
+      pilot.Type(MissingNumber(pilot));
+      pilot.Wait(1);
+      EXPECT_TRUE(dial->marker->active());
+      pilot.Key("backspace");
+      pilot.Wait(1);
+      EXPECT_FALSE(dial->marker->active()) << "once the typing is deleted";
+    }
+    pilot.Type(MissingNumber(pilot));
+    pilot.Tap("Submit");
+    pilot.Wait(kThinkingSeconds);
+  }
+  EXPECT_GT(products, 0);
+}
+
 TEST(CalendarClicker, TheCalculatorShowsOneResultAtATime) {
   calendar_clicker::Calculator calculator(false, "NA");
   calculator.SetCurrentNumber(1);

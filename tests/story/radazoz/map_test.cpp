@@ -15,8 +15,8 @@ TEST(RadazozMap, TheAdditionAppsStoryModeOpensEachGameAndShowsItsGoal) {
                                      {"Lvl_t03", "Levels/Radazoz/EstimationDiving/Stage1", "bubble with the estimate"},
                                      {"Lvl_t04", "Levels/Radazoz/VuruRiZev/Stage1", "islands in order"},
                                      {"Lvl_t05", "Levels/Radazoz/ZaveRurozid/Stage1", "then tap Dig"},
-                                     {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "slice the"},
-                                     {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "turn the sum round"},
+                                     {"Lvl_t06", "Levels/Radazoz/PeckishPirate/Stage1", "swipe across the"},
+                                     {"Lvl_t07", "Levels/Radazoz/StolenSchematics/Stage1", "the other way round"},
                                      {"Lvl_t08", "Levels/Radazoz/DidodevuRidiriz/Stage1", "steer the submarine"},
                                      {"Lvl_t09", "Levels/Radazoz/RadazozConclusion/Stage1", "Tap each star"},
                                  });

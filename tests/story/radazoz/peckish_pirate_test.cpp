@@ -43,7 +43,7 @@ const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
 
 TEST(PeckishPirate, CuttingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  EXPECT_TRUE(pilot.Sees("slice the"));
+  EXPECT_TRUE(pilot.Sees("swipe across the"));
   pilot.Tap("Play");
   EXPECT_TRUE(pilot.Read("Question").starts_with("How much is "));
   EXPECT_GT(PlayCuttingEveryAnswer(pilot), 30);

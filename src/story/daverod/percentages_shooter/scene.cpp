@@ -26,7 +26,7 @@ void Bay(Scene& scene) {
   kit::Skyline(scene, 7.4f, colours.far, {.shift = 6});
   kit::Skyline(scene, 5.6f, colours.middle, {.shift = 19});
   kit::ScrollLand(kit::Water(scene, 4.6f, colours.water.Lighter(0.25f)), 0.3f);
-  kit::Prop(scene, "stock/sailboat", {4.5, 4.9}, 1.6f, kit::Motion::Bob);
+  kit::Prop(scene, "stock/sailboat", {23, 4.4}, 1.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/anchor", {28.5, 1.5}, 1.1f, kit::Motion::Bob);
   kit::ScrollLand(kit::Water(scene, kWaterTop, colours.water), 0.8f);
 }
@@ -88,7 +88,7 @@ void Build(Scene& scene) {
   game->questionText->SetName("Question");
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Press and hold to steer the ship.")),
+  tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Press and hold to steer the UFO.")),
                       kit::PointingHand(tutorial, {12, 8})});
   tutorial->AddStage({kit::Hint(tutorial, {16, 1.4}, OwnText("Fly into the fish with the answer."), 10)});
 }

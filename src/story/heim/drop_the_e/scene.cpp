@@ -55,7 +55,10 @@ void Moat(Scene& scene, Ref<DropTheESettings> game) {
 
   for (const Rect bank : {Rect{{0, 0}, {kMoatLeft, kRoad}}, Rect{{kMoatRight, 0}, {kStage.max.x, kRoad}}}) {
     kit::StoneWall(moat, bank);
-    AddPanel(moat, {bank.centre().x, kRoad - 0.4f}, {bank.size().x, 0.8}, Hex(0xE3C48F));
+    // The path runs on past the stage, as the wall does, to the edge of the widest screen.
+    const float from = bank.min.x > 0 ? bank.min.x : kFullestScreen.min.x;
+    const float to = bank.max.x < kStage.max.x ? bank.max.x : kFullestScreen.max.x;
+    AddPanel(moat, {(from + to) / 2, kRoad - 0.4f}, {to - from, 0.8}, Hex(0xE3C48F));
   }
 }
 

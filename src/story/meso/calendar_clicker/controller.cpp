@@ -25,6 +25,8 @@ void W6L1S2Settings::ShowQuestion() {
   const LockQuestion& asked = question();
   insideDial->SpinToNumber(asked.inside);
   if (asked.divides) divideDial->SpinToNumber(asked.outside);
+  // The wheel of the missing number shows none until the child types one.
+  if (!asked.divides) multiplyDial->Blank();
   first->text = std::to_string(asked.divides ? asked.outside : asked.inside);
   second->text = std::to_string(asked.inside);
   expectedMesh->text = std::to_string(asked.target);
@@ -56,7 +58,13 @@ void W6L1S2Settings::InputKey(const std::string& key) {
   } else if (typed_.size() < kCharacterLimit) {
     typed_ += key;
   }
-  if (!question().divides) multiplyDial->SpinToNumber(TypedNumber());
+  if (!question().divides) {
+    if (TypedNumber() > 0) {
+      multiplyDial->SpinToNumber(TypedNumber());
+    } else {
+      multiplyDial->Blank();
+    }
+  }
   ShowEntry();
   tut->ChangeStage(1);
 }

@@ -30,7 +30,15 @@ void Dial::Rest() {
   dragging_ = false;
   if (numbers_.empty()) return;
   TurnTo(step() * slot_);
-  marker->SetActive(true);
+  marker->SetActive(!blank_);
+}
+
+void Dial::Blank() {
+  StopAllRoutines();
+  dragging_ = false;
+  blank_ = true;
+  TurnTo(step() * slot_);
+  marker->SetActive(false);
 }
 
 void Dial::SpinToNumber(int number) {
@@ -44,6 +52,7 @@ void Dial::OnPress() {
   if (locked) return;
   StopAllRoutines();
   dragging_ = true;
+  blank_ = false;
   grip_ = wheel->localAngle() - PointerAngle();
   marker->SetActive(false);
 }
@@ -66,6 +75,7 @@ void Dial::TurnTo(float angle) {
 
 void Dial::SettleOn(size_t slot) {
   dragging_ = false;
+  blank_ = false;
   slot_ = slot;
   StopAllRoutines();
   StartRoutine(FinishRotation(step() * slot));

@@ -29,6 +29,8 @@ class Dial : public Component {
   void SetupNumbers(std::vector<int> numbers);
   /// Does nothing when the number is not on the wheel.
   void SpinToNumber(int number);
+  /// Marks no number as chosen until the wheel is next turned or spun, so that it does not read as an answer.
+  void Blank();
 
   void OnPress() override;
   void OnDrag() override;
@@ -48,7 +50,8 @@ class Dial : public Component {
   std::vector<int> numbers_;
   size_t slot_ = 0;  ///< of the number at the top
   bool dragging_ = false;
-  float grip_ = 0;  ///< the wheel's angle less the pointer's, during a drag
+  bool blank_ = false;  ///< no number is chosen: the marker stays hidden
+  float grip_ = 0;      ///< the wheel's angle less the pointer's, during a drag
 };
 
 }  // namespace vorby::meso

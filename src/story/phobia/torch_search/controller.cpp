@@ -23,6 +23,12 @@ constexpr float kPeepSeconds = 2, kSecondsBetweenPeeps = 10, kPeepDepth = 3.6f;
 
 void PlayRandomClip() { PlayEffect(Decor().Pick({"door", "chime", "howl", "whoosh"}), 0.2f); }
 
+void KeepCardLook(GenericMenus& button) {
+  button.SetGrey(false);
+  if (button.panel) button.panel->SetTint(kWhite);
+  if (button.label) button.label->SetOpacity(1);
+}
+
 }  // namespace
 
 void SearchMainGame::Start() {
@@ -92,6 +98,8 @@ void SearchMainGame::LightOptions() {
     const Ref<GenericMenus> button = option->Get<GenericMenus>();
     option->SetOpacity(Torch->LightAt(option->position()));
     button->SetPressable(found);
+    // A card the torch is not on still reads as a card: the dark dims it, not a switched-off grey.
+    if (!found) KeepCardLook(*button);
     button->SetColour(found ? kit::kAttention : kit::kPaper);
     if (!found) continue;
     tapHint->SetPosition(option->position());

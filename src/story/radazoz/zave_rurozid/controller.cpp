@@ -131,6 +131,7 @@ void LSSettings::SpawnGrid() {
   for (const Ref<LSSelectTile>& tile : tiles) tile->Bury(island_.mineAt(tile->cell), island_.chestAt(tile->cell));
   bonus = 100;
   opened_ = asking_ = false;
+  if (digButton) digButton->EnableButton();
   chestTile_ = {};
   // The shovel starts on the first tile with nothing under it.
   for (const Ref<LSSelectTile>& tile : tiles) {
@@ -211,6 +212,8 @@ void LSSettings::FoundChest(Ref<LSSelectTile> tile) {
   StartRoutine(PopIn(tile->chest, 0.3f));
   PlayOneShot("audio/effects/chime");
   asking_ = true;
+  // Nothing can be dug while the lock asks, nor until the next island.
+  if (digButton) digButton->DisableButton();
   if (source_ == QuestionSource::OwnRules) {
     SpawnQuestion();
   } else {

@@ -108,6 +108,7 @@ class LSSettings : public story::TaskGame {
   Ref<Label> questionText;
   std::vector<Ref<GenericMenus>> answerButtons;
   Ref<GennericTutorial> tutorial;
+  Ref<GenericMenus> digButton;
   /// Without a task, whether the level asks from the additions sheet rather than its own column sums.
   bool storedText = false;
 

@@ -128,8 +128,9 @@ Ref<Object> TileChest(Ref<LSSelectTile> tile) {
   AddPanel(chest, {0, -0.1f}, {0.3f, 0.35f}, kGold, 0.05f);
   tile->chestLid = NewObject(chest, "Lid", {-0.7f, 0.28f, 0});
   AddPanel(tile->chestLid, {0.7f, 0.15f}, {1.5f, 0.45f}, kDarkTimber, 0.18f);
-  kit::Prop(chest, "stock/coin", {-0.3f, 0.35f, 0.05f}, 0.5f);
-  kit::Prop(chest, "stock/gem-stone", {0.3f, 0.35f, 0.05f}, 0.5f);
+  // Low enough that the shut lid hides them.
+  kit::Prop(chest, "stock/coin", {-0.3f, 0.2f, 0.05f}, 0.5f);
+  kit::Prop(chest, "stock/gem-stone", {0.3f, 0.2f, 0.05f}, 0.5f);
   return chest;
 }
 
@@ -337,6 +338,7 @@ void Build(Scene& scene, int stage) {
   const auto dig = kit::Button(scene, kDigPlace, story::Paragraph(kDigWord),
                                {.size = {6, 2.2f}, .colour = kit::kAttention, .fontSize = 11, .name = "Dig"});
   dig->OnTap(game, &LSSettings::Dig)->hotkey = "space";
+  game->digButton = dig;
   KeepToEdges(dig->object(), {1, -1});
   game->controls = {dig->object()};
   for (const Ref<LSSelectTile>& tile : game->tiles) game->controls.push_back(tile->object());

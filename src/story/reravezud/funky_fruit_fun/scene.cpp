@@ -248,7 +248,6 @@ struct NamingLayout {
   float vorbyFeet;  ///< how high he stands, clear of the hint
   Vec2 nextPlace;
   Rect hintArea;
-  int hintLines = 2;  ///< a tall column takes more, narrower lines
 };
 
 /// The colour that a label of the thing would have in the first or second colour.
@@ -425,8 +424,7 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
-      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint), 7,
-                         layout.hintLines),
+      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint)),
        kit::PointingHand(tutorial, firstStep.first, firstStep.second)});
   tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint)),
                       KeepToEdges(kit::PointingHand(tutorial, layout.nextPlace), {1, -1})});
@@ -449,8 +447,8 @@ void BuildTypeStage(Scene& scene) {
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               .hintArea = {{0.5, 4.6}, {10.6, 8.8}},
-               .hintLines = 3});
+               // Wide enough for the tip in two lines, short of the wheel.
+               .hintArea = {{0.5, 4.6}, {11.1, 8.8}}});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

@@ -34,7 +34,7 @@ enum Text {
   kFirstShapeName,
   kShapeNames = 8,
   kFirstNumberWord = 30,
-  kFirstShapeHint = 39,
+  kFirstLeafHint = 39,
   kDragHint,
   kSeveralShapesHint,
   kShuffleHint,
@@ -176,7 +176,7 @@ void Build(Scene& scene) {
   const auto tutorial = game->tut = kit::Tutorial(scene);
   // Above the trees at the left, wide enough for the two unwrapped lines, so that the box keeps clear of the edge.
   tutorial->AddStage(
-      {story::FittedHint(tutorial, {{0.7, 8.6}, {20.7, 13.4}}, story::Unwrapped(story::Paragraph(kFirstShapeHint)))});
+      {story::FittedHint(tutorial, {{0.7, 8.6}, {20.7, 13.4}}, story::Unwrapped(story::Paragraph(kFirstLeafHint)))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", Build);
