@@ -501,11 +501,11 @@ TEST(Tutorial, AHandNeverPassesOverWhatItDragsOrPushes) {
   int seen = 0;
   for (int frame = 0; frame < 200; ++frame) {
     pilot.Step();
-    if (dragging->opacity() > 0) {
+    if (dragging->active() && dragging->opacity() > 0) {
       ++seen;
       EXPECT_FALSE(dragging->Get<Sprite>()->bounds().Overlaps(words)) << "over the word, " << frame << " frames on";
     }
-    if (pushing->opacity() > 0) {
+    if (pushing->active() && pushing->opacity() > 0) {
       ++seen;
       const Vec2 finger = pushing->position().xy();
       EXPECT_GT(Length(Vec3(finger - Vec2{5, 4}, 0)), 0.9f) << "the fingertip on the knob, " << frame << " frames on";

@@ -625,6 +625,8 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   const auto gesture = hand->Add<HandGesture>();
   gesture->from = at;
   gesture->to = dragTo;
+  // Unseen until its first frame has put it at its key: a hand that shows in its turn never flashes where it was made.
+  gesture->SetOpacity(0);
   return hand->object();
 }
 
