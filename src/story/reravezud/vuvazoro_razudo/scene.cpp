@@ -184,7 +184,7 @@ void Build(Scene& scene) {
   game->order = AddLabel(card, "", {1, 0}, {.size = 10, .box = kOrderSize - Vec2{3.4, 0.5}, .name = "Words"});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, {{20.8, 12.6}, {31.6, 15.4}}, story::Paragraph(kFirstHint))});
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.8, 12.6}, {11.6, 15.4}}, story::Paragraph(kFirstHint))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/VuvazoroRazudo/Stage1", Build);
