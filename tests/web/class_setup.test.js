@@ -93,7 +93,7 @@ async function signInInTheBrowser(player, pupil) {
 async function playTheHomework(player) {
   await player.tap('HomeworkTab');
   await player.tap('Play');
-  await player.waitFor('Beat the clock');
+  await player.waitFor('right answers in a row');
   await player.tap('Play');
   for (let sum = 0; sum < SUMS; ++sum) await answerSum(player);
   await finishPractice(player);

@@ -20,7 +20,7 @@ async function practiseAddition(player, shot) {
   await player.tap('Practice');
   await player.tap(TOPIC);
   await player.tap('Play');
-  await player.waitFor('Beat the clock');
+  await player.waitFor('right answers in a row');
   await player.tap('Play');
   await answerSum(player);
   await shot('addition');
