@@ -247,15 +247,14 @@ TEST(DivuridoRozovizuro, ARoundWhoseLastShotFellsItsLastBuildingIsFollowedByOneR
   for (int spare = 0; spare < 3; ++spare) {  // three misses at the catapult's foot use up the spare shots
     Fire(pilot);
   }
-  while (pilot.Read("Remaining") != "Buildings remaining: Zero") {
+  while (pilot.Read("Remaining") != "Buildings remaining: 0") {
     ASSERT_FALSE(pilot.GameOver());
     KnockDownOne(pilot);
   }
   pilot.Wait(4);
   const int standing = static_cast<int>(StandingBuildings(pilot).size());
-  constexpr const char* kWords[] = {"Six", "Seven", "Eight", "Nine", "Ten"};
   ASSERT_GE(standing, 3);
-  EXPECT_EQ(pilot.Read("Ammo"), std::string("Shots remaining: ") + kWords[standing - 3]);
+  EXPECT_EQ(pilot.Read("Ammo"), fmt::format("Shots remaining: {}", standing + 3));
 }
 
 TEST(DivuridoRozovizuro, PlacesBuildingsApartAndGivesUpWhenThereIsNoRoom) {

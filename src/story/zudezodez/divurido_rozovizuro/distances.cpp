@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/numbers.h"
@@ -80,6 +81,37 @@ std::vector<float> SpreadDistances(RandomSource& random, int count, std::optiona
     placed.push_back(*found);
   }
   return placed;
+}
+
+std::vector<Lane> VezlingLanes(std::vector<float> buildings, float nearest, float farthest, int count, float clearance,
+                               float narrowest, float gap) {
+  std::sort(buildings.begin(), buildings.end());
+  std::vector<Lane> rooms;
+  float from = nearest;
+  for (const float x : buildings) {
+    if (x - clearance > from) rooms.push_back({from, std::min(x - clearance, farthest)});
+    from = std::max(from, x + clearance);
+  }
+  if (farthest > from) rooms.push_back({from, farthest});
+  const auto width = [](const Lane& lane) { return lane.to - lane.from; };
+  std::erase_if(rooms, [&](const Lane& room) { return width(room) < narrowest; });
+  std::vector<Lane> lanes;
+  while (std::ssize(lanes) < count && !rooms.empty()) {
+    const auto widest =
+        std::max_element(rooms.begin(), rooms.end(), [&](const Lane& a, const Lane& b) { return width(a) < width(b); });
+    Lane room = *widest;
+    rooms.erase(widest);
+    // More Vezlings to come than rooms left: the widest room takes two, side by side.
+    const bool share = count - std::ssize(lanes) > std::ssize(rooms) + 1 && width(room) >= 2 * narrowest + gap;
+    if (share) {
+      const float middle = (room.from + room.to) / 2;
+      rooms.push_back({middle + gap / 2, room.to});
+      room.to = middle - gap / 2;
+    }
+    lanes.push_back(room);
+  }
+  std::sort(lanes.begin(), lanes.end(), [](const Lane& a, const Lane& b) { return a.from < b.from; });
+  return lanes;
 }
 
 int LabelMetres(float distance) {
