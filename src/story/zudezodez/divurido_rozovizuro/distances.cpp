@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -93,22 +94,27 @@ std::vector<Lane> VezlingLanes(std::vector<float> buildings, float nearest, floa
     from = std::max(from, x + clearance);
   }
   if (farthest > from) rooms.push_back({from, farthest});
-  const auto width = [](const Lane& lane) { return lane.to - lane.from; };
-  std::erase_if(rooms, [&](const Lane& room) { return width(room) < narrowest; });
-  std::vector<Lane> lanes;
-  while (std::ssize(lanes) < count && !rooms.empty()) {
-    const auto widest =
-        std::max_element(rooms.begin(), rooms.end(), [&](const Lane& a, const Lane& b) { return width(a) < width(b); });
-    Lane room = *widest;
-    rooms.erase(widest);
-    // More Vezlings to come than rooms left: the widest room takes two, side by side.
-    const bool share = count - std::ssize(lanes) > std::ssize(rooms) + 1 && width(room) >= 2 * narrowest + gap;
-    if (share) {
-      const float middle = (room.from + room.to) / 2;
-      rooms.push_back({middle + gap / 2, room.to});
-      room.to = middle - gap / 2;
+  // Each Vezling in turn goes to the room where the lanes would be longest with it, while they are long enough.
+  std::vector<int> shares(rooms.size());
+  const auto laneLength = [&](size_t room, int lanes) {
+    return (rooms[room].to - rooms[room].from - static_cast<float>(lanes - 1) * gap) / static_cast<float>(lanes);
+  };
+  for (int placed = 0; placed < count; ++placed) {
+    std::optional<size_t> best;
+    for (size_t room = 0; room < rooms.size(); ++room) {
+      if (laneLength(room, shares[room] + 1) < narrowest) continue;
+      if (!best || laneLength(room, shares[room] + 1) > laneLength(*best, shares[*best] + 1)) best = room;
     }
-    lanes.push_back(room);
+    if (!best) break;
+    ++shares[*best];
+  }
+  std::vector<Lane> lanes;
+  for (size_t room = 0; room < rooms.size(); ++room) {
+    const float length = shares[room] > 0 ? laneLength(room, shares[room]) : 0;
+    for (int k = 0; k < shares[room]; ++k) {
+      const float from = rooms[room].from + static_cast<float>(k) * (length + gap);
+      lanes.push_back({from, from + length});
+    }
   }
   std::sort(lanes.begin(), lanes.end(), [](const Lane& a, const Lane& b) { return a.from < b.from; });
   return lanes;

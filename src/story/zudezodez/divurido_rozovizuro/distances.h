@@ -30,8 +30,8 @@ struct Lane {
 
 /// Up to `count` stretches of the road from `nearest` to `farthest` for the Vezlings to walk along: each at least
 /// `narrowest` long, `gap` or more from the next, and none within `clearance` of a building standing at one of
-/// `buildings`, so that no Vezling ever stands in front of one. The widest room is shared out first; where there is no
-/// more room, there are fewer.
+/// `buildings`, so that no Vezling ever stands in front of one. The room is shared out so that the shortest lane is as
+/// long as it can be; where there is no more room, there are fewer.
 std::vector<Lane> VezlingLanes(std::vector<float> buildings, float nearest, float farthest, int count, float clearance,
                                float narrowest, float gap);
 
