@@ -73,9 +73,12 @@ std::map<std::string, int> IslandValues(const Pilot& pilot) {
   return values;
 }
 
-/// Works out a chain question such as "Island D + Island B − Island C" from the islands' boards.
+/// Works out a chain question such as "Island E = Island D + Island B − Island C. What number is Island E?" (or a
+/// listed "Island E: Island D + ...") from the islands' boards.
 int Chain(const std::string& question, const std::map<std::string, int>& values) {
-  const std::string sum = question.substr(question.find(':') + 1);
+  const size_t colon = question.find(':');
+  const size_t from = colon != std::string::npos ? colon + 1 : question.find(" = ") + 3;
+  const std::string sum = question.substr(from, question.find(". ", from) - from);
   int total = 0, sign = 1;
   const std::vector<std::string> words = vorby::Split(sum, " ");
   for (size_t i = 0; i < words.size(); ++i) {
@@ -106,6 +109,7 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
   const std::string question = pilot.Read("Question");
   switch (stage) {
     case Stage::Chains:
+      EXPECT_TRUE(question.ends_with(fmt::format("What number is Island {}?", letter))) << question;
       Type(pilot, Chain(question, known));
       pilot.Tap("Keypad/Submit");
       break;
@@ -150,6 +154,7 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
         // Nothing can be heard: the step from the island before is written on the panel, as a chain is.
         EXPECT_FALSE(Contains(question, "listen")) << question;
         EXPECT_FALSE(Find("Listen"));
+        EXPECT_TRUE(question.ends_with(fmt::format("What number is Island {}?", letter))) << question;
         Type(pilot, Chain(question, known));
         pilot.Tap("Keypad/Submit");
         break;

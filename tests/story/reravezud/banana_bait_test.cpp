@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/pointer.h"
@@ -53,7 +54,9 @@ bool Shoot(Pilot& pilot, const Ref<MonkeyMovement>& target) {
     const bool steady = std::abs(velocity.y) < 0.01f && std::abs(velocity.x) > 0.5f;
     Vec2 aim = now;
     for (int i = 0; i < 3; ++i) aim = now + velocity * (Length(Vec3(aim - cannon, 0)) / kRaySpeed + 0.12f);
-    bool clear = aim.x > 3 && aim.x < 29;
+    // Ahead of it on the branch that it walks along, short of where it hops down or across.
+    const bool upper = now.y > 11;
+    bool clear = upper ? aim.x > 15 && aim.x < 29 : aim.x > 9 && aim.x < 23;
     for (const Ref<MonkeyMovement>& other : Troop()) {
       if (other != target && other->shouldWalk && DistanceToLine(other->position().xy(), cannon, aim) < 1.6f) {
         clear = false;
@@ -67,6 +70,18 @@ bool Shoot(Pilot& pilot, const Ref<MonkeyMovement>& target) {
   return false;
 }
 
+TEST(BananaBait, EachAngleIsMarkedOnTheSideOfItsSizeWhichOneMonkeyCarries) {
+  for (const AngleQuestion& question : AllAngles()) {
+    SCOPED_TRACE(question.degrees);
+    const AngleMarks marks = MarksOf(question);
+    // The mark runs anticlockwise from the first arm to the second: a reflex angle is marked on its reflex side.
+    EXPECT_FLOAT_EQ(marks.secondArm - marks.firstArm, static_cast<float>(question.degrees));
+    EXPECT_EQ(marks.square, question.degrees == 90);
+    EXPECT_EQ(question.values.size(), 4u);
+    EXPECT_EQ(std::count(question.values.begin(), question.values.end(), question.degrees), 1);
+  }
+}
+
 TEST(BananaBait, TeleportingEveryHeadMonkeyEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
@@ -78,6 +93,7 @@ TEST(BananaBait, TeleportingEveryHeadMonkeyEarnsThreeGems) {
     const Ref<MonkeyMovement> head = Carrying(degrees);
     ASSERT_TRUE(head) << degrees;
     EXPECT_TRUE(head->leader) << degrees;
+    EXPECT_TRUE(head->graphics->active()) << "the head monkey is in sight while the pupil thinks";
     const int score = pilot.Score();
     if (!Shoot(pilot, head)) continue;
     pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Score() != score; }, 2);

@@ -99,7 +99,8 @@ void PlayRounds(Pilot& pilot, int stage) {
     for (const SeenText& stick : pilot.TextsOn("Stick number")) sticks.push_back(std::stoi(stick.text));
     ASSERT_EQ(sticks.size(), 5u);
     // The order that the goal along the bottom asks for, and that the trees judge.
-    ASSERT_EQ(pilot.Read("Goal"), "Melt the trees in ascending order.");
+    ASSERT_EQ(pilot.Read("Goal"),
+              stage == 1 ? "Melt the trees in ascending order." : "Compare at each tree, smallest first.");
     std::sort(sticks.begin(), sticks.end());
     // The first stick still in the bag, with the tree of its place.
     std::vector<std::string> melted;
@@ -116,7 +117,10 @@ void PlayRounds(Pilot& pilot, int stage) {
     const int before = pilot.Score();
     pilot.Tap("Action");
     pilot.Wait(0.5f);
-    if (stage > 1 && Find("Comparison")) Compare(pilot);
+    if (stage > 1) {
+      ASSERT_TRUE(Find("Comparison")) << "the right stick opens the tree's comparison first";
+      Compare(pilot);
+    }
     if (pilot.GameOver()) break;
     EXPECT_GE(pilot.Score(), before + 30) << sticks[rank];
   }

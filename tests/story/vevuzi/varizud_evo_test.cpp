@@ -77,6 +77,9 @@ void MarkTheLine(Pilot& pilot, int number) {
     if (seen.text == "0") zero = seen.area.centre();
     if (seen.text == "100") hundred = seen.area.centre();
   }
+  // The task, once it is the task: a line across most of the stage, its numbers big enough to read.
+  EXPECT_GT(hundred.x - zero.x, 18);
+  for (const SeenText& seen : pilot.TextsOn("Line")) EXPECT_GE(seen.area.size().y, 0.55f) << seen.text;
   const float x = zero.x + (hundred.x - zero.x) * static_cast<float>(number) / 100;
   pilot.TapAt({x, zero.y + 1.1f});
 }
@@ -138,12 +141,9 @@ void FinishPaintingAt(Pilot& pilot, float x) {
     if (std::abs(painting->position().x - x) < 0.5f && painting->position().y > Vorby()->position().y &&
         painting->position().y < Vorby()->position().y + 4) {
       const std::string asked = pilot.Read("Next question");
-      // A question about a number line shows a small one under it, so that it speaks of something in sight.
-      EXPECT_EQ(static_cast<bool>(Find("Line preview")), Contains(asked, "Mark where")) << asked;
       pilot.Tap(painting);
       pilot.WaitUntil([] { return static_cast<bool>(Find("Question")); }, 2);
       EXPECT_FALSE(Find("Next question/Sign"));
-      EXPECT_FALSE(Find("Line preview"));
       EXPECT_EQ(pilot.Read("Prompt"), asked);
       Answer(pilot, asked);
       return;

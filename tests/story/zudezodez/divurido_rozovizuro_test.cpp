@@ -247,15 +247,43 @@ TEST(DivuridoRozovizuro, ARoundWhoseLastShotFellsItsLastBuildingIsFollowedByOneR
   for (int spare = 0; spare < 3; ++spare) {  // three misses at the catapult's foot use up the spare shots
     Fire(pilot);
   }
-  while (pilot.Read("Remaining") != "Buildings remaining: Zero") {
+  while (pilot.Read("Remaining") != "Buildings remaining: 0") {
     ASSERT_FALSE(pilot.GameOver());
     KnockDownOne(pilot);
   }
   pilot.Wait(4);
   const int standing = static_cast<int>(StandingBuildings(pilot).size());
-  constexpr const char* kWords[] = {"Six", "Seven", "Eight", "Nine", "Ten"};
   ASSERT_GE(standing, 3);
-  EXPECT_EQ(pilot.Read("Ammo"), std::string("Shots remaining: ") + kWords[standing - 3]);
+  EXPECT_EQ(pilot.Read("Ammo"), fmt::format("Shots remaining: {}", standing + 3));
+}
+
+TEST(DivuridoRozovizuro, VezlingsWalkOnlyWhereNoBuildingStandsEachOnAStretchOfItsOwn) {
+  constexpr float kClear = 1.6f, kNarrowest = 1, kGap = 3.1f;
+  const struct {
+    std::vector<float> buildings;
+    int count;
+    size_t lanes;
+  } kCases[] = {
+      {{}, 4, 4},                        // an empty road shares its room out
+      {{10, 20}, 3, 3},                  // before, between and after the buildings
+      {{6, 8.5f, 11, 13.5f, 16}, 2, 2},  // crowded: only the ends are left
+      {{2, 4, 6, 8, 10, 12}, 4, 3},      // no room between them: all of them beyond
+      {{4, 11, 18}, 1, 1},
+  };
+  for (const auto& [buildings, count, expected] : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(buildings));
+    const std::vector<Lane> lanes = VezlingLanes(buildings, 1, 24, count, kClear, kNarrowest, kGap);
+    EXPECT_EQ(lanes.size(), expected);
+    for (size_t i = 0; i < lanes.size(); ++i) {
+      EXPECT_GE(lanes[i].from, 1);
+      EXPECT_LE(lanes[i].to, 24);
+      EXPECT_GE(lanes[i].to - lanes[i].from, kNarrowest);
+      if (i > 0) EXPECT_GE(lanes[i].from - lanes[i - 1].to, kGap - 0.001f);
+      for (const float x : buildings) {
+        EXPECT_FALSE(lanes[i].to > x - kClear + 0.001f && lanes[i].from < x + kClear - 0.001f) << "in front of " << x;
+      }
+    }
+  }
 }
 
 TEST(DivuridoRozovizuro, PlacesBuildingsApartAndGivesUpWhenThereIsNoRoom) {

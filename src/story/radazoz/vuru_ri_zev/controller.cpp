@@ -306,7 +306,7 @@ void L4Settings::DisplayQuestion() {
   const IslandQuestion& island = *CurrentIsland_;
   switch (MyStage) {
     case Stage::Chains:
-      questionText->text = fmt::format("{} {}: {}", words.island, island.letter, island.Question);
+      questionText->text = fmt::format(fmt::runtime(words.chainQuestion), island.letter, island.Question);
       break;
     case Stage::BlankSections:
       questionText->text = fmt::format("{} {} = {}\n{}", words.island, island.letter, island.Answer, island.Question);
@@ -316,8 +316,8 @@ void L4Settings::DisplayQuestion() {
       questionText->text = fmt::format("{} {}: {}", words.island, island.letter, island.Question);
       break;
     case Stage::Listening:
-      questionText->text =
-          fmt::format("{} {}: {}", words.island, island.letter, CanBeHeard() ? listenText : WrittenStep());
+      questionText->text = CanBeHeard() ? fmt::format("{} {}: {}", words.island, island.letter, listenText)
+                                        : fmt::format(fmt::runtime(words.chainQuestion), island.letter, WrittenStep());
       break;
   }
 }

@@ -27,6 +27,9 @@ struct IslandWords {
   std::string island = "Island";
   std::string blanks = "Can you answer the blank sections?";
   std::string create = "Create a calculation that equals";
+  /// The chain stage's question, and the listening stage's where nothing can be heard: {0} the island's letter, {1}
+  /// its sum, "Island B = Island A + 8. What number is Island B?".
+  std::string chainQuestion = "Island {0} = {1}. What number is Island {0}?";
 };
 
 /// The step values s1, s2 (drawn from `low` to below `high`) and s3 (from `low` to below the new B, so that C stays
@@ -79,6 +82,7 @@ enum StageText {
   kCreateQuestion,
   kListenQuestion,
   kTapToSail,
+  kChainQuestion,
 };
 
 /// What the listening stage's island says of its number, in the voice's own English: "You need 7 more than island A.".

@@ -309,7 +309,8 @@ void Build(Scene& scene, Stage stage) {
   game->notice->object()->SetName("Notice");
   game->inOrderText = story::Paragraph(kInOrder);
   game->listenText = StageWords(kListenQuestion);
-  game->words = {StageWords(kIsland), StageWords(kBlanksQuestion), StageWords(kCreateQuestion)};
+  game->words = {StageWords(kIsland), StageWords(kBlanksQuestion), StageWords(kCreateQuestion),
+                 StageWords(kChainQuestion)};
   game->controls = {surface};
 
   game->tutorial = kit::Tutorial(scene);

@@ -32,4 +32,9 @@ std::vector<AngleQuestion> AllAngles() {
   return all;
 }
 
+AngleMarks MarksOf(const AngleQuestion& question) {
+  const auto first = static_cast<float>(question.turn);
+  return {first, first + static_cast<float>(question.degrees), question.degrees == 90};
+}
+
 }  // namespace vorby::reravezud::banana_bait

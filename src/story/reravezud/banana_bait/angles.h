@@ -15,4 +15,13 @@ struct AngleQuestion {
 /// Forty questions, from small acute angles to reflex ones.
 std::vector<AngleQuestion> AllAngles();
 
+/// How a question's angle is drawn, in degrees anticlockwise from the right: its two arms, and the turn marked
+/// between them, which runs anticlockwise from the first arm to the second and so is always the size asked, reflex
+/// or not; a right angle is marked with a square.
+struct AngleMarks {
+  float firstArm = 0, secondArm = 0;
+  bool square = false;
+};
+AngleMarks MarksOf(const AngleQuestion& question);
+
 }  // namespace vorby::reravezud::banana_bait

@@ -26,7 +26,8 @@ enum Text { kGoal, kMission, kHeadMonkey, kFireHelp, kWhatIsAnAngle, kKindsOfAng
 std::string Words(int paragraph) { return story::Paragraph(paragraph); }
 
 constexpr float kUpperBranch = 12.2f, kLowerBranch = 8.6f, kMonkeyHeight = 1.9f;
-constexpr float kMonkeyStarts[] = {30, 33.5f, 37, 40.5f};
+// The troop stands in a row on the upper branch, every number in sight from the start, the head monkey among them.
+constexpr float kMonkeyStarts[] = {27.6f, 25, 22.4f, 19.8f};
 // The trunk stands whole on the narrowest screen, at its right edge.
 constexpr float kTrunkLeft = 29.4f, kTrunkRight = 31.8f;
 constexpr Vec2 kTagSize{2.2f, 1.1f};
@@ -44,13 +45,14 @@ void DrawAngle(Ref<Node> board, const AngleQuestion& angle, float size = 1) {
     if (old->name() == "Angle") DestroyNow(old);
   }
   const Ref<Object> picture = NewObject(board, "Angle", {0, -0.5f * size});
-  const float from = static_cast<float>(angle.turn), to = from + static_cast<float>(angle.degrees);
+  const AngleMarks marks = MarksOf(angle);
+  const float from = marks.firstArm, to = marks.secondArm;
   const Ref<Drawing> mark = AddDrawing(picture);
-  if (angle.degrees == 90) {
+  if (marks.square) {
     const Vec2 u = Direction(from) * 0.6f * size, v = Direction(to) * 0.6f * size;
     mark->Polygon({{}, u, u + v, v}, kArc.WithAlpha(0.6f), {kit::kInk, 0.06f});
   } else {
-    mark->Sector({}, 0.8f * size, from, to, kArc.WithAlpha(0.6f), {kit::kInk, 0.06f});
+    mark->Sector({}, 1.05f * size, from, to, kArc.WithAlpha(0.6f), {kit::kInk, 0.06f});
   }
   for (const float degrees : {from, to}) {
     const Ref<Line> arm = NewObject(picture, "Arm")->Add<Line>();
@@ -96,8 +98,7 @@ void Jungle(Scene& scene) {
   kit::Prop(meadow, "stock/parrot", {28.4f, kLowerBranch}, 1.4f, kit::Motion::Sway);
 }
 
-/// The troop waits out of sight behind the trunk, however wide the screen, and each monkey steps out from behind it
-/// with its number as it sets off along the branch.
+/// The great tree's trunk, at the end of both branches, in front of the monkeys.
 void Trunk(Scene& scene) {
   // Its crown keeps below the bar's buttons on any screen.
   const Ref<Drawing> trunk = AddDrawing(NewObject(scene, "Trunk", {0, 0, -0.5f}));

@@ -25,7 +25,6 @@ constexpr Stroke kGridLine{Hex(0x6C63A8), 0.05f}, kAxisLine{kit::kPaper, 0.12f};
 // The numbers of the rows keep clear of Vorby, who walks up the y axis.
 // The Y numbers stand left of the axis, clear of Vorby, who walks up it just right of the line.
 constexpr Vec2 kXLabelOffset{0, -0.75}, kYLabelOffset{-1.25, 0};
-enum TutorialStep { kMoveStep, kCheckStep };
 
 /// A door's slab slides up into its frame.
 Routine SlideDoor(Ref<Object> slab, bool open) {
@@ -126,7 +125,7 @@ Routine GameSettings::StepTo(Spot to) {
   if (pushed) {
     room_.rows[*pushed] += to.row - spot_.row;
     StartRoutine(MoveTo(boxes_[*pushed], PlaceOf(room_.SpotOf(*pushed)), kStepSeconds, Ease::Linear));
-    tutorial->ChangeStage(kCheckStep);
+    tutorial->ChangeStage(moveStep + 1);
   }
   PlayEffect(pushed ? "drop" : "step", 0.6f);
   spot_ = to;
@@ -135,7 +134,7 @@ Routine GameSettings::StepTo(Spot to) {
 
 void GameSettings::Check() {
   if (!puzzling_) return;
-  if (tutorial->currentStage() == kCheckStep) tutorial->Finish();
+  if (tutorial->currentStage() == moveStep + 1) tutorial->Finish();
   LineGraph->Check(boxes_);
 }
 

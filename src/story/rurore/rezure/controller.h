@@ -45,6 +45,8 @@ class GameSettings : public GenericSettings {
   Ref<ArrowPad> arrows;
   Ref<Guide> guide;
   Ref<GennericTutorial> tutorial;
+  /// The first steps' stage that points at the arrows: 1 where the pupil listens first.
+  int moveStep = 0;
 
   void Start() override;
   void update() override;

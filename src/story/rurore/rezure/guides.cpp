@@ -74,11 +74,15 @@ void ClueGuide::UpdateClue(int index) {
 
 void VoiceGuide::Show(const Room& room, int) {
   instruction_ = Instruction(room);
-  subtitle->text = speech::Available() ? Text(Word::HowToMove) : instruction_;
+  subtitle->text = speech::Available() ? Text(Extra::ListenFirst) : instruction_;
 }
 
 void VoiceGuide::Listen() {
-  if (!instruction_.empty()) speech::Say(instruction_, Text(Extra::Voice));
+  if (instruction_.empty()) return;
+  speech::Say(instruction_, Text(Extra::Voice));
+  if (!speech::Available()) return;
+  subtitle->text = Text(Word::HowToMove);
+  if (onListen) onListen();
 }
 
 }  // namespace vorby::rurore::rezure

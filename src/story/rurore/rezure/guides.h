@@ -1,6 +1,8 @@
 // The three ways in which the temple tells the pupil where the mirrors belong.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "story/rurore/rezure/room.h"
@@ -59,8 +61,10 @@ class ClueGuide : public Guide {
 /// A spoken instruction.
 class VoiceGuide : public Guide {
  public:
-  /// Shows the instruction on a machine that has no voice.
+  /// Shows the instruction on a machine that has no voice; on one that has, what to do next: listen, then move.
   Ref<Label> subtitle;
+  /// Called when the pupil listens, so that the first steps can go on to the arrows.
+  std::function<void()> onListen;
 
   void Show(const Room& room, int multiplier) override;
   void Listen();

@@ -1,3 +1,4 @@
+#include "engine/audio/speech.h"
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -148,7 +149,8 @@ Ref<Guide> AddClues(Scene& scene, Ref<Node> card) {
 
 Ref<Guide> AddVoice(Ref<Node> card) {
   const auto voice = card->Add<VoiceGuide>();
-  voice->subtitle = AddLabel(card, "", {3.8, 0}, {.size = 7, .box = {15, 2.4}});
+  // Clear of the hand that points at Listen from its right.
+  voice->subtitle = AddLabel(card, "", {4.9, 0}, {.size = 7, .box = {12.6, 2.4}, .name = "Subtitle"});
   kit::Button(card, kListenOffset, Text(Word::Listen),
               {.size = {7, 2}, .colour = kit::kAttention, .icon = "art/ui/speaker", .name = "Instruction"})
       ->OnTap(voice, &VoiceGuide::Listen);
@@ -234,15 +236,19 @@ kit::MinigameOptions Options(const Level& level) {
 void AddHints(Scene& scene, Ref<GameSettings> game) {
   constexpr Rect kBesideTheTable{{13.05, 0.15}, {24.3, 3.05}};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  const Vec2 firstTap =
-      game->MyStage == Stage::Stage4 ? kGuidePlace + kListenOffset + Vec2{0.4, 0} : kArrowsPlace + Vec2{2.1, 0};
+  // Where the instruction is heard, the hand first points at Listen, as the card beside it says, and goes on to the
+  // arrows once the pupil has listened.
+  const Ref<VoiceGuide> voice = game->guide.As<VoiceGuide>();
+  if (voice && speech::Available()) {
+    tutorial->AddStage({kit::PointingHand(tutorial, voice->object()->FindChild("Instruction"))});
+    game->moveStep = 1;
+    voice->onListen = [tutorial] { tutorial->ChangeStage(1); };
+  }
   // A hand that points at the wall of controls keeps to the right edge with it.
-  const Ref<Object> firstHand = kit::PointingHand(tutorial, firstTap);
-  if (game->MyStage != Stage::Stage4) KeepToEdges(firstHand, {1, 0});
-  std::vector<Ref<Node>> firstStep{firstHand};
+  std::vector<Ref<Node>> moveStep{KeepToEdges(kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0}), {1, 0})};
   if (game->MyStage == Stage::Stage1)
-    firstStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
-  tutorial->AddStage(firstStep);
+    moveStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
+  tutorial->AddStage(moveStep);
   tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0}), {1, 0})});
 }
 

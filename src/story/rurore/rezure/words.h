@@ -32,7 +32,7 @@ enum class Word {
 };
 
 /// Paragraphs of "Rurore/TempleOfMirrorsExtras".
-enum class Extra { Voice, MoveMirror, To, YValue, Highest, Lowest, Theory, HowToRuleOut, SameY };
+enum class Extra { Voice, MoveMirror, To, YValue, Highest, Lowest, Theory, HowToRuleOut, SameY, ListenFirst };
 
 /// Each as one run of text, for a label to wrap.
 std::string Text(Word word);

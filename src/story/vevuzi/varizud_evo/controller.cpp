@@ -178,7 +178,6 @@ void PaintingSettings::ShowNextQuestion() {
     if (away < nearest) nearest = away, next = painting;
   }
   nextQuestion->parent()->SetActive(next && !open);
-  if (linePreview) linePreview->SetActive(next && !open && next->panel->onALine);
   if (next) nextQuestion->text = next->panel->prompt;
 }
 

@@ -88,8 +88,6 @@ class PaintingSettings : public GenericSettings {
   /// Along the bottom while no card is open, the question of the painting that Vorby stands at, or else of the
   /// unfinished one nearest him.
   Ref<Label> nextQuestion;
-  /// Shown under it while that question asks for a mark on a number line.
-  Ref<Object> linePreview;
 
   void Open(Ref<Painting> painting);
   void Close();
@@ -114,8 +112,6 @@ class PaintingPanel : public Component {
   std::function<void()> build;
   /// The question at the card's top, with its number.
   std::string prompt;
-  /// Whether it asks for a mark on a number line, so that a small one shows under the sign of the next question.
-  bool onALine = false;
 
   /// Marks the question right, or wrong, and tells the game.
   void Answered(bool right);

@@ -60,11 +60,6 @@ constexpr Rect kHintArea{{6.3f, 0.2f}, {27.8f, 2.15f}};
 constexpr float kHintFont = 6.2f;
 constexpr Vec3 kNextQuestionAt{27, 14.05f, 0};
 constexpr Vec2 kNextQuestionSize{8.8f, 2.5f};
-/// Under the next question, while it asks for a mark on a number line: a small one from 0 to 100, so that the question
-/// speaks of something in sight.
-/// It stands right of the top ledge's end.
-constexpr Vec3 kLinePreviewAt{28.1f, 11.55f, 0};
-constexpr Vec2 kLinePreviewSize{6.4f, 1.9f};
 /// Of a painting worth 1, in units: a ten is ten of them tall, and a hundred ten by ten.
 constexpr float kBlock = 0.25f;
 
@@ -160,6 +155,8 @@ Ref<Object> AddCard(Ref<PaintingPanel> panel, const std::string& prompt) {
   shade->SetLocalPosition({16, (kit::kTopBarFoot - 4) / 2, 0});
   shade->Get<BoxCollider>()->size = Vec3(shade->size, 1);
   dialog.title->SetName("Prompt");
+  // The same room on both sides of the question, clear of the close button in the corner.
+  dialog.title->box.x = kCardSize.x - 6;
   kit::IconButton(dialog.card, {kCardSize.x / 2 - 1.3f, kCardSize.y / 2 - 1.3f}, "Close", "close")
       ->OnTap([game = panel->game] { game->Close(); });
   panel->root = dialog.root;
@@ -199,7 +196,7 @@ void AddLineCard(Ref<NumberLinePanel> panel) {
     const float height = n % 10 == 0 ? 0.9f : n % 5 == 0 ? 0.55f : 0.28f;
     const float x = kLineLength * n / kLineTop;
     AddPanel(panel->line, {x, 0, 0}, {n % 10 == 0 ? 0.1f : 0.06f, height}, kit::kInk)->SetOrder(1);
-    if (n % 10 == 0) AddLabel(panel->line, std::to_string(n), {x, -1.1f, 0}, {.size = 6.5f});
+    if (n % 10 == 0) AddLabel(panel->line, std::to_string(n), {x, -1.25f, 0}, {.size = 8});
   }
   AddBox(panel->line, {kLineLength + 1, 3.2f}, {kLineLength / 2, 0.3f});
   panel->line->Add<LineTaps>()->panel = panel;
@@ -274,23 +271,6 @@ void AddPaintCard(Ref<PaintPotPanel> panel) {
       ->OnTap(panel, &PaintPotPanel::Submit);
 }
 
-/// The small number line under the next question's sign, with its ends and its middle numbered.
-Ref<Object> LinePreview(Ref<Node> parent) {
-  const Ref<Object> preview = NewObject(parent, "Line preview");
-  kit::Card(preview, kLinePreviewAt, kLinePreviewSize);
-  constexpr float kLength = 4.8f;
-  constexpr int kTicks = 10;
-  const Vec3 start = kLinePreviewAt + Vec3{-kLength / 2, 0.25f, -0.01f};
-  AddPanel(preview, start + Vec3{kLength / 2, 0, 0}, {kLength + 0.3f, 0.1f}, kit::kInk);
-  for (int n = 0; n <= kTicks; ++n) {
-    const Vec3 at = start + Vec3{kLength * static_cast<float>(n) / static_cast<float>(kTicks), 0, 0};
-    AddPanel(preview, at, {0.08f, n % 5 == 0 ? 0.55f : 0.3f}, kit::kInk);
-    if (n % 5 == 0) AddLabel(preview, std::to_string(kLineTop * n / kTicks), at + Vec3{0, -0.65f, 0}, {.size = 5.5f});
-  }
-  preview->SetActive(false);
-  return preview;
-}
-
 // The help pages.
 
 std::function<void(Ref<Node>)> LinePicture() {
@@ -318,7 +298,6 @@ Ref<PaintingPanel> NewPanel(Scene& scene, Kind kind) {
       const auto line = NewObject(scene, "Number line")->Add<NumberLinePanel>();
       line->number = NewLineNumber(Random());
       line->prompt = Replace(SceneText(0, kLinePrompt), "NumX", std::to_string(line->number));
-      line->onALine = true;
       line->build = [line] { AddLineCard(line); };
       return line;
     }
@@ -380,7 +359,6 @@ void Build(Scene& scene) {
 
   const Ref<Object> next = NewObject(controls, "Next question");
   game->nextQuestion = kit::Sign(next, kNextQuestionAt, kNextQuestionSize, "", 6.5f);
-  game->linePreview = LinePreview(controls);
 
   game->tutorial = kit::Tutorial(scene);
   game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintArea, story::Paragraph(kWalkHint), kHintFont),

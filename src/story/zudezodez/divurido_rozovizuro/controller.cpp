@@ -1,8 +1,10 @@
 #include "story/zudezodez/divurido_rozovizuro/controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/tween.h"
+#include "engine/render/sprite.h"
 #include "framework/effects/fades.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
@@ -14,7 +16,6 @@ namespace vorby::zudezodez::divurido_rozovizuro {
 namespace {
 
 // Paragraphs of the scene's table.
-constexpr int kNumberWords = 98, kHighestWord = 99;
 constexpr int kBuildingsCaption = 83, kShotsCaption = 84;
 constexpr int kSameUnit = 92, kWrongDistance = 93, kMiss = 94;
 
@@ -23,6 +24,8 @@ constexpr float kFirstDistance = 6;
 constexpr int kSpareShots = 3;
 constexpr int kRightPoints = 35, kSameUnitPoints = -20;
 constexpr int kVezlingPoints = 60, kVezlingSameUnitPoints = 10;
+/// The first steps' stage once the first rock has flown.
+constexpr int kFiredStage = 3;
 constexpr float kAfterLastBuilding = 2, kAfterLastShot = 1, kAfterVezling = 0.5f;
 /// Vezlings say they are a little nearer than they stand, so that a rock meets them as they walk on.
 constexpr int kVezlingLead = 200;
@@ -34,8 +37,9 @@ constexpr int kSignRows = 3;
 constexpr float kPostFootBelowRoof = 0.8f;
 /// How far apart a Vezling and a building stand before both their signs can show: a sign's width and a little.
 constexpr float kSignClearance = 3.1f;
-/// Each Vezling keeps to its own stretch of road, so that their signs never meet.
-constexpr float kLaneGap = 2.6f;
+/// Each Vezling keeps to its own stretch of road, so that their signs never meet, and out of the way of the
+/// buildings, so that none hides a building's door: half a building, half a Vezling and a little room.
+constexpr float kLaneGap = 3.1f, kClearOfBuildings = 1.6f, kNarrowestLane = 1;
 constexpr Colour kSameUnitColour = Hex(0x2F4FCC), kWrongColour = Hex(0xC62F3E);
 
 }  // namespace
@@ -83,7 +87,7 @@ Routine Wanderer::Wander() {
 
 std::string DRSettings::CountText(int count) {
   if (count < 0) return "";
-  return count <= kHighestWord ? SceneText(0, kNumberWords + count) : std::to_string(count);
+  return std::to_string(count);
 }
 
 void DRSettings::Start() {
@@ -99,7 +103,7 @@ void DRSettings::Start() {
 
 void DRSettings::Fire() {
   if (!playing()) return;
-  AdvanceTutorial(3);
+  AdvanceTutorial(kFiredStage);
   catapult->Fire();
 }
 
@@ -107,6 +111,7 @@ void DRSettings::AdvanceTutorial(int stage) {
   if (!tut || stage <= tutorialStage_) return;
   tutorialStage_ = stage;
   tut->ChangeStage(stage);
+  if (stage >= kFiredStage && firstMark_) Destroy(firstMark_);
 }
 
 void DRSettings::SetupBuildings() {
@@ -130,6 +135,12 @@ void DRSettings::SetupBuildings() {
                      .foot = building->body->size.y - kPostFootBelowRoof});
   }
   story::StandInRows(signs, kSignRise, kSignGap, kSignRows);
+  // The first steps speak of one building: until the first shot, an arrow over the nearest one's sign shows which.
+  if (firstRound && tut && !round_.empty()) {
+    firstMark_ = NewObject(round_.front()->sign, "First building", {0, 1.45f, -0.05f});
+    AddOval(firstMark_, {}, {1.3f, 1.3f}, kit::kAttention);
+    AddSprite(firstMark_, "art/ui/down", {0, -0.05f}, 0.8f)->colour = kit::kInk;
+  }
   catapult->AddShots(static_cast<int>(round_.size()) + kSpareShots);
   RefreshRemaining();
   SpawnVezlings();
@@ -158,13 +169,16 @@ void DRSettings::SpawnVezlings() {
   for (const Ref<Wanderer>& wanderer : wanderers_) Destroy(wanderer);
   wanderers_.clear();
   const int count = Random().Between(minVezlings, maxVezlings);
-  const float lane = (vezling->farthest - vezling->nearest) / count;
-  for (int k = 1; k <= count; ++k) {
-    const float nearest = vezling->nearest + lane * (k - 1), farthest = nearest + lane - kLaneGap;
-    const float x = Random().Real(nearest, farthest);
+  std::vector<float> standing;
+  for (const Ref<Building>& building : round_) standing.push_back(building->position().x);
+  const std::vector<Lane> lanes =
+      VezlingLanes(standing, vezling->nearest, vezling->farthest, count, kClearOfBuildings, kNarrowestLane, kLaneGap);
+  for (int k = 1; k <= std::ssize(lanes); ++k) {
+    const Lane& lane = lanes[k - 1];
+    const float x = Random().Real(lane.from, lane.to);
     const Ref<Wanderer> wanderer = InstantiateAt(vezling, {x, vezlingPath, -0.05f * k}, street);
-    wanderer->nearest = nearest;
-    wanderer->farthest = farthest;
+    wanderer->nearest = lane.from;
+    wanderer->farthest = lane.to;
     wanderer->SetName("Vezling");
     wanderer->buildings = round_;
     wanderer->SetActive(true);

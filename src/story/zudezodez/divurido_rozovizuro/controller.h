@@ -75,7 +75,7 @@ class DRSettings : public GenericSettings {
   /// Moves the first steps on to `stage`, never back.
   void AdvanceTutorial(int stage);
 
-  /// The number as the counters show it: a word up to 99, then digits.
+  /// The number as the counters show it, in digits; nothing for a count below zero.
   static std::string CountText(int count);
 
  private:
@@ -99,6 +99,7 @@ class DRSettings : public GenericSettings {
   bool nextKilometres_ = true;
   bool roundDue_ = false;
   int tutorialStage_ = 0;
+  Ref<Object> firstMark_;  ///< over the building that the first steps speak of
 };
 
 }  // namespace vorby::zudezodez::divurido_rozovizuro

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -80,6 +82,42 @@ std::vector<float> SpreadDistances(RandomSource& random, int count, std::optiona
     placed.push_back(*found);
   }
   return placed;
+}
+
+std::vector<Lane> VezlingLanes(std::vector<float> buildings, float nearest, float farthest, int count, float clearance,
+                               float narrowest, float gap) {
+  std::sort(buildings.begin(), buildings.end());
+  std::vector<Lane> rooms;
+  float from = nearest;
+  for (const float x : buildings) {
+    if (x - clearance > from) rooms.push_back({from, std::min(x - clearance, farthest)});
+    from = std::max(from, x + clearance);
+  }
+  if (farthest > from) rooms.push_back({from, farthest});
+  // Each Vezling in turn goes to the room where the lanes would be longest with it, while they are long enough.
+  std::vector<int> shares(rooms.size());
+  const auto laneLength = [&](size_t room, int lanes) {
+    return (rooms[room].to - rooms[room].from - static_cast<float>(lanes - 1) * gap) / static_cast<float>(lanes);
+  };
+  for (int placed = 0; placed < count; ++placed) {
+    std::optional<size_t> best;
+    for (size_t room = 0; room < rooms.size(); ++room) {
+      if (laneLength(room, shares[room] + 1) < narrowest) continue;
+      if (!best || laneLength(room, shares[room] + 1) > laneLength(*best, shares[*best] + 1)) best = room;
+    }
+    if (!best) break;
+    ++shares[*best];
+  }
+  std::vector<Lane> lanes;
+  for (size_t room = 0; room < rooms.size(); ++room) {
+    const float length = shares[room] > 0 ? laneLength(room, shares[room]) : 0;
+    for (int k = 0; k < shares[room]; ++k) {
+      const float from = rooms[room].from + static_cast<float>(k) * (length + gap);
+      lanes.push_back({from, from + length});
+    }
+  }
+  std::sort(lanes.begin(), lanes.end(), [](const Lane& a, const Lane& b) { return a.from < b.from; });
+  return lanes;
 }
 
 int LabelMetres(float distance) {

@@ -23,6 +23,18 @@ float DrawDistance(RandomSource& random, float low = kNearest, float high = kFar
 std::vector<float> SpreadDistances(RandomSource& random, int count, std::optional<float> first = std::nullopt,
                                    float spacing = kSpacing);
 
+/// A stretch of the road, from `from` to `to`, in units across the stage.
+struct Lane {
+  float from = 0, to = 0;
+};
+
+/// Up to `count` stretches of the road from `nearest` to `farthest` for the Vezlings to walk along: each at least
+/// `narrowest` long, `gap` or more from the next, and none within `clearance` of a building standing at one of
+/// `buildings`, so that no Vezling ever stands in front of one. The room is shared out so that the shortest lane is as
+/// long as it can be; where there is no more room, there are fewer.
+std::vector<Lane> VezlingLanes(std::vector<float> buildings, float nearest, float farthest, int count, float clearance,
+                               float narrowest, float gap);
+
 /// What a label says of a distance, in whole metres: rounded down to a hundred.
 int LabelMetres(float distance);
 

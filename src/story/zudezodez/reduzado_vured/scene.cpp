@@ -490,7 +490,8 @@ void Build(Scene& scene) {
   game->controls = {controls};
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const Vec2 pile{kPileLeft + kPileStep * 2, kGround + 0.6f};
+  // The fingertip at the foot of the middle rock, the hand below it on the ground, so that the whole rock shows.
+  const Vec2 pile{kPileLeft + kPileStep * 2, kGround};
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kTapARock)), kit::PointingHand(tut, pile)});
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPullBack)),
                  kit::PointingHand(tut, kSeat.xy(), kSeat.xy() - Vec2{2, 2})});
