@@ -67,7 +67,7 @@ int Buy(Pilot& pilot, int next) {
 TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWaves) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  EXPECT_EQ(pilot.Read("Purse"), "£20.00");
   EXPECT_EQ(pilot.Read("StatueHealth"), "100/100");
   // The key that sends the wave shows only once a defence is bought.
   EXPECT_FALSE(pilot.Sees("Finished buying defences"));
@@ -113,7 +113,7 @@ TEST(RadozediziDozedure, AWrongFirstAnswerWeakensTheDefenceAndASecondCostsItsPoi
   Answer(pilot, 1);
   pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
   EXPECT_EQ(pilot.Score(), -37);
-  EXPECT_EQ(pilot.Read("Purse"), "16.25");
+  EXPECT_EQ(pilot.Read("Purse"), "£16.25");
 }
 
 TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
@@ -135,7 +135,7 @@ TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
   pilot.Tap("Play");
   pilot.WaitForScene(kScene);
   pilot.StartPlaying();
-  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  EXPECT_EQ(pilot.Read("Purse"), "£20.00");
   FindFirst<GenericSettings>()->IncreaseScore(850);
   FindFirst<GenericSettings>()->EndGame();
   pilot.Wait(5);

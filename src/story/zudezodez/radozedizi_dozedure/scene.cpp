@@ -272,12 +272,12 @@ Ref<Structure> Statue(Scene& scene) {
   }
   // Its health on a paper pill, with the bar under it.
   constexpr float kBarY = 5.35f, kTextY = 6.05f;
-  AddPanel(statue, {0, kTextY - 0.05f, 0.02f}, {3.4, 1.55}, kit::kPaper, 0.4f);
+  AddPanel(statue, {0, kTextY - 0.1f, 0.02f}, {3.8, 1.75}, kit::kPaper, 0.4f);
   AddPanel(statue, {0, kBarY, 0}, {3.0, 0.36}, kit::kInk.WithAlpha(0.25f), 0.15f);
   const Ref<Object> bar = NewObject(statue, "HealthBar", {-1.4, kBarY});
   AddPanel(bar, {1.4, 0}, {2.8, 0.26}, kit::kGo, 0.1f);
   structure->bar = bar;
-  structure->text = AddLabel(statue, "100/100", {0, kTextY + 0.3f}, {.size = 5.6f, .name = "StatueHealth"});
+  structure->text = AddLabel(statue, "100/100", {0, kTextY + 0.32f}, {.size = 7, .name = "StatueHealth"});
   return structure;
 }
 
@@ -304,8 +304,9 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
                   {.size = {5.4, 1.8}, .colour = kit::kGo, .fontSize = 6, .name = "FinishedBuying"});
   game->spawnWaveButton->OnTap(game, &Stage1Settings::SW);
   const Ref<Panel> purse = kit::Card(scene, {kPurse.x, kPurse.y, 0}, {5.2, 1.5}, kBrass);
-  AddSprite(purse, "art/ui/coin", {-1.8, 0}, 1.1f);
-  game->purse = AddLabel(purse, "20.00", {0.5, 0}, {.size = 9, .name = "Purse"});
+  // A purse, not the game's own coin: what it holds is pounds and pence.
+  AddSprite(purse, "stock/purse", {-1.8, 0}, 1.2f);
+  game->purse = AddLabel(purse, "£20.00", {0.5, 0}, {.size = 9, .name = "Purse"});
 }
 
 void QuestionPanel(Scene& scene, Ref<Stage1Settings> game) {

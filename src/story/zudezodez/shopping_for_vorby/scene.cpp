@@ -31,14 +31,14 @@ enum Text {
   kDoubleTapPrice = 109,
   kRecipeButton = 110,
   kMakeEach = 111,
-  kDragIngredients = 112,
+  kDragMaterials = 112,
   kPressBuy = 113,
   kTapTheBag = 114,
   kDragChange = 115,
   kMoreCoins = 116,
   kPressReceive = 117,
   kDragOntoVorby = 118,
-  kBuyIngredients = 122,
+  kBuyMaterials = 122,
   kTryAgain = 131,
   kCorrect = 132,
   kHowMuchToOffer = 133,
@@ -47,7 +47,7 @@ enum Text {
   kAddMoreCoins = 136,
   kReceiveChange = 137,
   kCloser = 138,
-  kCombinations = 121,
+  kRecipesWord = 121,
   kTunic = 151,
   kBelt = 152,
   kHelmet = 153,
@@ -118,13 +118,13 @@ Ref<ProductView> Place(Ref<Node> parent, Ref<ShopKeeper> keeper, int place, Vec2
   view->place = place;
   view->keeper = keeper;
   view->shown = NewObject(object, "Shown");
-  view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.35f, 0}, 1.5f);
-  view->closedTag = NewObject(view->shown, "Folded", {0, -0.95f, -0.02f});
-  kit::Sign(view->closedTag, {}, {1.3f, 0.85f}, "£?", 6, kBrass);
-  view->tag = NewObject(view->shown, "Tag", {0, -0.8f, -0.06f});
-  view->price = kit::Sign(view->tag, {}, {2.5f, 1.25f}, "", 7.5f, kit::kPaper);
+  view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.5f, 0}, 2.1f);
+  view->closedTag = NewObject(view->shown, "Folded", {0, -1.05f, -0.02f});
+  kit::Sign(view->closedTag, {}, {1.9f, 1.1f}, "£?", 8, kBrass);
+  view->tag = NewObject(view->shown, "Tag", {0, -1.0f, -0.06f});
+  view->price = kit::Sign(view->tag, {}, {2.6f, 1.3f}, "", 8.5f, kit::kPaper);
   view->price->SetName("Price");
-  AddTriggerBox(object, {2.3f, 2.7f});
+  AddTriggerBox(object, {2.5f, 3.2f});
   object->Add<GenericAnswerBoxes>();
   return view;
 }
@@ -153,17 +153,19 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
   AddLabel(keeper->result, "=", {-2.1f, 0, 0.1f}, {.size = 12});
   keeper->resultPicture = AddSprite(keeper->result, kItemPictures[0], {0, 0.3f, 0}, 2.1f);
   kit::Sign(keeper->result, {0, -1.25f, -0.02f}, {1.6f, 0.85f}, "?", 6.5f, kBrass.Lighter(0.45f));
-  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyIngredients),
+  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyMaterials),
                                             {.size = {8.4f, 1.9f}, .colour = kit::kGo, .name = "Buy"});
   buy->OnTap(keeper, &ShopKeeper::Buy);
   keeper->buyButton = buy->object();
-  kit::Button(part, {26.1f, 7.1f, -0.3f}, SceneText(0, kCombinations),
+  kit::Button(part, {26.1f, 7.1f, -0.3f}, SceneText(0, kRecipesWord),
               {.size = {7.4f, 1.8f}, .colour = kit::kCalm, .name = "Recipes"})
       ->OnTap(keeper, &ShopKeeper::OpenRecipes);
 
   // The rule, and the wanted item's recipe.
   const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
-  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.4f}, {.size = 6.2f, .box = {8.6f, 1.4f}, .name = "Rule"});
+  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.3f}, {.size = 6.2f, .box = {8.4f, 1.2f}, .name = "Rule"});
+  // On one line, the words shrinking to fit beside the key that reads them, above the item to make.
+  keeper->rulesText->wrap = false;
   // The rule is read aloud on a tap, for a child who cannot yet read it.
   kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
   keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
@@ -180,7 +182,7 @@ void RecipesPanel(Ref<Node> parent, Ref<ShopKeeper> keeper) {
   AddTriggerBox(panel, {64, 36}, {16, 9});
   // Clear of the first-steps hint at the bottom right.
   const Ref<Panel> card = kit::Card(panel, {15.4f, 9.8f}, {24.6f, 11.4f});
-  AddLabel(card, SceneText(0, kCombinations), {-3, 4.75f}, {.size = 8});
+  AddLabel(card, SceneText(0, kRecipesWord), {-3, 4.75f}, {.size = 8});
   for (int item = 0; item < kItems; ++item) {
     const float y = 2.75f - 2.1f * item;
     keeper->wantedMarks[item] = AddPanel(card, {-3, y, -0.005f}, {16.4f, 1.9f}, kBrass.Lighter(0.4f), 0.5f)->object();
@@ -349,7 +351,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c11",
           .title = "Shopping for Vorby",
           .goal = story::Paragraph(kGoal),
-          .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragIngredients}), ShelfExample},
+          .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragMaterials}), ShelfExample},
                         {story::Paragraphs({kRecipeButton, kPressBuy}),
                          kit::PictureRow(
                              {kItemPictures[0], "=", kKindPictures[0], "+", kKindPictures[1], "+", kKindPictures[4]})},
