@@ -163,14 +163,13 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
   // The rule, and the wanted item's recipe.
   const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
-  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.3f}, {.size = 6.2f, .box = {8.4f, 1.2f}, .name = "Rule"});
-  // On one line, the words shrinking to fit beside the key that reads them, above the item to make.
-  keeper->rulesText->wrap = false;
+  // Beside the key that reads it: one line in English, two where the language needs them.
+  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.25f}, {.size = 5.8f, .box = {8.6f, 1.7f}, .name = "Rule"});
   // The rule is read aloud on a tap, for a child who cannot yet read it.
   kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
-  keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
+  keeper->makeThis = AddLabel(card, "", {0, 0.85f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
   for (int item = 0; item < kItems; ++item) {
-    keeper->wantedRecipes[item] = RecipeRow(card, item, {0, -1.3f, -0.01f}, 1.35f);
+    keeper->wantedRecipes[item] = RecipeRow(card, item, {0.2f, -1.4f, -0.01f}, 1.55f);
     keeper->wantedRecipes[item]->SetName(fmt::format("Wanted{}", item));
   }
 }

@@ -133,9 +133,9 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
   machine->yunna = kit::Yunna(panel, {11, 9.9}, 2.2f);
-  machine->yunnaText = kit::Sign(panel, {19.2, 11.15}, {13, 2.0}, "", 7, kit::kCalm);
+  machine->yunnaText = kit::Sign(panel, {19.2, 11.3}, {13, 2.0}, "", 7, kit::kCalm);
   machine->yunnaText->SetName("scantext");
-  PanelButton(panel, {28.5, 11.1}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
+  PanelButton(panel, {28.5, 11.3}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
       ->OnTap(machine, &TimeMachine::ScanForNextGem);
   for (int i = 0; i < kTimeTypes; ++i) {
     const auto unit = static_cast<TimeType>(i);
@@ -162,8 +162,8 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   const auto del = kit::IconButton(panel, {22.3, 2.05}, "Delete", "delete", kit::kStop, 1.65f);
   del->OnTap(machine, &TimeMachine::DeleteValue);
   // Beside the key that takes one digit back, the one that takes them all says so in words.
-  kit::Button(panel, {24.75, 2.05}, SceneText(kOwn, kClearWord),
-              {.size = {2.9, 1.65}, .colour = kit::kCalm, .fontSize = 6.5f, .name = "Clear"})
+  kit::Button(panel, {24.65, 2.05}, SceneText(kOwn, kClearWord),
+              {.size = {2.7, 1.65}, .colour = kit::kCalm, .fontSize = 6.5f, .name = "Clear"})
       ->OnTap(machine, &TimeMachine::ClearValue);
   machine->exitButton = PanelButton(panel, {28.5, 2.05}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
   return panel;
