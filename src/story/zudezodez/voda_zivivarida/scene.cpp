@@ -162,10 +162,10 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   const auto del = kit::IconButton(panel, {22.3, 2.05}, "Delete", "delete", kit::kStop, 1.65f);
   del->OnTap(machine, &TimeMachine::DeleteValue);
   // Beside the key that takes one digit back, the one that takes them all says so in words.
-  kit::Button(panel, {24.65, 2.05}, SceneText(kOwn, kClearWord),
-              {.size = {2.7, 1.65}, .colour = kit::kCalm, .fontSize = 6.5f, .name = "Clear"})
+  kit::Button(panel, {24.9, 2.05}, SceneText(kOwn, kClearWord),
+              {.size = {3.1, 1.65}, .colour = kit::kCalm, .fontSize = 6.5f, .name = "Clear"})
       ->OnTap(machine, &TimeMachine::ClearValue);
-  machine->exitButton = PanelButton(panel, {28.5, 2.05}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
+  machine->exitButton = PanelButton(panel, {28.7, 2.05}, kLeaveWord, "Leave", {4, 1.8}, kit::kAttention);
   return panel;
 }
 
