@@ -31,14 +31,14 @@ enum Text {
   kDoubleTapPrice = 109,
   kRecipeButton = 110,
   kMakeEach = 111,
-  kDragMaterials = 112,
+  kDragIngredients = 112,
   kPressBuy = 113,
   kTapTheBag = 114,
   kDragChange = 115,
   kMoreCoins = 116,
   kPressReceive = 117,
   kDragOntoVorby = 118,
-  kBuyMaterials = 122,
+  kBuyIngredients = 122,
   kTryAgain = 131,
   kCorrect = 132,
   kHowMuchToOffer = 133,
@@ -47,7 +47,7 @@ enum Text {
   kAddMoreCoins = 136,
   kReceiveChange = 137,
   kCloser = 138,
-  kRecipesWord = 121,
+  kCombinations = 121,
   kTunic = 151,
   kBelt = 152,
   kHelmet = 153,
@@ -153,11 +153,11 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
   AddLabel(keeper->result, "=", {-2.1f, 0, 0.1f}, {.size = 12});
   keeper->resultPicture = AddSprite(keeper->result, kItemPictures[0], {0, 0.3f, 0}, 2.1f);
   kit::Sign(keeper->result, {0, -1.25f, -0.02f}, {1.6f, 0.85f}, "?", 6.5f, kBrass.Lighter(0.45f));
-  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyMaterials),
+  const Ref<GenericMenus> buy = kit::Button(part, {26.1f, 4.6f, -0.3f}, SceneText(0, kBuyIngredients),
                                             {.size = {8.4f, 1.9f}, .colour = kit::kGo, .name = "Buy"});
   buy->OnTap(keeper, &ShopKeeper::Buy);
   keeper->buyButton = buy->object();
-  kit::Button(part, {26.1f, 7.1f, -0.3f}, SceneText(0, kRecipesWord),
+  kit::Button(part, {26.1f, 7.1f, -0.3f}, SceneText(0, kCombinations),
               {.size = {7.4f, 1.8f}, .colour = kit::kCalm, .name = "Recipes"})
       ->OnTap(keeper, &ShopKeeper::OpenRecipes);
 
@@ -181,7 +181,7 @@ void RecipesPanel(Ref<Node> parent, Ref<ShopKeeper> keeper) {
   AddTriggerBox(panel, {64, 36}, {16, 9});
   // Clear of the first-steps hint at the bottom right.
   const Ref<Panel> card = kit::Card(panel, {15.4f, 9.8f}, {24.6f, 11.4f});
-  AddLabel(card, SceneText(0, kRecipesWord), {-3, 4.75f}, {.size = 8});
+  AddLabel(card, SceneText(0, kCombinations), {-3, 4.75f}, {.size = 8});
   for (int item = 0; item < kItems; ++item) {
     const float y = 2.75f - 2.1f * item;
     keeper->wantedMarks[item] = AddPanel(card, {-3, y, -0.005f}, {16.4f, 1.9f}, kBrass.Lighter(0.4f), 0.5f)->object();
@@ -359,7 +359,7 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_c11",
           .title = "Shopping for Vorby",
           .goal = story::Paragraph(kGoal),
-          .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragMaterials}), ShelfExample},
+          .howToPlay = {{story::Paragraphs({kReadTheRule, kDoubleTapPrice, kDragIngredients}), ShelfExample},
                         {story::Paragraphs({kRecipeButton, kPressBuy}),
                          kit::PictureRow(
                              {kItemPictures[0], "=", kKindPictures[0], "+", kKindPictures[1], "+", kKindPictures[4]})},
