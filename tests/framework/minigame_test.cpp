@@ -585,6 +585,22 @@ TEST(Counters, ACounterShowsNothingWheneverItCountsNothing) {
   }
 }
 
+TEST(Counters, AnUntimedGameOrAHiddenClockShowsNoClockPill) {
+  Pilot pilot;
+  const Ref<TopBar> bar = kit::AddTopBar({});
+  const auto clockShown = [] { return Find("Timer") != nullptr; };
+  bar->ShowTime(std::nullopt);
+  EXPECT_FALSE(clockShown()) << "an untimed game shows neither an empty pill nor a sign for no end";
+  bar->ShowTime(75);
+  ASSERT_TRUE(clockShown());
+  EXPECT_EQ(pilot.Read("Timer"), "1:15");
+  bar->ShowClock(false);
+  bar->ShowTime(74);
+  EXPECT_FALSE(clockShown()) << "a clock hidden by the game stays hidden as the time runs";
+  bar->ShowClock(true);
+  EXPECT_TRUE(clockShown());
+}
+
 TEST(Keypads, TypeByFingerAndKeyboardUnlessCovered) {
   Pilot pilot;
   const Ref<Label> number = kit::AnswerBox({}, {5, 16}), word = kit::AnswerBox({}, {15, 16});

@@ -102,12 +102,22 @@ void TopBar::OnDisable() {
 }
 
 void TopBar::ShowTime(std::optional<int> seconds) {
-  infinity->SetEnabled(!seconds);
+  // An untimed game has no clock to show, so its pill goes rather than stand empty or with a sign for no end.
+  timed_ = seconds.has_value();
   timer->text = seconds ? TimeParse(*seconds) : "";
   timer->colour = seconds && *seconds <= kHurrySeconds ? kit::kAttention : kWhite;
+  ShowPill();
 }
 
-void TopBar::ShowClock(bool shown) { timer->parent()->SetActive(shown); }
+void TopBar::ShowClock(bool shown) {
+  clockShown_ = shown;
+  ShowPill();
+}
+
+void TopBar::ShowPill() {
+  const Ref<Node> pill = timer->parent();
+  if (pill->activeSelf() != (clockShown_ && timed_)) pill->SetActive(clockShown_ && timed_);
+}
 
 void PupilBadge::LateUpdate() {
   const Ref<ZavadSave> save = ZavadSave::save;
@@ -128,9 +138,6 @@ Ref<TopBar> kit::AddTopBar(Ref<Node> parent) {
   bar->score =
       AddLabel(scorePill, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   bar->timer = Counter(bar, {16, kBarHeight}, 4.4f, "stock/alarm-clock", "", "Timer");
-  bar->infinity = AddSprite(bar->timer, "art/ui/infinity", {}, 1.2f);
-  bar->infinity->SetName("InfinitySymbol");
-  bar->infinity->SetEnabled(false);
   KeepToEdges(Avatar(bar, {26.7, kBarHeight}), {1, 0});
   bar->pause = KeepToEdges(IconButton(bar, {30.6, kBarHeight}, "Pause", "pause"), {1, 0});
   bar->pause->hotkey = "escape";

@@ -25,15 +25,14 @@ class TopBar : public Component {
   Ref<kit::GemRow> gems;
   /// The pill that holds the gems and the score.
   Ref<Panel> scorePill;
-  Ref<Sprite> infinity;
   Ref<GenericMenus> pause;
 
   void SetScore(int points);
   /// Counts up to the new total, with the change floating beside it.
   void AddToScore(int total, int change);
-  /// No seconds: an untimed game.
+  /// No seconds: an untimed game, whose clock's pill is hidden.
   void ShowTime(std::optional<int> seconds);
-  /// Shows or hides the clock with its pill.
+  /// Shows or hides the clock with its pill; a hidden clock stays hidden whatever the time.
   void ShowClock(bool shown);
 
   void Start() override;
@@ -42,10 +41,12 @@ class TopBar : public Component {
 
  private:
   Routine CountUp(int from);
+  void ShowPill();
   /// Narrows the score's pill round the gems while there is no score to show, so that it never looks half empty.
   void FitPill();
 
   int total_ = 0;
+  bool timed_ = true, clockShown_ = true;
   RoutineHandle counting_;
   Ref<Label> increment_;
 };

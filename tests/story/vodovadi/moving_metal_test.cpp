@@ -249,8 +249,7 @@ TEST(MovingMetal, PiecesShowFractionsThatEqualTheirUnitFraction) {
     }
   }
   EXPECT_EQ(numerators, (std::set{2, 3, 4, 5}));
-  EXPECT_EQ(MetalLabel({3, 12}, false), "<frac=3/12>");
-  EXPECT_EQ(MetalLabel({3, 12}, true), "3 / 12");
+  EXPECT_EQ(MetalLabel({3, 12}), "<frac=3/12>");
   EXPECT_EQ(BinOf({2, 7}), 0);
   EXPECT_EQ(BinOf({1, 6}), 0);
   EXPECT_EQ(PointsFor(true, 3), 125);

@@ -63,7 +63,7 @@ Questions MovingMetal(const std::string& key, int count, RandomSource& random) {
     const MetalFraction piece = EquivalentOf(random.Between(kFirstBin, kLastBin), random);
     constexpr char kTable[] = "Vodovadi/MovingMetal";
     return {key, 1,
-            TableLine(kTable, kThisMetalIs) + " " + topics::PlainText(MetalLabel(piece, false)) + ". " +
+            TableLine(kTable, kThisMetalIs) + " " + topics::PlainText(MetalLabel(piece)) + ". " +
                 TableLine(kTable, kChooseBinHint),
             bins, Fraction(1, BinOf(piece))};
   });

@@ -47,7 +47,11 @@ void Answer(Pilot& pilot, const Rounding& asked) {
   const int next = asked.toWhole ? asked.hundredths / 10 % 10 : asked.hundredths % 10;
   const int rounded = next >= 5 ? kept + (asked.toWhole ? 100 : 10) : kept;
   const int digits[] = {rounded / 1000, rounded / 100 % 10, rounded / 10 % 10, rounded % 10};
+  // Only the wheels that the answer needs are shown: none for hundredths, and none after the point for a whole number.
+  const int wheels = asked.toWhole ? 2 : 3;
   for (int wheel = 0; wheel < 4; ++wheel) {
+    EXPECT_EQ(pilot.CanTap("Up" + std::to_string(wheel)), wheel < wheels) << wheel;
+    if (wheel >= wheels) continue;
     const bool up = digits[wheel] <= 5;
     for (int turn = 0; turn < (up ? digits[wheel] : 10 - digits[wheel]); ++turn) {
       pilot.Tap((up ? "Up" : "Down") + std::to_string(wheel));

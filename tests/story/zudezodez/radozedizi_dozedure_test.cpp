@@ -40,7 +40,8 @@ void Answer(Pilot& pilot, int slip = 0) {
   pilot.WaitUntil([&] { return pilot.CanTap("Submit"); });
   const std::string question = pilot.Read("QuestionText");
   std::smatch found;
-  ASSERT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)\.(\d\d) *(\+|-|−) *(\d+)\.(\d\d))"))) << question;
+  ASSERT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)\.(\d\d) *(\+|-|−) *£?(\d+)\.(\d\d))")))
+      << question;
   const int first = Pence(found[1], found[2]), second = Pence(found[4], found[5]);
   const int answer = (found[3] == "+" ? first + second : first - second) + slip;
   pilot.Wait(kThinkingSeconds);
@@ -67,7 +68,7 @@ int Buy(Pilot& pilot, int next) {
 TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWaves) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  EXPECT_EQ(pilot.Read("Purse"), "£20.00");
   EXPECT_EQ(pilot.Read("StatueHealth"), "100/100");
   // The key that sends the wave shows only once a defence is bought.
   EXPECT_FALSE(pilot.Sees("Finished buying defences"));
@@ -113,7 +114,7 @@ TEST(RadozediziDozedure, AWrongFirstAnswerWeakensTheDefenceAndASecondCostsItsPoi
   Answer(pilot, 1);
   pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
   EXPECT_EQ(pilot.Score(), -37);
-  EXPECT_EQ(pilot.Read("Purse"), "16.25");
+  EXPECT_EQ(pilot.Read("Purse"), "£16.25");
 }
 
 TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
@@ -135,7 +136,7 @@ TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
   pilot.Tap("Play");
   pilot.WaitForScene(kScene);
   pilot.StartPlaying();
-  EXPECT_EQ(pilot.Read("Purse"), "20.00");
+  EXPECT_EQ(pilot.Read("Purse"), "£20.00");
   FindFirst<GenericSettings>()->IncreaseScore(850);
   FindFirst<GenericSettings>()->EndGame();
   pilot.Wait(5);

@@ -197,9 +197,12 @@ TEST(RuzirododuRozizid, PlayBeginsBesideAChestWithItsClockToAnswer) {
   ASSERT_TRUE(Shown("Question")) << "the first clock is in sight as play begins";
   EXPECT_TRUE(Find("Question/Clock/Figure"));
   EXPECT_TRUE(pilot.CanTap("Submit"));
+  // The clock to read is the only time in sight; the game's clock and the house's hour come back after it.
+  EXPECT_FALSE(Shown("Timer") || Shown("DayClock"));
   AnswerChest(pilot);
   EXPECT_EQ(OpenedChests(), 1);
   EXPECT_FALSE(Shown("Question"));
+  EXPECT_TRUE(Shown("Timer") && Shown("DayClock"));
 }
 
 TEST(RuzirododuRozizid, TheHoursOfTheDayAndTheTwelveHourClock) {

@@ -73,9 +73,10 @@ std::vector<OnShelf> ReadShelf(Pilot& pilot, bool prices = true) {
 
 Item ItemAskedFor(Pilot& pilot) {
   const std::string make = pilot.Read("Make");
-  if (make.ends_with("tunic")) return Item::Tunic;
-  if (make.ends_with("body armour")) return Item::BodyArmour;
-  if (make.ends_with("helmet")) return Item::Helmet;
+  const auto says = [&make](const char* word) { return make.find(word) != std::string::npos; };
+  if (says("tunic")) return Item::Tunic;
+  if (says("body armour")) return Item::BodyArmour;
+  if (says("helmet")) return Item::Helmet;
   return Item::Belt;
 }
 

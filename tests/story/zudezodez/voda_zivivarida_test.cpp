@@ -193,12 +193,22 @@ TEST(VodaZivivarida, AGemPaysOnceAndOnlyForVorby) {
   EXPECT_EQ(pilot.Score(), 15 + 45);
 }
 
-// The keys look ready from the start because they are: the amount may come before its unit.
+// The keys look ready from the start because they are: the amount may come before its unit. The ways through time are
+// in sight from the start too, and with nothing to travel by they take the machine nowhere.
 TEST(VodaZivivarida, TheAmountCanBeTypedBeforeItsUnitIsChosen) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.Wait(2.5f);
   pilot.Tap("Scan");
+  const std::string asked = pilot.Read("scantext");
+  pilot.Tap("Forwards");
+  pilot.Tap("Key4");
+  pilot.Tap("Backwards");
+  pilot.Wait(2);
+  EXPECT_EQ(pilot.Read("scantext"), asked);
+  EXPECT_EQ(pilot.Read("Counter"), "4");
+  EXPECT_EQ(pilot.Score(), 0);
+  pilot.Tap("Clear");
   Travel(pilot, false);
   pilot.WaitUntil([] { return Shown("OutsidePanel"); }, 5);
   EXPECT_EQ(pilot.Score(), 15);

@@ -328,6 +328,7 @@ TEST(ZivovidevEzivi, TheChaseBeginsAtABombSoTheFirstTimeAndItsKeysAreSoonInSight
     pilot.WaitUntil([] { return Shown("Defusing"); }, 2);
     ASSERT_TRUE(Shown("Defusing")) << "no bomb within two seconds of the start";
     pilot.Wait(0.5f);
+    EXPECT_FALSE(Shown("Timer")) << "the game's clock stands aside while the bomb's time is read";
     const Rect card = Find("Defusing/Card")->Get<Renderer>()->bounds();
     for (const Ref<Sprite>& standing : FindAll<Sprite>()) {
       if (standing->object()->name() != "Standing" || !standing->active()) continue;
@@ -356,6 +357,8 @@ TEST(ZivovidevEzivi, TheChaseBeginsAtABombSoTheFirstTimeAndItsKeysAreSoonInSight
       const std::string asked = Shown("Defusing/DigitalClock") ? pilot.Read("Format") : pilot.Read("EntryFormat");
       EXPECT_EQ(asked.back(), '.') << asked;
     }
+    pilot.WaitUntil([] { return !Shown("Defusing"); }, 60);
+    EXPECT_TRUE(Shown("Timer")) << "and comes back once the bomb is gone";
   }
 }
 

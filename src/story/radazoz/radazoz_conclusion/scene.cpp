@@ -322,7 +322,8 @@ void QuestionPanel(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   game->questionText = AddLabel(panel, "", {-3.9f, 1.6f, 0}, {.size = 7, .box = {12.6f, 6.6f}, .name = "Word problem"});
   game->calcAnswerBox = kit::AnswerBox(panel, {-3.9f, -3.6f, 0}, {7, 2.4f});
   game->calcAnswerBox->object()->SetName("Typed answer");
-  game->calculator = kit::NumberKeypad(panel, {6.2f, 0, 0}, {.pitch = 1.95f});
+  // On a dark tray, so that the paper keys stand out from the card's paper.
+  game->calculator = kit::NumberKeypad(panel, {6.2f, 0, 0}, {.pitch = 1.95f, .tray = true});
   for (int i = 0; i < 4; ++i) {
     const Vec3 at{i % 2 == 0 ? 3.8f : 8.4f, i < 2 ? 1.4f : -2.2f, 0};
     game->answerButtons[i] = kit::Button(

@@ -16,10 +16,9 @@ constexpr Vec3 kSweep{-kPusherSweep, 0, 0};
 /// The last part of the sweep, from the 16:9 stage's edge, where it shoves the pieces.
 constexpr float kShoveLength = 17.5f;
 constexpr float kLabelDepth = -0.1f;
-constexpr int kOneLineStage = 4;
+constexpr int kSpokenStage = 4;
 /// One unit fraction and its equivalents with numerators 2 to 5.
 constexpr int kNamesPerUnit = 5;
-constexpr Vec2 kOneLineBox{1.75f, 1.2f};
 
 Routine Slide(Ref<Node> node, Vec3 from, Vec3 to, float seconds) {
   for (float progress = 0; progress <= 1; progress += DeltaTime() / seconds) {
@@ -71,11 +70,8 @@ void LevelOneSettings_Vodovadi::SpawnMetal() {
     const Ref<Label> label = piece->children().at(0)->Get<Label>();
     const int unit = std::stoi(label->text);
     const MetalFraction fraction = EquivalentOf(unit, Random());
-    label->text = MetalLabel(fraction, stage == kOneLineStage);
-    if (stage == kOneLineStage) {
-      // On one line it shrinks to lie about as wide as the piece, which may stand on its end.
-      label->box = kOneLineBox;
-      label->wrap = false;
+    label->text = MetalLabel(fraction);
+    if (stage == kSpokenStage) {
       const auto name = piece->Add<MetalName>();
       name->player = this;
       name->index = kNamesPerUnit * (unit - kFirstBin) + fraction.numerator - 1;
@@ -108,7 +104,7 @@ void LevelOneSettings_Vodovadi::Answer(bool correct, Vec3 where) {
 }
 
 void LevelOneSettings_Vodovadi::SayMetal(int index) {
-  if (stage != kOneLineStage || !voice || index < 0 || index >= std::ssize(metalNames)) return;
+  if (stage != kSpokenStage || !voice || index < 0 || index >= std::ssize(metalNames)) return;
   voice->SetMessage(introClip + " " + metalNames[index]);
   voice->ReadMessage();
 }

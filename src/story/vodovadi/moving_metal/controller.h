@@ -16,7 +16,7 @@ inline constexpr float kPusherSweep = 24;
 
 class LevelOneSettings_Vodovadi : public GenericSettings {
  public:
-  /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 writes fractions on one line and says them.
+  /// 2 and 3 choose a bin after a pick-up, 3 pays more, 4 says the fractions.
   int stage = 1;
   Ref<Node> pusher;
   /// Its children are the pieces that have not been picked up.

@@ -22,9 +22,8 @@ int BinOf(MetalFraction fraction) {
   return unit >= kFirstBin && unit <= kLastBin ? unit : 0;
 }
 
-std::string MetalLabel(MetalFraction fraction, bool oneLine) {
-  const std::string top = std::to_string(fraction.numerator), bottom = std::to_string(fraction.denominator);
-  return oneLine ? top + " / " + bottom : "<frac=" + top + "/" + bottom + ">";
+std::string MetalLabel(MetalFraction fraction) {
+  return "<frac=" + std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator) + ">";
 }
 
 int PointsFor(bool right, int stage) {

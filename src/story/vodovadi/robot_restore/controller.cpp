@@ -18,6 +18,8 @@ constexpr int kBrokenCost = -25;
 /// A child watches a whole wave without touching anything.
 constexpr float kWatchingSeconds = 150;
 constexpr float kShortestGap = 0.2f;
+/// The wheels and the point stand this far apart on the question's card, centred on its middle x.
+constexpr float kWheelPitch = 2.1f, kWheelsMiddle = -2.2f;
 
 }  // namespace
 
@@ -114,11 +116,27 @@ void VirusgameSettings::SpawnQuestion() {
   rounding_ = NewRounding(Random());
   questionText->text = Replace(questionLead, "#", Replace(TwoDecimals(rounding_.hundredths), ".", decimalSign)) +
                        (rounding_.toWhole ? toWhole : toOneDecimal);
+  ShowWheels();
   log::Debug("answer wanted is {}", TwoDecimals(rounding_.answer()));
   asking_ = true;
   canPlace = false;
   questionObject->SetActive(true);
   BoardTakesTaps(false);
+}
+
+void VirusgameSettings::ShowWheels() {
+  // A rounded answer never needs the hundredths, nor the tenths when it is a whole number; those wheels stay at 0.
+  const bool tenths = !rounding_.toWhole;
+  const std::vector<Ref<Object>> shown =
+      tenths ? std::vector{wheels[0], wheels[1], decimalPoint, wheels[2]} : std::vector{wheels[0], wheels[1]};
+  for (const Ref<Object>& wheel : wheels) wheel->SetActive(false);
+  decimalPoint->SetActive(false);
+  const float first = kWheelsMiddle - kWheelPitch * static_cast<float>(shown.size() - 1) / 2;
+  for (int i = 0; i < std::ssize(shown); ++i) {
+    shown[i]->SetActive(true);
+    const Vec3 at = shown[i]->localPosition();
+    shown[i]->SetLocalPosition({first + kWheelPitch * static_cast<float>(i), at.y, at.z});
+  }
 }
 
 void VirusgameSettings::BoardTakesTaps(bool takes) {

@@ -62,6 +62,9 @@ class VirusgameSettings : public GenericSettings {
   Ref<Object> questionObject;
   Ref<Label> questionText;
   std::array<Ref<Label>, 4> digitsDisplay;
+  /// Each wheel with its two arrows, and the point between the whole number and the tenths.
+  std::array<Ref<Object>, 4> wheels;
+  Ref<Object> decimalPoint;
   /// "#" stands for the number; the two endings; the decimal sign of the pupil's language.
   std::string questionLead = "To install this defence you must round #", toWhole = " to the nearest whole number",
               toOneDecimal = " to one decimal place", decimalSign = ".";
@@ -86,6 +89,8 @@ class VirusgameSettings : public GenericSettings {
 
  private:
   void SpawnQuestion();
+  /// Shows the wheels that the answer asked for needs, centred where the four would stand.
+  void ShowWheels();
   void CloseQuestion();
   void BoardTakesTaps(bool takes);
   void Paid(story::TowerWalker& walker);

@@ -335,17 +335,16 @@ void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
   panel->object()->SetLayer(Layer::Hud);
   game->questionObject = panel->object();
   game->questionText = AddLabel(panel, "", {0, 4.1f}, {.size = 8, .box = {17.6f, 2.6f}, .name = "QuestionText"});
-  const std::string point = SceneText(0, kDecimalSign);
-  AddLabel(panel, point, {-2.2f, -1.5f}, {.size = 16});
-  constexpr std::array<float, 4> kWheelX{-6.4f, -4.3f, -0.1f, 2};
+  // The controller lays the wheels out for each question: only as many as its answer has digits.
+  game->decimalPoint = AddLabel(panel, SceneText(0, kDecimalSign), {0, -1.5f}, {.size = 16})->object();
   for (int i = 0; i < 4; ++i) {
-    const Vec3 at{kWheelX[i], -1.2f, 0};
-    const Ref<Panel> face = kit::Card(panel, at, {1.8f, 2.1f}, kit::kCalm);
+    const Ref<Object> wheel = game->wheels[i] = NewObject(panel, fmt::format("Dial{}", i), {0, -1.2f});
+    const Ref<Panel> face = kit::Card(wheel, {}, {1.8f, 2.1f}, kit::kCalm);
     game->digitsDisplay[i] = AddLabel(face, "0", {}, {.size = 12, .name = "Wheel"});
     face->object()->SetName(fmt::format("Wheel{}", i));
-    kit::IconButton(panel, at + Vec3{0, 1.95f, 0}, fmt::format("Up{}", i), "up", kit::kAttention, 1.5f)
+    kit::IconButton(wheel, {0, 1.95f, 0}, fmt::format("Up{}", i), "up", kit::kAttention, 1.5f)
         ->OnTap(game, &VirusgameSettings::Turn, i, 1);
-    kit::IconButton(panel, at + Vec3{0, -1.95f, 0}, fmt::format("Down{}", i), "down", kit::kAttention, 1.5f)
+    kit::IconButton(wheel, {0, -1.95f, 0}, fmt::format("Down{}", i), "down", kit::kAttention, 1.5f)
         ->OnTap(game, &VirusgameSettings::Turn, i, -1);
   }
   kit::Button(panel, {6.4f, -1.2f, 0}, SceneText(0, kCheck),
@@ -382,16 +381,16 @@ std::function<void(Ref<Node>)> RoundingLine(int hundredths, bool toWhole) {
   };
 }
 
-/// A help picture: the four wheels showing a number, two digits before the point and two after.
-std::function<void(Ref<Node>)> WheelsPicture(int hundredths) {
+/// A help picture: the wheels of an answer to one decimal place, two digits before the point and one after.
+std::function<void(Ref<Node>)> WheelsPicture(int tenths) {
   return [=](Ref<Node> page) {
-    const int digits[] = {hundredths / 1000, hundredths / 100 % 10, hundredths / 10 % 10, hundredths % 10};
-    constexpr float kX[] = {-3.6f, -1.5f, 1.5f, 3.6f};
-    for (int i = 0; i < 4; ++i) {
+    const int digits[] = {tenths / 100, tenths / 10 % 10, tenths % 10};
+    constexpr float kX[] = {-2.85f, -0.75f, 2.85f};
+    for (int i = 0; i < 3; ++i) {
       const Ref<Panel> face = kit::Card(page, {kX[i], 0.3f}, {1.8f, 2.1f}, kit::kCalm);
       AddLabel(face, std::to_string(digits[i]), {}, {.size = 12});
     }
-    AddLabel(page, SceneText(0, kDecimalSign), {0, 0}, {.size = 16});
+    AddLabel(page, SceneText(0, kDecimalSign), {1.05f, 0}, {.size = 16});
   };
 }
 
@@ -414,7 +413,7 @@ kit::MinigameOptions Options() {
           .goal = story::Paragraph(kGoal),
           .howToPlay = {{story::Paragraph(kMission), kit::PictureRow({"art/characters/vezizodav", "→", "stock/robot"})},
                         {story::Paragraphs({kShopHint, kPlaceHint}), kit::PictureRow({std::string("art/ui/hand")})},
-                        {story::Paragraphs({kWheelsHint, kWheelsHelp}), WheelsPicture(450)},
+                        {story::Paragraphs({kWheelsHint, kWheelsHelp}), WheelsPicture(45)},
                         {story::Paragraphs({kCreditsHelp, kWavesHelp}), CreditsPicture}},
           .theory = {{story::Lesson(kLessonTitle, kLessonWhole), RoundingLine(4565, true)},
                      {story::Paragraph(kLessonTenths), RoundingLine(4565, false)}},

@@ -234,7 +234,7 @@ void Stage1Settings::Defeated(story::TowerWalker& walker) {
   wallet.money += walker.worth;
   PlayEffect("coin", 0.5f);
   UpdateCurrencyText();
-  TextPopup(walker.position() + Vec3{0, 1, -1}, "+" + Money(walker.worth), 0.8f);
+  TextPopup(walker.position() + Vec3{0, 1, -1}, "+£" + Money(walker.worth), 0.8f);
 }
 
 }  // namespace vorby::zudezodez::radozedizi_dozedure

@@ -60,7 +60,7 @@ constexpr std::array<std::array<int, 2>, 6> kCorners{{{1, 0}, {1, 4}, {4, 4}, {4
 /// The path's last stretch runs out of the board to the statue, which stands at its end.
 constexpr Vec3 kPathEnd{27.6, TileCentre(0, 4).y, 0};
 constexpr Vec3 kStatueFeet{29.3, kPathEnd.y - 1, 0};
-/// Between the board below and the bar along the top, left of the statue's health.
+/// Between the board below and the bar along the top.
 constexpr Rect kHintArea{{6, 13.25}, {26.5, 15.8}};
 constexpr Vec2 kShopX{3, 0};
 /// The shop's column, its button and the purse below it, with a margin of the screen's own under the purse.
@@ -270,14 +270,15 @@ Ref<Structure> Statue(Scene& scene) {
     crack->object()->SetActive(false);
     structure->cracks.push_back(crack->object());
   }
-  // Its health on a paper pill, with the bar under it.
-  constexpr float kBarY = 5.35f, kTextY = 6.05f;
-  AddPanel(statue, {0, kTextY - 0.05f, 0.02f}, {3.4, 1.55}, kit::kPaper, 0.4f);
+  // Its health on a paper pill, with the bar under it, on the sand below its plinth: clear of the first steps' hints
+  // above the board, however long their words.
+  constexpr float kBarY = -1.75f, kTextY = -1.05f;
+  AddPanel(statue, {0, kTextY - 0.1f, 0.02f}, {3.8, 1.75}, kit::kPaper, 0.4f);
   AddPanel(statue, {0, kBarY, 0}, {3.0, 0.36}, kit::kInk.WithAlpha(0.25f), 0.15f);
   const Ref<Object> bar = NewObject(statue, "HealthBar", {-1.4, kBarY});
   AddPanel(bar, {1.4, 0}, {2.8, 0.26}, kit::kGo, 0.1f);
   structure->bar = bar;
-  structure->text = AddLabel(statue, "100/100", {0, kTextY + 0.3f}, {.size = 5.6f, .name = "StatueHealth"});
+  structure->text = AddLabel(statue, "100/100", {0, kTextY + 0.32f}, {.size = 7, .name = "StatueHealth"});
   return structure;
 }
 
@@ -304,8 +305,9 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
                   {.size = {5.4, 1.8}, .colour = kit::kGo, .fontSize = 6, .name = "FinishedBuying"});
   game->spawnWaveButton->OnTap(game, &Stage1Settings::SW);
   const Ref<Panel> purse = kit::Card(scene, {kPurse.x, kPurse.y, 0}, {5.2, 1.5}, kBrass);
-  AddSprite(purse, "art/ui/coin", {-1.8, 0}, 1.1f);
-  game->purse = AddLabel(purse, "20.00", {0.5, 0}, {.size = 9, .name = "Purse"});
+  // A purse, not the game's own coin: what it holds is pounds and pence.
+  AddSprite(purse, "stock/purse", {-1.8, 0}, 1.2f);
+  game->purse = AddLabel(purse, "£20.00", {0.5, 0}, {.size = 9, .name = "Purse"});
 }
 
 void QuestionPanel(Scene& scene, Ref<Stage1Settings> game) {

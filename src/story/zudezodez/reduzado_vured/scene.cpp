@@ -357,7 +357,8 @@ void AnswerPanel(Scene& scene, Ref<Object> controls, Ref<W2L2S1Settings> game) {
       panel, {29.45f, 12.3f}, "", {.size = {3.3f, 2.1f}, .colour = kit::kCalm, .fontSize = 6, .name = "Unit"});
   unitKey->OnTap(entry, &LengthEntry::CentimetresMetres);
   entry->unitKey = unitKey->GetInChildren<Label>();
-  const Ref<Keypad> keypad = kit::NumberKeypad(panel, {26.6f, 5.45f}, {.pitch = 2.05f});
+  // On a dark tray, so that the paper keys stand out from the card's paper.
+  const Ref<Keypad> keypad = kit::NumberKeypad(panel, {26.6f, 5.85f}, {.pitch = 1.95f, .tray = true});
   entry->Connect(keypad, game);
   game->answerPanel = panel;
   game->keypad = keypad;

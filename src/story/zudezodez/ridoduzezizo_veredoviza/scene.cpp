@@ -50,6 +50,8 @@ constexpr float kSiteStart = 9;
 constexpr Vec3 kArrowsPlace{3.6f, 1.9f, 0};
 constexpr Vec3 kJumpPlace{8.4f, 1.9f, 0};
 constexpr Rect kHintArea{{5.5f, 12.6f}, {21.5f, 15.7f}};
+/// The lengths of a building's sides, large enough to read beside it.
+constexpr float kMeasureSize = 7.5f;
 
 // A building.
 
@@ -76,24 +78,58 @@ std::vector<Vec2> Outline(const Building& building) {
   return {{0, 0}, {w, 0}, {w + lean, h}, {lean, h}};
 }
 
+/// Where its wall runs at a drawn height `y`: from its left side to its right.
+std::pair<float, float> WallAt(const Building& building, float y) {
+  const auto [w, h] = Drawn(building);
+  const float share = y / h;
+  if (building.shape == Shape::Triangle) return {w / 2 * share, w - w / 2 * share};
+  const float lean = Lean(building) * UnitsPerMetre(building) * share;
+  return {lean, w + lean};
+}
+
+/// A wall of bricks in its outline: courses across it, their joints staggered, and a door at its foot, on the right,
+/// clear of the height's dashed line.
+void BrickWall(Ref<Drawing> drawing, const Building& building, Colour face, Colour mortar) {
+  const std::vector<Vec2> outline = Outline(building);
+  drawing->Polygon(outline, face, {kit::kInk, 0.09f});
+  const auto [w, h] = Drawn(building);
+  constexpr float kCourse = 0.5f, kBrick = 1.1f, kMortar = 0.05f;
+  for (int course = 0; kCourse * static_cast<float>(course + 1) < h; ++course) {
+    const float y = kCourse * static_cast<float>(course + 1);
+    const auto [left, right] = WallAt(building, y);
+    drawing->Line({left, y}, {right, y}, {mortar, kMortar});
+    // The joints of a course, between its foot and this line, where the wall is whole across both.
+    const float from = std::max(left, WallAt(building, y - kCourse).first);
+    const float to = std::min(right, WallAt(building, y - kCourse).second);
+    for (float x = from + (course % 2 == 0 ? kBrick : kBrick / 2); x < to - 0.2f; x += kBrick) {
+      drawing->Line({x, y - kCourse}, {x, y}, {mortar, kMortar});
+    }
+  }
+  if (h > 1.5f && w > 2) {
+    const float doorHeight = std::min(1.2f, h * 0.3f);
+    drawing->Box({{w * 0.64f, 0}, {w * 0.8f, doorHeight}}, kShade, {}, 0.12f);
+  }
+}
+
 /// The frame being built, with the base marked below it and the height by a dashed line from the base up to the top.
 Ref<Object> Unfinished(Ref<Node> parent, const Building& building) {
   const Ref<Object> frame = NewObject(parent, "Unfinished");
   const std::vector<Vec2> outline = Outline(building);
   const Ref<Drawing> drawing = AddDrawing(frame);
-  drawing->Polygon(outline, kSandstone.Lighter(0.35f).WithAlpha(0.85f), {kit::kInk, 0.09f});
+  BrickWall(drawing, building, kSandstone.Lighter(0.4f), kSandstone.Darker(0.05f));
   const auto [w, h] = Drawn(building);
   const float top = building.shape == Shape::Triangle ? w / 2 : outline[3].x;
   for (float y = 0; y < h; y += 0.3f) drawing->Line({top, y}, {top, std::min(y + 0.16f, h)}, {kit::kStop, 0.08f});
   drawing->Box({{top, 0}, {top + 0.25f, 0.25f}}, {}, {kit::kStop, 0.05f});
   drawing->Line({0, -0.35f}, {w, -0.35f}, {kit::kInk, 0.06f});
-  AddLabel(frame, Units(fmt::format("{}m", building.base)), {w / 2, -0.9f, -0.02f}, {.size = 6, .name = "Base"});
+  AddLabel(frame, Units(fmt::format("{}m", building.base)), {w / 2, -1, -0.02f},
+           {.size = kMeasureSize, .name = "Base"});
   // The height, in the dashed line's red, where no edge runs through it: inside a parallelogram beside the line, and
   // left of a triangle, whose middle is too narrow.
-  const float across = building.shape == Shape::Triangle ? w / 4 - 0.7f : top + 0.7f;
+  const float across = building.shape == Shape::Triangle ? w / 4 - 0.9f : top + 0.9f;
   const Ref<Label> height = AddLabel(frame, Units(fmt::format("{}m", building.height)), {across, h / 2, -0.02f},
-                                     {.size = 6, .colour = kit::kStopText, .name = "Height"});
-  height->outlineWidth = 0.15f;
+                                     {.size = kMeasureSize, .colour = kit::kStopText, .name = "Height"});
+  height->outlineWidth = 0.18f;
   height->outlineColour = kit::kPaper;
   // The barrier stands clear of the frame's far corner.
   const float right = building.shape == Shape::Triangle ? w : outline[2].x;
@@ -106,9 +142,8 @@ Ref<Object> Finished(Ref<Node> parent, const Building& building) {
   const Ref<Object> done = NewObject(parent, "Finished");
   const std::vector<Vec2> outline = Outline(building);
   const Ref<Drawing> drawing = AddDrawing(done);
-  drawing->Polygon(outline, kSandstone, {kShade, 0.08f});
+  BrickWall(drawing, building, kSandstone, kShade.Lighter(0.2f));
   const auto [w, h] = Drawn(building);
-  if (h > 1.2f && w > 1) drawing->Box({{w * 0.4f, 0}, {w * 0.6f, std::min(0.9f, h * 0.3f)}}, kShade, {}, 0.1f);
   const Vec2 peak = building.shape == Shape::Triangle ? Vec2{w / 2, h} : Vec2{outline[3].x + 0.2f, h};
   drawing->Line(peak, peak + Vec2{0, 1.1f}, {kShade, 0.07f});
   drawing->Polygon({peak + Vec2{0, 1.1f}, peak + Vec2{0.8f, 0.85f}, peak + Vec2{0, 0.6f}}, kTeal);
@@ -161,7 +196,8 @@ void KeypadPanel(Ref<Object> controls, Ref<BuildingSite> site) {
   site->display = kit::AnswerBox(panel, {26.2f, 12.3f}, {5, 1.9f});
   site->display->SetName("Area");
   AddLabel(panel, "m²", {30.1f, 12.3f}, {.size = 8});
-  site->keypad = kit::NumberKeypad(panel, {27.3f, 6.15f}, {.pitch = 1.95f, .extraKeys = {"."}});
+  // On a dark tray, so that the paper keys stand out from the card's paper.
+  site->keypad = kit::NumberKeypad(panel, {27.3f, 6.15f}, {.pitch = 1.95f, .extraKeys = {"."}, .tray = true});
   site->keypadPanel = panel;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/hud.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
@@ -188,7 +189,7 @@ void HideoutSettings::Start() {
   vorbyRoom_ = 1;
   for (int i = 0; i < kRooms; ++i) rooms[i]->SetActive(i == vorbyRoom_);
   ShowVorbyOnTheMap();
-  questionPanel->SetActive(false);
+  ShowQuestion(false);
   hidePanel->SetActive(false);
   headsUpText->object()->SetActive(false);
   meter->SetShare(0);
@@ -327,7 +328,7 @@ void HideoutSettings::OpenChest(Ref<Chest> chest) {
   topics::DrawFigure(questionClock, clock, kClockArea);
   periodText->text = IsPm(hour) ? "PM" : "AM";
   SetEntry(0, 0);
-  questionPanel->SetActive(true);
+  ShowQuestion(true);
   tut->ChangeStage(2);
 }
 
@@ -357,8 +358,15 @@ void HideoutSettings::Submit() {
   }
 }
 
+void HideoutSettings::ShowQuestion(bool shown) {
+  questionPanel->SetActive(shown);
+  // While a clock is read, the game's clock and the house's hour stand aside, so that no other time is mistaken for it.
+  topBar->ShowClock(!shown);
+  dayClock->parent()->SetActive(!shown);
+}
+
 void HideoutSettings::Back() {
-  questionPanel->SetActive(false);
+  ShowQuestion(false);
   activeChest_ = {};
   canWalk_ = true;
 }

@@ -164,6 +164,7 @@ class HideoutSettings : public GenericSettings {
   void SetEntry(int hour, int minute);
   void SetWait(int hour, int minute);
   void ShowDayClock();
+  void ShowQuestion(bool shown);
   void WatchVorby();
   Routine DisplayText(int paragraph);
   Routine Waiting();

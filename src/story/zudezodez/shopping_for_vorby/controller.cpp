@@ -65,8 +65,8 @@ void ShopKeeper::NewRound() {
   tappedAt_.assign(places.size(), -1);
   for (int i = 0; i < std::ssize(shelf); ++i) products_[i] = shelf[i];
   rulesText->text = SceneText(0, rule_ == Rule::Cheapest ? kChooseCheapest : kChooseDearest);
-  makeThis->text =
-      SceneText(0, rule_ == Rule::Cheapest ? kCreateCheapest : kCreateDearest) + " " + SceneText(0, itemWords[round_]);
+  makeThis->text = SceneText(0, rule_ == Rule::Cheapest ? kCreateCheapest : kCreateDearest) + " " +
+                   SceneText(0, itemWords[round_]) + ".";
   for (int item = 0; item < kItems; ++item) {
     wantedMarks[item]->SetActive(item == round_);
     wantedRecipes[item]->SetActive(item == round_);

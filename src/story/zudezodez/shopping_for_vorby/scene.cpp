@@ -118,13 +118,13 @@ Ref<ProductView> Place(Ref<Node> parent, Ref<ShopKeeper> keeper, int place, Vec2
   view->place = place;
   view->keeper = keeper;
   view->shown = NewObject(object, "Shown");
-  view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.35f, 0}, 1.5f);
-  view->closedTag = NewObject(view->shown, "Folded", {0, -0.95f, -0.02f});
-  kit::Sign(view->closedTag, {}, {1.3f, 0.85f}, "£?", 6, kBrass);
-  view->tag = NewObject(view->shown, "Tag", {0, -0.8f, -0.06f});
-  view->price = kit::Sign(view->tag, {}, {2.5f, 1.25f}, "", 7.5f, kit::kPaper);
+  view->picture = AddSprite(view->shown, "stock/yarn", {0, 0.5f, 0}, 2.1f);
+  view->closedTag = NewObject(view->shown, "Folded", {0, -1.05f, -0.02f});
+  kit::Sign(view->closedTag, {}, {1.9f, 1.1f}, "£?", 8, kBrass);
+  view->tag = NewObject(view->shown, "Tag", {0, -1.0f, -0.06f});
+  view->price = kit::Sign(view->tag, {}, {2.6f, 1.3f}, "", 8.5f, kit::kPaper);
   view->price->SetName("Price");
-  AddTriggerBox(object, {2.3f, 2.7f});
+  AddTriggerBox(object, {2.5f, 3.2f});
   object->Add<GenericAnswerBoxes>();
   return view;
 }
@@ -163,12 +163,13 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
 
   // The rule, and the wanted item's recipe.
   const Ref<Panel> card = kit::Card(part, {26.1f, 11.9f}, {10.8f, 6.6f});
-  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.4f}, {.size = 6.2f, .box = {8.6f, 1.4f}, .name = "Rule"});
+  // Beside the key that reads it: one line in English, two where the language needs them.
+  keeper->rulesText = AddLabel(card, "", {-0.8f, 2.25f}, {.size = 5.8f, .box = {8.6f, 1.7f}, .name = "Rule"});
   // The rule is read aloud on a tap, for a child who cannot yet read it.
   kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
-  keeper->makeThis = AddLabel(card, "", {0, 1.1f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
+  keeper->makeThis = AddLabel(card, "", {0, 0.85f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
   for (int item = 0; item < kItems; ++item) {
-    keeper->wantedRecipes[item] = RecipeRow(card, item, {0, -1.3f, -0.01f}, 1.35f);
+    keeper->wantedRecipes[item] = RecipeRow(card, item, {0.2f, -1.4f, -0.01f}, 1.55f);
     keeper->wantedRecipes[item]->SetName(fmt::format("Wanted{}", item));
   }
 }
@@ -195,26 +196,35 @@ void RecipesPanel(Ref<Node> parent, Ref<ShopKeeper> keeper) {
       ->OnTap(keeper, &ShopKeeper::CloseRecipes);
 }
 
+/// What a step asks, on a card of its own across the top, so that neither the awning nor the sky runs through it.
+Ref<Label> StepHeading(Ref<Node> part, int paragraph, Vec2 centre, Vec2 size, float fontSize = 8,
+                       const char* name = "Label") {
+  const Ref<Panel> card = kit::Card(part, {centre.x, centre.y, 0.05f}, size);
+  return AddLabel(card, SceneText(0, paragraph), {0, 0, -0.01f},
+                  {.size = fontSize, .box = size - Vec2{0.8f, 0.3f}, .name = name});
+}
+
 // The estimate.
 
 void Estimate(Ref<Object> part, Ref<ShopKeeper> keeper) {
-  AddLabel(part, SceneText(0, kHowMuchToOffer), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}, .name = "Question"});
-  const Ref<Panel> card = kit::Card(part, {16, 10}, {28, 5.2f});
+  StepHeading(part, kHowMuchToOffer, {16, 14.3f}, {27, 2}, 8, "Question");
+  // The prices and the item, and below them what the bags are for.
+  const Ref<Panel> card = kit::Card(part, {16, 9.7f}, {28, 6.4f});
   // Each price is wide enough to be written in words, on two lines.
   for (int i = 0; i < kBenchSize; ++i) {
     const float x = -10.4f + 6.4f * i;
-    keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 0.9f, -0.01f}, 1.7f);
-    keeper->chosenPrices[i] = kit::Sign(card, {x, -1.25f, -0.02f}, {6, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
+    keeper->chosenPictures[i] = AddSprite(card, kKindPictures[0], {x, 1.5f, -0.01f}, 1.7f);
+    keeper->chosenPrices[i] = kit::Sign(card, {x, -0.65f, -0.02f}, {6, 1.9f}, "", 6.5f, kBrass.Lighter(0.45f));
     keeper->chosenPrices[i]->SetName(fmt::format("Chosen{}", i));
     // A tap on the ingredient or its price says the price.
-    kit::MakeTappable(NewObject(card, fmt::format("Hear{}", i), {x, -0.1f, -0.03f}), {5.8f, 4.6f})
+    kit::MakeTappable(NewObject(card, fmt::format("Hear{}", i), {x, 0.5f, -0.03f}), {5.8f, 4.6f})
         ->OnTap(keeper, &ShopKeeper::SayChosen, i);
-    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 3.2f, 0, -0.01f}, {.size = 9});
+    if (i < kBenchSize - 1) AddLabel(card, "+", {x + 3.2f, 0.6f, -0.01f}, {.size = 9});
   }
-  AddLabel(card, "=", {6.2f, 0, -0.01f}, {.size = 10});
-  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {9.9f, 0.8f, -0.01f}, 2.2f);
-  kit::Sign(card, {9.9f, -1.3f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
-  AddLabel(part, SceneText(0, kUseTheBags), {16, 6.9f}, {.size = 6, .box = {26, 1.2f}});
+  AddLabel(card, "=", {6.2f, 0.6f, -0.01f}, {.size = 10});
+  keeper->estimatePicture = AddSprite(card, kItemPictures[0], {9.9f, 1.4f, -0.01f}, 2.2f);
+  kit::Sign(card, {9.9f, -0.7f, -0.02f}, {1.8f, 1}, "?", 7, kBrass.Lighter(0.45f));
+  AddLabel(card, SceneText(0, kUseTheBags), {0, -2.45f, -0.01f}, {.size = 6, .box = {26, 1.2f}});
   for (int bag = 0; bag < std::ssize(kBags); ++bag) {
     const Vec3 at{4.4f + 4.65f * bag, 3.6f, -0.1f};
     const Ref<Object> object = NewObject(part, fmt::format("Bag{}", bag), at);
@@ -265,7 +275,7 @@ void Change(Ref<Object> part, Ref<ShopKeeper> keeper) {
   keeper->paidText = AddLabel(part, "", {1.2f, 14.4f}, {.size = 7.5f, .align = Align::Left, .name = "Paid"});
   keeper->costText = AddLabel(part, "", {1.2f, 13.1f}, {.size = 7.5f, .align = Align::Left, .name = "Cost"});
   keeper->changePicture = AddSprite(part, kItemPictures[0], {11.8f, 13.7f, 0}, 2.2f);
-  AddLabel(part, SceneText(0, kPutTheChange), {22.8f, 13.8f}, {.size = 6, .box = {15, 2.2f}});
+  StepHeading(part, kPutTheChange, {23.9f, 13.75f}, {14.8f, 2.2f}, 6.5f);
   keeper->changeBox = {{17.6f, 3}, {30.8f, 11.4f}};
   AddPanel(part, {24.2f, 7.2f, 0.1f}, {13.2f, 8.4f}, kClay, 0.5f);
   AddPanel(part, {24.2f, 7.0f, 0.05f}, {12.4f, 7.6f}, kSandstone.Lighter(0.3f), 0.4f);
@@ -286,7 +296,7 @@ void Change(Ref<Object> part, Ref<ShopKeeper> keeper) {
 // Vorby.
 
 void Deliver(Ref<Object> part, Ref<ShopKeeper> keeper) {
-  AddLabel(part, SceneText(0, kDragOntoVorby), {16, 14.4f}, {.size = 8, .box = {26, 1.6f}});
+  StepHeading(part, kDragOntoVorby, {16, 14.3f}, {20, 2});
   const Ref<Object> item = NewObject(part, "Finished", {7.5f, 8, -0.3f});
   keeper->finishedPicture = AddSprite(item, kItemPictures[0], {}, 3.4f);
   AddTriggerBox(item, {3.6f, 3.6f});

@@ -51,7 +51,7 @@ enum Text {
   kJumpWord,
   kEnterWord,
 };
-enum OwnText { kDayFact };
+enum OwnText { kDayFact, kClearWord };
 constexpr int kOwn = 2;
 
 /// A trigger that things meet, which the pointer passes through.
@@ -110,7 +110,7 @@ Ref<TimeGem> GemTemplate(Scene& scene) {
 /// The unit keys lie in two rows, four over three, so that each is wide enough for the longest unit in any language.
 constexpr int kUnitsInTopRow = 4;
 constexpr float kUnitFontSize = 6.5f;
-constexpr Vec2 kUnitKey{5, 1.4};
+constexpr Vec2 kUnitKey{5, 1.6};
 
 Vec3 UnitKeyAt(int unit) {
   const bool top = unit < kUnitsInTopRow;
@@ -118,7 +118,7 @@ Vec3 UnitKeyAt(int unit) {
   const int slot = top ? unit : unit - kUnitsInTopRow;
   constexpr float kPitch = 5.3f;
   const float x = 20.1f + kPitch * (static_cast<float>(slot) - static_cast<float>(inRow - 1) / 2);
-  return {x, top ? 8.95f : 7.4f, 0};
+  return {x, top ? 9.1f : 7.35f, 0};
 }
 
 Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const char* name, Vec2 size, Colour colour,
@@ -133,9 +133,9 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
   machine->yunna = kit::Yunna(panel, {11, 9.9}, 2.2f);
-  machine->yunnaText = kit::Sign(panel, {19.2, 11.1}, {13, 2.2}, "", 7, kit::kCalm);
+  machine->yunnaText = kit::Sign(panel, {19.2, 11.3}, {13, 2.0}, "", 7, kit::kCalm);
   machine->yunnaText->SetName("scantext");
-  PanelButton(panel, {28.5, 11.1}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
+  PanelButton(panel, {28.5, 11.3}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
       ->OnTap(machine, &TimeMachine::ScanForNextGem);
   for (int i = 0; i < kTimeTypes; ++i) {
     const auto unit = static_cast<TimeType>(i);
@@ -161,9 +161,11 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   }
   const auto del = kit::IconButton(panel, {22.3, 2.05}, "Delete", "delete", kit::kStop, 1.65f);
   del->OnTap(machine, &TimeMachine::DeleteValue);
-  const auto clear = kit::IconButton(panel, {24.1, 2.05}, "Clear", "close", kit::kPaper, 1.65f);
-  clear->OnTap(machine, &TimeMachine::ClearValue);
-  machine->exitButton = PanelButton(panel, {28.5, 2.05}, kLeaveWord, "Leave", {4.4, 1.8}, kit::kAttention);
+  // Beside the key that takes one digit back, the one that takes them all says so in words.
+  kit::Button(panel, {24.9, 2.05}, SceneText(kOwn, kClearWord),
+              {.size = {3.1, 1.65}, .colour = kit::kCalm, .fontSize = 6.5f, .name = "Clear"})
+      ->OnTap(machine, &TimeMachine::ClearValue);
+  machine->exitButton = PanelButton(panel, {28.7, 2.05}, kLeaveWord, "Leave", {4, 1.8}, kit::kAttention);
   return panel;
 }
 

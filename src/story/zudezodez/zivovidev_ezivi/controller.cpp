@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/health.h"
@@ -236,7 +237,9 @@ void BombRoad::GenerateRoad() { Place(roadsToGenerate.at(Decor().Index(roadsToGe
 void Clock::Start() { Hide(); }
 
 void Clock::Hide() {
-  if (panel) panel->SetActive(false);
+  if (!panel || !panel->activeSelf()) return;
+  panel->SetActive(false);
+  Game()->topBar->ShowClock(true);
 }
 
 void Clock::SetupClock(Ref<Bomb> bomb) {
@@ -244,6 +247,8 @@ void Clock::SetupClock(Ref<Bomb> bomb) {
   timeToDefuse = DefuseSeconds(baseTimeToDefuse, Game()->scoreCount, time);
   log::Debug("Time to defuse = {}", timeToDefuse);
   panel->SetActive(true);
+  // While a time is read or set, the game's own clock stands aside, so that it is not mistaken for the bomb's.
+  Game()->topBar->ShowClock(false);
   fuse->SetShare(1);
   const bool analogue = bomb->kind == BombKind::Analogue;
   analogueClock->SetActive(analogue);
