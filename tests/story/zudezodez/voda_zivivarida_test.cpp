@@ -194,7 +194,7 @@ TEST(VodaZivivarida, AGemPaysOnceAndOnlyForVorby) {
 }
 
 // The keys look ready from the start because they are: the amount may come before its unit. The ways through time are
-// in sight from the start too, and with nothing to travel by they take the machine nowhere.
+// in sight from the start too, grey while there is nothing to travel by, and then they take the machine nowhere.
 TEST(VodaZivivarida, TheAmountCanBeTypedBeforeItsUnitIsChosen) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

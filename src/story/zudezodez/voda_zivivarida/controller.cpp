@@ -29,8 +29,6 @@ constexpr int kLongestEntry = 4;
 constexpr float kEnterReach = 3;
 constexpr float kExitDelay = 0.5f;
 constexpr float kTravelSeconds = 1.2f;
-/// How long the display shakes when the machine is asked to travel with nothing to travel by.
-constexpr float kNudgeSeconds = 0.35f;
 constexpr float kPi = 3.14159265f;
 constexpr Vec3 kFeedbackAt{16, 10, 0};
 
@@ -347,6 +345,9 @@ void TimeMachine::DeleteValue() {
 
 void TimeMachine::UpdateDisplay() {
   const bool any = !typed_.empty() && currentType_;
+  // The ways through time stay in sight, grey until there is an amount and a unit to travel by.
+  SetPressable(forwardButton, any && !travelling_);
+  SetPressable(backwardsButton, any && !travelling_);
   // The digits show as they are typed, and the unit joins them once it is chosen, whichever comes first.
   if (!currentType_) {
     counter->text = typed_;
@@ -367,14 +368,7 @@ void TimeMachine::ResetEntry() {
 }
 
 void TimeMachine::TimeTravel(bool forwards) {
-  if (travelling_) return;
-  if (typed_.empty() || !currentType_) {
-    // The ways through time are always in sight; with no amount or no unit to travel by, the display shakes to say
-    // what is still missing, and the machine stays where it is.
-    PlayEffect("beep", 0.3f);
-    StartRoutine(Shake(counter->parent(), 0.12f, kNudgeSeconds), "Nudge");
-    return;
-  }
+  if (typed_.empty() || !currentType_ || travelling_) return;
   const bool correct = IsRight(father->question(), std::stoi(typed_), *currentType_, forwards);
   log::Debug("{}", correct ? "Correct" : "Fail");
   StartRoutine(Travelling(correct, forwards), "Travelling");
@@ -384,6 +378,8 @@ void TimeMachine::TimeTravel(bool forwards) {
 Routine TimeMachine::Travelling(bool correct, bool forwards) {
   travelling_ = true;
   SetPressable(exitButton, false);
+  SetPressable(forwardButton, false);
+  SetPressable(backwardsButton, false);
   PlayEffect("teleport", 0.6f);
   co_await Shake(body, 0.3f, kTravelSeconds);
   // The jump: the day moves on or back by an amount that grows with the time travelled.
@@ -399,6 +395,7 @@ Routine TimeMachine::Travelling(bool correct, bool forwards) {
   ScanForNextGem();
   travelling_ = false;
   SetPressable(exitButton, true);
+  UpdateDisplay();
 }
 
 // The controller.
