@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/wildlife.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -49,14 +50,17 @@ enum Text {
 /// The door stands clear of the problem's card beside it, its lock in sight.
 constexpr float kSubX = 7, kDoorX = 12.6f;
 constexpr Colour kDeep = Hex(0x0E3D6B), kShallow = Hex(0x1F7FB0), kRock = Hex(0x3A3566), kFarRock = Hex(0x2B5C85),
-                 kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E);
+                 kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E),
+                 kSeabed = Hex(0xB3B98F), kKelp = Hex(0x3FA37A);
 
-/// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes.
+/// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes. The far
+/// floor is a sandy seabed where kelp sways and coral grows; the near one has shells and corals of its own.
 Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float parallax, Colour colour, int seed) {
-  const Ref<Object> stretch = NewObject(scene, "Cave", {x, 0, parallax < 1 ? 6.f : 3.f});
+  const bool far = parallax < 1;
+  const Ref<Object> stretch = NewObject(scene, "Cave", {x, 0, far ? 6.f : 3.f});
   const Ref<Drawing> rock = AddDrawing(stretch);
   RandomSource shape(static_cast<uint32_t>(seed));
-  const float depth = parallax < 1 ? 1.2f : 0.f;
+  const float depth = far ? 1.2f : 0.f;
   // The rock reaches past the top and foot of the tallest screen, so an old tablet sees no water above or below it.
   std::vector<Vec2> roof{{-16.2f, kFullestScreen.max.y}}, floor{{-16.2f, kFullestScreen.min.y}};
   for (float step = -16; step <= 16.01f; step += 2) {
@@ -67,8 +71,29 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   roof.push_back({16.2f, kFullestScreen.max.y});
   floor.push_back({16.2f, kFullestScreen.min.y});
   rock->Polygon(roof, colour);
-  rock->Polygon(floor, colour);
+  // A band of sand along the top of the floor, the rock showing below it.
+  rock->Polygon(floor, far ? kSeabed : kSeabed.Darker(0.25f));
+  std::vector<Vec2> bedrock = floor;
+  for (size_t i = 1; i + 1 < bedrock.size(); ++i) bedrock[i].y -= 0.9f;
+  rock->Polygon(bedrock, colour);
   stretch->SetLayer(Layer::Backdrop);
+  // Plants stand on the floor's corners, where it is as high as it is drawn.
+  const auto standing = [&](size_t corner, Picture picture, float height, kit::Motion motion, Colour tint) {
+    const Ref<Sprite> plant =
+        kit::Prop(stretch, picture, {floor[corner].x, floor[corner].y - 0.25f, 0}, height, motion);
+    if (tint != kWhite) plant->colour = tint;
+  };
+  if (far) {
+    standing(3, "art/scenery/fern", 2.6f, kit::Motion::Sway, kKelp);
+    standing(5, "stock/coral", 1.5f, kit::Motion::Still, kWhite);
+    standing(9, "art/scenery/fern", 3.2f, kit::Motion::Sway, kKelp.Darker(0.1f));
+    standing(10, "art/scenery/fern", 2.2f, kit::Motion::Sway, kKelp);
+    standing(14, "stock/coral", 1.3f, kit::Motion::Still, kWhite);
+  } else {
+    standing(2, "stock/spiral-shell", 0.8f, kit::Motion::Still, kWhite);
+    standing(7, "stock/coral", 1.4f, kit::Motion::Still, kWhite);
+    standing(12, "art/scenery/fern", 2.4f, kit::Motion::Sway, kKelp.Lighter(0.1f));
+  }
   const auto mover = stretch->Add<SSMovingBackground>();
   mover->settings = game;
   mover->moveBack = true;
@@ -76,8 +101,24 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   return stretch;
 }
 
+/// Sunlight that slants down through the water from the surface far above, and a shoal far off in the blue.
+void Light(Scene& scene) {
+  const Ref<Object> light = NewObject(scene, "Sunlight");
+  light->SetLayer(Layer::Sky);
+  kit::Glow(light, {8, 17.5f, 0}, 22, kWhite.WithAlpha(0.18f));
+  const Ref<Drawing> rays = AddDrawing(light);
+  for (const float x : {-2.f, 5.f, 11.f, 19.f, 27.f, 34.f}) {
+    rays->Polygon({{x, kFullestScreen.max.y}, {x + 1.6f, kFullestScreen.max.y}, {x - 2.2f, 1}, {x - 5.4f, 1}},
+                  kWhite.WithAlpha(0.06f));
+  }
+  const Ref<Object> shoal =
+      kit::Shoal(scene, {{kFullestScreen.min.x, 6}, {kFullestScreen.max.x, 13}}, kShallow.Lighter(0.35f), 7);
+  shoal->SetLayer(Layer::Sky);
+}
+
 void Caves(Scene& scene, Ref<SSSettings> game) {
   kit::Sky(scene, kShallow, kDeep);
+  Light(scene);
   for (float x : {-16.f, 16.f, 48.f}) {
     CaveStretch(scene, game, x, 0.5f, kFarRock, static_cast<int>(x));
     CaveStretch(scene, game, x, 1, kRock, static_cast<int>(x) + 7);

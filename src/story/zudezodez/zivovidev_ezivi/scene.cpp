@@ -93,6 +93,15 @@ Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
     kit::KeepSceneryWhole(trees);
     FadeAtTheSides(trees);
   }
+  // Low things along the pavement, between the buildings' bomb marks and below the bomb's card: amphorae, a bush and
+  // a fountain, so that the street is a street even while the card hides the buildings' tops.
+  const Ref<Object> street = NewObject(segment, "Street things");
+  kit::Prop(street, "stock/amphora", {1.4f, kGround + 0.2f}, 1.1f);
+  kit::Prop(street, "stock/amphora", {2.2f, kGround + 0.2f}, 0.8f);
+  kit::Prop(street, "art/scenery/bush", {6.6f, kGround + 0.2f}, 1.2f)->colour = Hex(0x7FA85A);
+  kit::Prop(street, "stock/fountain", {14.2f, kGround + 0.2f}, 1.7f);
+  kit::KeepSceneryWhole(street);
+  FadeAtTheSides(street);
   const float spacing = kSegment / static_cast<float>(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) Building(segment, spacing * (static_cast<float>(i) + 0.5f), kinds[i]);
 
