@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "story/reravezud/rivavovuz_ovuvo/ramps.h"
@@ -75,7 +77,7 @@ TEST(RivavovuzOvuvo, RampsBuiltInTheOrderOfTheirAnglesCarryTheBabiesHomeForThree
   EXPECT_GE(pilot.Score(), 800);
 }
 
-TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindAndEndsWhereItsSlopeLeads) {
+TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindEndsWhereItsSlopeLeadsAndHasItsOwnStretch) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   const std::vector<SeenPiece> tray = Tray();
@@ -93,6 +95,24 @@ TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindAndEndsWhereItsSlopeL
     EXPECT_NEAR(end.y - start.y, std::sin(radians) * kPieceLength * scale, 1e-3f);
   }
   EXPECT_EQ(acute, kPieces);
+  // Each piece on its own stretch of the tray: no two pieces, nor their shadows, reach over one another.
+  const auto span = [](const Ref<Object>& piece) {
+    Rect all = piece->GetInChildren<Renderer>()->bounds();
+    for (const Ref<Renderer>& part : piece->GetAllInChildren<Renderer>()) {
+      if (!part->live()) continue;
+      const Rect area = part->bounds();
+      all = {{std::min(all.min.x, area.min.x), std::min(all.min.y, area.min.y)},
+             {std::max(all.max.x, area.max.x), std::max(all.max.y, area.max.y)}};
+    }
+    return all;
+  };
+  std::vector<Rect> spans;
+  for (const SeenPiece& seen : tray) spans.push_back(span(seen.piece));
+  std::sort(spans.begin(), spans.end(), [](const Rect& a, const Rect& b) { return a.min.x < b.min.x; });
+  const Rect card = Find("Tray")->GetInChildren<Panel>()->bounds();
+  EXPECT_GE(spans.front().min.x, card.min.x);
+  EXPECT_LE(spans.back().max.x, card.max.x);
+  for (size_t i = 1; i < spans.size(); ++i) EXPECT_LT(spans[i - 1].max.x, spans[i].min.x) << i;
 }
 
 TEST(RivavovuzOvuvo, GoWithNoRampLetsTheBabiesFallAndTheNextPuzzleStillComes) {
