@@ -248,8 +248,10 @@ void AddHandEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
     AddTriggerBox(dial, size, centre);  // the one trigger that a finger presses
     return dial;
   };
-  kit->hourHand = hand("HourHand", true, {1.9, 2.1}, {0, 0.9});
-  kit->minuteHand = hand("MinuteHand", false, {1.9, 1.7}, {0, 2.05});
+  // Each hand takes a finger along its own stretch from the middle, the hour hand's as long as it is and the minute
+  // hand's beyond it, so that where the two point the same way, as at twelve o'clock, neither lies over the other.
+  kit->hourHand = hand("HourHand", true, {1.9, 1.65}, {0, 0.825});
+  kit->minuteHand = hand("MinuteHand", false, {1.9, 1.75}, {0, 2.525});
 
   const auto row = [&](float y, std::string word, const char* name, void (DefuseKit::*down)(),
                        void (DefuseKit::*up)()) {
