@@ -83,15 +83,10 @@ class Batcher {
   int DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged);
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
-  /// Lets go of the still layers, as when another scene, none of whose pieces they hold, replaces this one; and of
-  /// their pictures but one, kept for the next scene's first layer: in the frame that makes a new picture of a wide
-  /// phone's window, the graphics driver holds some ten megabytes more than when one is taken that it has.
+  /// Lets go of the still layers' pictures, as when another scene, none of whose pieces they hold, replaces this one.
   void ForgetStillLayers() {
-    for (StillLayer& layer : layers_) {
-      if (layer.picture) sparePictures_.push_back(std::move(layer.picture));
-    }
     layers_.clear();
-    if (sparePictures_.size() > 1) sparePictures_.resize(1);
+    sparePictures_.clear();
   }
   /// What the window shows, read back: for tests.
   Image ReadWindow();
