@@ -101,7 +101,7 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
     const Ref<GenericMenus> button = kit::Button(scene, {8 + key * 4.f, 4}, std::to_string(key), {.size = {3, 3}});
     const Ref<Object> badge = NewObject(button, "Count", {1.1f, 1.1f, -0.05f});
     AddOval(badge, {}, {0.85f, 0.85f}, kit::kStop);
-    AddLabel(badge, std::to_string(key * 2), {}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
+    AddLabel(badge, std::to_string(key * 2), {}, {.size = 5.5f, .colour = kWhite, .name = "Count"});
   }
 });
 

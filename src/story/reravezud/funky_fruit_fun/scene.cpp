@@ -442,12 +442,12 @@ void BuildDragStage(Scene& scene) {
 
 void BuildTypeStage(Scene& scene) {
   BuildNaming(scene, 3,
-              {.fruitCentre = {16, 10.5},
+              {.fruitCentre = {16.6, 10.5},
                .scale = 0.7f,
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               // Wide enough for the tip in two lines, short of the wheel.
+               // Wide enough for the tip in two lines at a size a child reads, short of the wheel.
                .hintArea = {{0.5, 4.6}, {11.1, 8.8}}});
 }
 

@@ -135,13 +135,13 @@ Ref<Panel> Guide(Scene& scene) {
   AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {8, 1.4f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {
-    const auto box = AddPanel(sign, {-2.85f + 1.9f * static_cast<float>(k), 0.1f}, {1.7f, 1.7f}, kBoxColour, 0.2f);
+    const auto box = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), 0.1f}, {1.95f, 1.7f}, kBoxColour, 0.2f);
     box->lip = 0.1f;
     box->lipColour = kBoxLip;
-    AddLabel(box, numbers[k], {}, {.size = 5.5f})->SetOrder(1);
+    AddLabel(box, numbers[k], {}, {.size = 6.5f})->SetOrder(1);
   }
-  AddLabel(sign, story::Paragraph(kLowest), {-2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
-  AddLabel(sign, story::Paragraph(kHighest), {2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
+  for (const auto& [paragraph, x] : {std::pair(kLowest, -2.3f), std::pair(kHighest, 2.3f)})
+    AddLabel(sign, story::Paragraph(paragraph), {x, -1.75f}, {.size = 7, .box = {3.6f, 1}})->minFontSize = 5.5f;
   AddSprite(sign, "art/ui/next", {0, -1.75f}, 0.7f)->colour = kit::kInk;
   return sign;
 }

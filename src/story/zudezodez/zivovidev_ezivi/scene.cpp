@@ -270,7 +270,7 @@ constexpr Vec2 kKitCentre{21.5f, 10.4f};
 constexpr float kChoicePitch = 4.7f;
 /// Faces large enough for their numbers to read, at 22 px on a laptop's screen.
 constexpr float kFacePitch = 6.5f;
-constexpr Vec2 kFaceSize{5.8f, 5.8f}, kShownFaceSize{6, 6};
+constexpr Vec2 kFaceSize{5.9f, 5.9f}, kShownFaceSize{6, 6};
 
 /// A clock face that can be drawn anew, with the sun or the moon beside it when `daylight`.
 Ref<Object> FaceHolder(Ref<Node> parent, std::string name, Vec3 at) {

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -27,9 +28,11 @@ void AddTopStrip(Ref<PagedPaper> paper) {
   paper->next = TurningButton(paper, 23.4f, "Next", kit::kGo, 1);
   paper->next->hotkey = "return";
   paper->timertext = ClockLabel(paper->desk);
-  // Beside the way out, in the screen's left corner.
-  paper->questionbox = KeepToEdges(kit::Pill(paper->desk, {4.3, kStripY}, {2.6, 1.8}), {-1, 0})->object();
-  AddLabel(paper->questionbox, AppText("1\nMark"), {}, {.size = 5.8f, .colour = kWhite})->lineSpacing = 0.85f;
+  // Beside the way out, in the screen's left corner: the question's worth, on one line.
+  paper->questionbox = KeepToEdges(kit::Pill(paper->desk, {4.4, kStripY}, {3.5, 1.8}), {-1, 0})->object();
+  AddLabel(paper->questionbox, Replace(AppText("1\nMark"), "\n", " "), {},
+           {.size = 7, .colour = kWhite, .box = {3.1f, 1.6f}})
+      ->minFontSize = 5.5f;
 }
 
 /// The paper's cards stand across the desert's middle, where the far mesas and the small acacia would peep out in
