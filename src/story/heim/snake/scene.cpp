@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -32,6 +34,10 @@ void Field(Scene& scene, Colour light, Colour dark, Colour edge) {
 
 constexpr float kPeaks = 15.4f;
 
+/// How far the land behind the field rises on a screen taller than the stage: there is room between the question and
+/// the pills for the far peaks and woods to show whole.
+float Lift() { return std::max(0.f, Screen().max.y - kStage.max.y); }
+
 /// The props beside the field, which the hint and the keys over them would leave in scraps: each shows whole or not at
 /// all.
 Ref<Object> Props(Scene& scene) {
@@ -45,9 +51,10 @@ void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
   // The peaks stay behind the question's card: above it they would show in slivers between it and the pills.
-  kit::SnowyMountains(scene, kPeaks, colours.far, {.relief = 2, .shift = 6});
-  kit::TreeLine(scene, 14.6f, colours.near, {.relief = 2});
-  kit::Grass(scene, 12.4f, colours.ground);
+  const float lift = Lift();
+  kit::SnowyMountains(scene, kPeaks + lift, colours.far, {.relief = 2, .shift = 6});
+  kit::TreeLine(scene, 14.6f + lift, colours.near, {.relief = 2});
+  kit::Grass(scene, 12.4f + lift, colours.ground);
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/fence", {27, 11.2}, 1.3f);
   kit::Prop(props, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
@@ -58,14 +65,29 @@ void SpringOrchard(Scene& scene) {
 
 void FrozenPond(Scene& scene) {
   kit::Sky(scene, Hex(0xF09FB8), Hex(0xFFE3C9));
-  kit::SnowyMountains(scene, kPeaks, Hex(0xB5A0DC), {.relief = 2, .shift = 17});
-  kit::PineLine(scene, 15, Hex(0x5E86B0), {.relief = 2.4f});
-  kit::Ground(scene, 12.4f, Hex(0xCFDDF7));
+  const float lift = Lift();
+  kit::SnowyMountains(scene, kPeaks + lift, Hex(0xB5A0DC), {.relief = 2, .shift = 17});
+  kit::PineLine(scene, 15 + lift, Hex(0x5E86B0), {.relief = 2.4f});
+  kit::Ground(scene, 12.4f + lift, Hex(0xCFDDF7));
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
   kit::Prop(props, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
   // Left of the arrows, clear of the screen's foot; nothing stands under the arrows themselves.
   kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.9}, 2.1f);
+  // Beside the pond on a wide screen: a wood of pines, a seal on the ice and a penguin by the shore.
+  kit::Prop(props, "art/scenery/pine", {-1.5, 9.8}, 2.8f, kit::Motion::Sway);
+  kit::Prop(props, "art/scenery/pine", {-2.3, 6.8}, 4.6f, kit::Motion::Sway);
+  kit::Prop(props, "stock/rock", {-1.2, 1.6}, 1.4f);
+  kit::Prop(props, "stock/penguin", {-3, 1.8}, 1.8f, kit::Motion::Bob);
+  kit::Prop(props, "stock/seal", {27.9, 0.5}, 1.4f);
+  // Under the pond on a taller screen: the snowy shore, with rocks and a penguin.
+  kit::Prop(props, "stock/rock", {3.4, -2.4}, 1.2f);
+  kit::Prop(props, "art/scenery/pine", {5.6, -2.7}, 2.4f, kit::Motion::Sway);
+  kit::Prop(props, "stock/penguin", {9.2, -2.5}, 1.6f, kit::Motion::Bob);
+  kit::Prop(props, "stock/penguin", {10.6, -2.6}, 1.3f, kit::Motion::Bob);
+  kit::Prop(props, "stock/seal", {14.8, -2.6}, 1.4f);
+  kit::Prop(props, "art/scenery/pine", {18.4, -2.8}, 2.5f, kit::Motion::Sway);
+  kit::Prop(props, "stock/rock", {20.2, -2.5}, 1.0f);
   Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
 }
 
