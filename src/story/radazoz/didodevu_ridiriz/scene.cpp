@@ -53,6 +53,9 @@ constexpr Colour kDeep = Hex(0x0E3D6B), kShallow = Hex(0x1F7FB0), kRock = Hex(0x
                  kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E),
                  kSeabed = Hex(0xB3B98F), kKelp = Hex(0x3FA37A);
 
+/// How much higher the cave's roof lies on a screen taller than the stage.
+float RoofLift() { return std::max(0.f, Screen().max.y - kStage.max.y); }
+
 /// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes. The far
 /// floor is a sandy seabed where kelp sways and coral grows; the near one has shells and corals of its own.
 Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float parallax, Colour colour, int seed) {
@@ -62,7 +65,7 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   RandomSource shape(static_cast<uint32_t>(seed));
   const float depth = far ? 1.2f : 0.f;
   // The roof keeps as near to the screen's top as on a wide screen, so a taller one sees more water, not more rock.
-  const float roofAt = 16.2f + std::max(0.f, Screen().max.y - kStage.max.y);
+  const float roofAt = 16.2f + RoofLift();
   // The rock reaches past the top and foot of the tallest screen, so an old tablet sees no edge of it.
   std::vector<Vec2> roof{{-16.2f, kFullestScreen.max.y}}, floor{{-16.2f, kFullestScreen.min.y}};
   for (float step = -16; step <= 16.01f; step += 2) {
@@ -205,12 +208,11 @@ void Door(Scene& scene, Ref<SSSettings> game) {
     const Ref<Object> half =
         NewObject(scene, i == 0 ? "Upper door" : "Lower door", {kDoorX, i == 0 ? 25.f : -8.f, 0.5f});
     const float height = i == 0 ? 7.2f : 9;
-    // Each half reaches on past the top or foot of the tallest screen, so that its end never shows above the roof or
-    // under the keys.
-    constexpr float kBeyond = 5;
-    const float middle = i == 0 ? kBeyond / 2 : -kBeyond / 2;
-    AddPanel(half, {0, middle}, {4.2f, height + kBeyond}, kDoorIron.Darker(0.25f), 0.3f);
-    AddPanel(half, {0, middle, -0.02f}, {3.4f, height + kBeyond - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
+    // The upper half reaches up into the roof, which a taller screen shows higher, and the lower one on below the
+    // foot of the tallest screen, so that neither end shows in the water, over the top bar or under the keys.
+    const float beyond = i == 0 ? RoofLift() : 4, middle = i == 0 ? beyond / 2 : -beyond / 2;
+    AddPanel(half, {0, middle}, {4.2f, height + beyond}, kDoorIron.Darker(0.25f), 0.3f);
+    AddPanel(half, {0, middle, -0.02f}, {3.4f, height + beyond - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
     for (float x : {-1.f, 1.f}) {
       for (float y : {-2.4f, 0.f, 2.4f}) AddOval(half, {x, y, -0.05f}, {0.45f, 0.45f}, kDoorIron.Lighter(0.3f));
     }
