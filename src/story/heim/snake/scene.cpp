@@ -47,6 +47,36 @@ Ref<Object> Props(Scene& scene) {
   return props;
 }
 
+/// What stands about the field where a screen of another shape shows more land: trees, stones and animals left of it on
+/// a wide screen, and under it on a taller one.
+struct Surrounding {
+  const char* tree;
+  const char* stone;
+  const char* animal;  ///< found in pairs
+  const char* loner;
+};
+
+void Surroundings(Ref<Object> props, const Surrounding& kinds) {
+  struct Spot {
+    const char* Surrounding::*kind;
+    Vec2 foot;
+    float height;
+  };
+  constexpr Spot kSpots[] = {{&Surrounding::tree, {-1.5, 9.8}, 2.8f},   {&Surrounding::tree, {-2.3, 6.8}, 4.6f},
+                             {&Surrounding::stone, {-1.2, 1.6}, 1.4f},  {&Surrounding::animal, {-3, 1.8}, 1.8f},
+                             {&Surrounding::stone, {3.4, -2.4}, 1.2f},  {&Surrounding::tree, {5.6, -2.7}, 2.4f},
+                             {&Surrounding::animal, {9.2, -2.5}, 1.6f}, {&Surrounding::animal, {10.6, -2.6}, 1.3f},
+                             {&Surrounding::loner, {14.8, -2.6}, 1.4f}, {&Surrounding::tree, {18.4, -2.8}, 2.5f},
+                             {&Surrounding::stone, {20.2, -2.5}, 1.0f}};
+  for (const Spot& spot : kSpots) {
+    const bool tree = spot.kind == &Surrounding::tree, animal = spot.kind == &Surrounding::animal;
+    kit::Prop(props, kinds.*spot.kind, spot.foot, spot.height,
+              tree     ? kit::Motion::Sway
+              : animal ? kit::Motion::Bob
+                       : kit::Motion::Still);
+  }
+}
+
 void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
@@ -60,6 +90,7 @@ void SpringOrchard(Scene& scene) {
   kit::Prop(props, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
+  Surroundings(props, {"art/scenery/tree", "art/scenery/bush", "stock/duck", "stock/snail"});
   Field(scene, Hex(0xA5DE8A), Hex(0x97D37B), Hex(0x8A5A3C));
 }
 
@@ -74,20 +105,7 @@ void FrozenPond(Scene& scene) {
   kit::Prop(props, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
   // Left of the arrows, clear of the screen's foot; nothing stands under the arrows themselves.
   kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.9}, 2.1f);
-  // Beside the pond on a wide screen: a wood of pines, a seal on the ice and a penguin by the shore.
-  kit::Prop(props, "art/scenery/pine", {-1.5, 9.8}, 2.8f, kit::Motion::Sway);
-  kit::Prop(props, "art/scenery/pine", {-2.3, 6.8}, 4.6f, kit::Motion::Sway);
-  kit::Prop(props, "stock/rock", {-1.2, 1.6}, 1.4f);
-  kit::Prop(props, "stock/penguin", {-3, 1.8}, 1.8f, kit::Motion::Bob);
-  kit::Prop(props, "stock/seal", {27.9, 0.5}, 1.4f);
-  // Under the pond on a taller screen: the snowy shore, with rocks and a penguin.
-  kit::Prop(props, "stock/rock", {3.4, -2.4}, 1.2f);
-  kit::Prop(props, "art/scenery/pine", {5.6, -2.7}, 2.4f, kit::Motion::Sway);
-  kit::Prop(props, "stock/penguin", {9.2, -2.5}, 1.6f, kit::Motion::Bob);
-  kit::Prop(props, "stock/penguin", {10.6, -2.6}, 1.3f, kit::Motion::Bob);
-  kit::Prop(props, "stock/seal", {14.8, -2.6}, 1.4f);
-  kit::Prop(props, "art/scenery/pine", {18.4, -2.8}, 2.5f, kit::Motion::Sway);
-  kit::Prop(props, "stock/rock", {20.2, -2.5}, 1.0f);
+  Surroundings(props, {"art/scenery/pine", "stock/rock", "stock/penguin", "stock/seal"});
   Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
 }
 
