@@ -429,7 +429,7 @@ void AddPlacedCup(Scene& scene, Ref<Report> report) {
   ball->Add<Witness>(report, "Run-time mesh");
 }
 
-/// A rope of hinged links with a line along it. A pear is fixed to its foot at run time, then the rope lets go.
+/// A rope of hinged links with a line along it, and a pear fixed to its foot. It swings, then the rope lets go.
 class Rope : public Component {
  public:
   Ref<Report> report;
@@ -449,7 +449,6 @@ class Rope : public Component {
  private:
   Routine Swing() {
     co_await Seconds(0.5f);
-    hook->connectedBody = pear;
     links.back()->AddForce({300, 0});
     co_await Seconds(1.5f);
     top->SetEnabled(false);
@@ -464,7 +463,7 @@ class Rope : public Component {
 };
 
 void AddRope(Scene& scene, Ref<Report> report) {
-  constexpr int kLinks = 8;
+  constexpr int kLinks = 7;
   constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   // The peg it hangs from, out of the side of the card of stars.
@@ -484,7 +483,12 @@ void AddRope(Scene& scene, Ref<Report> report) {
     rope->links.push_back(above = link);
   }
   rope->hook = above->Add<FixedJoint2D>();
-  rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+  // Let go, it drops past the table, behind the apple and what stands there with it.
+  const Ref<Sprite> pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f);
+  pear->SetOrder(-2);
+  rope->pear = pear->Add<Body2D>();
+  // Until then it hangs at the rope's foot, clear above the apple.
+  rope->hook->connectedBody = rope->pear;
 }
 
 /// A melon is cut in two, well inside the screen, and a trail coloured along its length and sparks in a disc follow the
