@@ -76,8 +76,8 @@ class SceneryMotion : public Component {
   /// Call `Advance` and `Show` where they are due; a subclass that overrides either must call this one's.
   void Update() override;
   void LateUpdate() override;
-  /// Shows it in steps this many times as long: for scenery far behind a busy scene, whose steps the eye does not follow
-  /// as it follows what moves in front, and which costs a whole band of the screen each time that it is drawn.
+  /// Shows it in steps this many times as long: for scenery far behind a busy scene, whose steps the eye does not
+  /// follow as it follows what moves in front, and which costs a whole band of the screen each time that it is drawn.
   void StepInLongerSteps(float times) { steps_ = std::max(times, 1.f); }
 
  protected:
