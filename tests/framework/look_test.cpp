@@ -310,4 +310,35 @@ TEST(Look, BurstsClearUpEvenWhileTheGameIsFrozen) {
 }
 
 }  // namespace
+
+TEST(Look, FarLandInLongerStepsStepsLessOftenButKeepsPace) {
+  constexpr float kSpeed = 0.5f, kLaptopPixelsPerUnit = 40;
+  struct Steps {
+    int count = 0;
+    float largest = 0, at = 0;
+  };
+  const auto scroll = [&](float times) {
+    Pilot pilot;
+    const Ref<Object> land = kit::Hills({}, 5, kWhite);
+    kit::ScrollLand(land, kSpeed)->StepInLongerSteps(times);
+    pilot.Step();
+    Steps steps;
+    float was = land->localPosition().x;
+    for (int frame = 0; frame < 120; ++frame) {
+      pilot.Step();
+      const float now = land->localPosition().x;
+      if (now != was) ++steps.count;
+      steps.largest = std::max(steps.largest, (was - now) * kLaptopPixelsPerUnit);
+      was = now;
+    }
+    steps.at = was;
+    return steps;
+  };
+  const Steps usual = scroll(1), longer = scroll(1.5f);
+  EXPECT_LT(longer.count, usual.count * 0.8f);
+  EXPECT_GT(longer.largest, usual.largest);
+  EXPECT_LE(longer.largest, 1.5f * usual.largest + 0.1f);
+  EXPECT_NEAR(longer.at, usual.at, 1.5f / kLaptopPixelsPerUnit);
+}
+
 }  // namespace vorby

@@ -453,13 +453,13 @@ void SceneryMotion::Update() {
   // Shown in its first frame, so that it never starts from where it was built.
   const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
   // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
-  due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels;
+  due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels * steps_;
   moved_ = moved;
   if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
 }
 
 void SceneryMotion::LateUpdate() {
-  if (!due_ && !(moved_ >= kAlongPixels && RunWide<SceneryFrame>().due == FrameCount())) return;
+  if (!due_ && !(moved_ >= kAlongPixels * steps_ && RunWide<SceneryFrame>().due == FrameCount())) return;
   Show();
   shown_ = true;
   due_ = false;

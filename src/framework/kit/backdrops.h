@@ -14,6 +14,8 @@
 // Our own props are in content/art/scenery. Whole places are in places.h, which comes with this header.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/places.h"
@@ -74,6 +76,9 @@ class SceneryMotion : public Component {
   /// Call `Advance` and `Show` where they are due; a subclass that overrides either must call this one's.
   void Update() override;
   void LateUpdate() override;
+  /// Shows it in steps this many times as long: for scenery far behind a busy scene, whose steps the eye does not
+  /// follow as it follows what moves in front, and which costs a whole band of the screen each time that it is drawn.
+  void StepInLongerSteps(float times) { steps_ = std::max(times, 1.f); }
 
  protected:
   /// Moves on by so many seconds of its clock, and gives how far it has moved on the screen since it was last shown, in
@@ -89,7 +94,7 @@ class SceneryMotion : public Component {
   bool everyFrame() const { return everyFrame_; }
 
  private:
-  float moved_ = 0;
+  float moved_ = 0, steps_ = 1;
   bool due_ = false, shown_ = false, everyFrame_ = false;
 };
 

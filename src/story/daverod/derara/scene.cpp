@@ -13,6 +13,7 @@ namespace {
 constexpr char kBubblePicture[] = "art/daverod/derara/bubble", kEggPicture[] = "art/daverod/derara/egg";
 constexpr char kStinkPicture[] = "art/daverod/derara/stink";
 constexpr float kEggHeight = 5.2f;
+constexpr float kSkylineSteps = 1.5f;
 
 /// Sends a building past now and then.
 class RottenReceptionMovingBuildings : public Component {
@@ -52,8 +53,10 @@ void City(Scene& scene) {
   const Ref<Object> clouds = kit::Clouds(scene, 3, 9, 13);
   const Ref<Object> farSkyline = kit::Skyline(scene, 9, colours.far, {.shift = 4});
   const Ref<Object> nearSkyline = kit::Skyline(scene, 6, colours.middle, {.shift = 17});
-  kit::ScrollLand(farSkyline, 0.25f);
-  kit::ScrollLand(nearSkyline, 0.55f);
+  // Behind the buildings that pass, the skylines step less often: each step draws both bands again across the screen.
+  for (const auto& [skyline, speed] : {std::pair{farSkyline, 0.25f}, std::pair{nearSkyline, 0.55f}}) {
+    kit::ScrollLand(skyline, speed)->StepInLongerSteps(kSkylineSteps);
+  }
   const Ref<Object> buildings = NewObject(scene, "Buildings");
   buildings->Add<RottenReceptionMovingBuildings>();
   const auto air = NewObject(scene, "Air")->Add<RottenReceptionStinkingAir>();
