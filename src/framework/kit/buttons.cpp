@@ -14,9 +14,6 @@ constexpr float kIconGap = 0.3f;
 constexpr float kIconShare = 0.56f;
 constexpr float kLargestIconBesideWords = 1.3f;
 constexpr Vec2 kBackButtonPlace{1.5, 16.7};
-/// A button's words keep to one line where that makes them at most this much smaller than two lines would, and
-/// never smaller than a child reads comfortably.
-constexpr float kOneLineShare = 0.85f, kLeastOneLineFont = 5.5f;
 
 Ref<Sprite> AddIcon(Ref<Node> face, const ButtonStyle& style, float height) {
   const Ref<Sprite> icon = AddSprite(face, style.icon, {}, height);
@@ -34,20 +31,10 @@ float LayOutFace(GenericMenus& button, const ButtonStyle& style, float faceHeigh
   const float width =
       style.size.x > 0 ? style.size.x : std::max(style.size.y, wordsWidth + iconRoom + 2 * kSidePadding);
   const float margin = std::min(kSidePadding, width * 0.1f);
-  Label& label = *button.label;
-  label.box = {std::max(width - iconRoom - margin, 0.1f), faceHeight};
-  if (label.lineCount() > 1 && label.text.find("<br>") == std::string::npos) {
-    const float wrapped = label.shownFontSize();
-    label.wrap = false;
-    label.minFontSize = std::max(kLeastOneLineFont, wrapped * kOneLineShare);
-    if (label.overflows()) {
-      label.wrap = true;
-      label.minFontSize = text::LayoutOptions{}.minFontSize;
-    }
-  }
-  label.SetLocalPosition({iconRoom / 2, 0});
+  button.label->box = {std::max(width - iconRoom - margin, 0.1f), faceHeight};
+  button.label->SetLocalPosition({iconRoom / 2, 0});
   if (button.icon) {
-    const float contentWidth = iconRoom + label.localBounds().size().x;
+    const float contentWidth = iconRoom + button.label->localBounds().size().x;
     button.icon->SetLocalPosition({(button.icon->size.x - contentWidth) / 2, 0});
   }
   return width;
@@ -66,6 +53,7 @@ void Dress(Ref<GenericMenus> button, std::string text, const ButtonStyle& style)
     button->icon = AddIcon(button->face, style, text.empty() ? height : std::min(height, kLargestIconBesideWords));
   }
   button->label = AddLabel(button->face, std::move(text), {}, {.size = style.fontSize});
+  button->label->oneLineFirst = true;
   const float width = LayOutFace(*button, style, faceHeight);
   button->lip->size = button->panel->size = {width, faceHeight};
   button->SetColour(style.colour);
