@@ -101,7 +101,7 @@ const SceneEntry kCrowded("PilotLook/Crowded", [](Scene& scene) {
     const Ref<GenericMenus> button = kit::Button(scene, {8 + key * 4.f, 4}, std::to_string(key), {.size = {3, 3}});
     const Ref<Object> badge = NewObject(button, "Count", {1.1f, 1.1f, -0.05f});
     AddOval(badge, {}, {0.85f, 0.85f}, kit::kStop);
-    AddLabel(badge, std::to_string(key * 2), {}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
+    AddLabel(badge, std::to_string(key * 2), {}, {.size = 5.5f, .colour = kWhite, .name = "Count"});
   }
 });
 
@@ -180,6 +180,11 @@ const SceneEntry kCrowdedKeys("PilotLook/CrowdedKeys", [](Scene& scene) {
   kit::Button(scene, {14, 3}, "Go", {.size = {6, 2.8f}});
   cover({13, 9});
   kit::Button(scene, {18.6f, 9}, "Stop", {.size = {4, 2.7f}});
+  // Two pieces, one half over the other; and a pile, one laid square on the other.
+  cover({6, 12.5f});
+  cover({8.5f, 13.5f});
+  cover({24, 12.5f});
+  cover({24, 12.5f});
 });
 
 /// A game whose controls hold a panel put away until it is needed, with a key where the box of advice (with its
@@ -276,7 +281,7 @@ TEST(PilotLook, FindsACardCutByTheEdgeAsItSwaysOnItsVine) {
   EXPECT_THAT(cuts, testing::ElementsAre(testing::HasSubstr("(Vine/Panel)")));
 }
 
-TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversAndKeysOverEachOther) {
+TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversKeysAndPiecesOverEachOther) {
   Pilot pilot("PilotLook/CrowdedKeys");
   std::vector<std::string> found;
   for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot)))
@@ -285,7 +290,8 @@ TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversAndKeysOverEachOther) {
   EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("cut-off: the screen's edge cuts what \"Jump\""),
                                                    HasSubstr("cut-off: the screen's edge cuts Jump"),
                                                    HasSubstr("overlap: Panel and the key Run lie over each other"),
-                                                   HasSubstr("overlap: Panel and the key Go lie over each other")));
+                                                   HasSubstr("overlap: Panel and the key Go lie over each other"),
+                                                   HasSubstr("overlap: Panel and Panel lie over each other")));
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/scene.h"
+#include "framework/edition.h"
 #include "pet/catalogue.h"
 #include "pilot/pilot.h"
 #include "pilot/screenshots.h"
@@ -135,6 +136,15 @@ TEST_F(Screenshots, TheStudiosKeyStartsARunAndSpaceDuringItStartsNoSecondOne) {
   pilot.Wait(1);
   EXPECT_EQ(tool->finishedRuns(), 1);
   EXPECT_EQ(names.size(), 5u);
+}
+
+TEST(ScreenshotTool, TheBackKeyAndEscapeLeaveTheStudioForTheFirstMenu) {
+  for (const char* leave : {"tap", "escape"}) {
+    Pilot pilot(kScreenshotScene);
+    leave == std::string_view("tap") ? pilot.Tap("Back") : pilot.Key("escape");
+    pilot.WaitUntil([] { return CurrentScenePath() == CurrentEdition().FirstMenu(); });
+    EXPECT_EQ(CurrentScenePath(), CurrentEdition().FirstMenu()) << leave;
+  }
 }
 
 TEST(ScreenshotPicture, OnlyTheKeyColourBecomesTransparentAndOnlyTheOverlapIsCopied) {

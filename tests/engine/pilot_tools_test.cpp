@@ -77,6 +77,11 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
   AddLabel({}, "Big box", {16, 12}, {.box = {1, 1}})->minFontSize = 8;
   AddLabel({}, "Edge", {32, 9});
   AddLabel({}, "Small", {4, 9})->SetLocalScale(0.5f);
+  // Letters drawn smaller than the label's size count, a power beside its letter does not.
+  AddLabel({}, "Just under", {4, 6}, {.size = 5.48f});
+  AddLabel({}, "<frac=3/4>", {9, 6}, {.size = 6});
+  AddLabel({}, "A <size=60%>tag</size>", {13, 6}, {.size = 6});
+  AddLabel({}, "6cm<sup>2</sup>", {20, 6}, {.size = 6});
   AddLabel({}, "Under", {16, 3});
   AddLabel({}, "Over", {16.5, 3});
   AddLabel({}, "Behind a page", {26, 3}, {.size = 2});
@@ -86,7 +91,9 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
   AddBox(NewObject({}, "Wide page", {31, 14}), {6, 3})->SetLayer(Layer::Menu);
   EXPECT_THAT(LabelFaults(pilot),
               testing::ElementsAre(HasSubstr("box\" overflows"), HasSubstr("\"Edge\" lies partly off"),
-                                   HasSubstr("\"Small\" is only 16 px"), HasSubstr("\"Over\" overlaps \"Under\"")));
+                                   HasSubstr("\"Small\" is only 16.0 px"), HasSubstr("\"Just under\" is only 21.9 px"),
+                                   HasSubstr("\"3/4\" is only 18.7 px"), HasSubstr("\"A tag\" is only 14.4 px"),
+                                   HasSubstr("\"Over\" overlaps \"Under\"")));
 }
 
 TEST(PilotGallery, TextCrossingTheEdgeIsOnItsWayNotCutOff) {

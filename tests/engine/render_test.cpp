@@ -364,6 +364,31 @@ TEST_F(Render, ASceneThatGrewTheSharedTextureLeavesItAtItsUsualSizeForTheNext) {
   EXPECT_THAT(At(1.5, 2.5), Is(kGreen));
 }
 
+TEST_F(Render, ASceneMovingOnToNewPicturesLetsGoOfItsOldOnesBeforeItGrowsTheSharedTexture) {
+  // Each frame shows its own pictures, none shown before.
+  uint32_t tints = 0;
+  const auto showNew = [&](int count) {
+    std::vector<Ref<Sprite>> shown;
+    for (int i = 0; i < count; ++i) {
+      shown.push_back(AddSprite({}, Flag().Recoloured({{0xFF0000, 0x010203 * ++tints}}), kStageCentre, 13));
+    }
+    Shoot();
+    for (const Ref<Sprite>& sprite : shown) DestroyNow(sprite->object());
+  };
+  showNew(1);
+  const size_t usual = HeldForPictures().shared;
+  // A scene whose last frame needed most of the texture, after letting go of what the one before had left there.
+  showNew(40);
+  showNew(90);
+  ASSERT_EQ(HeldForPictures().shared, usual);
+  RunHooks(Phase::SceneChange);
+  // The next scene's pictures fit in the texture, though not beside its own earlier ones.
+  showNew(60);
+  showNew(60);
+  EXPECT_EQ(HeldForPictures().shared, usual);
+  EXPECT_THAT(At(20, 5), Is(Hex(0x010203 * tints)));
+}
+
 TEST_F(Render, ALargePictureWantedMidSceneTakesThePlaceOfTheLastScenesBeforeItIsDrawn) {
   constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone, where a large picture is a megabyte or more
   const Ref<Sprite> last = AddSprite({}, Flag(), {16, 9, 0}, 14);

@@ -108,11 +108,8 @@ Chalkboard AddChalkboard(Scene& scene) {
   AddBox(board, kSize);
   board->Add<Tappable>()->action = device::ShowKeyboard;
   const LabelStyle chalk{.size = 8, .colour = kCloud, .box = kSize - Vec2{0.8f, 0.6f}};
-  LabelStyle faint = chalk;
-  faint.colour = kCloud.WithAlpha(0.75f);
-  faint.bold = false;
   return {.writing = AddLabel(board, "", {}, chalk),
-          .prompt = AddLabel(board, "Tap here and write a word!", {}, faint)};
+          .prompt = AddLabel(board, "Tap here and write a word.", {}, chalk)};
 }
 
 class Sample : public Component {
@@ -282,7 +279,7 @@ void AddTexts(Scene& scene) {
   card->SetOrder(-1);
   AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
   AddLabel(scene, "Each toy that works wins a <color=#7C5CE0>star</color>.", {16, 14.2f}, {.size = 6.8f});
-  AddLabel(scene, "Tap More apples to make more!", {16, 12.3f}, {.size = 6.8f, .bold = false});
+  AddLabel(scene, "Tap More apples to make more.", {16, 12.3f}, {.size = 6.8f, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.
@@ -290,7 +287,7 @@ void AddPlace(Scene& scene) {
   scene.camera()->background = kSky;
   const Ref<Object> place = NewObject(scene, "Place");
   AddOval(place, {30.3f, 16.5f}, {2.2f, 2.2f}, kSun);
-  for (const Vec2 cloud : {Vec2{24.4f, 16.4f}, Vec2{5.5f, 19}}) {
+  for (const Vec2 cloud : {Vec2{28.4f, 14.1f}, Vec2{5.5f, 19}}) {
     AddOval(place, cloud, {2.6f, 1.1f}, kCloud);
     AddOval(place, cloud + Vec2{0.5f, 0.4f}, {1.4f, 1.1f}, kCloud);
   }
@@ -397,9 +394,10 @@ void AddCrane(Scene& scene, Ref<Report> report) {
 }
 
 Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
-  const Ref<Sprite> rocket = AddSprite(scene, "stock/rocket", {26, 12}, 2.5f);
+  // It flies up and back between the board and the sun, above the crane's beam.
+  const Ref<Sprite> rocket = AddSprite(scene, "stock/rocket", {23.5f, 14.6f}, 2.5f);
   AnimationClip flight{.length = 2, .loop = true, .events = {{1, "Tell"}}};
-  flight.Part("").offset = {{0, {0, 0, 0}}, {1, {3, 3, 0}}, {2, {0, 0, 0}}};
+  flight.Part("").offset = {{0, {0, 0, 0}}, {1, {2.5f, 1.6f, 0}}, {2, {0, 0, 0}}};
   AnimationClip wobble{.length = 1};
   wobble.Part("").angle = {{0, 0}, {0.25f, 20}, {0.75f, -20}, {1, 0}};
   const Ref<Animator> animator = rocket->Add<Animator>();
@@ -421,7 +419,7 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
 void AddPlacedCup(Scene& scene, Ref<Report> report) {
   const std::vector<Vec2> cup{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
   const Ref<Mesh> mesh = NewObject(scene, "Cup", {16, 1})->Add<Mesh>();
-  mesh->picture = "stock/watermelon";
+  mesh->picture = "stock/brick";
   mesh->Fill(cup);
   AddPolygon2D(mesh, cup);
 
@@ -431,7 +429,7 @@ void AddPlacedCup(Scene& scene, Ref<Report> report) {
   ball->Add<Witness>(report, "Run-time mesh");
 }
 
-/// A rope of hinged links with a line along it. A pear is fixed to its foot at run time, then the rope lets go.
+/// A rope of hinged links with a line along it, and a pear fixed to its foot. It swings, then the rope lets go.
 class Rope : public Component {
  public:
   Ref<Report> report;
@@ -451,7 +449,6 @@ class Rope : public Component {
  private:
   Routine Swing() {
     co_await Seconds(0.5f);
-    hook->connectedBody = pear;
     links.back()->AddForce({300, 0});
     co_await Seconds(1.5f);
     top->SetEnabled(false);
@@ -466,7 +463,7 @@ class Rope : public Component {
 };
 
 void AddRope(Scene& scene, Ref<Report> report) {
-  constexpr int kLinks = 8;
+  constexpr int kLinks = 7;
   constexpr Vec3 kTop{9.4f, 14};
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
   // The peg it hangs from, out of the side of the card of stars.
@@ -486,7 +483,12 @@ void AddRope(Scene& scene, Ref<Report> report) {
     rope->links.push_back(above = link);
   }
   rope->hook = above->Add<FixedJoint2D>();
-  rope->pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f)->Add<Body2D>();
+  // Let go, it drops past the table, behind the apple and what stands there with it.
+  const Ref<Sprite> pear = AddSprite(scene, "stock/pear", above->position() - Vec3{0, 0.6f, 0}, 1.2f);
+  pear->SetOrder(-2);
+  rope->pear = pear->Add<Body2D>();
+  // Until then it hangs at the rope's foot, clear above the apple.
+  rope->hook->connectedBody = rope->pear;
 }
 
 /// A melon is cut in two, well inside the screen, and a trail coloured along its length and sparks in a disc follow the

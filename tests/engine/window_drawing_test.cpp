@@ -789,5 +789,37 @@ TEST(WindowDrawing, WallsRisingDownBothSidesOfTheWindowAreKeptAsTheyMove) {
   }
 }
 
+TEST(WindowDrawing, TheNextSceneKeepsNoStillLayerUntilItsOwnPiecesSettleAndShowsNothingOfTheLast) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  const auto play = [&](Ref<Panel> leaf, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      RenderFrame(width, height);
+    }
+  };
+  // The last scene: a sky over the top half with a bar along it, which the next scene has too, a hill below over the
+  // window's background, and something that moves.
+  AddPanel({}, {16, 13.5f}, {32, 9}, {0.5f, 0.7f, 0.9f});
+  const Ref<Panel> hill = AddPanel({}, {8, 3}, {12, 5}, {0.3f, 0.7f, 0.4f});
+  AddPanel({}, {16, 17}, {32, 2}, {0.2f, 0.2f, 0.3f});
+  const Ref<Panel> leaf = AddPanel({}, {28, 9}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  play(leaf, 20);
+  const size_t canvas = size_t{width} * height * 4;
+  ASSERT_GT(HeldForPictures().window, canvas);
+  // Then the next: the same sky and bar, no hill.
+  ForgetStillLayers();
+  hill->SetActive(false);
+  play(leaf, 1);
+  EXPECT_EQ(HeldForPictures().window, canvas);
+  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  play(leaf, 20);
+  EXPECT_GT(HeldForPictures().window, canvas);
+  EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+}
+
 }  // namespace
 }  // namespace vorby

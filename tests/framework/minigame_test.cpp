@@ -16,6 +16,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/scene_change.h"
 #include "framework/widgets/scroll_view.h"
+#include "framework/widgets/tooltips.h"
 #include "pilot/pilot.h"
 #include "pilot/test_edition.h"
 #include "service/zavad_save.h"
@@ -361,6 +362,17 @@ TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {
   pilot.Step();
   EXPECT_TRUE(later->active());
   EXPECT_FALSE(hint->active()) << "one box at a time";
+
+  // Words that fit two lines of a narrow box only when smaller than a child reads widen the box instead.
+  const Ref<Label> narrow = ToolTip({}, {.text = "Перетащи точку, чтобы задать значение.",
+                                         .pos = {16, 4},
+                                         .maxBoxSize = {6.5, 1.9},
+                                         .useTTS = true,
+                                         .mostLines = 2})
+                                ->GetInChildren<Label>();
+  EXPECT_LE(narrow->lineCount(), 2);
+  EXPECT_GE(narrow->shownFontSize(), 5.5f);
+  EXPECT_FALSE(narrow->overflows());
 }
 
 TEST(Tutorial, AHintMovesOffTheSmallestTagOrPinNumberButNotOffTheWordsOfItsOwnCard) {

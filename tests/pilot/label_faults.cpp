@@ -15,6 +15,8 @@ namespace {
 /// Sizes are judged in a window 720 pixels high.
 constexpr float kPixelsPerUnit = 40;
 constexpr int kLeastPixels = 22;
+/// Less than this short of the least is a rounding of the layout.
+constexpr float kRounding = 0.05f;
 constexpr float kFontSizeOfOneUnit = 10;
 /// A label's bounds hold this much blank space, in ems, beside its letters and above and below them.
 constexpr Vec2 kBlankMargin{0.05, 0.2};
@@ -22,10 +24,16 @@ constexpr int kLongestQuote = 40;
 
 }  // namespace
 
-float EmOnStage(Ref<Label> label) {
-  const Vec3 em{0, label->shownFontSize() / kFontSizeOfOneUnit};
+namespace {
+
+float EmOnStage(Ref<Label> label, float fontSize) {
+  const Vec3 em{0, fontSize / kFontSizeOfOneUnit};
   return Distance(OnStage(label, label->ToWorld(em)), OnStage(label, label->position()));
 }
+
+}  // namespace
+
+float EmOnStage(Ref<Label> label) { return EmOnStage(label, label->shownFontSize()); }
 
 namespace {
 
@@ -82,13 +90,14 @@ std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) 
       faults.push_back({kind, fmt::format("{} {} ({})", Quoted(*seen), fault, seen->label->path())});
     };
     const Rect ink = InkOf(*seen);
-    const long pixels = std::lround(EmOnStage(seen->label) * kPixelsPerUnit);
+    // Measured on the smallest letters, such as a fraction's figures, which stand smaller than the label's size.
+    const float pixels = EmOnStage(seen->label, seen->label->smallestShownFontSize()) * kPixelsPerUnit;
     if (seen->label->overflows()) report(TextFault::Cut, "overflows its box");
     const auto before = earlier.find(seen->label.get());
     const bool crossing = before != earlier.end() && IsCrossingTheEdge(before->second, ink, Screen());
     if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !crossing)
       report(TextFault::Cut, "lies partly off the screen");
-    if (pixels < kLeastPixels) report(TextFault::Small, fmt::format("is only {} px", pixels));
+    if (pixels < kLeastPixels - kRounding) report(TextFault::Small, fmt::format("is only {:.1f} px", pixels));
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       // The same text twice in one place is a shadow.
       if (behind->text != seen->text && ink.Overlaps(InkOf(*behind)))

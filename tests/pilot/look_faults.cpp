@@ -671,11 +671,36 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
   }
 }
 
-/// A piece that a finger uses (a card, a cover, a tile) and a key over each other, whichever is drawn in front: where
-/// they meet, one of the two cannot be reached. A key laid on a board that takes taps is the board's part.
-void FindPiecesOverKeys(std::vector<LookFault>& faults) {
+/// Where a collider's own shape lies within a rectangle of the stage, sampled on a grid: a square unit for each point
+/// that a finger there would touch it at.
+struct ShapeSample {
+  Rect area;
+  std::vector<bool> touched;
+  float cell = 0;  ///< square units a point stands for
+};
+
+ShapeSample SampleShape(const Ref<Collider>& collider, const Rect& area) {
+  constexpr int kSteps = 16;
+  ShapeSample sample{area, {}, AreaOf(area) / (kSteps * kSteps)};
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j)
+      sample.touched.push_back(Touches(collider, PointIn(area, Vec2{i + 0.5f, j + 0.5f} / static_cast<float>(kSteps))));
+  }
+  return sample;
+}
+
+float ShapeArea(const ShapeSample& sample) {
+  return static_cast<float>(std::count(sample.touched.begin(), sample.touched.end(), true)) * sample.cell;
+}
+
+/// Two pieces that a finger uses (a card, a cover, a tile, a shape to shoot), or a piece and a key, over each other,
+/// whichever is drawn in front: where they meet, one of the two cannot be reached, and the one behind is half hidden.
+/// Each is judged by its own shape where it shows, so that the slices of a pie, or the hands of a clock, which only
+/// meet at a point, are no pile. A key laid on a board that takes taps is the board's part, and a card laid square on
+/// another is a pile.
+void FindPiecesOverPieces(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
   // Less than this share of the smaller of the two is two edges touching.
-  constexpr float kLeastShare = 0.12f;
+  constexpr float kLeastShare = 0.12f, kLeastSolidAlpha = 0.5f;
   struct Reachable {
     Ref<Collider> collider;
     Rect shown;
@@ -686,11 +711,14 @@ void FindPiecesOverKeys(std::vector<LookFault>& faults) {
     if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) || collider->layer() >= Layer::Menu)
       continue;
     if (collider->GetInParents<GennericTutorial>() || collider->GetInParents<KeepsClear>()) continue;
+    // What shows of it, as it is drawn: a row of a list scrolled out of its window shows nothing there, and a faint
+    // shadow or glow about it is not the piece itself.
     std::optional<Rect> shown;
-    for (const Ref<Renderer>& look : collider->object()->GetAllInChildren<Renderer>()) {
-      if (!look->live() || look->colour.a * look->opacity() < kLeastVisibleAlpha) continue;
-      const Rect part = OnScreen(look, look->bounds());
-      shown = shown ? Joined(*shown, part) : part;
+    for (const Drawn& thing : drawn) {
+      if (!thing.renderer->IsInside(collider->object()) ||
+          thing.renderer->colour.a * thing.renderer->opacity() < kLeastSolidAlpha)
+        continue;
+      shown = shown ? Joined(*shown, thing.area) : thing.area;
     }
     // Where it shows and takes a finger: a tree whose crown is tapped is not reached at its trunk.
     if (!shown || !shown->Overlaps(OnScreen(collider, collider->bounds()))) continue;
@@ -698,16 +726,23 @@ void FindPiecesOverKeys(std::vector<LookFault>& faults) {
     if (!IsCardSized(*shown) || !shown->Overlaps(Screen())) continue;
     reachable.push_back({collider, *shown, static_cast<bool>(collider->Get<GenericMenus>())});
   }
-  for (const Reachable& key : reachable) {
-    if (!key.key) continue;
-    for (const Reachable& piece : reachable) {
-      const Ref<Object> keyObject = key.collider->object(), pieceObject = piece.collider->object();
-      if (piece.key || keyObject->IsInside(pieceObject) || pieceObject->IsInside(keyObject)) continue;
-      if (Within(key.shown, piece.shown) || Within(piece.shown, key.shown)) continue;
-      const float share = OverlapArea(key.shown, piece.shown) / std::min(AreaOf(key.shown), AreaOf(piece.shown));
-      if (share < kLeastShare) continue;
-      faults.push_back({"overlap", fmt::format("{} and the key {} lie over each other", piece.collider->path(),
-                                               key.collider->path())});
+  for (auto one = reachable.begin(); one != reachable.end(); ++one) {
+    for (auto other = std::next(one); other != reachable.end(); ++other) {
+      const Ref<Object> a = one->collider->object(), b = other->collider->object();
+      if (a->IsInside(b) || b->IsInside(a) || !one->shown.Overlaps(other->shown)) continue;
+      if (Within(one->shown, other->shown) || Within(other->shown, one->shown)) continue;
+      const Rect meeting = Intersection(one->shown, other->shown);
+      const ShapeSample first = SampleShape(one->collider, meeting), second = SampleShape(other->collider, meeting);
+      int both = 0;
+      for (size_t i = 0; i < first.touched.size(); ++i) both += first.touched[i] && second.touched[i] ? 1 : 0;
+      const float smaller = std::min(ShapeArea(SampleShape(one->collider, one->shown)),
+                                     ShapeArea(SampleShape(other->collider, other->shown)));
+      if (smaller <= 0 || static_cast<float>(both) * first.cell < kLeastShare * smaller) continue;
+      const auto name = [](const Reachable& thing) { return (thing.key ? "the key " : "") + thing.collider->path(); };
+      // A piece is named before a key.
+      const bool keyFirst = one->key && !other->key;
+      faults.push_back({"overlap", fmt::format("{} and {} lie over each other", name(keyFirst ? *other : *one),
+                                               name(keyFirst ? *one : *other))});
     }
   }
 }
@@ -828,7 +863,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);
-  FindPiecesOverKeys(faults);
+  FindPiecesOverPieces(drawn, faults);
   FindCountsOfNothing(texts, faults);
   FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);

@@ -34,10 +34,10 @@ struct Glance {
 Glance TakeGlance(const Pilot& pilot);
 
 /// ... and, besides: words, the card or key they are written on, or a key, cut by the screen's edge, or words that
-/// fill their key edge to edge; words over other words, over what carries a number or over a character; anything of the
-/// game's over a pill, or a character or a piece under one; a box of advice over a character, a bar that shows how
-/// something is doing or a piece that moves; a counter that says it counts 0; and, mid-play, nothing that a finger can
-/// use and no question.
+/// fill their key edge to edge; words over other words, over what carries a number or over a character; two pieces that
+/// a finger uses, or a piece and a key, over each other; anything of the game's over a pill, or a character or a piece
+/// under one; a box of advice over a character, a bar that shows how something is doing or a piece that moves; a
+/// counter that says it counts 0; and, mid-play, nothing that a finger can use and no question.
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const Glance& earlier = {});
 
 }  // namespace vorby

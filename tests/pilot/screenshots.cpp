@@ -6,14 +6,17 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "framework/edition.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/scene_change.h"
 #include "pet/look/zura_vorby.h"
 #include "pet/shop/shelves.h"
 #include "topics/common/figure.h"
@@ -345,6 +348,8 @@ void Studio(Scene& scene, Ref<ScreenshotTool> tool) {
   const Ref<GenericMenus> start = kit::Button(card, {0, -2.2f}, "Take the pictures", style);
   start->OnTap(tool, &ScreenshotTool::TakePictures);
   kit::Vorby(front, {4.2f, 2}, 4.6f)->Hold("stock/camera", 1.6f);
+  // The way out, as from any other page: the first menu.
+  KeepToEdges(kit::BackButton(front), {-1, 1})->OnTap([] { GoTo(CurrentEdition().FirstMenu()); });
 }
 
 /// The sample: two blocks of question pictures, and a pet to dress.

@@ -116,6 +116,12 @@ Ref<Collider> Pick(Vec2 stagePoint) {
   return front;
 }
 
+bool Touches(const Ref<Collider>& collider, Vec2 stagePoint) {
+  const Ref<Camera> camera = CameraShowing(collider);
+  const Ray ray = camera ? camera->RayThrough(stagePoint) : Ray{{stagePoint, kFarBehind}, {0, 0, 1}};
+  return collider->Hit(ray).has_value();
+}
+
 Ref<Object> HoveredObject() { return RunWide<Targets>().hovered; }
 Ref<Object> PressedObject() { return RunWide<Targets>().pressed; }
 

@@ -7,6 +7,8 @@ namespace vorby {
 
 /// The front-most collider at a point of the stage, through all the cameras; empty when there is none.
 Ref<Collider> Pick(Vec2 stagePoint);
+/// Whether a finger at a point of the stage lies on the collider's own shape, whatever else lies in front of it.
+bool Touches(const Ref<Collider>& collider, Vec2 stagePoint);
 Ref<Object> HoveredObject();
 Ref<Object> PressedObject();
 /// Takes the press away from the pressed object, which gets `OnPressCancelled`.

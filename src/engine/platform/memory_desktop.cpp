@@ -1,4 +1,4 @@
-// What a scene change frees goes back to the system once the new scene has settled.
+// What a scene change frees goes back to the system before the next scene is built, and again once it has settled.
 #include <malloc.h>
 
 #include "engine/runtime.h"
@@ -17,7 +17,12 @@ int framesInScene = 0;
 constexpr int kMostArenas = 2;
 const bool kFewArenas = mallopt(M_ARENA_MAX, kMostArenas) == 1;
 
-const FrameHook kStartCounting(Phase::SceneChange, [] { framesInScene = 0; });
+/// The last scene's objects are gone by now: handed back before the next scene and its first frame's pictures are
+/// made, their pages do not stay held beside the new scene's, which seldom fit their holes.
+const FrameHook kStartCounting(Phase::SceneChange, [] {
+  framesInScene = 0;
+  malloc_trim(0);
+});
 
 /// The allocator keeps the pages of what was freed, and one scene's pieces seldom fit the last one's holes, so what a
 /// process holds would creep up scene by scene. Handing the free pages back costs a moment on a settled frame, and

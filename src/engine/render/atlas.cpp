@@ -581,6 +581,8 @@ Texture& Atlas::TargetOf(const Picture& picture) {
 
 void Atlas::MakeRoomForScene() {
   sceneStarting_ = true;
+  // What crowded it was the last scene's: the next makes room by letting go of those pictures before it grows it.
+  crowded_ = false;
   if (!shared_) return;
   // A scene that needed more room made the texture larger; the next starts again at the usual size, and grows it only
   // if it too needs to.

@@ -212,9 +212,9 @@ namespace {
 static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, so it has no gaps");
 
 /// The software renderer keeps what each draw sorts into its tiles until the frame is flushed, and the window is drawn
-/// in many parts, a few draws each: flushed this often, it holds a few megabytes less at its peak, for no time that
-/// shows.
-constexpr int kDrawsPerFlush = 64;
+/// in many parts, a few draws each, several of them over the same tiles: flushed this often, it holds a few megabytes
+/// less at its peak, and a frame of a wide phone's scrolling scenery costs a tenth less than flushed every 64 draws.
+constexpr int kDrawsPerFlush = 8;
 /// More parts than this are joined, those that grow least by it first. Each part costs a few draw calls.
 constexpr size_t kMostDamagedAreas = 40;
 /// Two parts that one would hold with no more than this many pixels to spare are drawn as one.

@@ -84,9 +84,14 @@ class Batcher {
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
   /// Lets go of the still layers' pictures, as when another scene, none of whose pieces they hold, replaces this one.
+  /// Its pieces are forgotten too, so that none that looks the same, as the top bar does, counts as settled in the next
+  /// scene's first frames: the graphics driver holds a picture let go of until it next draws, and a layer made at once
+  /// would hold a picture of the window's size beside it.
   void ForgetStillLayers() {
     layers_.clear();
     sparePictures_.clear();
+    window_.pieces.clear();
+    windowKnown_ = false;
   }
   /// What the window shows, read back: for tests.
   Image ReadWindow();

@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -140,6 +141,17 @@ Rect Label::CharacterBounds(int index) const {
 
 int Label::lineCount() const { return LaidOut().layout.lineCount; }
 float Label::shownFontSize() const { return LaidOut().layout.fontSize; }
+
+float Label::smallestShownFontSize() const {
+  const text::Layout& layout = LaidOut().layout;
+  std::optional<float> smallest;
+  for (const text::PlacedGlyph& glyph : layout.glyphs) {
+    if (layout.text.characters[glyph.character].style.script != 0) continue;
+    const float size = glyph.size / text::kUnitsPerFontSize;
+    smallest = std::min(smallest.value_or(size), size);
+  }
+  return smallest.value_or(layout.fontSize);
+}
 bool Label::overflows() const { return LaidOut().layout.overflows; }
 Rect Label::localBounds() const { return LaidOut().layout.bounds; }
 

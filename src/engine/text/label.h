@@ -29,6 +29,10 @@ class Label : public Renderer, public text::LayoutOptions {
   int lineCount() const;
   /// The size in use, after any shrinking.
   float shownFontSize() const;
+  /// The size of its smallest letters or figures as they are drawn, those of a fraction or a size tag too, after any
+  /// shrinking; a power or an index, raised or lowered beside its letter, is not counted. With no letters, the size in
+  /// use.
+  float smallestShownFontSize() const;
   /// Whether it sticks out of its box even so.
   bool overflows() const;
 

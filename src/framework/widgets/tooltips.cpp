@@ -37,8 +37,9 @@ void FitLines(Ref<Label> label, int lines) {
   constexpr float kWidestBox = 20, kWiden = 1, kLeastReadable = 5.5f, kShrink = 0.25f;
   const float fontSize = label->fontSize, height = label->box.y;
   label->box.y = std::max(height, fontSize / 10 * 1.3f * lines);
+  // Nor do they shrink below it to fit the box: the box widens instead.
+  label->minFontSize = std::max(label->minFontSize, std::min(kLeastReadable, fontSize));
   while (label->lineCount() > lines && label->box.x < kWidestBox) label->box.x += kWiden;
-  label->minFontSize = std::min(label->minFontSize, kLeastReadable);
   while (label->lineCount() > lines && label->fontSize > kLeastReadable) label->fontSize -= kShrink;
   if (label->lineCount() <= lines && !label->overflows()) return;
   label->fontSize = fontSize;

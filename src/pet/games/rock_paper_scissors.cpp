@@ -117,7 +117,7 @@ Ref<Object> RockPaperScissorsMenu(Ref<Node> parent, Ref<ZuraAI> ai) {
     const auto button = kit::Button(card, {3.4f * (i - 1), -5.6}, "",
                                     {.size = {3.1, 2.9}, .colour = kit::kGo, .name = kThrows[i].name});
     AddSprite(button->face, kThrows[i].picture, {0, 0.35}, 1.6f);
-    AddLabel(button->face, AppText(kThrows[i].name), {0, -0.85}, {.size = 5.4f});
+    AddLabel(button->face, AppText(kThrows[i].name), {0, -0.85}, {.size = 5.5f});
     button->OnTap(game, &RockPaperScissors::Answer, static_cast<Throw>(i));
   }
   return game->object();

@@ -24,7 +24,7 @@ constexpr float kTopRow = 16.7f, kBottomRow = 1.35f;
 constexpr Vec2 kNamePlace{7, kTopRow}, kFoodMeterPlace{14.6, kTopRow}, kHappinessMeterPlace{21, kTopRow};
 /// The bar along the foot: the three big buttons from the left edge, the short cuts and "More" to the right one, with
 /// room between each two and a wider gap between the groups.
-constexpr float kBarMargin = 0.45f, kBigButtonWidth = 4.4f, kBigButtonPitch = 4.8f;
+constexpr float kBarMargin = 0.45f, kBigButtonWidth = 4.5f, kBigButtonPitch = 4.9f;
 constexpr float kShortCutWidth = 1.6f, kShortCutPitch = 2.05f, kButtonHeight = 2.1f;
 constexpr float kFirstBigX = kBarMargin + kBigButtonWidth / 2;
 constexpr Vec2 kFeedPlace{kFirstBigX, kBottomRow}, kPlayPlace{kFirstBigX + kBigButtonPitch, kBottomRow},

@@ -12,6 +12,9 @@
 namespace vorby::pet {
 namespace {
 
+constexpr Vec2 kCardPlace{25.6, 7.4};
+constexpr float kSmallestWords = 6;
+
 std::string SeenKey() { return (ZavadSave::save ? ZavadSave::save->loginUsername : "") + "Tutorial"; }
 
 void Arrow(Ref<Node> box, const TutorialStage& stage) {
@@ -50,12 +53,14 @@ Ref<ZuraTutorial> AddTutorial(Ref<Node> parent, const std::vector<TutorialStage>
   const auto tutorial = NewObject(parent, "TutorialManager")->Add<ZuraTutorial>();
   for (const TutorialStage& stage : stages) {
     const Ref<Object> box = tutorial->boxes.emplace_back(kit::Overlay(tutorial, "TutorialBox", Layer::Popup, 0.15f));
-    // Over the couch and its lamp from the floor up, and clear below the shelf, so that neither shows in part.
-    const Ref<Panel> card = kit::Card(box, {25.9, 6.65}, {11, 6.9});
+    // Over the couch and its lamp from the floor up, clear of the pet, the shelf and the keys along the floor.
+    const Ref<Panel> card = kit::Card(box, kCardPlace, {12, 5.2});
     card->Add<kit::PopsUp>();
-    kit::ListenButton(card, {-4, -2.4},
-                      AddLabel(card, AppText(stage.text), {0, 1.1}, {.size = 7.5f, .box = {10, 4.6}}));
-    kit::Button(card, {2.2, -2.4}, AppText(&stage == &stages.back() ? "Let's go!" : "Next"),
+    // Two lines at most, the words of a longer language set a little smaller.
+    const Ref<Label> words = AddLabel(card, AppText(stage.text), {0, 1}, {.size = 7.5f, .box = {11, 2}});
+    words->minFontSize = kSmallestWords;
+    kit::ListenButton(card, {-4.2, -1.4}, words);
+    kit::Button(card, {2.6, -1.4}, AppText(&stage == &stages.back() ? "Let's go!" : "Next"),
                 {.size = {5.2, 1.8}, .colour = kit::kGo, .name = "NextStage"})
         ->OnTap(tutorial, &ZuraTutorial::NextStage);
     Arrow(box, stage);

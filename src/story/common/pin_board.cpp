@@ -300,7 +300,7 @@ PinKeypad AddPinKeypad(Ref<Node> parent, float column, const PinKeypadWords& wor
     const Ref<Object> count =
         NewObject(key->face ? Ref<Node>(key->face) : Ref<Node>(key), "Count", {0.62f, 0.62f, -0.05f});
     AddPanel(count, {}, {0.85f, 0.85f}, badge, 0.42f)->oval = true;
-    pad.keys->counts[digit] = AddLabel(count, "0", {0, 0.02f}, {.size = 5.4f, .colour = kWhite, .name = "Count"});
+    pad.keys->counts[digit] = AddLabel(count, "0", {0, 0.02f}, {.size = 5.5f, .colour = kWhite, .name = "Count"});
     pad.keys->keys[digit] = pad.digitKeys[digit] = key;
   }
   pad.clear = kit::Button(parent, {column - 2.25f, kButtonsRow, 0}, words.clear,

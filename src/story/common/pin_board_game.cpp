@@ -184,8 +184,8 @@ void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea
                          const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea) {
   const auto tut = game->gt = kit::Tutorial(parent);
   const auto hint = [&](int stage) {
-    // The keypad's column is narrow but tall enough for three lines of smaller words.
-    if (stage < 2 && emptyKeysArea) return FittedHint(tut, *emptyKeysArea, Paragraph(paragraphs[stage]), 6, 3);
+    // The keypad's column is narrow: its two lines take smaller words.
+    if (stage < 2 && emptyKeysArea) return FittedHint(tut, *emptyKeysArea, Paragraph(paragraphs[stage]), 6);
     return FittedHint(tut, hintArea, Paragraph(paragraphs[stage]));
   };
   // The hand hangs down from its fingertip, so it drags along the catapult's sides at the height of its pivot, where

@@ -174,4 +174,14 @@ std::string RecordedText(const Question& question) {
   return Trim(Replace(PlainText(question.text + " " + question.secondLine), "\n", " "));
 }
 
+Question InWriting(Question question) {
+  if (question.writtenText.empty()) return question;
+  question.text = std::move(question.writtenText);
+  question.secondLine = std::move(question.writtenSecondLine);
+  if (auto* choice = std::get_if<Choice>(&question.answer)) {
+    for (Option& option : choice->options) option.hidden = false;
+  }
+  return question;
+}
+
 }  // namespace vorby::topics

@@ -81,6 +81,9 @@ struct Question {
   bool readAloud = true;
   /// The word to spell or to find. It plays when the question appears, and has a button of its own.
   AudioClip sound;
+  /// Where nothing can be heard, these ask the same in writing in the place of `text` and `secondLine`, and the
+  /// options that are only heard show their words. Left empty, the question is asked as it is, with a notice.
+  std::string writtenText, writtenSecondLine;
 
   std::variant<NumberEntry, WordEntry, Choice> answer;
 
@@ -136,5 +139,7 @@ std::string Filled(const std::string& form, const NumberEntry::Boxes& boxes);
 std::string RightAnswer(const Question& question);
 /// The question as it goes into the results.
 std::string RecordedText(const Question& question);
+/// The question as it is asked where nothing can be heard: in writing, where it can be.
+Question InWriting(Question question);
 
 }  // namespace vorby::topics

@@ -5,7 +5,9 @@
 #include "engine/audio/output.h"
 #include "engine/audio/speech.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/app_words.h"
 #include "topics/common/choice_pad.h"
@@ -50,7 +52,7 @@ Ref<QuestionView> AddQuestionView(Ref<Node> parent) {
 
 void QuestionView::Show(Question question, TextType speech) {
   Hide();
-  question_ = std::move(question);
+  question_ = NeedsHearing(question) && !audio::Audible() ? InWriting(std::move(question)) : std::move(question);
   speech_ = speech;
   shownAt_ = Now();
   AddPadAndCard();
@@ -128,25 +130,16 @@ void QuestionView::AddListenButtons() {
 }
 
 void QuestionView::SayNothingCanBeHeard() {
-  // On one line in the band between the card and the answers below it, where it covers neither; in the corner where
-  // the card leaves no such band.
-  // A card of words alone gives up some of the air round them, so that the box has a clear margin above and below.
-  constexpr float kLeastBand = 1.9f, kWantedBand = 3.4f, kMostAirGiven = 1.8f, kMargin = 0.25f, kTallestBox = 1.5f;
-  const float padTop = pad_->cardArea().min.y - kGapUnderCard;
-  if (!question_.picture) {
-    const Ref<Panel> panel = text_->GetInParents<Panel>();
-    const float given = std::clamp(kWantedBand - (shownCard().min.y - padTop), 0.f, kMostAirGiven);
-    panel->size.y -= given;
-    panel->Move(Vec3(0, given / 2, 0));
-  }
-  const Rect card = shownCard();
-  if (const float band = card.min.y - padTop; band >= kLeastBand) {
-    const Vec3 middle{card.centre().x, padTop + band / 2, 0};
-    vorby::SayNothingCanBeHeard(this, middle, {card.size().x, std::min(band - 2 * kMargin, kTallestBox)},
-                                AppText(kNothingHeard));
-    return;
-  }
-  vorby::SayNothingCanBeHeard(this, AppText(kNothingHeard));
+  // Small, on one line in the top bar between the clock and the way out: clear of the question, its answers and the
+  // controls on every screen shape, and still in sight of a grown-up.
+  constexpr float kRightEdge = 29.3f, kBarMiddle = 16.75f;
+  constexpr Vec2 kMostWords{10.4, 1};
+  const Ref<Object> box =
+      vorby::SayNothingCanBeHeard(this, {kRightEdge, kBarMiddle, 0}, kMostWords, AppText(kNothingHeard));
+  if (!box) return;
+  const float width = box->Get<Panel>()->size.x;
+  box->SetPosition({kRightEdge - width / 2, kBarMiddle, 0});
+  KeepToEdges(box, {1, 1});
 }
 
 void QuestionView::PlaySound(float delay) {

@@ -1,4 +1,5 @@
 // Phonics: the child reads a word, and picks the one of two pictures or two spoken words that matches it.
+#include "engine/core/strings.h"
 #include "service/records/app.h"
 #include "topics/common/subject.h"
 #include "topics/words/phonics_words.h"
@@ -19,11 +20,21 @@ Option OptionFor(const PhonicsWord& entry, const std::string& word) {
           .right = word == entry.word};
 }
 
+/// The word's sounds as they are written, one after another: "c · a-e · k". Blending them into the word on one of
+/// the two cards is the reading that the two spoken words ask for, where they cannot be heard.
+std::string WrittenSounds(const PhonicsWord& entry) {
+  std::vector<std::string> letters;
+  for (const words::WordSound& sound : entry.sounds) letters.push_back(sound.letters);
+  return Join(letters, " · ");
+}
+
 Question Make(const Row& row, Asking& asking) {
   const PhonicsWord entry = PhonicsWord::From(row.cells);
   return {.text = entry.pictures ? "Which picture is this word?" : "Listen to both. Which one says this word?",
           .secondLine = entry.word,
           .readAloud = false,
+          .writtenText = entry.pictures ? "" : "Which word do these sounds make?",
+          .writtenSecondLine = entry.pictures ? "" : WrittenSounds(entry),
           .answer = Shuffled({OptionFor(entry, entry.word), OptionFor(entry, entry.wrongWord)}, asking.random,
                              Choice::Picking::PickOne),
           .recorded = entry.word};

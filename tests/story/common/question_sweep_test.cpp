@@ -337,10 +337,10 @@ std::set<Plural> WrittenCategories(int language, const std::string& word, std::s
 /// A word in the language's own letters that is no preposition or comparison: what a number can count.
 bool IsNounOfItsScript(int language, const std::string& word) {
   // Units written short take one form after every number, and so do the words between two numbers: "and", "to the
-  // nearest".
-  static const std::set<std::string> kNotCounted = {"на", "больше", "меньше", "стоит", "наборах", "кг", "и",
-                                                    "с",  "من",     "إلى",    "على",   "في",      "ثم", "منها",
-                                                    "كغ", "أكبر",   "أصغر",   "أم",    "до",      "و",  "لأقرب"};
+  // nearest", "by".
+  static const std::set<std::string> kNotCounted = {
+      "на", "больше", "меньше", "стоит", "наборах", "кг",   "и",  "с",  "من", "إلى",   "على",
+      "في", "ثم",     "منها",   "كغ",    "أكبر",    "أصغر", "أم", "до", "و",  "لأقرب", "بمقدار"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 #include "story/meso/common/calculation_sheet.h"
@@ -209,6 +210,30 @@ TEST(SlitherySnake, NoTwoBugsLieInNeighbouringCellsAtTheStartOrOnceOneIsEaten) {
     HuntBug(pilot, std::stoi(pilot.TextsOn("Pellet").front().text));
     pilot.Wait(0.5f);
     EXPECT_TRUE(apart()) << "after " << eaten << " eaten";
+  }
+}
+
+// A bug is wider than its cell: in a corner cell it still stands on the lawn, legs and antennae too, clear of the
+// frame.
+TEST(SlitherySnake, ABugInACornerCellStaysOnTheLawn) {
+  Pilot pilot(kSnake);
+  pilot.Tap("Play");
+  // The frame is the field's largest panel, and the lawn the next.
+  std::vector<Ref<Panel>> panels = Find("Field")->GetAllInChildren<Panel>();
+  std::sort(panels.begin(), panels.end(), [](const Ref<Panel>& a, const Ref<Panel>& b) {
+    return a->bounds().size().x * a->bounds().size().y > b->bounds().size().x * b->bounds().size().y;
+  });
+  ASSERT_GE(panels.size(), 2u);
+  const Rect lawn = panels[1]->bounds();
+  const Ref<Object> bug = FindFirst<slithery_snake::W6L2Settings>()->pelletHolder.front()->children().front();
+  using slithery_snake::kCellSize;
+  for (const Vec2 corner : {Vec2{-4, -3}, {4, -3}, {-4, 3}, {4, 3}}) {
+    bug->SetLocalPosition(Vec3(corner * kCellSize, bug->localPosition().z));
+    for (int frame = 0; frame < 60; ++frame) {
+      pilot.Step();
+      const Rect drawn = bug->GetInChildren<Sprite>()->bounds();
+      EXPECT_TRUE(lawn.Contains(drawn.min) && lawn.Contains(drawn.max)) << corner.x << ", " << corner.y;
+    }
   }
 }
 

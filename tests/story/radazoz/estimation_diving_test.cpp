@@ -124,7 +124,7 @@ const ScenePlayer kPlayer(kScene, [](Pilot& pilot) {
 
 TEST(EstimationDiving, CatchingEachEstimateAndTestingItEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene);
-  EXPECT_TRUE(pilot.Sees("bubble with the estimate"));
+  EXPECT_TRUE(pilot.Sees("swim to the right estimate"));
   pilot.Tap("Play");
   const int tested = PlayEstimatingEverySum(pilot);
   EXPECT_GE(tested, 8);

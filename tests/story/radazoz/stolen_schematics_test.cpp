@@ -142,7 +142,7 @@ const ScenePlayer kPlayer("Levels/Radazoz/StolenSchematics/", [](Pilot& pilot) {
 
 TEST(StolenSchematics, CatchingEachEstimateAndTurningItRoundEarnsThreeGemsAndTheTrophy) {
   Pilot pilot(kScene);
-  EXPECT_TRUE(pilot.Sees("the other way round"));
+  EXPECT_TRUE(pilot.Sees("check the sum with the inverse"));
   pilot.Tap("Play");
   PlayCatchingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);

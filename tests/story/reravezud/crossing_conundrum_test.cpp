@@ -214,7 +214,7 @@ TEST(CrossingConundrum, EveryKeyLiesAlongTheFootBelowTheGroundThatVorbyAndTheVez
 /// At the start each high platform is seen whole or not at all, on every screen: the widest would otherwise cut the
 /// one over the third meeting of pieces in half. Its grass overhangs its earth by a tenth of a unit, which an edge may
 /// cut or show.
-TEST(CrossingConundrum, TheFirstViewShowsEachHighPlatformWholeOrNotAtAll) {
+TEST(CrossingConundrum, TheFirstViewShowsEachHighPlatformAndEachRedLineWholeOrNotAtAll) {
   constexpr float kOverhang = 0.11f;
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
     for (const uint32_t seed : {1u, 2u, 3u}) {
@@ -233,6 +233,14 @@ TEST(CrossingConundrum, TheFirstViewShowsEachHighPlatformWholeOrNotAtAll) {
         const bool unseen = right <= screen.min.x + kOverhang || left >= screen.max.x - kOverhang;
         EXPECT_TRUE(whole || unseen) << left << " to " << right << " at " << width << "x" << height << ", seed "
                                      << seed;
+      }
+      // A red line, arrowheads and all, is a place to drop a word on: none runs off the screen's edge.
+      for (const Ref<Object>& mark : Find("Spots")->children()) {
+        const Ref<Drawing> line = mark->GetInChildren<Drawing>();
+        if (!line->live()) continue;
+        const float shift = pilot.Where(mark).x - mark->position().x;
+        EXPECT_GE(line->bounds().min.x + shift, screen.min.x) << width << "x" << height << ", seed " << seed;
+        EXPECT_LE(line->bounds().max.x + shift, screen.max.x) << width << "x" << height << ", seed " << seed;
       }
     }
   }

@@ -387,7 +387,11 @@ ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
   std::vector<std::string> tray, acute, obtuse;
   for (const float degrees : puzzle.acute) acute.push_back(fmt::format("{:.1f}°", degrees));
   for (const float degrees : puzzle.obtuse) obtuse.push_back(fmt::format("{:.1f}°", degrees));
-  for (const TraySlot& slot : ShuffleTray(random, kPieces, -0.6f, 2.8f, 3.9f)) {
+  // Only the tray's order is listed, not where along it each piece lies.
+  std::vector<Stretch> stretches;
+  for (const float degrees : puzzle.acute) stretches.push_back(TrayStretch(degrees));
+  for (const float degrees : puzzle.obtuse) stretches.push_back(TrayStretch(degrees));
+  for (const TraySlot& slot : ShuffleTray(random, stretches, 0, 30)) {
     tray.push_back(slot.piece < kPieces ? acute[slot.piece] : obtuse[slot.piece - kPieces]);
   }
   return {key, 1,

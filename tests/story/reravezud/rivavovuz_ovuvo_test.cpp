@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "story/reravezud/rivavovuz_ovuvo/ramps.h"
@@ -74,7 +77,7 @@ TEST(RivavovuzOvuvo, RampsBuiltInTheOrderOfTheirAnglesCarryTheBabiesHomeForThree
   EXPECT_GE(pilot.Score(), 800);
 }
 
-TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindAndEndsWhereItsSlopeLeads) {
+TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindEndsWhereItsSlopeLeadsAndHasItsOwnStretch) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   const std::vector<SeenPiece> tray = Tray();
@@ -92,6 +95,24 @@ TEST(RivavovuzOvuvo, EachTrayPieceIsDrawnAtAnAngleOfItsKindAndEndsWhereItsSlopeL
     EXPECT_NEAR(end.y - start.y, std::sin(radians) * kPieceLength * scale, 1e-3f);
   }
   EXPECT_EQ(acute, kPieces);
+  // Each piece on its own stretch of the tray: no two pieces, nor their shadows, reach over one another.
+  const auto span = [](const Ref<Object>& piece) {
+    Rect all = piece->GetInChildren<Renderer>()->bounds();
+    for (const Ref<Renderer>& part : piece->GetAllInChildren<Renderer>()) {
+      if (!part->live()) continue;
+      const Rect area = part->bounds();
+      all = {{std::min(all.min.x, area.min.x), std::min(all.min.y, area.min.y)},
+             {std::max(all.max.x, area.max.x), std::max(all.max.y, area.max.y)}};
+    }
+    return all;
+  };
+  std::vector<Rect> spans;
+  for (const SeenPiece& seen : tray) spans.push_back(span(seen.piece));
+  std::sort(spans.begin(), spans.end(), [](const Rect& a, const Rect& b) { return a.min.x < b.min.x; });
+  const Rect card = Find("Tray")->GetInChildren<Panel>()->bounds();
+  EXPECT_GE(spans.front().min.x, card.min.x);
+  EXPECT_LE(spans.back().max.x, card.max.x);
+  for (size_t i = 1; i < spans.size(); ++i) EXPECT_LT(spans[i - 1].max.x, spans[i].min.x) << i;
 }
 
 TEST(RivavovuzOvuvo, GoWithNoRampLetsTheBabiesFallAndTheNextPuzzleStillComes) {
@@ -140,18 +161,29 @@ TEST(RivavovuzOvuvoRamps, APuzzleDrawsEachAngleFromItsRangeAndStopsTryingAtTheLi
   EXPECT_FALSE(far.accepted);
   EXPECT_EQ(far.attempts, kMostAttempts);
   EXPECT_EQ(far.acute.size(), static_cast<size_t>(kPieces));
-  // The tray: the first piece one narrow gap in, a wide gap after each obtuse piece (whose angle mark faces the next
-  // piece), and the row no longer than all the gaps together.
-  for (uint32_t seed = 1; seed <= 5; ++seed) {
+  // The tray: each piece on its own stretch, in a random order, with equal room between them and at either end.
+  const std::vector<Stretch> stretches = {TrayStretch(30), TrayStretch(75), TrayStretch(165), TrayStretch(114)};
+  EXPECT_LT(stretches[0].left, 0);
+  EXPECT_GT(stretches[0].right, Offset(30).x) << "past the plank's end";
+  EXPECT_LT(stretches[2].left, Offset(165).x) << "past the obtuse plank's end, on the left";
+  EXPECT_GE(stretches[2].right, kGroundLine) << "the ground line of its angle mark";
+  std::set<int> firsts;
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
     RandomSource tray(seed);
-    const std::vector<TraySlot> slots = ShuffleTray(tray, 4, 2, 3, 4.5f);
-    ASSERT_EQ(slots.size(), 8u);
-    EXPECT_EQ(slots.front().x, 5);
-    for (size_t i = 1; i < slots.size(); ++i) {
-      EXPECT_EQ(slots[i].x - slots[i - 1].x, slots[i - 1].piece < 4 ? 3 : 4.5f) << i;
+    const std::vector<TraySlot> slots = ShuffleTray(tray, stretches, 1, 21);
+    ASSERT_EQ(slots.size(), 4u);
+    firsts.insert(slots.front().piece);
+    float taken = 0;
+    for (const Stretch& reach : stretches) taken += reach.right - reach.left;
+    const float gap = (20 - taken) / 5;
+    float end = 1;
+    for (const TraySlot& slot : slots) {
+      EXPECT_NEAR(slot.x + stretches[slot.piece].left - end, gap, 1e-4f) << seed;
+      end = slot.x + stretches[slot.piece].right;
     }
-    EXPECT_LE(slots.back().x, 2 + 7.5f * 4);
+    EXPECT_NEAR(21 - end, gap, 1e-4f);
   }
+  EXPECT_GT(firsts.size(), 1u) << "the order is drawn anew";
 }
 
 TEST(RivavovuzOvuvo, GoKeepsToTheScreensBottomRightCornerOnAWideScreen) {

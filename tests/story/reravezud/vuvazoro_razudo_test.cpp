@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/palette.h"
 #include "pilot/pilot.h"
@@ -182,6 +183,44 @@ TEST(VuvazoroRazudo, EverySolidHasTheNumbersOfItsKindAndEveryOrderItsWords) {
   TextReader::ChangeLanguage(0);
   EXPECT_EQ(TableText("Reravezud/ShootingShapes", 0, 10 + TargetOf(kCylinder, kBlue)), "Shoot the blue cylinder");
   EXPECT_EQ(TableText("Reravezud/ShootingShapes", 0, 44), "Shoot the orange triangular prism");
+}
+
+// A solid waits out of sight in the crater for its turn, then each flies clear of the others and of the first hint,
+// so that a tap meant for one never lands on another.
+TEST(VuvazoroRazudo, NoSolidOfAWaveLiesOverAnotherOrUnderTheFirstHint) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const auto game = Find("Player")->Get<W1L4S1Settings>();
+  const Ref<Panel> hint = Find("Tutorial")->GetInChildren<Panel>();
+  ASSERT_TRUE(hint && hint->live());
+  const Rect box = hint->bounds();
+  int waves = 0, hidden = 0;
+  size_t most = 0;
+  for (Ref<Object> wave; waves <= 3 && game->playing(); pilot.Step()) {
+    if (!game->q) continue;
+    if (game->q != wave) {
+      wave = game->q;
+      // From the second wave on, five solids at once, as from five hundred points.
+      if (++waves == 2) game->scoreCount = 500;
+    }
+    std::vector<Rect> taps;
+    for (const Ref<Collider>& solid : wave->GetAllInChildren<Collider>()) {
+      if (!solid->live()) {
+        ++hidden;
+        EXPECT_FALSE(solid->GetInChildren<Sprite>()->live()) << "a solid that cannot be tapped is not seen";
+        continue;
+      }
+      taps.push_back(solid->bounds());
+    }
+    most = std::max(most, taps.size());
+    for (size_t i = 0; i < taps.size(); ++i) {
+      if (waves == 1) EXPECT_FALSE(taps[i].Overlaps(box)) << "wave " << waves;
+      for (size_t j = i + 1; j < taps.size(); ++j) EXPECT_FALSE(taps[i].Overlaps(taps[j])) << "wave " << waves;
+    }
+  }
+  EXPECT_GT(waves, 3);
+  EXPECT_GT(hidden, 0);
+  EXPECT_EQ(most, 5u);
 }
 
 TEST(VuvazoroRazudo, TheRocksThatTheVolcanoThrowsFallBackWellBelowTheBar) {

@@ -198,6 +198,20 @@ TEST(DiruroZevezFaults, EachQuestionRowShowsTheRightAnswerOnceAndNoBlankBlock) {
   EXPECT_LE(shown, 4);
   EXPECT_GE(shown, 3);
   EXPECT_EQ(right, 1);
+  // A block drifting in at a side shows its number as soon as the number fits on the screen, not only once the whole
+  // block is in: most of a block in sight and blank reads as ice with no answer.
+  const Rect screen = Screen();
+  for (int frame = 0; frame < 300; ++frame) {
+    pilot.Step();
+    for (const Ref<Ice>& block : FindAll<Ice>()) {
+      if (!block->object()->active() || block->broken || block->label->text.empty()) continue;
+      const float half = block->face->size.x / 2, x = block->position().x;
+      const float inSight = std::min(x + half, screen.max.x) - std::max(x - half, screen.min.x);
+      if (inSight >= 0.9f * block->face->size.x) {
+        ASSERT_TRUE(block->label->object()->activeSelf()) << block->label->text << " at " << x;
+      }
+    }
+  }
 }
 
 TEST(DiruroZevezLook, TheRightAnswerIsOnIceInSightAsPlayBeginsAndNoNumberIsCutOrCrowdsItsBlock) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -135,6 +138,38 @@ TEST(VevuziPlaceValueSheet, TheSheetAsksAtEveryLevelWithThreeOrMoreAnswers) {
     }
   }
   EXPECT_TRUE(log::TakeErrors().empty());
+}
+
+// A pupil who reads another language is asked every question of the sheet in it, with the same numbers and answers.
+TEST(VevuziPlaceValueSheet, EveryQuestionIsAskedInThePupilsLanguage) {
+  const NumPlaceQuestions& sheet = NumPlaceQuestions::Shared();
+  const std::regex english(R"([A-Za-z]{3})"), number(R"(\d[\d,]*)");
+  for (const int language : {kRussian, kArabic, kVietnamese}) {
+    SCOPED_TRACE(language);
+    for (int level = 0; level < kSheetLevels; ++level) {
+      for (uint32_t seed = 1; seed <= 30; ++seed) {
+        RandomSource inEnglish(seed), translated(seed);
+        TextReader::ChangeLanguage(kEnglish);
+        const SheetQuestion asked = SpawnEasyQuestion(sheet, level, inEnglish);
+        TextReader::ChangeLanguage(language);
+        const SheetQuestion local = SpawnEasyQuestion(sheet, level, translated);
+        // Cyrillic and Arabic questions keep no English word; a Vietnamese one reads otherwise than the English.
+        if (language == kVietnamese) {
+          if (std::regex_search(asked.text, english)) EXPECT_NE(Split(local.text, "\n")[0], Split(asked.text, "\n")[0]);
+        } else {
+          EXPECT_FALSE(std::regex_search(local.text, english)) << local.text << " from " << asked.text;
+        }
+        EXPECT_EQ(local.answers, asked.answers) << asked.text;
+        // Its numbers are the English question's, though a place may be named in words, as "до десятков" is.
+        int numbers = 0;
+        for (std::sregex_iterator it(local.text.begin(), local.text.end(), number), end; it != end; ++it, ++numbers) {
+          EXPECT_TRUE(Contains(asked.text, it->str())) << it->str() << " in " << local.text << " from " << asked.text;
+        }
+        EXPECT_GT(numbers, 0) << local.text;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
   story::OpensEachGameFromItsMap(
       kFractionsApp, {
                          {"Lvl_f01", "Levels/Vodovadi/MovingMetal/Stage1", "Move the magnet with the arrows"},
-                         {"Lvl_f01_2", "Levels/Vodovadi/MovingMetal/Stage2", "then tap the bin that it belongs in"},
-                         {"Lvl_f01_3", "Levels/Vodovadi/MovingMetal/Stage3", "then tap the bin that it belongs in"},
+                         {"Lvl_f01_2", "Levels/Vodovadi/MovingMetal/Stage2", "then tap the fraction of the right bin"},
+                         {"Lvl_f01_3", "Levels/Vodovadi/MovingMetal/Stage3", "then tap the fraction of the right bin"},
                          {"Lvl_f01_4", "Levels/Vodovadi/MovingMetal/Stage4", "Move the magnet with the arrows"},
                          {"Lvl_f09", "Levels/Vodovadi/BeamBedlum/Stage1", "Tap the grid to aim, then"},
                          {"Lvl_f05", "Levels/Vodovadi/ComparisonScrapyard/Stage1", "Drag the boxes in order, lowest"},

@@ -38,7 +38,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
           {"Lvl_c18", "Levels/Zudezodez/DizidUroveraz/Stage1", "Hold on the field to fire"},
           {"Lvl_c17", "Levels/Zudezodez/PitfallPreparation/Stage1", "At each row of pits, tap"},
           {"Lvl_c14", "Levels/Zudezodez/DozizeZod/Stage1", "Read the question, then tap on the tile"},
-          {"Lvl_c11", "Levels/Zudezodez/ShoppingForVorby/Stage1", "and tap Buy Materials"},
+          {"Lvl_c11", "Levels/Zudezodez/ShoppingForVorby/Stage1", "and tap Buy Ingredients"},
       });
 }
 

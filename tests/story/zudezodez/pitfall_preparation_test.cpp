@@ -8,6 +8,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -79,6 +80,10 @@ TEST(PitfallPreparation, CrossingEveryRowOfPitsQuicklyEarnsThreeGemsAndTheTrophy
   for (int row = 0; row < kRows && !pilot.GameOver(); ++row) {
     RunOn(pilot);
     pilot.Wait(kThinkingSeconds);
+    // The covers' numbers and the rectangles' sides, and the question's, are large enough and clear of each other
+    // at every row; the row behind may stand half past the left edge.
+    for (const TextFault& fault : TextFaults(pilot)) EXPECT_EQ(fault.kind, TextFault::Cut) << fault.what;
+    KeepShot(pilot, fmt::format("pitfall-row{}", row));
     const Ref<Object> cover = RightCover(pilot, row);
     ASSERT_TRUE(cover);
     pilot.Tap(cover);

@@ -40,7 +40,7 @@ void Answer(Pilot& pilot, int slip = 0) {
   pilot.WaitUntil([&] { return pilot.CanTap("Submit"); });
   const std::string question = pilot.Read("QuestionText");
   std::smatch found;
-  ASSERT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)\.(\d\d) *(\+|-|−) *£?(\d+)\.(\d\d))")))
+  ASSERT_TRUE(std::regex_search(question, found, std::regex(R"((\d+)\.(\d\d) *(\+|-|−) *(?:£)?(\d+)\.(\d\d))")))
       << question;
   const int first = Pence(found[1], found[2]), second = Pence(found[4], found[5]);
   const int answer = (found[3] == "+" ? first + second : first - second) + slip;

@@ -153,7 +153,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
       {"Zudezodez/Shopping", {{0, 266 + 13}}},
       {"Zudezodez/SlingingShots", {{0, 30 + 10}}},
       {"Zudezodez/TimeMachine", {{0, 158}}},
-      {"Zudezodez/TimeTurbulence", {{0, 158 + 42}, {2, 1}}},
+      {"Zudezodez/TimeTurbulence", {{0, 158 + 42}, {2, 2}}},
       {"Zudezodez/VezizodavsHideout", {{0, 47}, {2, 10}}},
       {"Zudezodez/VezlingSurprise", {{0, 47}}},
   });

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "pilot/covering.h"
 #include "pilot/label_faults.h"
+#include "texts/text_reader.h"
+#include "topics/common/choice_pad.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/feedback_pager.h"
 #include "topics/common/pictures/charts.h"
@@ -116,40 +119,59 @@ TEST_F(QuestionViewTest, TheOrderKeyPicturesTheKeypadsRowsAndTradesThem) {
   EXPECT_TRUE(sevensOnTop());
 }
 
-TEST(NoSoundDevice, TheFirstWordToHearSaysSoOnceInSpellingAndPhonics) {
+TEST(NoSoundDevice, SpellingSaysSoOnceAndPhonicsAsksItsSpokenWordsInWriting) {
   constexpr char kNoSound[] = "No sound is working";
-  for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
-    SCOPED_TRACE(scene);
-    Pilot pilot(scene);
-    pilot.Tap("Play");
-    WaitForQuestion(pilot);
-    EXPECT_TRUE(pilot.Sees(kNoSound));
-    EXPECT_THAT(LabelFaults(pilot), IsEmpty());
-    EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
+  {
+    Pilot spelling("Levels/Vadoriraru/Spelling/SpellingLevel");
+    spelling.Tap("Play");
+    WaitForQuestion(spelling);
+    EXPECT_TRUE(spelling.Sees(kNoSound));
     for (int question = 0; question < 2; ++question) {
-      AnswerRightly(pilot);
-      WaitForQuestion(pilot);
-      EXPECT_FALSE(pilot.Sees(kNoSound));
+      AnswerRightly(spelling);
+      WaitForQuestion(spelling);
+      EXPECT_FALSE(spelling.Sees(kNoSound));
     }
   }
+
+  // A spoken word's question shows the word's sounds to blend, and the two cards their words: one of them is that
+  // word, and nothing else on the screen names it. With sound it is asked as before.
+  Pilot phonics("Levels/Vadoriraru/Phonics/PhonicsLevel");
+  phonics.Tap("Play");
+  const Ref<QuestionView> view = WaitForQuestion(phonics);
+  const Question spoken = QuestionsFor("phonics", "satp", Mode::Practice, 1).at(0);
+  ASSERT_EQ(spoken.text, "Listen to both. Which one says this word?");
+  view->Show(spoken, TextType::Literacy);
+  EXPECT_TRUE(phonics.Sees("Which word do these sounds make?"));
+  EXPECT_TRUE(phonics.Sees("s · a · t"));
+  EXPECT_FALSE(phonics.Sees(kNoSound));
+  std::vector<std::string> cards;
+  for (const Ref<GeometrySelect>& button : view->pad().As<ChoicePad>()->buttons())
+    cards.push_back(Trim(button->GetInChildren<Label>()->plainText()));
+  EXPECT_THAT(cards, testing::UnorderedElementsAre("sat", "sit"));
+  const std::vector<SeenText> texts = phonics.Texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const SeenText& seen) { return Trim(seen.text) == "sat"; }),
+            1);
+  AnswerRightly(phonics);
+  EXPECT_THAT(LabelFaults(phonics), IsEmpty());
 }
 
-TEST(NoSoundDevice, TheNoticeCoversNothingOnAnyScreenShape) {
+TEST(NoSoundDevice, TheNoticeStandsSmallInTheTopBarAndCoversNothingOnAnyScreenShape) {
   constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 720}, {1280, 800}, {2400, 1080}, {2520, 1080}};
-  for (const char* scene : {"Levels/Vadoriraru/Spelling/SpellingLevel", "Levels/Vadoriraru/Phonics/PhonicsLevel"}) {
+  for (int language = kEnglish; language < kLanguageCount; ++language) {
     for (const auto& [width, height] : kShapes) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
-      Pilot pilot(scene, {.width = width, .height = height});
-      pilot.Tap("Play");
+      SCOPED_TRACE(fmt::format("{} at {}x{}", kLanguages[language].englishName, width, height));
+      Pilot pilot({.width = width, .height = height});
+      pilot.Open("Levels/Vadoriraru/Spelling/SpellingLevel", [&] { TextReader::ChangeLanguage(language); });
+      pilot.Tap(Find("Play"));
       WaitForQuestion(pilot);
       pilot.Wait(1);
       EXPECT_THAT(WhatItCovers(Find("NoSound")), IsEmpty());
-      // It lies between the card and the answers, short and out of the way, on every shape.
-      EXPECT_LE(Find("NoSound")->GetInChildren<Label>()->lineCount(), 2);
-      // With air between it and the card above it, and as much between it and the answers below, for it lies in the
-      // middle of the band.
+      EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+      EXPECT_EQ(Find("NoSound")->GetInChildren<Label>()->lineCount(), 1);
+      // Above the question's card, level with the way out.
       const Rect notice = Find("NoSound")->GetInChildren<Panel>()->bounds();
-      EXPECT_GT(Find("QuestionCard")->Get<Panel>()->bounds().min.y - notice.max.y, 0.3f);
+      EXPECT_GT(notice.min.y, Find("QuestionCard")->Get<Panel>()->bounds().max.y);
+      EXPECT_NEAR(notice.centre().y, pilot.Where(Find("Back")).y, 0.3f);
     }
   }
 }

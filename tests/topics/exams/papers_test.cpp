@@ -3,6 +3,9 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/resources.h"
+#include "engine/render/sprite.h"
+#include "framework/kit/whole_scenery.h"
+#include "pilot/inspection.h"
 #include "pilot/players.h"
 #include "pilot/question_export.h"
 #include "topics/common/arithmetic.h"
@@ -75,16 +78,28 @@ double ValueOfKey(const PaperQuestion& question) {
   return topics::SolveEquation(Replace(key, "r", " + ") + "/" + Split(question.text, " ").at(2));
 }
 
-// The maths paper's cards stand across the desert's middle: no far mesa, no small far acacia and no tuft under the
-// keypad is left to peep out between them.
-TEST_F(ExamPapers, TheMathsPapersDesertKeepsOnlyTheLandThatNoCardCutsIntoScraps) {
-  pilot.Open(kMathsPaper);
-  pilot.StartPlaying();
-  for (const Ref<Object>& part : Find("Backdrop")->children()) {
-    if (!part->active()) continue;
-    EXPECT_NE(part->name(), "Mesas");
-    if (part->name() == "acacia") EXPECT_LT(part->position().y, 4) << "the far acacia";
-    if (part->name() == "tuft") EXPECT_LT(part->position().x, 27) << "a tuft under the keypad";
+// The maths paper's cards stand across the desert's middle: no far mesa is left to peep out between them, and every
+// prop that shows, such as the giraffe and the acacia on the hills between the cards, shows whole.
+TEST(ExamDesks, TheMathsPapersDesertShowsNoScrapBetweenItsCards) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kMathsPaper, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Wait(1);
+    std::vector<Rect> cards;
+    for (const Ref<Object>& card : Find("Page")->children()) {
+      if (card->active()) cards.push_back(DrawnBounds(card));
+    }
+    int props = 0;
+    for (const Ref<Object>& part : Find("Backdrop")->children()) {
+      if (!part->active()) continue;
+      EXPECT_NE(part->name(), "Mesas");
+      const Ref<Sprite> prop = part->Get<Sprite>();
+      if (!prop) continue;
+      ++props;
+      EXPECT_LT(kit::CoveredShare(prop->bounds(), cards), 0.15f) << part->name() << " shows in scraps";
+    }
+    EXPECT_GE(props, 4) << "a desert with hardly a thing in it";
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/core/strings.h"
+
 #include "topics/common/choice_pad.h"
 #include "topics/common/player.h"
 #include "topics/hosts/practice_game.h"
@@ -9,7 +13,20 @@ namespace {
 
 constexpr const char* kScene = "Levels/Vadoriraru/Phonics/PhonicsLevel";
 
-Solution Solve(const Shown& shown) { return shown.secondLine; }
+/// The word asked, or where nothing can be heard, the word that its written sounds blend into: "c · a-e · k" is cake,
+/// the second letter of a split sound coming after the sound that follows.
+Solution Solve(const Shown& shown) {
+  std::string word, held;
+  for (const std::string& sound : Split(shown.secondLine, " · ")) {
+    if (const size_t dash = sound.find('-'); dash != std::string::npos && sound.size() > 1) {
+      word += sound.substr(0, dash);
+      held = sound.substr(dash + 1);
+    } else {
+      word += sound + std::exchange(held, "");
+    }
+  }
+  return word + held;
+}
 
 TEST(Phonics, EveryQuestionCanBeAnswered) { ExpectEveryQuestionAnswerable("phonics", Solve, 1); }
 TEST(Phonics, PlaysInEveryMode) { ExpectPlaysInEveryMode("phonics", Solve); }

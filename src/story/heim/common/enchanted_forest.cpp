@@ -52,8 +52,7 @@ Ref<Object> Paths(Scene& scene) {
 void Build(Scene& scene) {
   const auto forest = kit::Minigame<EnchantedForestSettings>(
       scene, {.title = "The Enchanted Forest",
-              .goal = "Vorby stands where two paths lead into the forest. Tap an arrow to choose a path, and Vorby "
-                      "walks along it.",
+              .goal = "Tap an arrow to choose a path, and Vorby walks into the forest.",
               .seconds = 0});
   Forest(scene);
   forest->vorby = kit::Vorby(scene, {16, kGroundTop - 0.3f}, 3.4f);

@@ -220,7 +220,7 @@ void BuildSecondStage(Scene& scene) {
   const auto game = kit::Minigame<DragonGameSettings>(
       scene, {.level = "Lvl_h_dragonrows",
               .title = "Twilight Dragons",
-              .goal = "Tap the right answer below, then walk under a dragon that has one and tap Jump.",
+              .goal = "Tap the right answer below, then walk under a dragon with a right answer and tap Jump.",
               .howToPlay = {{"Tap the right answer before you jump, to win 10 points. A wrong tap loses 5, and sends "
                              "Vorby back to the shore.",
                              kit::PictureRow({"art/ui/right-mark", "+10", "art/ui/wrong-mark", "−5"})},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -32,6 +34,10 @@ void Field(Scene& scene, Colour light, Colour dark, Colour edge) {
 
 constexpr float kPeaks = 15.4f;
 
+/// How far the land behind the field rises on a screen taller than the stage: there is room between the question and
+/// the pills for the far peaks and woods to show whole.
+float Lift() { return std::max(0.f, Screen().max.y - kStage.max.y); }
+
 /// The props beside the field, which the hint and the keys over them would leave in scraps: each shows whole or not at
 /// all.
 Ref<Object> Props(Scene& scene) {
@@ -41,31 +47,65 @@ Ref<Object> Props(Scene& scene) {
   return props;
 }
 
+/// What stands about the field where a screen of another shape shows more land: trees, stones and animals left of it on
+/// a wide screen, and under it on a taller one.
+struct Surrounding {
+  const char* tree;
+  const char* stone;
+  const char* animal;  ///< found in pairs
+  const char* loner;
+};
+
+void Surroundings(Ref<Object> props, const Surrounding& kinds) {
+  struct Spot {
+    const char* Surrounding::*kind;
+    Vec2 foot;
+    float height;
+  };
+  constexpr Spot kSpots[] = {{&Surrounding::tree, {-1.5, 9.8}, 2.8f},   {&Surrounding::tree, {-2.3, 6.8}, 4.6f},
+                             {&Surrounding::stone, {-1.2, 1.6}, 1.4f},  {&Surrounding::animal, {-3, 1.8}, 1.8f},
+                             {&Surrounding::stone, {3.4, -2.4}, 1.2f},  {&Surrounding::tree, {5.6, -2.7}, 2.4f},
+                             {&Surrounding::animal, {9.2, -2.5}, 1.6f}, {&Surrounding::animal, {10.6, -2.6}, 1.3f},
+                             {&Surrounding::loner, {14.8, -2.6}, 1.4f}, {&Surrounding::tree, {18.4, -2.8}, 2.5f},
+                             {&Surrounding::stone, {20.2, -2.5}, 1.0f}};
+  for (const Spot& spot : kSpots) {
+    const bool tree = spot.kind == &Surrounding::tree, animal = spot.kind == &Surrounding::animal;
+    kit::Prop(props, kinds.*spot.kind, spot.foot, spot.height,
+              tree     ? kit::Motion::Sway
+              : animal ? kit::Motion::Bob
+                       : kit::Motion::Still);
+  }
+}
+
 void SpringOrchard(Scene& scene) {
   const kit::PlanetColours& colours = kit::kHeimColours;
   kit::Sky(scene, colours);
   // The peaks stay behind the question's card: above it they would show in slivers between it and the pills.
-  kit::SnowyMountains(scene, kPeaks, colours.far, {.relief = 2, .shift = 6});
-  kit::TreeLine(scene, 14.6f, colours.near, {.relief = 2});
-  kit::Grass(scene, 12.4f, colours.ground);
+  const float lift = Lift();
+  kit::SnowyMountains(scene, kPeaks + lift, colours.far, {.relief = 2, .shift = 6});
+  kit::TreeLine(scene, 14.6f + lift, colours.near, {.relief = 2});
+  kit::Grass(scene, 12.4f + lift, colours.ground);
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/fence", {27, 11.2}, 1.3f);
   kit::Prop(props, "art/scenery/blossom-tree", {30.2, 8.8}, 4.4f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {23.6, 0.5}, 1.3f, kit::Motion::Sway);
   kit::Prop(props, "stock/tulip", {24.7, 1.1}, 1.1f, kit::Motion::Sway);
+  Surroundings(props, {"art/scenery/tree", "art/scenery/bush", "stock/duck", "stock/snail"});
   Field(scene, Hex(0xA5DE8A), Hex(0x97D37B), Hex(0x8A5A3C));
 }
 
 void FrozenPond(Scene& scene) {
   kit::Sky(scene, Hex(0xF09FB8), Hex(0xFFE3C9));
-  kit::SnowyMountains(scene, kPeaks, Hex(0xB5A0DC), {.relief = 2, .shift = 17});
-  kit::PineLine(scene, 15, Hex(0x5E86B0), {.relief = 2.4f});
-  kit::Ground(scene, 12.4f, Hex(0xCFDDF7));
+  const float lift = Lift();
+  kit::SnowyMountains(scene, kPeaks + lift, Hex(0xB5A0DC), {.relief = 2, .shift = 17});
+  kit::PineLine(scene, 15 + lift, Hex(0x5E86B0), {.relief = 2.4f});
+  kit::Ground(scene, 12.4f + lift, Hex(0xCFDDF7));
   const Ref<Object> props = Props(scene);
   kit::Prop(props, "art/scenery/longhouse", {28.2, 10.2}, 2.4f);
   kit::Prop(props, "art/scenery/pine", {31, 8}, 4.2f, kit::Motion::Sway);
   // Left of the arrows, clear of the screen's foot; nothing stands under the arrows themselves.
   kit::Prop(props, "stock/snowman-without-snow", {24.2, 0.9}, 2.1f);
+  Surroundings(props, {"art/scenery/pine", "stock/rock", "stock/penguin", "stock/seal"});
   Field(scene, Hex(0xBFE9FA), Hex(0xA9DDF5), Hex(0x5E9ED0));
 }
 

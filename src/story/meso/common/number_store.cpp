@@ -9,13 +9,18 @@
 #include "framework/kit/panels.h"
 #include "story/meso/common/place_words.h"
 #include "story/meso/common/written_method.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso {
 namespace {
 
 constexpr Vec2 kTrayCentre{16, 1.5}, kTraySize{29, 2.5};
-constexpr Vec2 kItemSize{2.3, 1.7}, kPageButtonSize{2.8, 1.6};
-constexpr float kItemPitch = 2.8f, kPageButtonPitch = 2.9f;
+constexpr Vec2 kItemSize{2.1, 1.7}, kPageButtonSize{2.8, 1.6};
+constexpr float kItemPitch = 2.45f, kPageButtonPitch = 2.9f;
+/// The digits keep to the tray's right; at its left end a label says whose they are.
+constexpr float kLastItemX = kTrayCentre.x + kTraySize.x / 2 - 0.3f - kItemSize.x / 2;
+constexpr float kFirstItemX = kLastItemX - 9 * kItemPitch;
+constexpr float kLabelLeft = kTrayCentre.x - kTraySize.x / 2 + 0.2f, kLabelRight = kFirstItemX - kItemSize.x / 2 - 0.2f;
 constexpr float kReturnSpeed = 3;
 constexpr Colour kTrayColour = Hex(0x5B4A3A), kSoldOut = Hex(0xD8D0C0);
 
@@ -33,7 +38,7 @@ NumberStore::Item AddFace(Ref<Node> parent, int digit) {
 }
 
 NumberStore::Item AddItem(Ref<NumberStore> store, int digit) {
-  const Vec2 place = kTrayCentre + Vec2{(digit - 4.5f) * kItemPitch, -0.15};
+  const Vec2 place{kFirstItemX + static_cast<float>(digit) * kItemPitch, kTrayCentre.y - 0.15f};
   const auto piece = NewObject(store, fmt::format("Item{}", digit), place)->Add<GenericAnswerBoxes>();
   piece->speedMod = kReturnSpeed;
   piece->onLetGo = [store, digit](Ref<GenericAnswerBoxes> dropped) { store->onDrop(digit, dropped->position()); };
@@ -81,6 +86,8 @@ void NumberStore::Show() {
 Ref<NumberStore> AddNumberStore(Ref<Node> parent, int pageCount, Vec2 barCentre) {
   const auto store = NewObject(parent, "Store")->Add<NumberStore>();
   kit::Card(store, kTrayCentre, kTraySize, kTrayColour);
+  AddLabel(store, OwnText("Your numbers"), {(kLabelLeft + kLabelRight) / 2, kTrayCentre.y, -0.1f},
+           {.size = 7.5f, .colour = kWhite, .box = {kLabelRight - kLabelLeft, kTraySize.y - 0.3f}, .name = "Whose"});
   for (int page = 0; page < pageCount; ++page) {
     const Vec2 place = barCentre + Vec2{-kit::FromMiddle(page, pageCount) * kPageButtonPitch, 0};
     const kit::ButtonStyle style{

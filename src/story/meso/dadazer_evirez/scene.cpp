@@ -38,7 +38,7 @@ constexpr char kLantern[] = "art/meso/dadazer_evirez/lantern", kLeaf[] = "art/me
 constexpr float kFloor = 3.6f, kLeafHeight = 6.2f;
 constexpr int kLongestEntry = 3;
 constexpr Vec2 kJumpPlace{28.4, 1.8}, kHintPlace{12, 1.8};
-constexpr Vec2 kNextPlace{23.3, 14.2}, kNextSize{15.4, 2.6};
+constexpr Vec2 kNextPlace{22.4, 13.6}, kNextSize{18.6, 3.6};
 
 /// Two stage-widths of one part of the temple side by side, which slide past for ever: the scroller moves them back a
 /// stage's width whenever they have slid that far. So the first reaches out to the widest screen's left edge and the
@@ -158,8 +158,8 @@ void AddControls(Scene& scene, Ref<W6L3Settings> game) {
   kit::Card(next, {}, kNextSize);
   AddSprite(next, "stock/door", {-kNextSize.x / 2 + 1.3f, 0}, 1.8f);
   game->nextQuestion =
-      AddLabel(next, "", {0.9f, 0}, {.size = 6.5f, .box = kNextSize - Vec2{3.2, 0.4}, .name = "NextQuestion"});
-  game->nextQuestion->minFontSize = 5.5f;
+      AddLabel(next, "", {0.9f, 0}, {.size = 8.5f, .box = kNextSize - Vec2{3.2, 0.4}, .name = "NextQuestion"});
+  game->nextQuestion->minFontSize = 6;
   next->SetActive(false);
 }
 

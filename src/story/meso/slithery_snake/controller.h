@@ -9,7 +9,7 @@ namespace vorby::meso::slithery_snake {
 
 inline constexpr int kPages = 3;
 inline constexpr int kColumns = 9, kRows = 7;
-inline constexpr float kCellSize = 1.64f;
+inline constexpr float kCellSize = 1.55f;
 
 /// A bug that carries one digit in the place of its page.
 class Pellet : public Component {

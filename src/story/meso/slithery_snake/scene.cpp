@@ -35,6 +35,9 @@ enum Text {
 
 constexpr char kHeadPicture[] = "art/meso/slithery_snake/head";
 constexpr Vec2 kFieldSize = Vec2{kColumns, kRows} * kCellSize;
+/// A bug is wider than its cell: the lawn runs on this far past the outer cells, so that a bug there, legs and
+/// antennae too, stays on the grass, clear of the frame.
+constexpr float kBugSize = 2, kLawnBorder = 0.4f;
 constexpr int kSegments = 12;
 constexpr Colour kLawn = Hex(0x8AD36B), kScales = Hex(0xFF9F43), kStripes = Hex(0xE67E22);
 
@@ -51,8 +54,9 @@ void Jungle(Scene& scene) {
 
 Ref<Object> Field(Scene& scene) {
   const Ref<Object> field = NewObject(scene, "Field", W6L2Settings::kFieldCentre);
-  kit::Card(field, {}, kFieldSize + Vec2{0.7, 0.7}, Hex(0xCDBA90));
-  AddPanel(field, {}, kFieldSize, kLawn);
+  const Vec2 lawn = kFieldSize + Vec2{2 * kLawnBorder, 2 * kLawnBorder};
+  kit::Card(field, {}, lawn + Vec2{0.7, 0.7}, Hex(0xCDBA90));
+  AddPanel(field, {}, lawn, kLawn);
   for (int cell = 0; cell < kColumns * kRows; cell += 2) {
     const Vec2 place{cell % kColumns - kColumns / 2, cell / kColumns - kRows / 2};
     AddPanel(field, place * kCellSize, {kCellSize, kCellSize}, kLawn.Darker(0.06f));
@@ -64,7 +68,7 @@ Ref<Object> Field(Scene& scene) {
 Ref<Object> Bug(Ref<Node> parent, int digit, int page) {
   const Ref<Object> bug = NewObject(parent, "Pellet");
   bug->Add<Pellet>()->digit = digit;
-  kit::KeepMoving(AddSprite(bug, "art/meso/slithery_snake/bug", {}, 2), kit::Motion::Sway);
+  kit::KeepMoving(AddSprite(bug, "art/meso/slithery_snake/bug", {}, kBugSize), kit::Motion::Sway);
   AddOval(bug, {0, -0.1}, {1.5, 1.3}, kPlaceColours[page]);
   AddLabel(bug, std::to_string(digit * PlaceValue(page)), {0, -0.1}, {.size = 9.5f - 1.4f * page});
   return bug;

@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/wildlife.h"
 #include "framework/minigame/time_to_score.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -49,26 +50,77 @@ enum Text {
 /// The door stands clear of the problem's card beside it, its lock in sight.
 constexpr float kSubX = 7, kDoorX = 12.6f;
 constexpr Colour kDeep = Hex(0x0E3D6B), kShallow = Hex(0x1F7FB0), kRock = Hex(0x3A3566), kFarRock = Hex(0x2B5C85),
-                 kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E);
+                 kSuckers = Hex(0xF3B8E6), kTentacle = Hex(0xA35BC8), kDoorIron = Hex(0x6B6F9E),
+                 kSeabed = Hex(0xB3B98F), kKelp = Hex(0x3FA37A);
 
-/// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes.
+/// How much higher the cave's roof lies on a screen taller than the stage.
+float RoofLift() { return std::max(0.f, Screen().max.y - kStage.max.y); }
+
+/// A stretch of cave, 32 units wide, with a jagged roof and floor, that wraps round as the submarine passes. The far
+/// floor is a sandy seabed where kelp sways and coral grows; the near one has shells and corals of its own.
 Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float parallax, Colour colour, int seed) {
-  const Ref<Object> stretch = NewObject(scene, "Cave", {x, 0, parallax < 1 ? 6.f : 3.f});
+  const bool far = parallax < 1;
+  const Ref<Object> stretch = NewObject(scene, "Cave", {x, 0, far ? 6.f : 3.f});
   const Ref<Drawing> rock = AddDrawing(stretch);
   RandomSource shape(static_cast<uint32_t>(seed));
-  const float depth = parallax < 1 ? 1.2f : 0.f;
-  // The rock reaches past the top and foot of the tallest screen, so an old tablet sees no water above or below it.
+  const float depth = far ? 1.2f : 0.f;
+  // The roof keeps as near to the screen's top as on a wide screen, so a taller one sees more water, not more rock.
+  const float roofAt = 16.2f + RoofLift();
+  // The rock reaches past the top and foot of the tallest screen, so an old tablet sees no edge of it.
   std::vector<Vec2> roof{{-16.2f, kFullestScreen.max.y}}, floor{{-16.2f, kFullestScreen.min.y}};
   for (float step = -16; step <= 16.01f; step += 2) {
     const bool edge = step < -15.9f || step > 15.9f;
-    roof.push_back({step, 16.2f - depth - (edge ? 0 : shape.Real(0, 1.4f))});
+    roof.push_back({step, roofAt - depth - (edge ? 0 : shape.Real(0, 1.4f))});
     floor.push_back({step, 2.2f + depth + (edge ? 0 : shape.Real(0, 1.2f))});
   }
   roof.push_back({16.2f, kFullestScreen.max.y});
   floor.push_back({16.2f, kFullestScreen.min.y});
-  rock->Polygon(roof, colour);
-  rock->Polygon(floor, colour);
+  const auto lowered = [](std::vector<Vec2> line, float by) {
+    for (size_t i = 1; i + 1 < line.size(); ++i) line[i].y -= by;
+    return line;
+  };
+  // Light from above catches the roof's edge.
+  rock->Polygon(roof, colour.Lighter(0.12f));
+  rock->Polygon(lowered(roof, -0.35f), colour);
+  // A band of sand along the top of the floor, and under it the seabed's layers, darker as they go down, with stones
+  // set in them: on a taller screen the floor shows as ground, not as a flat band.
+  const Colour sand = far ? kSeabed : kSeabed.Darker(0.25f);
+  rock->Polygon(floor, sand);
+  rock->Polygon(lowered(floor, 0.9f), colour.Lighter(0.08f));
+  rock->Polygon(lowered(floor, 2.1f), colour);
+  rock->Polygon(lowered(floor, 3.4f), colour.Darker(0.12f));
+  if (!far) {
+    for (size_t corner = 2; corner + 2 < floor.size(); corner += 2) {
+      const float x = floor[corner].x + shape.Real(-0.6f, 0.6f), y = floor[corner].y - shape.Real(1.5f, 4.2f);
+      const float width = shape.Real(0.6f, 1.1f), height = width * 0.45f;
+      std::vector<Vec2> pebble;
+      for (int k = 0; k < 8; ++k) {
+        const float turn = static_cast<float>(k) * 0.785f;
+        pebble.push_back({x + width * std::cos(turn), y + height * std::sin(turn)});
+      }
+      rock->Polygon(pebble, colour.Lighter(0.22f));
+      for (Vec2& corner : pebble) corner = {corner.x * 0.7f + x * 0.3f, corner.y * 0.5f + (y + height * 0.35f) * 0.5f};
+      rock->Polygon(pebble, colour.Lighter(0.34f));
+    }
+  }
   stretch->SetLayer(Layer::Backdrop);
+  // Plants stand on the floor's corners, where it is as high as it is drawn.
+  const auto standing = [&](size_t corner, Picture picture, float height, kit::Motion motion, Colour tint) {
+    const Ref<Sprite> plant =
+        kit::Prop(stretch, picture, {floor[corner].x, floor[corner].y - 0.25f, 0}, height, motion);
+    if (tint != kWhite) plant->colour = tint;
+  };
+  if (far) {
+    standing(3, "art/scenery/fern", 2.6f, kit::Motion::Sway, kKelp);
+    standing(5, "stock/coral", 1.5f, kit::Motion::Still, kWhite);
+    standing(9, "art/scenery/fern", 3.2f, kit::Motion::Sway, kKelp.Darker(0.1f));
+    standing(10, "art/scenery/fern", 2.2f, kit::Motion::Sway, kKelp);
+    standing(14, "stock/coral", 1.3f, kit::Motion::Still, kWhite);
+  } else {
+    standing(2, "stock/spiral-shell", 0.8f, kit::Motion::Still, kWhite);
+    standing(7, "stock/coral", 1.4f, kit::Motion::Still, kWhite);
+    standing(12, "art/scenery/fern", 2.4f, kit::Motion::Sway, kKelp.Lighter(0.1f));
+  }
   const auto mover = stretch->Add<SSMovingBackground>();
   mover->settings = game;
   mover->moveBack = true;
@@ -76,8 +128,24 @@ Ref<Object> CaveStretch(Scene& scene, Ref<SSSettings> game, float x, float paral
   return stretch;
 }
 
+/// Sunlight that slants down through the water from the surface far above, and a shoal far off in the blue.
+void Light(Scene& scene) {
+  const Ref<Object> light = NewObject(scene, "Sunlight");
+  light->SetLayer(Layer::Sky);
+  kit::Glow(light, {8, 17.5f, 0}, 22, kWhite.WithAlpha(0.18f));
+  const Ref<Drawing> rays = AddDrawing(light);
+  for (const float x : {-2.f, 5.f, 11.f, 19.f, 27.f, 34.f}) {
+    rays->Polygon({{x, kFullestScreen.max.y}, {x + 1.6f, kFullestScreen.max.y}, {x - 2.2f, 1}, {x - 5.4f, 1}},
+                  kWhite.WithAlpha(0.06f));
+  }
+  const Ref<Object> shoal =
+      kit::Shoal(scene, {{kFullestScreen.min.x, 6}, {kFullestScreen.max.x, 13}}, kShallow.Lighter(0.35f), 7);
+  shoal->SetLayer(Layer::Sky);
+}
+
 void Caves(Scene& scene, Ref<SSSettings> game) {
   kit::Sky(scene, kShallow, kDeep);
+  Light(scene);
   for (float x : {-16.f, 16.f, 48.f}) {
     CaveStretch(scene, game, x, 0.5f, kFarRock, static_cast<int>(x));
     CaveStretch(scene, game, x, 1, kRock, static_cast<int>(x) + 7);
@@ -101,8 +169,9 @@ void Obstacles(Ref<SSSettings> game) {
   });
   game->randomObstacle[0]->Get<SSObstacle>()->ownSpeed = 7.5f;
   game->randomObstacle[1] = Obstacle(game, "Stalactite", {{-1.3f, -6.3f}, {1.3f, 1}}, [](Ref<Drawing> drawing) {
-    drawing->Polygon({{-2, 1.5f}, {2, 1.5f}, {0.3f, -6.5f}}, kRock.Lighter(0.15f));
-    drawing->Polygon({{0.8f, 1.5f}, {2, 1.5f}, {0.3f, -6.5f}}, kRock.Lighter(0.3f));
+    // It hangs from above the tallest screen's top, where the roof lies highest.
+    drawing->Polygon({{-2, 4.5f}, {2, 4.5f}, {2, 1.5f}, {0.3f, -6.5f}, {-2, 1.5f}}, kRock.Lighter(0.15f));
+    drawing->Polygon({{0.8f, 4.5f}, {2, 4.5f}, {2, 1.5f}, {0.3f, -6.5f}, {0.8f, 1.5f}}, kRock.Lighter(0.3f));
   });
   game->randomObstacle[2] = Obstacle(game, "Stalagmite", {{-1.3f, -1}, {1.3f, 6.3f}}, [](Ref<Drawing> drawing) {
     drawing->Polygon({{-2, -1.5f}, {2, -1.5f}, {-0.2f, 6.5f}}, kRock.Lighter(0.15f));
@@ -139,10 +208,11 @@ void Door(Scene& scene, Ref<SSSettings> game) {
     const Ref<Object> half =
         NewObject(scene, i == 0 ? "Upper door" : "Lower door", {kDoorX, i == 0 ? 25.f : -8.f, 0.5f});
     const float height = i == 0 ? 7.2f : 9;
-    // The lower half reaches on below the foot of the tallest screen, so that its end never shows under the keys.
-    const float below = i == 0 ? 0 : 4, middle = -below / 2;
-    AddPanel(half, {0, middle}, {4.2f, height + below}, kDoorIron.Darker(0.25f), 0.3f);
-    AddPanel(half, {0, middle, -0.02f}, {3.4f, height + below - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
+    // The upper half reaches up into the roof, which a taller screen shows higher, and the lower one on below the
+    // foot of the tallest screen, so that neither end shows in the water, over the top bar or under the keys.
+    const float beyond = i == 0 ? RoofLift() : 4, middle = i == 0 ? beyond / 2 : -beyond / 2;
+    AddPanel(half, {0, middle}, {4.2f, height + beyond}, kDoorIron.Darker(0.25f), 0.3f);
+    AddPanel(half, {0, middle, -0.02f}, {3.4f, height + beyond - 0.4f}, kDoorIron, 0.25f)->lip = 0.15f;
     for (float x : {-1.f, 1.f}) {
       for (float y : {-2.4f, 0.f, 2.4f}) AddOval(half, {x, y, -0.05f}, {0.45f, 0.45f}, kDoorIron.Lighter(0.3f));
     }

@@ -142,16 +142,20 @@ SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
   AddPanel(sea, {16, surface + 0.1f}, {reach.size().x, 0.5f}, kWhite.WithAlpha(0.6f), 0.25f);
   if (!site.wreck) kit::Prop(sea, "art/scenery/pirate-ship", {22, surface + 1.2f}, 4, kit::Motion::Bob);
 
-  // Rock walls on both sides, with growths and shells that differ from one stretch to the next.
+  // Rock walls on both sides, with growths and shells that differ from one stretch to the next. They stand at the
+  // screen's sides, however wide it is: a wide phone shows as much of them as a laptop does, not whole rocks with sea
+  // beyond them, which would also be drawn again as the sea rises, in every frame.
+  const float left = std::min(0.f, Screen().min.x), right = std::max(kStage.max.x, Screen().max.x);
   for (float y = surface - 2; y > floor - 6; y -= kWallSpacing) {
     for (const float side : {-1.f, 1.f}) {
-      const float x = 16 + side * (16.6f + Decor().Real(0, 0.8f));
+      const float edge = side < 0 ? left : right;
+      const float x = edge + side * (0.6f + Decor().Real(0, 0.8f));
       AddOval(sea, {x, y, 0}, {Decor().Real(4, 5.5f), kWallSpacing + 1.2f}, site.rock.Lighter(Decor().Real(0, 0.12f)));
       if (Decor().Chance(0.6f)) {
         const std::string_view picture = Decor().Pick(site.growths);
         const float height = Decor().Real(1, 1.6f);
         const Ref<Sprite> growth =
-            kit::Prop(sea, std::string(picture), {16 + side * 14.6f, y - 1, 0}, height, kit::Motion::Sway);
+            kit::Prop(sea, std::string(picture), {edge - side * 1.4f, y - 1, 0}, height, kit::Motion::Sway);
         growth->Add<FadesUnderTheBar>()->height = height;
         if (picture == "art/scenery/fern") growth->colour = site.growthTint;
       }

@@ -148,7 +148,7 @@ void FrontWater(Scene& scene) {
 Ref<Object> OfferPanel(Ref<Node> parent, Ref<W1L10S1Settings> game) {
   const Ref<Panel> panel = kit::Card(parent, kPanel, kPanelSize);
   panel->SetName("Offer");
-  AddLabel(panel, Words(kPickPrompt), {0, 1.75f}, {.size = 7, .box = {9.2f, 1.2f}});
+  AddLabel(panel, Words(kPickPrompt), {0, 1.75f}, {.size = 7, .box = {10, 1.2f}});
   for (int i = 0; i < 3; ++i) {
     const Ref<Object> place = NewObject(panel, "Place " + std::to_string(i + 1), {(i - 1) * kOfferGap, -0.55f});
     place->SetLocalScale(Vec3{kOfferScale, kOfferScale, 1});

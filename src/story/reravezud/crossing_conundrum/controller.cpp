@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
@@ -90,6 +91,7 @@ void CrossingConundrumSettings::Start() {
   if (tutorial) tutorial->ChangeStage(0);
   ShowVorby();
   ShowRadar();
+  ShowWholeSpots();
 }
 
 void CrossingConundrumSettings::StartGame() {
@@ -182,6 +184,7 @@ void CrossingConundrumSettings::update() {
   ShowVorby();
   ShowRadar();
   Follow(dt);
+  ShowWholeSpots();
   health->SetShare(std::max(hp, 0) / 100.0f);
   health->fill->colour = Colour::FromHsv(std::max(hp, 0) / 100.0f * 0.4f, 0.75f, 0.9f);
 
@@ -458,6 +461,22 @@ void CrossingConundrumSettings::Follow(float dt) {
   if (std::abs(at.x - feet.x) > kCameraMargin) at.x += (feet.x - at.x) * Clamp01(kCameraSmooth * dt);
   at.x = std::clamp(at.x, lowest, highest);
   camera->SetPosition(at);
+}
+
+void CrossingConundrumSettings::ShowWholeSpots() {
+  // Half a red line at the screen's edge reads as a mark cut off, and is no place to aim a word at; the whole line
+  // comes into sight as he walks on. Its arrowheads reach this far past its ends.
+  constexpr float kArrowReach = 0.4f;
+  const float shift = camera->position().x - cameraStart_.x;
+  const Rect screen = Screen();
+  for (size_t i = 0; i < spotMarks.size() && i < map.spots.size(); ++i) {
+    if (!spotMarks[i]) continue;
+    const Spot& spot = map.spots[i];
+    const float from = std::min(spot.from.x, spot.to.x) - kArrowReach - shift;
+    const float to = std::max(spot.from.x, spot.to.x) + kArrowReach - shift;
+    const bool whole = from >= screen.min.x && to <= screen.max.x;
+    for (const Ref<Drawing>& line : spotMarks[i]->GetAllInChildren<Drawing>()) line->SetEnabled(whole);
+  }
 }
 
 void CrossingConundrumSettings::ShowVorby() {

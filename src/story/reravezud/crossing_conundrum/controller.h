@@ -126,6 +126,8 @@ class CrossingConundrumSettings : public GenericSettings {
   void TakeGem();
   void ShowRadar();
   void Follow(float dt);
+  /// Shows each spot's red line while the screen holds it whole, and hides it while the screen's edge would cut it.
+  void ShowWholeSpots();
   void ShowVorby();
 
   Vec3 cameraStart_;

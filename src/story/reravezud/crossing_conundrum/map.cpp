@@ -12,10 +12,11 @@ struct MainKind {
   float gem = 0;
 };
 
-/// The starting piece, then the kinds that follow it: a meadow, and two with a gap too wide to jump.
+/// The starting piece, then the kinds that follow it: a meadow, and two with a gap too wide to jump. The starting
+/// piece's gem lies clear of the ship that stands on it.
 const std::vector<MainKind>& Kinds() {
   static const std::vector<MainKind> kinds = {
-      {{{0, 12}}, {}, 9},
+      {{{0, 12}}, {}, 10.3f},
       {{{0, 12}}, {{3.5, 1.5}, {8.5, 1.5}}, 6},
       {{{0, 4}, {10.5, 12}}, {{2, 1}}, 1.2f},
       {{{0, 4.5}, {11, 12}}, {{2.4, 1.2}}, 3.4f},

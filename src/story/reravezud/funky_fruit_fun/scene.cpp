@@ -444,7 +444,7 @@ void BuildDragStage(Scene& scene) {
 
 void BuildTypeStage(Scene& scene) {
   BuildNaming(scene, 3,
-              {.fruitCentre = {16, 10.5},
+              {.fruitCentre = {16.6, 10.5},
                .scale = 0.7f,
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,

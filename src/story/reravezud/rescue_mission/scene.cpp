@@ -172,8 +172,11 @@ void Build(Scene& scene) {
   kit::Vorby(scene, {29.9, 0.8}, 2.8f, {.facing = kit::Facing::Left});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kNetHint), 7, 3)});
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {10.6, 4.6}}, story::Paragraph(kCarrotHint), 7, 3)});
+  // In the corner left of the board, in two lines of words a little smaller, which need not widen over the board.
+  constexpr Rect kHintArea{{0.3, 0.2}, {10.7, 4.6}};
+  constexpr float kHintWords = 6;
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kNetHint), kHintWords)});
+  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kCarrotHint), kHintWords)});
 }
 
 const SceneEntry kScene("Levels/Reravezud/RescueMission/Stage1", Build);

@@ -38,8 +38,8 @@ void RampConnector::SetAngle(float degrees) {
   body->SetLocalAngle(degrees);
   arc->Clear();
   // The arc turns from the ground on the right up to the ramp, so that is where the ground's line goes, obtuse or not.
-  arc->Line({}, {1.5f, 0}, {kit::kInk.WithAlpha(0.6f), 0.07f, 0.14f});
-  arc->Arc({}, 0.9f, 0, degrees, {kit::kInk, 0.08f});
+  arc->Line({}, {kGroundLine, 0}, {kit::kInk.WithAlpha(0.6f), 0.07f, 0.14f});
+  arc->Arc({}, kArcRadius, 0, degrees, {kit::kInk, 0.08f});
 }
 
 void RampConnector::Indicate(bool right) {
@@ -334,7 +334,15 @@ void RapidRampsSettings::Spawn() {
   angleParent = NewObject(object()->parent() ? object()->parent() : Ref<Node>(), "Acute");
   angleParentRev = NewObject(object()->parent() ? object()->parent() : Ref<Node>(), "Obtuse");
   for (const Ref<Object>& parent : {angleParent, angleParentRev}) parent->SetLayer(Layer::Game);
-  const std::vector<TraySlot> tray = ShuffleTray(Random(), positions, -0.6f, 2.8f, 3.9f);
+  const auto degreesOf = [&](int piece) {
+    return piece >= positions ? puzzle.obtuse[piece - positions] : puzzle.acute[piece];
+  };
+  std::vector<Stretch> stretches;
+  for (int piece = 0; piece < 2 * positions; ++piece) {
+    const Stretch reach = TrayStretch(degreesOf(piece));
+    stretches.push_back({reach.left * kTrayScale, reach.right * kTrayScale});
+  }
+  const std::vector<TraySlot> tray = ShuffleTray(Random(), stretches, kTrayFrom, kTrayTo);
   for (const TraySlot& slot : tray) {
     const bool rev = slot.piece >= positions;
     const int index = rev ? slot.piece - positions : slot.piece;
@@ -344,15 +352,19 @@ void RapidRampsSettings::Spawn() {
     piece->player = this;
     piece->number = index + 1;
     piece->rev = rev;
-    piece->SetAngle(rev ? puzzle.obtuse[index] : puzzle.acute[index]);
+    piece->SetAngle(degreesOf(slot.piece));
     piece->body->Child(0)->SetName(fmt::format("{}{}", rev ? "Rev" : "", index + 1));
-    // The tray keeps each piece's start low on the left for an acute one and low on the right for an obtuse one.
+    // Each piece in the tray stands on its own stretch of it, its start low on the left for an acute one and low on
+    // the right for an obtuse one.
     const Vec2 offset = Offset(piece->angle);
-    piece->boxPos = {slot.x + (rev ? -offset.x : 0) * kTrayScale, kTrayY - offset.y * kTrayScale / 2 - 0.5f, 0};
+    piece->boxPos = {slot.x, kTrayY - offset.y * kTrayScale / 2 - 0.5f, 0};
     made->SetLocalPosition(piece->boxPos);
     // Big enough for a finger, however steep or flat the ramp.
     made->Get<BoxCollider>()->size = {std::max(std::abs(offset.x) + 0.9f, 2.f), std::max(offset.y + 0.9f, 2.f), 1};
-    piece->markers->SetLocalPosition({offset.x / 2, -0.25f, 0.3f});
+    // Its shadow spans its stretch of the tray and no more.
+    const Stretch reach = TrayStretch(piece->angle);
+    piece->markers->SetLocalPosition({(reach.left + reach.right) / 2, -0.25f, 0.3f});
+    piece->markers->SetLocalScale({reach.right - reach.left, 1, 1});
     made->Get<BoxCollider>()->centre = Vec3(offset / 2, 0);
     piece->Look(true);
     // The tray's own order among siblings stays that of the numbers.

@@ -106,7 +106,9 @@ class RapidRampsSettings : public GenericSettings {
   static constexpr float kRunSeconds = 7, kRollSpeed = 6;
   static constexpr float kTrayY = 14.6f;
   /// Pieces lie larger in the tray than where they are built, so that their angles read from afar.
-  static constexpr float kTrayScale = 1.25f;
+  static constexpr float kTrayScale = 1.15f;
+  /// The stretch of the tray that its pieces share, in x.
+  static constexpr float kTrayFrom = 0.9f, kTrayTo = 29.5f;
   static constexpr float kWaterTop = 2.2f;
   static constexpr float kDunkSeconds = 175;
 

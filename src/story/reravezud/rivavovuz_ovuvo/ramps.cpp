@@ -1,5 +1,6 @@
 #include "story/reravezud/rivavovuz_ovuvo/ramps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorby::reravezud::rivavovuz_ovuvo {
@@ -46,18 +47,33 @@ Puzzle Spawn(RandomSource& random, Vec2 near, float islandX, int pieces) {
   return puzzle;
 }
 
-std::vector<TraySlot> ShuffleTray(RandomSource& random, int pieces, float firstX, float acuteGap, float obtuseGap) {
+Stretch TrayStretch(float degrees) {
+  constexpr float kRoom = 0.2f;
+  const float radians = degrees * kRadiansPerDegree;
+  const float end = Offset(degrees).x;
+  // The plank's lower edge stands out past its end by its depth, on the side the plank leans to.
+  const float underEnd = end + kPlankDepth * std::sin(radians);
+  return {std::min({0.f, end, kArcRadius * std::cos(radians)}) - kRoom, std::max({kGroundLine, end, underEnd}) + kRoom};
+}
+
+std::vector<TraySlot> ShuffleTray(RandomSource& random, const std::vector<Stretch>& stretches, float from, float to) {
   std::vector<int> left;
-  for (int k = 0; k < 2 * pieces; ++k) left.push_back(k);
-  std::vector<TraySlot> tray;
-  // An obtuse piece's angle mark stands at its right end, facing the next piece's, so the wider gap follows it.
-  float x = firstX + acuteGap;
+  for (int k = 0; k < static_cast<int>(stretches.size()); ++k) left.push_back(k);
+  std::vector<int> order;
   while (!left.empty()) {
     const int at = random.Index(left);
-    const int piece = left[at];
+    order.push_back(left[at]);
     left.erase(left.begin() + at);
-    if (!tray.empty()) x += tray.back().piece < pieces ? acuteGap : obtuseGap;
-    tray.push_back({piece, x});
+  }
+  float taken = 0;
+  for (const Stretch& reach : stretches) taken += reach.right - reach.left;
+  const float gap = (to - from - taken) / static_cast<float>(stretches.size() + 1);
+  std::vector<TraySlot> tray;
+  float x = from;
+  for (const int piece : order) {
+    x += gap;
+    tray.push_back({piece, x - stretches[piece].left});
+    x += stretches[piece].right - stretches[piece].left;
   }
   return tray;
 }

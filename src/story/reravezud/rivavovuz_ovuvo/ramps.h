@@ -13,6 +13,9 @@ namespace vorby::reravezud::rivavovuz_ovuvo {
 /// Pieces in each set, and the length of a ramp piece, from its start to its end point.
 inline constexpr int kPieces = 4;
 inline constexpr float kPieceLength = 2;
+/// How thick a piece's plank is, below its running surface; and, at its start, the dashed line of the level ground
+/// and the arc that turns from it up to the plank.
+inline constexpr float kPlankDepth = 0.52f, kGroundLine = 1.2f, kArcRadius = 0.9f;
 /// A creature leaves the last acute piece at this speed and falls with this acceleration, in units and seconds.
 inline constexpr float kLaunchSpeed = 15, kFallAcceleration = 30;
 /// The lowest island that counts, and how far below the start of the last obtuse piece the flight must pass.
@@ -42,12 +45,20 @@ Puzzle Spawn(RandomSource& random, Vec2 near, float islandX, int pieces = kPiece
 /// Where a creature launched at `from` along the unit direction `d` is after t seconds.
 Vec2 Flight(Vec2 from, Vec2 d, float t);
 
-/// The tray's order: each entry a piece, acute ones as 0 to n-1 and obtuse ones as n to 2n-1, each with the x at
-/// which it lies, a wider gap after an obtuse piece.
+/// How far a piece at that angle stretches along the tray either side of its start, its plank, its angle mark and a
+/// little room, in a piece's own units.
+struct Stretch {
+  float left = 0, right = 0;
+};
+Stretch TrayStretch(float degrees);
+
+/// The tray's order, drawn at random: each entry a piece, acute ones as 0 to n-1 and obtuse ones as n to 2n-1 (with
+/// `stretches` in that order), each with the x of its start, so that the pieces' stretches share the tray from `from`
+/// to `to` with equal gaps between them and at either end.
 struct TraySlot {
   int piece = 0;
   float x = 0;
 };
-std::vector<TraySlot> ShuffleTray(RandomSource& random, int pieces, float firstX, float acuteGap, float obtuseGap);
+std::vector<TraySlot> ShuffleTray(RandomSource& random, const std::vector<Stretch>& stretches, float from, float to);
 
 }  // namespace vorby::reravezud::rivavovuz_ovuvo

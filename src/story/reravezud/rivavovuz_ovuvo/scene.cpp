@@ -38,7 +38,6 @@ enum Text {
 };
 
 constexpr Vec2 kNearStart{6, 3.6}, kIslandStart{20.5, 5};
-constexpr float kPlankDepth = 0.52f;
 constexpr Colour kRock = Hex(0xB9855A), kRockDark = Hex(0x8F6343), kWood = Hex(0xC9925C), kWoodDark = Hex(0x8A5A3C);
 constexpr Colour kFluffColours[] = {Hex(0xFFD23F), Hex(0xFF9FC8), Hex(0x9BE08F), Hex(0xBFE6FF)};
 /// The signs on the two banks that say how each side's ramp is built: above the babies, and above the island.
@@ -61,7 +60,8 @@ Ref<Object> PieceTemplate() {
   const auto connector = piece->Add<RampConnector>();
   AddBox(piece, {2, 2});
   connector->markers = NewObject(piece, "Markers", {kPieceLength / 2, -0.2f, 0.3f});
-  AddOval(connector->markers, {}, {kPieceLength + 0.6f, 0.5f}, kit::kInk.WithAlpha(0.15f));
+  // A unit wide: the tray stretches it to the piece's own reach.
+  AddOval(connector->markers, {}, {1, 0.5f}, kit::kInk.WithAlpha(0.15f));
   connector->body = NewObject(piece, "Ladder");
   const Ref<Object> surface = NewObject(connector->body, "Surface");
   const auto plank = AddDrawing(surface);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
@@ -15,6 +16,11 @@ constexpr int kFirstOrder = 10;
 constexpr float kLaserSeconds = 0.1f, kLaserWidth = 0.14f;
 constexpr float kGone = 0.1f;
 constexpr float kBubbleLife = 0.75f, kLeastWait = 3, kMostWait = 15;
+/// Seconds between one solid leaving the crater and the next.
+constexpr float kLaunchStep = 0.6f;
+/// The turn of each lane to leave the crater: the two outer lanes first, then the inner ones, the middle last, so that
+/// no solid follows another along the same way. Read backwards, it is the same order seen in a mirror.
+constexpr int kLaunchTurn[kLanes] = {0, 2, 4, 3, 1};
 
 }  // namespace
 
@@ -37,11 +43,19 @@ void PewPew::Shot(Vec3 at) {
   PlayEffect("zap");
 }
 
+void W1L4S1RockFalling::Show(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (const Ref<Renderer>& look : GetAllInChildren<Renderer>()) look->SetEnabled(shown);
+  if (const Ref<Collider> box = Get<Collider>()) box->SetEnabled(shown);
+}
+
 void W1L4S1RockFalling::Update() {
   time_ += DeltaTime();
+  Show(time_ >= delay);
   const float share = std::clamp((time_ - delay) / seconds, 0.f, 1.f);
-  // Faster as it falls, as a thrown rock does.
-  const float along = share * share * (3 - 2 * share);
+  // Thrown hard out of the crater and slowing as it lands, so that it is clear of the crater before the next comes.
+  const float along = 1 - (1 - share) * (1 - share);
   SetPosition(Lerp(from, to, along));
   const float scale = Lerp(fromSize, 1, along);
   SetLocalScale({scale, scale, 1});
@@ -92,7 +106,8 @@ void W1L4S1Settings::RandomQuestion() {
     fall->from = laneStarts[lane];
     fall->to = laneEnds[lane];
     // Out of the crater one after another, so that no two leave it together.
-    fall->delay = 0.3f * static_cast<float>((lane + randomNumber) % kLanes);
+    const int turn = randomNumber % 2 == 0 ? kLaunchTurn[lane] : kLaunchTurn[kLanes - 1 - lane];
+    fall->delay = kLaunchStep * static_cast<float>(turn);
     fall->Update();
   }
 }

@@ -36,18 +36,22 @@ class PewPew : public Component {
   void Shot(Vec3 at);
 };
 
-/// A piece of the volcano that falls along its lane, growing as it comes nearer; still while the game is.
+/// A solid thrown out of the crater along its lane, growing as it comes nearer; still while the game is. Until its
+/// turn comes it is out of sight in the crater, and cannot be tapped.
 class W1L4S1RockFalling : public Component {
  public:
   Vec3 from, to;
   float delay = 0, seconds = 4;  ///< before it sets off, and on its way
   /// Its scale as it leaves the crater, large enough to be tapped; 1 at the end of its lane.
-  float fromSize = 0.75f;
+  float fromSize = 0.5f;
 
   void Update() override;
 
  private:
+  void Show(bool shown);
+
   float time_ = 0;
+  bool shown_ = true;
 };
 
 /// A rock thrown up out of the crater, which falls back down the mountain well below the bar, gone after three

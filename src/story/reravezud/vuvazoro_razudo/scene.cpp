@@ -163,7 +163,7 @@ void Build(Scene& scene) {
   Eruption(scene);
   for (int lane = 0; lane < kLanes; ++lane) {
     // Thrown out across the crater's rim, so that the solids, large from the first, do not hide one another.
-    game->laneStarts[lane] = Vec3(kCrater + Vec2{(lane - 2) * 1.1f, 0.3f}, 0);
+    game->laneStarts[lane] = Vec3(kCrater + Vec2{(lane - 2) * 1.3f, 0.3f}, 0);
     game->laneEnds[lane] = {kLaneEndX[lane], kLaneEndY + (lane % 2) * 0.8f, 0};
   }
   game->solidSize = kSolidSize;

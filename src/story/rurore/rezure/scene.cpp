@@ -123,7 +123,7 @@ Ref<Guide> AddTable(Ref<Node> card) {
 
 BarDisplay::Bar AddBar(Ref<Node> chart, float x, Word word, Colour colour, const char* name) {
   const Ref<Object> foot = NewObject(chart, "Bar", {x, -1.05});
-  AddLabel(chart, Text(word), {x * 0.85f, -1.65}, {.size = 5.5, .colour = colour.Darker(0.3f), .box = {2.7, 0.9}});
+  AddLabel(chart, Text(word), {x * 0.8f, -1.65}, {.size = 5.5, .colour = colour.Darker(0.3f), .box = {3, 0.9}});
   return {AddPanel(foot, {}, {}, colour, 0.1f), AddLabel(foot, "", {}, {.size = 6.5, .name = name})};
 }
 

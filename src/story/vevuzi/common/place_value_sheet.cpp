@@ -13,6 +13,7 @@
 #include "service/records/app.h"
 #include "story/common/sheet_levels.h"
 #include "texts/sheet_reader.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi {
 namespace {
@@ -20,6 +21,11 @@ namespace {
 enum Column { kKey = 1, kDifficulty = 3, kLine1 = 5, kLine2, kGeneration, kRight, kWrong1, kWrong2, kWrong3, kColumns };
 
 constexpr std::array kPlaces{10, 100, 1000};
+/// The sheet's questions in every language, keyed by their English with "$" for the number.
+constexpr std::string_view kQuestionWords = "PlaceValueQuestions";
+
+/// A question of the sheet in the pupil's language.
+std::string InPupilsLanguage(const std::string& english) { return OwnText(Trim(english), kQuestionWords); }
 
 /// A sheet saved with quoted cells keeps its quotes around a cell that holds a comma.
 std::string Unquoted(const std::string& cell) {
@@ -36,7 +42,8 @@ bool Has(const std::vector<std::string>& answers, const std::string& answer) {
 /// The missing tens of a hundreds, tens and ones sum.
 void MissingTens(SheetQuestion& question, RandomSource& random) {
   const int hundreds = 100 * random.Between(1, 9), tens = 10 * random.Between(1, 9), ones = random.Between(1, 9);
-  question.text = fmt::format("What is the missing number?\n{} + _ + {} = {}", hundreds, ones, hundreds + tens + ones);
+  question.text = fmt::format("{}\n{} + _ + {} = {}", InPupilsLanguage("What is the missing number?"), hundreds, ones,
+                              hundreds + tens + ones);
   question.answers = {std::to_string(tens)};
   while (question.answers.size() < 4) {
     const std::string other = std::to_string(10 * random.Between(1, 9));
@@ -78,7 +85,8 @@ void DividingDecimals(SheetQuestion& question, RandomSource& random) {
   for (const int value : values) question.answers.push_back(Decimal(value));
 }
 
-void FromRules(SheetQuestion& question, const topics::templates::TemplateRow& rules, RandomSource& random) {
+void FromRules(SheetQuestion& question, topics::templates::TemplateRow rules, RandomSource& random) {
+  rules.questionP1 = InPupilsLanguage(rules.questionP1);
   const topics::templates::TemplateQuestion made = topics::templates::Evaluate(rules, random);
   // What is worked on, such as a sequence, stands on its own line under the question that asks about it.
   question.text = Trim(made.line2).empty() ? Trim(made.line1) : Trim(made.line1) + "\n" + Trim(made.line2);

@@ -41,8 +41,10 @@ void Ice::Update() {
   at.x += DeltaTime() * static_cast<float>(dir) * speed;
   if ((dir == 1 && at.x > max) || (dir == -1 && at.x < max)) at.x = spawn;
   SetLocalPosition(at);
-  // A block drifting in or out at a side shows its number only once all of it is in sight.
-  label->object()->SetActive(!broken && InSight(this));
+  // A block drifting in or out at a side shows its number once all of the number is in sight, so that no number is
+  // cut by the screen's edge and no block in sight stands blank.
+  const Rect text = label->localBounds();
+  label->object()->SetActive(!broken && story::WhollyInSight(position().x, std::max(-text.min.x, text.max.x)));
 }
 
 void Ice::Sink() {
@@ -143,7 +145,7 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       // A row still to come waits with a quiet "?" on each block, so that it reads as the next question; a row
       // already crossed is plain ice.
       block->label->text = shown ? answers[k] : j > row ? "?" : "";
-      block->label->colour = shown ? kit::kInk : kit::kSoftText.WithAlpha(0.6f);
+      block->label->colour = shown ? kit::kInk : kit::kSoftText;
     }
   }
   log::Debug("Diruro Zevez: {} wants {}", asked.text, asked.correctAnswerString());

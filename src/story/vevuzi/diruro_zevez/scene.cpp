@@ -25,19 +25,41 @@ constexpr int kMission = 1, kInstructions = 4, kLearning = 5, kMoveHint = 7, kFl
 constexpr int kMethod = 13, kExample = 14, kExampleAnswer = 15, kGoal = 16, kSheetGoal = 17, kCountBack = 18;
 
 constexpr Colour kSnow = Hex(0xF4F8FF), kSnowEdge = Hex(0xD8E4F4), kIceFace = Hex(0xDDF3FF), kRiver = Hex(0x3FA7D6);
+constexpr Colour kBankFace = Hex(0xAFC6E6), kRiverShade = Hex(0x24206A).WithAlpha(0.3f), kWood = Hex(0x4F8A78);
 constexpr float kMapHeight = 18;
 constexpr float kSpots[] = {1.3f, 4.6f, 7.7f, 10.7f, 13.9f};
 constexpr float kNearTop = 3.2f, kMiddleFoot = 7.2f, kMiddleTop = 9.1f, kFarFoot = 13.3f;
 constexpr float kRowAbove = 0.9f, kPitch = 7.6f;
+/// Where the far bank's wood stands: above the card, under the bar.
+constexpr float kWoodFoot = 15.2f;
 /// A block of ice; downstream, where the answers run to seven digits, the blocks are wider.
 constexpr Vec2 kBlock{3.6f, 2.2f}, kWideBlock{5.4f, 2.2f};
 constexpr Vec3 kGemPlace{26, 13.9f, 0};
 constexpr int kSteps[] = {2, 3, 4, 5, 10, 25};
 
+/// A bank of snow seen from above and a little to the south: its top, with a soft shadow along the river's side,
+/// and its icy face dropping to the water at its foot, which shades the river below it.
 void Bank(Ref<Node> map, float foot, float top) {
+  AddPanel(map, {16, foot - 0.45f, 0}, {44, 0.5f}, kRiverShade);
+  AddPanel(map, {16, foot - 0.2f, 0}, {44, 0.45f}, kBankFace);
   AddPanel(map, {16, (foot + top) / 2, 0}, {44, top - foot}, kSnow);
-  AddPanel(map, {16, top - 0.1f, 0}, {44, 0.2f}, kSnowEdge);
-  AddPanel(map, {16, foot + 0.1f, 0}, {44, 0.2f}, kSnowEdge);
+  AddPanel(map, {16, top - 0.15f, 0}, {44, 0.3f}, kSnowEdge);
+  AddPanel(map, {16, foot + 0.1f, 0}, {44, 0.2f}, kWhite);
+}
+
+/// A pine wood along the far bank's back, which a taller screen shows under its bar. The next stretch's near bank
+/// lies over it, so each stretch draws it there too, at its foot, where an old tablet shows it below Vorby.
+void Wood(Ref<Node> map, float foot) {
+  kit::PineLine(map, foot + 2.6f, kWood, {.relief = 3, .shift = 3, .bottom = foot});
+  kit::PineLine(map, foot + 1.6f, kWood.Darker(0.12f), {.relief = 2.4f, .shift = 9, .bottom = foot - 0.9f});
+}
+
+/// Rocks, tufts of dry grass and ice showing through the snow of a bank, where nothing of the game stands.
+void Scatter(Ref<Node> map, std::initializer_list<Vec2> rocks, std::initializer_list<Vec2> tufts) {
+  for (const Vec2 at : rocks) kit::Prop(map, "art/scenery/rock", at, 0.8f)->colour = Hex(0x9AA6C8);
+  for (const Vec2 at : tufts) {
+    kit::Prop(map, "art/scenery/tuft", at, 0.7f, kit::Motion::Sway)->colour = Hex(0xB8A27A);
+  }
 }
 
 std::vector<Ref<Ice>> Row(Ref<Node> map, int row, Vec2 size) {
@@ -70,6 +92,8 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
   Bank(map.root, -3.5f, kNearTop);
   Bank(map.root, kMiddleFoot, kMiddleTop);
   Bank(map.root, kFarFoot, kMapHeight + kNearTop);
+  Wood(map.root, kWoodFoot);
+  Wood(map.root, kWoodFoot - kMapHeight);
   // Drifts of snow on the banks, clear of the cards and where Vorby starts; the highest show only on a
   // taller screen, under its bar.
   const Ref<Object> drifts = NewObject(map.root, "Drifts");
@@ -98,6 +122,7 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     // A penguin watches from the middle bank and a seal basks on the near one, at the river's edges.
     kit::Prop(map.root, "stock/penguin", {2.2f, kMiddleFoot + 0.3f, 0}, 1.5f, kit::Motion::Bob);
     kit::Prop(map.root, "stock/seal", {1.6f, 0.5f, 0}, 1.4f);
+    Scatter(map.root, {{12.5f, kMiddleFoot + 0.4f}, {21, 0.6f}}, {{7, 8.2f}, {18.6f, 7.6f}, {25, 8.4f}, {9.5f, 0.9f}});
   } else {
     // Short enough to keep under the bar's pills.
     for (const float x : {1.2f, 30.6f}) kit::Prop(map.root, "stock/evergreen-tree", {x, kFarFoot + 0.3f, 0}, 2.2f);
@@ -112,6 +137,8 @@ RiverMap AddMap(Scene& scene, float y, bool fromSheet) {
     kit::Prop(map.root, "stock/fox", {5.6f, kFarFoot + 0.3f, 0}, 1.3f, kit::Motion::Sway);
     kit::Prop(map.root, "stock/snowman", {23, 0.4f, 0}, 1.6f);
     kit::Prop(map.root, "art/scenery/crystals", {20.5f, kMiddleFoot + 0.2f, 0}, 1.2f)->colour = Hex(0xBFE6FF);
+    Scatter(map.root, {{13.5f, kMiddleFoot + 0.4f}, {7.5f, 0.8f}},
+            {{5.5f, 8.3f}, {26, 7.6f}, {21.4f, 1.1f}, {27.5f, 1.4f}});
   }
   for (int j = 0; j < kRows; ++j) map.rows[j] = Row(map.root, j, fromSheet ? kWideBlock : kBlock);
   map.gem = NewObject(map.root, "Gem", kGemPlace);

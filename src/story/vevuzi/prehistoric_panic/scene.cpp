@@ -25,6 +25,8 @@ namespace vorby::vevuzi::prehistoric_panic {
 namespace {
 
 constexpr float kGroundTop = 2.4f;
+/// Where the second stage's beach meets the lagoon.
+constexpr float kBeachTop = 4.6f;
 constexpr float kBirdHeight = 1.7f;
 constexpr Vec3 kNests[] = {{2.6f, 13}, {5.6f, 13.8f}, {8.4f, 12.4f}, {4.2f, 10.6f}};
 constexpr Vec3 kVorbyPlace{14, kGroundTop};
@@ -174,6 +176,10 @@ void Place(Scene& scene, int stage) {
     Jungle(scene, 10, 19);
     kit::Prop(scene, "stock/sauropod", {23.6f, 5.2f, 0}, 4.4f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lagoon(scene, 6.6f);
+    // The beach rises gently from the bar along the foot to the lagoon's edge, where the surf breaks on it.
+    kit::Hills(scene, kBeachTop + 0.25f, kWhite.WithAlpha(0.7f), {.relief = 0.5f, .shift = 6});
+    kit::Hills(scene, kBeachTop, kSand.Darker(0.08f), {.relief = 0.5f, .shift = 6});
+    kit::Hills(scene, kBeachTop - 0.35f, kSand, {.relief = 0.7f, .shift = 2});
     kit::Ground(scene, kGroundTop, kSand);
   }
   Crag(scene);
@@ -186,9 +192,15 @@ void Place(Scene& scene, int stage) {
   for (const float x : {27.6f, 31.2f}) {
     kit::Prop(scene, "stock/palm-tree", {x, kGroundTop - 0.2f}, x > 30 ? 6.4f : 5, kit::Motion::Sway);
   }
-  // At the water's edge, above the card along the sand.
+  // On the sand above the card along the foot: shells and a crab by Vorby, rocks and tufts up the beach.
   kit::Prop(scene, "stock/spiral-shell", {17.6f, kGroundTop + 0.05f}, 0.8f);
   kit::Prop(scene, "stock/crab", {12.4f, kGroundTop + 0.15f}, 0.9f, kit::Motion::Sway);
+  kit::Prop(scene, "art/scenery/rock", {21.2f, kBeachTop - 0.6f}, 1.1f)->colour = kCrag.Lighter(0.2f);
+  kit::Prop(scene, "art/scenery/rock", {22.3f, kBeachTop - 0.8f}, 0.7f)->colour = kCrag.Lighter(0.1f);
+  kit::Prop(scene, "stock/spiral-shell", {19.4f, kBeachTop - 0.5f}, 0.6f);
+  for (const float x : {10.6f, 25.6f}) {
+    kit::Prop(scene, "art/scenery/tuft", {x, kBeachTop - 0.6f}, 0.9f, kit::Motion::Sway)->colour = kMoss;
+  }
 }
 
 /// The first stage types each bird's rounding; the second answers the place-value sheet's questions at the pupil's

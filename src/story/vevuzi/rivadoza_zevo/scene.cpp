@@ -146,17 +146,18 @@ void Clearing(Scene& scene) {
   props->SetLayer(Layer::Backdrop);
   kit::Grass(props, kGroundTop + 0.6f, kColours.ground, {.left = -20, .right = 60});
   // Beyond the trunks, where only a wider screen shows them: each shows whole or not at all, never as fronds or a
-  // tail cut by the screen's side.
+  // tail cut by the screen's side. They stand still: a palm swaying or the T. rex bobbing out there would have the
+  // whole jungle behind it drawn again in every frame, for scenery that the game never looks at.
   const auto wholeOrNone = [](Ref<Sprite> prop) {
     const Ref<story::FadeAtSides> fade = prop->object()->Add<story::FadeAtSides>();
     fade->halfWidth = prop->bounds().size().x / 2 + 0.2f;
     fade->fadeUnits = 0.01f;
     return prop;
   };
-  wholeOrNone(kit::Prop(props, "stock/palm-tree", {-1.6f, kGroundTop + 0.4f, 0}, 7, kit::Motion::Sway));
-  wholeOrNone(kit::Prop(props, "stock/palm-tree", {33.6f, kGroundTop + 0.4f, 0}, 6.4f, kit::Motion::Sway));
-  wholeOrNone(kit::Prop(props, "stock/t-rex", {33.8f, kGroundTop + 0.4f, 0}, 3.8f, kit::Motion::Bob))->flipX = true;
-  wholeOrNone(kit::Prop(props, "stock/nest-with-eggs", {-2.4f, kGroundTop + 0.4f, 0}, 2, kit::Motion::Still));
+  wholeOrNone(kit::Prop(props, "stock/palm-tree", {-1.6f, kGroundTop + 0.4f, 0}, 7));
+  wholeOrNone(kit::Prop(props, "stock/palm-tree", {33.6f, kGroundTop + 0.4f, 0}, 6.4f));
+  wholeOrNone(kit::Prop(props, "stock/t-rex", {33.8f, kGroundTop + 0.4f, 0}, 3.8f))->flipX = true;
+  wholeOrNone(kit::Prop(props, "stock/nest-with-eggs", {-2.4f, kGroundTop + 0.4f, 0}, 2));
 
   const Ref<Object> field = NewObject(scene, "Field");
   // A shady glade behind the eggs, through which the jungle shows, and the straw of the nest's floor.
@@ -238,7 +239,7 @@ void EggsExample(Ref<Node> page) {
     AddLabel(page, std::to_string(digit), at, {.size = 9, .colour = held ? kit::kInk : kit::kSoftText});
     if (held) {
       AddPanel(page, at + Vec3{0.62f, 0.62f, -0.01f}, {0.85f, 0.85f}, kDeepJungle, 0.42f)->oval = true;
-      AddLabel(page, "1", at + Vec3{0.62f, 0.64f, -0.02f}, {.size = 5.4f, .colour = kWhite});
+      AddLabel(page, "1", at + Vec3{0.62f, 0.64f, -0.02f}, {.size = 5.5f, .colour = kWhite});
     }
   }
 }

@@ -77,7 +77,10 @@ void AddVolcano(Scene& scene) {
   kit::Sky(inside, kDarkRock, Hex(0xB5475A));
   // The far wall of the crater stands still: the roof, the gates and the lava carry the flight, and a wall that moved
   // too would have a wide screen drawn afresh every frame.
+  // Far off, the crater's rim; nearer, its wall, lit from below by pools of lava.
+  kit::Mountains(inside, 13.4f, kRock.Lighter(0.22f), {.relief = 5, .shift = 13});
   kit::Mountains(inside, 11, kRock.Lighter(0.1f), {.shift = 4});
+  for (const float x : {4.f, 14.f}) kit::Glow(inside, {x, 2.6f, 0}, 9, kGlowing.WithAlpha(0.25f));
   kit::Glow(inside, {24, 3, 0}, 16, kGlowing.WithAlpha(0.35f));
   kit::Water(inside, kLavaTop, kLava, {.left = -6, .right = 38});
   const Ref<Object> embers = NewObject(inside, "Embers", {16, 0.5f, 0});

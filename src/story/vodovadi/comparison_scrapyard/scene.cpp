@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
+#include "framework/kit/whole_scenery.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
@@ -97,6 +98,23 @@ Ref<WarehouseBox> BoxTemplate(Scene& scene, BoxKind kind) {
   return AsTemplate(box);
 }
 
+/// Junk about the yard, clear of the rack, its keys and the hint: oil drums and a tyre by Vezizodav's button, and, on a
+/// taller screen, heaps, bolts and drums on the ground in front. Each shows whole or not at all.
+void Junk(Scene& scene) {
+  const Ref<Object> junk = NewObject(scene, "Junk");
+  junk->SetLayer(Layer::Backdrop);
+  kit::KeepSceneryWhole(junk);
+  kit::Prop(junk, "stock/oil-drum", {8.3f, kGroundTop}, 1.5f);
+  kit::Prop(junk, "stock/wheel", {7.5f, kGroundTop}, 1.1f);
+  kit::Prop(junk, "stock/oil-drum", {23.8f, kGroundTop}, 1.2f);
+  ScrapHeap(junk, {2.4f, -2.9f}, 2.2f);
+  kit::Prop(junk, "stock/nut-and-bolt", {5.2f, -2.3f}, 1.1f);
+  kit::Prop(junk, "stock/wheel", {26.4f, -2.6f}, 1.5f);
+  kit::Prop(junk, "stock/oil-drum", {28.1f, -2.8f}, 1.9f);
+  kit::Prop(junk, "stock/oil-drum", {29.3f, -2.9f}, 1.5f);
+  ScrapHeap(junk, {30.7f, -3}, 1.8f, true);
+}
+
 void Yard(Scene& scene, Ref<WarehouseSettings> game) {
   // The rack hangs from the crane's rail by two cables past the dropper's way, leaving the ground below it clear for
   // the first hints.
@@ -112,8 +130,16 @@ void Yard(Scene& scene, Ref<WarehouseSettings> game) {
       game->cells[column][row] = AddPanel(scene, centre, {kCell - 0.15f, kCell - 0.15f}, kit::kPaper, 0.25f);
     }
   }
-  // The rail and the dropper that runs along it.
-  AddPanel(scene, {16, kRailHeight}, {36, 0.35f}, kDarkSteel, 0.17f);
+  // The rail and the dropper that runs along it. The rail runs on past the stage to the gantry's legs, which a wide
+  // screen shows standing on the ground.
+  AddPanel(scene, {16, kRailHeight}, {kFullestScreen.size().x, 0.35f}, kDarkSteel, 0.17f);
+  for (const float x : {-1.6f, 33.6f}) {
+    AddPanel(scene, {x, (kRailHeight + kGroundTop) / 2, 0.2f}, {0.55f, kRailHeight - kGroundTop}, kDarkSteel);
+    for (float y = kGroundTop + 2; y < kRailHeight - 1; y += 3) {
+      AddPanel(scene, {x, y, 0.15f}, {1.3f, 0.22f}, kSteel);
+    }
+    AddPanel(scene, {x, kGroundTop + 0.3f, 0.1f}, {1.6f, 0.6f}, kHazard, 0.15f);
+  }
   const auto dropper = NewObject(scene, "Dropper", {kFirstCell.x + 2 * kCell, kDropperHeight});
   AddPanel(dropper, {0, 0.45f}, {1.6f, 0.7f}, kSteel, 0.3f);
   AddPanel(dropper, {0, 0.45f}, {1.6f, 0.2f}, kHazard, 0.1f);
@@ -135,13 +161,13 @@ Ref<Panel> Guide(Scene& scene) {
   AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {8, 1.4f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {
-    const auto box = AddPanel(sign, {-2.85f + 1.9f * static_cast<float>(k), 0.1f}, {1.7f, 1.7f}, kBoxColour, 0.2f);
+    const auto box = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), 0.1f}, {1.95f, 1.7f}, kBoxColour, 0.2f);
     box->lip = 0.1f;
     box->lipColour = kBoxLip;
-    AddLabel(box, numbers[k], {}, {.size = 5.5f})->SetOrder(1);
+    AddLabel(box, numbers[k], {}, {.size = 6.5f})->SetOrder(1);
   }
-  AddLabel(sign, story::Paragraph(kLowest), {-2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
-  AddLabel(sign, story::Paragraph(kHighest), {2.3f, -1.75f}, {.size = 5.5f, .box = {3.6f, 1}});
+  for (const auto& [paragraph, x] : {std::pair(kLowest, -2.3f), std::pair(kHighest, 2.3f)})
+    AddLabel(sign, story::Paragraph(paragraph), {x, -1.75f}, {.size = 7, .box = {3.6f, 1}})->minFontSize = 5.5f;
   AddSprite(sign, "art/ui/next", {0, -1.75f}, 0.7f)->colour = kit::kInk;
   return sign;
 }
@@ -311,9 +337,14 @@ void Build(Scene& scene) {
   // Clouds and the moon show whole or not at all behind the cards.
   // No moon: the dropper's rail runs across the sky where it would hang.
   Scrapyard(scene, {.shift = 2, .groundTop = kGroundTop, .moon = false});
-  Cog(scene, {28.8f, 11.6f}, 2);
+  // The crane's drive wheel, turning on a bracket under the rail.
+  constexpr Vec2 kWheel{28.8f, 11.6f};
+  AddPanel(scene, {kWheel.x, (kRailHeight + kWheel.y) / 2, 0.1f}, {0.4f, kRailHeight - kWheel.y}, kDarkSteel);
+  Cog(scene, kWheel, 2);
+  AddOval(scene, {kWheel.x, kWheel.y, -0.1f}, {0.5f, 0.5f}, kDarkSteel);
   ScrapHeap(scene, {25, kGroundTop}, 1.5f);
   ScrapHeap(scene, {31, kGroundTop}, 1.2f, true);
+  Junk(scene);
   game->vezizodav = kit::Vezizodav(scene, {3.4f, kGroundTop}, 3.6f);
   const auto button = AddPanel(scene, {6.4f, kGroundTop + 0.7f}, {1.1f, 1.4f}, kDarkSteel, 0.2f);
   AddOval(button, {0, 0.75f}, {0.8f, 0.4f}, kit::kStop);

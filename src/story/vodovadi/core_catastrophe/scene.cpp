@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
@@ -130,12 +131,29 @@ kit::MinigameOptions Options() {
           .seconds = 300};
 }
 
+/// Heaps of scrap, old tyres and cogs along the ground that slide past as the robot races over them, a stage's width
+/// of them repeated on either side so that every screen's width is filled as they wrap round.
+void RushingGround(Scene& scene) {
+  const Ref<Object> ground = NewObject(scene, "Passing scrap");
+  ground->SetLayer(Layer::Backdrop);
+  constexpr float kWidth = kStage.size().x;
+  for (const float repeat : {-kWidth, 0.f, kWidth}) {
+    ScrapHeap(ground, {repeat + 3, kGroundTop - 0.1f}, 1.8f);
+    kit::Prop(ground, "stock/wheel", {repeat + 11.5f, kGroundTop - 0.1f}, 1);
+    ScrapHeap(ground, {repeat + 19, kGroundTop - 0.1f}, 1.4f, true);
+    kit::Prop(ground, "stock/nut-and-bolt", {repeat + 26.5f, kGroundTop - 0.1f}, 0.6f);
+  }
+  constexpr float kRacingPast = 6;
+  kit::ScrollLand(ground, kRacingPast);
+}
+
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/CoreCatastrophe");
   const auto game = kit::Minigame<CoreCatStage1Settings>(scene, Options());
   // Clouds and the moon show whole or not at all behind the cards.
   Scrapyard(scene, {.shift = 11, .groundTop = kGroundTop, .moon = false});
   kit::Prop(scene, "art/planets/ice", {28, 9}, 2.6f, kit::Motion::Bob)->SetLayer(Layer::Sky);
+  RushingGround(scene);
   NewObject(scene, "Rush")->Add<Rush>();
 
   const auto surface = NewObject(scene, "Controls", {16, 7.5f});

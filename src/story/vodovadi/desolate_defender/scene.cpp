@@ -134,8 +134,30 @@ Ref<Object> Door(Scene& scene, const char* name, float x) {
   return door;
 }
 
-/// Inside the merchant's shop, behind the closed doors: a plated wall lit by a lamp, a cog over the counter and a
-/// floor of plates with its hazard edge, on which the merchant stands.
+/// The shop's window on the yard, with `area` its pane: the sky with the icy moon, the far works and the dunes of
+/// scrap, in a steel frame with a bar down its middle.
+void YardWindow(Ref<Node> shop, Rect area) {
+  const Vec2 middle = area.centre(), size = area.size();
+  AddPanel(shop, middle, size + Vec2{0.8f, 0.8f}, kDarkSteel, 0.3f);
+  AddPanel(shop, middle, size, kColours.sky.Lighter(0.1f));
+  AddOval(shop, {area.min.x + 2.4f, area.max.y - 1.3f}, {1.3f, 1.3f}, Hex(0xE8F4FF));
+  AddOval(shop, {area.max.x - 3, area.max.y - 1}, {2.4f, 0.8f}, kWhite.WithAlpha(0.8f));
+  // The land is all inside the pane: each piece's relief is less than its height there.
+  const float worksTop = size.y * 0.7f, dunesTop = size.y * 0.3f;
+  const auto pane = [&](float relief) {
+    return kit::LandOptions{
+        .relief = relief, .shift = 2, .left = area.min.x, .right = area.max.x, .bottom = area.min.y};
+  };
+  kit::Factories(shop, area.min.y + worksTop, kColours.middle, pane(worksTop * 0.8f));
+  kit::Dunes(shop, area.min.y + dunesTop + 0.5f, kColours.near, pane(dunesTop * 0.6f));
+  kit::Dunes(shop, area.min.y + dunesTop, kColours.ground.Darker(0.1f), pane(dunesTop * 0.7f));
+  AddPanel(shop, {middle.x, middle.y}, {0.35f, size.y}, kDarkSteel);
+  AddPanel(shop, {middle.x, area.min.y}, {size.x + 1.2f, 0.4f}, kDarkSteel.Darker(0.15f), 0.1f);
+}
+
+/// Inside the merchant's shop, behind the closed doors: a plated wall with pipes along it and a wide window on the
+/// yard, a cog over the counter, and a floor of plates with its hazard edge, on which the merchant stands among his
+/// crates, parts and old scrap.
 void ShopInside(Ref<Node> screen) {
   constexpr float kFloor = 1.9f;
   const Rect reach = kFullestScreen;
@@ -144,9 +166,40 @@ void ShopInside(Ref<Node> screen) {
   shop->SetLayer(Layer::Effects);
   shop->SetOrder(kDoorOrder + 1);
   kit::MetalWall(shop, {{reach.min.x, kFloor}, {reach.max.x, reach.max.y}}, kSteel.Lighter(0.12f));
+  // Between the merchant and the keypad, from the floor's sill up to the pipe under the question.
+  YardWindow(shop, {{7.2f, 2.7f}, {22.6f, 8.9f}});
+  // Pipes: one along the wall under the question, one up it between the window and the keypad.
+  constexpr float kPipeY = 9.7f, kPipeX = 23.6f;
+  AddPanel(shop, {16, kPipeY}, {reach.size().x, 0.5f}, kDarkSteel.Lighter(0.15f), 0.25f);
+  AddPanel(shop, {kPipeX, (kFloor + reach.max.y) / 2}, {0.5f, reach.max.y - kFloor}, kDarkSteel.Lighter(0.15f));
+  for (const float x : {reach.min.x + 3, 8.f, 19.f, reach.max.x - 3}) {
+    AddPanel(shop, {x, kPipeY}, {0.4f, 0.75f}, kDarkSteel, 0.1f);
+  }
+  AddOval(shop, {kPipeX, kPipeY}, {0.9f, 0.9f}, kRust);
   kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, kFloor}}, kDarkSteel.Lighter(0.1f));
   AddPanel(shop, {16, kFloor}, {reach.size().x, 0.3f}, kHazard, 0.1f);
   Cog(shop, {1.6f, 12.4f}, 2.2f);
+  // A lamp that hangs from the roof between the bar's pills, and shelves of spare parts where a wide screen goes on
+  // past the stage.
+  const Ref<Object> lamp = NewObject(shop, "Lamp", {8.6f, 16.4f, 0});
+  AddPanel(lamp, {0, (reach.max.y - 16.4f) / 2, 0}, {0.12f, reach.max.y - 16.4f}, kDarkSteel);
+  kit::Glow(lamp, {0, -0.9f, 0}, 3, kHazard.WithAlpha(0.35f));
+  AddOval(lamp, {0, -0.5f, 0}, {0.6f, 0.6f}, Hex(0xFFF3B0));
+  AddPanel(lamp, {0, -0.2f, 0}, {1.6f, 0.6f}, kDarkSteel, 0.3f);
+  kit::KeepMoving(lamp, kit::Motion::Sway);
+  for (const float x : {-2.1f, 34.1f}) {
+    for (const float y : {5.2f, 11.4f}) AddPanel(shop, {x, y}, {3.4f, 0.35f}, kRust.Darker(0.2f), 0.1f);
+    kit::Prop(shop, "stock/battery", {x - 0.8f, 5.4f}, 1.2f);
+    kit::Prop(shop, "stock/light-bulb", {x + 0.8f, 5.4f}, 1.1f);
+    kit::Prop(shop, "stock/wrench", {x - 0.7f, 11.6f}, 1);
+    kit::Prop(shop, "stock/nut-and-bolt", {x + 0.8f, 11.6f}, 0.9f);
+  }
+  // His wares on the floor in front of the window, either side of the key that buys an upgrade.
+  kit::Prop(shop, "stock/package", {8.4f, kFloor}, 1.8f);
+  kit::Prop(shop, "stock/toolbox", {8.4f, kFloor + 1.65f}, 1.1f);
+  kit::Prop(shop, "stock/battery", {10.6f, kFloor}, 1.3f);
+  ScrapHeap(shop, {21, kFloor}, 2);
+  kit::Prop(shop, "stock/nut-and-bolt", {18.9f, kFloor}, 0.9f);
 }
 
 /// The merchant behind the doors: himself on the left, his question at the top, the keypad on the right and the shop

@@ -69,8 +69,9 @@ Ref<Object> Asteroid(Ref<LevelSixSettings_Vodovadi> game) {
   const Ref<Sprite> stone = AddSprite(asteroid, "art/scenery/rock", {}, 1.2f);
   stone->colour = Hex(0xD9C7B0);
   kit::KeepMoving(stone->object(), kit::Motion::Spin);
-  const Ref<Panel> tag = AddOval(asteroid, {0, 0, -0.1f}, {0.78f, 0.78f}, kit::kPaper);
-  rock->label = AddLabel(tag, "", {0, 0, -0.05f}, {.size = 3, .box = {0.62f, 0.7f}, .name = "Fraction"});
+  // The smallest asteroid is twice this size, where its fraction's figures stand 22 px high at 1280x720.
+  const Ref<Panel> tag = AddOval(asteroid, {0, 0, -0.1f}, {0.86f, 0.86f}, kit::kPaper);
+  rock->label = AddLabel(tag, "", {0, 0, -0.05f}, {.size = 3.8f, .box = {0.7f, 0.76f}, .name = "Fraction"});
   AddBox(asteroid, {1.1f, 1.1f});
   asteroid->Add<Steers>()->settings = game;
   return asteroid;

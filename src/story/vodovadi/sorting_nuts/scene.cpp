@@ -62,7 +62,7 @@ LevelThreeSettings_Vodovadi::Nut Nut(Scene& scene, int index, bool spoken) {
   nut.body->borderColour = kDarkSteel;
   const Ref<Panel> face = AddPanel(nut.object, {0, 0, -0.05f}, {2.5f, kNutHeight - 0.2f}, kit::kPaper, 0.25f);
   if (!spoken) {
-    nut.text = AddLabel(face, "", {0, 0, -0.05f}, {.size = 7, .box = {2.3f, kNutHeight - 0.3f}, .name = "Text"});
+    nut.text = AddLabel(face, "", {0, 0, -0.05f}, {.size = 8.5f, .box = {2.3f, kNutHeight - 0.2f}, .name = "Text"});
     return nut;
   }
   // A question mark and the speaker that says the fraction.

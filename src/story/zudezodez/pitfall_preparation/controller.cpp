@@ -101,7 +101,7 @@ void PitfallPrepSettings::Start() {
       pit->areaPerim->text = *answers[answer][0];
       pit->side1->text = *answers[answer][1];
       pit->side2->text = *answers[answer][2];
-      DrawShape(pit->cover, q.answers[answer], {3.0f, 1.45f});
+      DrawShape(pit->cover, q.answers[answer], {3.0f, 1.2f}, pit->side1, pit->side2);
     }
   }
   ShowRow(0);
@@ -119,10 +119,12 @@ void PitfallPrepSettings::ShowRow(int row) {
   questionSide1->text = q.questionSide1;
   questionSide2->text = q.questionSide2;
   // A rectangle of unknown sides is drawn three by two.
-  DrawShape(questionShape, q.question.length > 0 ? q.question : Rectangle{3, 2}, {4.4f, 1.9f});
+  DrawShape(questionShape, q.question.length > 0 ? q.question : Rectangle{3, 2}, {4.4f, 1.7f}, questionSide1,
+            questionSide2);
 }
 
-void PitfallPrepSettings::DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room) {
+void PitfallPrepSettings::DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room, Ref<Label> length, Ref<Label> width) {
+  constexpr float kLabelGap = 0.15f;
   const Ref<Drawing> drawing = holder->GetInChildren<Drawing>();
   if (!drawing) return;
   drawing->Clear();
@@ -130,6 +132,12 @@ void PitfallPrepSettings::DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room
   // To scale, with its length across and its width up.
   const float unit = std::min(room.x / shape.length, room.y / shape.width);
   const Vec2 half{shape.length * unit / 2, shape.width * unit / 2};
+  // The sides' lengths keep close to the sides they measure, however long or wide the rectangle is drawn.
+  const Vec3 centre = drawing->object()->localPosition();
+  const float lineHeight = length->fontSize / 10;
+  length->object()->SetLocalPosition(centre + Vec3{0, -half.y - kLabelGap - lineHeight / 2, -0.03f});
+  width->align = Align::Left;
+  width->object()->SetLocalPosition(centre + Vec3{half.x + kLabelGap, 0, -0.03f});
   drawing->Box({-half, half}, kit::kCalm, {kit::kInk, 0.07f});
   for (int x = 1; x < shape.length; ++x) {
     drawing->Line({-half.x + x * unit, -half.y}, {-half.x + x * unit, half.y}, {kit::kInk.WithAlpha(0.2f), 0.03f});

@@ -106,7 +106,9 @@ class PitfallPrepSettings : public GenericSettings {
 
  private:
   void ShowRow(int row);
-  void DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room);
+  /// The rectangle in `room` about the holder's drawing, with its length centred below it and its width beside its
+  /// right side.
+  void DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room, Ref<Label> length, Ref<Label> width);
   bool AtTarget() const;
   Routine CheckAnswer(bool correct);
   Routine Jumping();

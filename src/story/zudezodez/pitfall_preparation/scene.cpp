@@ -107,10 +107,11 @@ Ref<PitfallAnswer> Pit(Ref<Node> row, Vec2 at, Ref<PitfallPrepSettings> game, in
   AddPanel(answer->cover, {0, -0.12f, 0.02f}, kCoverSize, kWood.Darker(0.2f), 0.45f);
   AddPanel(answer->cover, {0, 0, 0.01f}, kCoverSize, kWood, 0.45f);
   AddPanel(answer->cover, {}, kCoverSize - Vec2{0.5f, 0.45f}, kit::kPaper, 0.32f);
-  AddDrawing(answer->cover, {-0.35f, 0.15f, -0.01f});
+  AddDrawing(answer->cover, {-0.35f, 0.3f, -0.01f});
   answer->areaPerim = AddLabel(answer->cover, "", {0, 0, -0.02f}, {.size = 8.5f, .name = "Answer"});
-  answer->side1 = AddLabel(answer->cover, "", {-0.35f, -0.95f, -0.02f}, {.size = 5, .name = "Length"});
-  answer->side2 = AddLabel(answer->cover, "", {1.95f, 0.15f, -0.02f}, {.size = 5, .name = "Width"});
+  // Placed beside the rectangle when it is drawn.
+  answer->side1 = AddLabel(answer->cover, "", {}, {.size = 6.5f, .name = "Length"});
+  answer->side2 = AddLabel(answer->cover, "", {}, {.size = 6.5f, .name = "Width"});
   AddTriggerBox(pit, kCoverSize);
   return answer;
 }
@@ -196,13 +197,13 @@ void QuestionSign(Scene& scene, Ref<PitfallPrepSettings> game) {
   const Ref<Object> sign = NewObject(scene, "QuestionSign", {16, 14.2f, -1});
   sign->SetLayer(Layer::Hud);
   kit::Card(sign, {0, 0, 0.05f}, {23, 3.1f});
-  game->questionText = AddLabel(sign, "", {-3.6f, 0.5f, 0}, {.size = 7.2f, .box = {14.5f, 1.9f}, .name = "Question"});
-  game->questionAreaPerim = kit::Sign(sign, {-3.6f, -0.9f, 0}, {7.5f, 1.05f}, "", 6, kit::kAttention);
+  game->questionText = AddLabel(sign, "", {-3.6f, 0.6f, 0}, {.size = 7.2f, .box = {14.5f, 1.7f}, .name = "Question"});
+  game->questionAreaPerim = kit::Sign(sign, {-3.6f, -0.8f, 0}, {7.5f, 1.3f}, "", 7.5f, kit::kAttention);
   game->questionAreaPerim->object()->SetName("AreaPerim");
-  game->questionShape = NewObject(sign, "Shape", {7.4f, 0.3f, 0});
+  game->questionShape = NewObject(sign, "Shape", {7.2f, 0.4f, 0});
   AddDrawing(game->questionShape);
-  game->questionSide1 = AddLabel(game->questionShape, "", {0, -1.4f, -0.02f}, {.size = 5.5f, .name = "Side1"});
-  game->questionSide2 = AddLabel(game->questionShape, "", {3.05f, 0, -0.02f}, {.size = 5.5f, .name = "Side2"});
+  game->questionSide1 = AddLabel(game->questionShape, "", {}, {.size = 7, .name = "Side1"});
+  game->questionSide2 = AddLabel(game->questionShape, "", {}, {.size = 7, .name = "Side2"});
   game->controls.push_back(sign);
 }
 

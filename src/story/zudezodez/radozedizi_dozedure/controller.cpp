@@ -227,7 +227,8 @@ void Stage1Settings::Weaken() {
   itemToNerf_->SetTint(Colour{0.75f, 0.75f, 0.85f, 1});
 }
 
-void Stage1Settings::UpdateCurrencyText() { purse->text = Purse(SceneText(0, kPurse), wallet.money); }
+// The purse holds pounds and pence, so its amount carries the pound sign that the level's pattern leaves out.
+void Stage1Settings::UpdateCurrencyText() { purse->text = "£" + Purse(SceneText(0, kPurse), wallet.money); }
 
 void Stage1Settings::Defeated(story::TowerWalker& walker) {
   if (walker.worth <= 0) return;

@@ -294,8 +294,11 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
     const Ref<Panel> card = kit::Card(scene, {kShopX.x, kShopTop - i * kShopStep, 0}, {5.2, 2.45});
     card->object()->SetName(fmt::format("Shop{}", i));
     drawings[i](NewObject(card, "Picture", {-1.75, 0.05}), 0.9f);
-    AddLabel(card, SceneText(0, defence.nameParagraph), {0.75, 0.5}, {.size = 5.5, .box = {3.4, 1.3}});
-    AddLabel(card, "£" + Money(defence.price), {0.85, -0.65}, {.size = 7, .colour = kit::kGoText, .name = "Price"});
+    // A long name takes two lines rather than smaller letters, above the price.
+    AddLabel(card, SceneText(0, defence.nameParagraph), {0.75f, 0.42f}, {.size = 5.5f, .box = {3.4f, 1.7f}})
+        ->minFontSize = 5.5f;
+    AddLabel(card, "£" + Money(defence.price), {0.85f, -0.75f},
+             {.size = 6.5f, .colour = kit::kGoText, .name = "Price"});
     kit::MakeTappable(card, {5.2, 2.45})->OnTap(game, &Stage1Settings::Select, defence.kind);
     game->shopItems.push_back(card);
     game->controls.push_back(card->object());

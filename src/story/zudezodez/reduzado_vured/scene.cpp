@@ -57,7 +57,7 @@ constexpr float kGround = 2.6f;
 constexpr Vec3 kSeat{10, 6.9f, -0.2f};
 /// The ruler's 0, a little way past the sling, and the field beyond its 1000 m.
 constexpr float kZero = 24, kFieldEnd = kZero + 1200;
-constexpr float kPileLeft = 0.9f, kPileStep = 1.15f, kPileEnd = 7.6f;
+constexpr float kPileLeft = 0.9f, kPileStep = 1.25f, kPileEnd = 7.6f;
 constexpr Vec2 kHoopCentre{kSeat.x + 9, kSeat.y + 5.5f};
 constexpr float kHoopRadius = 1.35f;
 /// The camera starts with the stage in view, and follows a rock to the field's end and high into the sky.

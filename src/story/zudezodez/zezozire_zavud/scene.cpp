@@ -140,6 +140,17 @@ void Place(Scene& scene) {
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {-2.4f, 3}, 8);
   ClockTower(props, {34.6f, 3}, 7);
+  // The town's temple and houses beyond the mat, their roofs above it either side of the hints, and the moon over them.
+  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/temple", {5.3f, 10.3f}, 5.2f);
+  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/insula", {27, 10.5f}, 4.6f);
+  kit::Prop(props, "stock/crescent-moon", {30.6f, 13.4f}, 1.4f, kit::Motion::Bob)->SetLayer(Layer::Sky);
+  // On a taller screen, camels and jars on the sand in front of the mat.
+  kit::Prop(props, "stock/camel", {4.2f, -2.8f}, 2.3f);
+  kit::Prop(props, "stock/camel", {7.4f, -2.7f}, 2);
+  kit::Prop(props, "stock/amphora", {24.6f, -2.7f}, 1.5f);
+  kit::Prop(props, "stock/amphora", {25.8f, -2.8f}, 1.2f);
+  kit::Prop(props, "stock/lizard", {28.6f, -2.6f}, 0.9f);
+  Scatter(props, 0, 32);
   // A mat on the sand that the cards are laid out on.
   const Ref<Object> mat = NewObject(scene, "Mat");
   mat->SetLayer(Layer::Scenery);

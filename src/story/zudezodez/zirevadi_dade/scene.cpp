@@ -273,7 +273,7 @@ void KeysExample(Ref<Node> page) {
     AddLabel(page, std::to_string(digit), at, {.size = 9, .colour = held ? kit::kInk : kit::kSoftText});
     if (held) {
       AddPanel(page, at + Vec3{0.62f, 0.62f, -0.01f}, {0.85f, 0.85f}, kTeal.Darker(0.25f), 0.42f)->oval = true;
-      AddLabel(page, "1", at + Vec3{0.62f, 0.64f, -0.02f}, {.size = 5.4f, .colour = kWhite});
+      AddLabel(page, "1", at + Vec3{0.62f, 0.64f, -0.02f}, {.size = 5.5f, .colour = kWhite});
     }
   }
 }

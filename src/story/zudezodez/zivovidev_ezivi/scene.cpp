@@ -93,6 +93,15 @@ Ref<Object> Segment(std::vector<BuildingKind> kinds, bool cypress) {
     kit::KeepSceneryWhole(trees);
     FadeAtTheSides(trees);
   }
+  // Low things along the pavement, between the buildings' bomb marks and below the bomb's card: amphorae, a bush and
+  // a fountain, so that the street is a street even while the card hides the buildings' tops.
+  const Ref<Object> street = NewObject(segment, "Street things");
+  kit::Prop(street, "stock/amphora", {1.4f, kGround + 0.2f}, 1.1f);
+  kit::Prop(street, "stock/amphora", {2.2f, kGround + 0.2f}, 0.8f);
+  kit::Prop(street, "art/scenery/bush", {6.6f, kGround + 0.2f}, 1.2f)->colour = Hex(0x7FA85A);
+  kit::Prop(street, "stock/fountain", {14.2f, kGround + 0.2f}, 1.7f);
+  kit::KeepSceneryWhole(street);
+  FadeAtTheSides(street);
   const float spacing = kSegment / static_cast<float>(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) Building(segment, spacing * (static_cast<float>(i) + 0.5f), kinds[i]);
 
@@ -239,8 +248,10 @@ void AddHandEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
     AddTriggerBox(dial, size, centre);  // the one trigger that a finger presses
     return dial;
   };
-  kit->hourHand = hand("HourHand", true, {1.9, 2.1}, {0, 0.9});
-  kit->minuteHand = hand("MinuteHand", false, {1.9, 1.7}, {0, 2.05});
+  // Each hand takes a finger along its own stretch from the middle, the hour hand's as long as it is and the minute
+  // hand's beyond it, so that where the two point the same way, as at twelve o'clock, neither lies over the other.
+  kit->hourHand = hand("HourHand", true, {1.9, 1.65}, {0, 0.825});
+  kit->minuteHand = hand("MinuteHand", false, {1.9, 1.75}, {0, 2.525});
 
   const auto row = [&](float y, std::string word, const char* name, void (DefuseKit::*down)(),
                        void (DefuseKit::*up)()) {
@@ -259,7 +270,7 @@ constexpr Vec2 kKitCentre{21.5f, 10.4f};
 constexpr float kChoicePitch = 4.7f;
 /// Faces large enough for their numbers to read, at 22 px on a laptop's screen.
 constexpr float kFacePitch = 6.5f;
-constexpr Vec2 kFaceSize{5.8f, 5.8f}, kShownFaceSize{6, 6};
+constexpr Vec2 kFaceSize{5.9f, 5.9f}, kShownFaceSize{6, 6};
 
 /// A clock face that can be drawn anew, with the sun or the moon beside it when `daylight`.
 Ref<Object> FaceHolder(Ref<Node> parent, std::string name, Vec3 at) {

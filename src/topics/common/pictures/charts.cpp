@@ -11,7 +11,7 @@
 namespace vorby::topics::pictures {
 namespace {
 
-constexpr float kTitleSize = 7, kTextSize = 6.2f;
+constexpr float kTitleSize = 7, kTextSize = 6.4f;
 constexpr float kTitleHeight = 1, kRowHeight = 1.3f, kNameWidth = 4, kIconWidth = 1.1f;
 /// Unlike the question above it.
 constexpr Colour kTitleColour = Hex(0x5A3FB5);
