@@ -17,8 +17,9 @@ constexpr float kStrokeThickness = 0.06f;
 constexpr float kUnderlineRise = -0.15f;
 constexpr float kStrikeRise = 0.3f;
 constexpr int kShrinkingSteps = 7;
-/// One line may be this much smaller than the wrapped lines, and no smaller than a child reads comfortably.
-constexpr float kOneLineShare = 0.85f, kLeastOneLineFont = 5.5f;
+/// One line may be this much smaller than the wrapped lines, and no smaller than a child reads comfortably, with a
+/// little to spare for a scaled button.
+constexpr float kOneLineShare = 0.85f, kLeastOneLineFont = 5.6f;
 constexpr std::u32string_view kSentenceEnds = U".:?!؟";
 
 /// A range of clusters. Lengths are in ems, and `width` leaves out the spaces from `inkEnd` on.
