@@ -84,6 +84,24 @@ TEST(TextLayout, WrapsBetweenWordsAndShrinksBeforeCuttingOne) {
   EXPECT_TRUE(cut.overflows);
 }
 
+TEST(TextLayout, OneLineFirstKeepsALineWhereItCostsLittleSize) {
+  const float width = LayOut("play again", {.fontSize = 10}).bounds.size().x;
+  const struct {
+    const char* text;
+    float share;  // of the width that the words take on one line at size 10
+    int lines;
+  } cases[] = {{"play again", 0.9f, 1}, {"play again", 0.6f, 2}, {"play\nagain", 0.9f, 2}};
+  for (const auto& [text, share, lines] : cases) {
+    const LayoutOptions options{.fontSize = 10, .box = {width * share, 9}};
+    EXPECT_EQ(LayOut(text, options).lineCount, 2) << text << " " << share;
+    LayoutOptions first = options;
+    first.oneLineFirst = true;
+    const Layout laid = LayOut(text, first);
+    EXPECT_EQ(laid.lineCount, lines) << text << " " << share;
+    EXPECT_FALSE(laid.overflows) << text << " " << share;
+  }
+}
+
 TEST(TextLayout, CentredParagraphsBreakIntoEvenLines) {
   const struct {
     const char* text;

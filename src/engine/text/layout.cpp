@@ -17,6 +17,9 @@ constexpr float kStrokeThickness = 0.06f;
 constexpr float kUnderlineRise = -0.15f;
 constexpr float kStrikeRise = 0.3f;
 constexpr int kShrinkingSteps = 7;
+/// One line may be this much smaller than the wrapped lines, and no smaller than a child reads comfortably, with a
+/// little to spare for a scaled button.
+constexpr float kOneLineShare = 0.85f, kLeastOneLineFont = 5.6f;
 constexpr std::u32string_view kSentenceEnds = U".:?!؟";
 
 /// A range of clusters. Lengths are in ems, and `width` leaves out the spaces from `inkEnd` on.
@@ -113,7 +116,7 @@ bool Fits(const Block& block, Vec2 box) {
 }
 
 /// At the largest allowed size that fits, or else at the smallest.
-Block FitLines(const std::vector<Cluster>& clusters, const LayoutOptions& options) {
+Block FitAtLargest(const std::vector<Cluster>& clusters, const LayoutOptions& options) {
   Block full = BreakLines(clusters, options.fontSize, options);
   if (Fits(full, options.box) || options.minFontSize >= options.fontSize) return full;
   Block best = BreakLines(clusters, options.minFontSize, options);
@@ -128,6 +131,19 @@ Block FitLines(const std::vector<Cluster>& clusters, const LayoutOptions& option
     }
   }
   return best;
+}
+
+/// As `FitAtLargest`, or on fewer lines where `oneLineFirst` asks and that costs little size.
+Block FitLines(const std::vector<Cluster>& clusters, const LayoutOptions& options) {
+  Block wrapped = FitAtLargest(clusters, options);
+  if (!options.oneLineFirst || !options.wrap || wrapped.lines.size() < 2) return wrapped;
+  LayoutOptions unwrapped = options;
+  unwrapped.wrap = false;
+  unwrapped.minFontSize = std::max({options.minFontSize, kLeastOneLineFont, wrapped.fontSize * kOneLineShare});
+  if (unwrapped.minFontSize > options.fontSize) return wrapped;
+  Block single = FitAtLargest(clusters, unwrapped);
+  const bool better = single.lines.size() < wrapped.lines.size() && Fits(single, options.box);
+  return better ? single : wrapped;
 }
 
 /// Evens out the lines of centred text, so that no word is left alone on the last.

@@ -22,6 +22,9 @@ struct LayoutOptions {
   /// Text that does not fit the box shrinks, down to this size.
   float minFontSize = 5;
   bool wrap = true;
+  /// Keeps wrapped text on one line where it fits there at little less than the size that two or more lines would
+  /// take, as a button's words do.
+  bool oneLineFirst = false;
   bool bold = true;
   bool tags = true;
   /// Shows each whole number of five or more digits with thousands commas, as `GroupedDigits` does, leaving the text

@@ -53,6 +53,7 @@ void Dress(Ref<GenericMenus> button, std::string text, const ButtonStyle& style)
     button->icon = AddIcon(button->face, style, text.empty() ? height : std::min(height, kLargestIconBesideWords));
   }
   button->label = AddLabel(button->face, std::move(text), {}, {.size = style.fontSize});
+  button->label->oneLineFirst = true;
   const float width = LayOutFace(*button, style, faceHeight);
   button->lip->size = button->panel->size = {width, faceHeight};
   button->SetColour(style.colour);

@@ -98,7 +98,7 @@ TEST(ReravezudTextTables, EveryStageTableHoldsItsFilesInEnglishAndRiverPlateSpan
         {kEnglish, 0, 5, "Learning: What is an X position?"}}},
       {"ReravezudRepairingRampsStage1",
        EvenFiles({5, 5, 2, 2, 1}),
-       {{kEnglish, 6, 1, "Go"}, {kEnglish, 4, 0, "Order the acute angles in ascending order"}}},
+       {{kEnglish, 6, 1, "Go"}, {kEnglish, 4, 0, "Order the acute angles in ascending order."}}},
       {"ReravezudShootingShapesStage1",
        EvenFiles({4, 5, 1, 35, 1, 1, 1, 4, 1, 1}),
        {{kEnglish, 0, 3, "   Identifying colours and 3D shapes"},

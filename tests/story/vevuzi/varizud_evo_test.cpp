@@ -133,9 +133,10 @@ void Answer(Pilot& pilot, const std::string& prompt) {
   pilot.Wait(0.5f);
 }
 
-/// Walks to the unfinished painting at that place on Vorby's ledge, reads its question along the bottom, opens it
-/// and answers what the card along the bottom asked, which the card that opens asks too.
+/// Walks to the unfinished painting at that place on Vorby's ledge, reads its question on the sign, which asks
+/// nothing while he walks, opens it and answers what the sign asked, which the card that opens asks too.
 void FinishPaintingAt(Pilot& pilot, float x) {
+  EXPECT_FALSE(Find("Next question/Sign"));
   WalkTo(pilot, x);
   for (const Ref<Painting>& painting : FindAll<Painting>()) {
     if (std::abs(painting->position().x - x) < 0.5f && painting->position().y > Vorby()->position().y &&

@@ -142,7 +142,7 @@ TEST(ZudezodezTextTables, EveryLevelTableIsWrittenInItsLanguages) {
   table_family::ExpectLevelTables({
       {"Zudezodez/Bombs", {{0, 49}, {2, 13}}, {{kEnglish, 0, 25, "AM"}}},
       {"Zudezodez/CatapultConversion", {{0, 206}, {1, 2}, {2, 10}, {3, 21}}, {{kEnglish, 0, 81, "Metres"}}},
-      {"Zudezodez/ComparingCards", {{0, 66 + 1 + 8}}},
+      {"Zudezodez/ComparingCards", {{0, 66 + 1 + 9}}},
       {"Zudezodez/IrregularPerimeter", {{0, 226 + 12}}, {{kEnglish, 0, 115, "Perimeter"}}},
       {"Zudezodez/Lions", {{0, 240 + 25}}, {{kEnglish, 0, 120, "The <color=#EE3D37FF>red</color> pen has an area of"}}},
       {"Zudezodez/MosaicGame", {{0, 26}}},

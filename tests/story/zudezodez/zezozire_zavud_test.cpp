@@ -121,7 +121,9 @@ void FindAPair(Pilot& pilot, Memory& memory) {
     return;
   }
   pilot.Wait(kThinkingSeconds);
-  Answer(pilot, Work(pilot.Read("Question")));
+  const std::string question = pilot.Read("Question");
+  EXPECT_TRUE(std::regex_search(question, std::regex(R"(^Vorby [^,]+\. The time is now \d+[ap]m\.\n)"))) << question;
+  Answer(pilot, Work(question));
   pilot.Wait(1.5f);
   for (const std::string& name : names) memory.seen.erase(name);
 }

@@ -248,6 +248,7 @@ struct NamingLayout {
   float vorbyFeet;  ///< how high he stands, clear of the hint
   Vec2 nextPlace;
   Rect hintArea;
+  int hintLines = 2;
 };
 
 /// The colour that a label of the thing would have in the first or second colour.
@@ -424,9 +425,10 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
-      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint)),
+      {story::FittedHint(tutorial, layout.hintArea, story::Paragraph(game->Stage3 ? kTypeWordsHint : kDragWordsHint), 7,
+                         layout.hintLines),
        kit::PointingHand(tutorial, firstStep.first, firstStep.second)});
-  tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint)),
+  tutorial->AddStage({story::FittedHint(tutorial, layout.hintArea, story::Paragraph(kNextHint), 7, layout.hintLines),
                       KeepToEdges(kit::PointingHand(tutorial, layout.nextPlace), {1, -1})});
 }
 
@@ -447,8 +449,9 @@ void BuildTypeStage(Scene& scene) {
                .vorbyHome = 2.8f,
                .vorbyFeet = 0.6f,
                .nextPlace = {28.4, 1.6},
-               // Wide enough for the tip in two lines at a size a child reads, short of the wheel.
-               .hintArea = {{0.5, 4.6}, {11.1, 8.8}}});
+               // Short of the wheel, in as many as three lines where a language's words are long.
+               .hintArea = {{0.5, 4.6}, {11.1, 8.8}},
+               .hintLines = 3});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

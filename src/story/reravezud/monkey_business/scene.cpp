@@ -275,8 +275,8 @@ void Build(Scene& scene) {
   game->buttons = sequence->buttons = buttons;
   for (int move = 0; move < kMoves; ++move) {
     const auto button =
-        kit::Button(buttons, {2.85f + 4.62f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
-                    {.size = {4.56f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+        kit::Button(buttons, {2.85f + 4.66f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
+                    {.size = {4.6f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
     emote->EmoteValue = move;

@@ -169,16 +169,12 @@ void PaintingSettings::update() {
 }
 
 void PaintingSettings::ShowNextQuestion() {
-  Ref<Painting> next;
-  float nearest = INFINITY;
-  const Vec3 feet = movement->vorby->position();
+  Ref<Painting> here;
   for (const Ref<Painting>& painting : paintings) {
-    if (painting->done) continue;
-    const float away = movement->StandsAt(painting) ? -1 : Length(painting->position() - feet);
-    if (away < nearest) nearest = away, next = painting;
+    if (!painting->done && movement->StandsAt(painting)) here = painting;
   }
-  nextQuestion->parent()->SetActive(next && !open);
-  if (next) nextQuestion->text = next->panel->prompt;
+  nextQuestion->parent()->SetActive(here && !open);
+  if (here) nextQuestion->text = here->panel->prompt;
 }
 
 // The questions.

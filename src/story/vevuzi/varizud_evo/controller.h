@@ -85,8 +85,8 @@ class PaintingSettings : public GenericSettings {
 
   /// The open question, if any: Vorby waits while it is open.
   Ref<PaintingPanel> open;
-  /// Along the bottom while no card is open, the question of the painting that Vorby stands at, or else of the
-  /// unfinished one nearest him.
+  /// At the top while no card is open, the question of the unfinished painting that Vorby stands at; while he walks
+  /// it is hidden, so that the child has one thing to do at a time.
   Ref<Label> nextQuestion;
 
   void Open(Ref<Painting> painting);

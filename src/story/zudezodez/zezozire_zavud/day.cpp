@@ -14,7 +14,7 @@ constexpr int kNoon = 12;
 
 /// The paragraphs of the level's table that questions are made of.
 enum Text {
-  kTimeIsNow = 18,
+  kTimeIsNow = 75,
   kHourWord = 67,
   kHoursWord = 68,
   kMoreHourWords = 69,  ///< the further forms after a number, where a language has them (`NounForms`)
@@ -92,8 +92,8 @@ std::string HoursText(int hours, const std::function<std::string(int)>& paragrap
 }
 
 std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph) {
-  // The paragraph of "now" starts with its comma: "Vorby will make oil for 4 hours, the time is now 9pm."
-  const std::string now = paragraph(kTimeIsNow) + " ";
+  // "Now" is a sentence of its own: "Vorby will make oil for 4 hours. The time is now 9pm."
+  const std::string now = ". " + paragraph(kTimeIsNow) + " ";
   const std::string hours = HoursText(question.hours, paragraph);
   switch (question.asked) {
     case Asked::HowLong:

@@ -45,7 +45,7 @@ struct PairQuestion {
 PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB);
 
 /// The question's words, from the paragraphs of the level's table for that activity: "Vorby started collecting
-/// olives at 10am, the time is now 5pm.\nHow long did Vorby collect olives for?" A fragment with an ellipsis, as
+/// olives at 10am. The time is now 5pm.\nHow long did Vorby collect olives for?" A fragment with an ellipsis, as
 /// the Turkish ones have, takes the number in its place.
 /// "4 hours", or "1 hour", in the words of the level's table that `paragraph` reads.
 std::string HoursText(int hours, const std::function<std::string(int)>& paragraph);
