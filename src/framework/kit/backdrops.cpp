@@ -454,6 +454,10 @@ void SceneryMotion::Update() {
   const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
   // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
   due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels;
+  // A laptop's window shows a motion slower than a pixel a frame only in the frames in which it reaches another whole
+  // pixel. A finer screen shows it in those frames only as well, not in every one in which it moves a pixel of its own.
+  if (due_ && !everyFrame_ && shown_ && PixelsPerStageUnit() > kLaptopPixelsPerStageUnit)
+    due_ = std::floor(travelled_ + moved + 0.5f) != std::floor(travelled_ + 0.5f);
   moved_ = moved;
   if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
 }
@@ -461,6 +465,7 @@ void SceneryMotion::Update() {
 void SceneryMotion::LateUpdate() {
   if (!due_ && !(moved_ >= kAlongPixels && RunWide<SceneryFrame>().due == FrameCount())) return;
   Show();
+  travelled_ = shown_ ? std::fmod(travelled_ + moved_, 1.0f) : 0;
   shown_ = true;
   due_ = false;
   moved_ = 0;

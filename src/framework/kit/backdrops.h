@@ -90,6 +90,8 @@ class SceneryMotion : public Component {
 
  private:
   float moved_ = 0;
+  /// In a laptop's pixels, how far past a whole one it had moved when it was last shown, counted from where it began.
+  float travelled_ = 0;
   bool due_ = false, shown_ = false, everyFrame_ = false;
 };
 
