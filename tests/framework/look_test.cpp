@@ -130,8 +130,9 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
       const float opacity = star->object()->opacity();
       StirScenery();  // as a child's touches do, so that it never comes to rest
       pilot.Step();
-      // A large star brightens by a sixty-fourth at a time, or by a frame's worth where that is more.
-      EXPECT_LE(std::abs(star->object()->opacity() - opacity), 0.03f);
+      // A large star brightens by a sixty-fourth at a time, or by a frame's worth where that is more, and on a finer
+      // screen, which waits for the frames in which a laptop's shows a step, by up to a third more.
+      EXPECT_LE(std::abs(star->object()->opacity() - opacity), width == 1280 ? 0.03f : 0.04f);
       faintest = std::min(faintest, star->object()->opacity());
       brightest = std::max(brightest, star->object()->opacity());
       const auto now = CornersOnScreen(*palm);
@@ -141,9 +142,10 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
       corners = now;
     }
     // The tip never jumps by more than about a laptop's pixel, the same share of any screen, and waits in the frames
-    // where it has moved by less: a finer screen is drawn no more often for it, only with more pixels.
+    // where it has moved by less: a finer screen is drawn no more often for it, only with more pixels. There a step
+    // comes only as a laptop's would show one, after a frame or two of less than a pixel, so it may be a third more.
     const float laptopPixel = static_cast<float>(height) / 720;
-    EXPECT_LE(biggest, 1.2f * laptopPixel);
+    EXPECT_LE(biggest, (width == 1280 ? 1.2f : 1.4f) * laptopPixel);
     EXPECT_GT(biggest, 0.5f * laptopPixel);
     EXPECT_LT(steps, kFrames * 3 / 4);
     if (width == 1280)

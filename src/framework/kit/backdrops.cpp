@@ -24,13 +24,20 @@ constexpr float kOverlap = 0.06f;
 /// A motion is due as it is about to have moved by this many pixels, and goes along with another that is due once it
 /// has moved by the second.
 constexpr float kDuePixels = 1, kAlongPixels = 0.5f;
-/// Those pixels are a laptop's, 40 to a stage unit: a finer screen shows the same steps, each a little over a pixel of
-/// its own, as a step is as small a share of the screen there. Counted in its own pixels, a wide phone would draw the
-/// moving scenery half as often again as a laptop, over nearly three times the pixels.
-constexpr float kLaptopPixelsPerStageUnit = 40;
+/// Those pixels are a laptop's: a finer screen shows the same steps, each a little over a pixel of its own, as a step
+/// is as small a share of the screen there. Counted in its own pixels, a wide phone would draw the moving scenery half
+/// as often again as a laptop, over nearly three times the pixels.
 
 /// What moved so many of the current screen's pixels moved in a laptop's.
 float InLaptopPixels(float pixels) { return pixels / std::max(1.0f, PixelsPerStageUnit() / kLaptopPixelsPerStageUnit); }
+}  // namespace
+
+bool ALaptopShowsAStep(float travelled, float moved) {
+  return PixelsPerStageUnit() <= kLaptopPixelsPerStageUnit ||
+         std::floor(travelled + moved + 0.5f) != std::floor(travelled + 0.5f);
+}
+
+namespace {
 /// A twinkle is due once its change of light adds up to about a whole pixel's: a faint dot a few pixels wide brightens
 /// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
 constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;
@@ -454,6 +461,7 @@ void SceneryMotion::Update() {
   const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
   // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
   due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels * steps_;
+  if (due_ && !everyFrame_ && shown_) due_ = ALaptopShowsAStep(travelled_, moved);
   moved_ = moved;
   if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
 }
@@ -461,6 +469,7 @@ void SceneryMotion::Update() {
 void SceneryMotion::LateUpdate() {
   if (!due_ && !(moved_ >= kAlongPixels * steps_ && RunWide<SceneryFrame>().due == FrameCount())) return;
   Show();
+  travelled_ = shown_ ? std::fmod(travelled_ + moved_, 1.0f) : 0;
   shown_ = true;
   due_ = false;
   moved_ = 0;

@@ -68,6 +68,15 @@ Ref<Object> Grass(Ref<Node> parent, float top, Colour colour, const LandOptions&
 /// Rows of moving waves, darker towards the foot. A second one in front of a boat makes it float.
 Ref<Object> Water(Ref<Node> parent, float top, Colour colour = Hex(0x2FA8E0), const LandOptions& options = {});
 
+/// A laptop's window of 1280x720 shows so many pixels to a stage unit.
+inline constexpr float kLaptopPixelsPerStageUnit = 40;
+/// Whether a motion, `travelled` of a laptop's pixels past a whole one where it was last shown and `moved` more since,
+/// is to be shown again in this frame. A laptop's window shows a motion slower than a pixel a frame only in the frames
+/// in which it reaches another whole pixel, however often it is moved, and a finer screen shows it in those frames
+/// alone as well, not in every one in which it moves a pixel of its own; a laptop's or a coarser screen, in every
+/// frame.
+bool ALaptopShowsAStep(float travelled, float moved);
+
 /// Moves a piece of scenery on by itself, and shows where it has moved to as it is about to have moved by a laptop's
 /// pixel, the same share of any screen: as smoothly as the eye can see, with no drawing for a change too small to see.
 /// In a frame where one is due, those that have moved by half as much go along, so the window is drawn once for all.
@@ -95,6 +104,8 @@ class SceneryMotion : public Component {
 
  private:
   float moved_ = 0, steps_ = 1;
+  /// In a laptop's pixels, how far past a whole one it had moved when it was last shown, counted from where it began.
+  float travelled_ = 0;
   bool due_ = false, shown_ = false, everyFrame_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "story/radazoz/estimation_diving/rising.h"
 
@@ -193,11 +194,22 @@ Routine DivingSettings::Fall() {
   fallSpeed = 1;
   control = true;
   if (tutorial) tutorial->ChangeStage(0);
-  // Down to the floor.
+  // Down to the floor. The sea rises in the frames in which a laptop's window would show it rise by a pixel, so that
+  // a finer screen draws it no more often; the bubbles make up for what it holds back, and rise as smoothly as ever.
+  float held = 0, travelled = 0;
   while (background->position().y < floorY && !surfacing) {
     const float seconds = DeltaTime();
-    bubbleHolder->SetLocalPosition(bubbleHolder->localPosition() + Vec3{0, holderRise * seconds, 0});
-    background->Move({0, fallSpeed * seconds, 0});
+    const float rise = fallSpeed * seconds;
+    float shown = held + rise;
+    if (kit::ALaptopShowsAStep(travelled, shown * kit::kLaptopPixelsPerStageUnit)) {
+      travelled = std::fmod(travelled + shown * kit::kLaptopPixelsPerStageUnit, 1.0f);
+      held = 0;
+    } else {
+      held = shown;
+      shown = 0;
+    }
+    bubbleHolder->SetLocalPosition(bubbleHolder->localPosition() + Vec3{0, holderRise * seconds + rise - shown, 0});
+    background->Move({0, shown, 0});
     giveWay();
     Vec3 at = player->position();
     const float middle = kSeaMiddle + background->position().x;
