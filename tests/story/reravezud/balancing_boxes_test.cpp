@@ -268,7 +268,7 @@ TEST(BalancingBoxes, EveryLanguageHoldsEveryParagraphAndThePanelsSpeakIt) {
   TextReader::ChangeLanguage(kSpanish);
   ExpectSpainsRowsAreTheRiverPlatesInTu(TextReader("Reravezud/Balance").GetFile(0), riverPlate);
   for (const auto& [language, word] :
-       {std::pair{kArabic, "اختر شكلًا للجانب الآخر"}, std::pair{kRussian, "Фигура для другой стороны"}}) {
+       {std::pair{kArabic, "اختر شكلًا للجانب الآخر."}, std::pair{kRussian, "Выбери фигуру для другой стороны."}}) {
     TextReader::ChangeLanguage(language);
     pilot.Open(kScene);
     pilot.StartPlaying();

@@ -57,6 +57,9 @@ constexpr Deck kDeck;
 constexpr float kCrateSize = 1.5f, kPictureSize = 1.16f, kOfferScale = 1.3f;
 constexpr Vec3 kPanel{26.4f, 10.9f};  // clear above Vorby on the pier
 constexpr Vec2 kPanelSize{10.6f, 5.2f};
+// The prompt keeps a margin to the card's sides and takes a second line in longer words, above the shapes or keys.
+constexpr Vec2 kPromptPlace{0, 1.45f}, kPromptBox{8.8f, 1.9f};
+constexpr float kControlsY = -0.85f;
 constexpr float kOfferGap = 3.3f;
 /// Under the ship's hull, beside the offered crates.
 constexpr Rect kHintArea{{0.3f, 0.1f}, {26, 2.45f}};
@@ -148,9 +151,9 @@ void FrontWater(Scene& scene) {
 Ref<Object> OfferPanel(Ref<Node> parent, Ref<W1L10S1Settings> game) {
   const Ref<Panel> panel = kit::Card(parent, kPanel, kPanelSize);
   panel->SetName("Offer");
-  AddLabel(panel, Words(kPickPrompt), {0, 1.75f}, {.size = 7, .box = {10, 1.2f}});
+  AddLabel(panel, Words(kPickPrompt), kPromptPlace, {.size = 7, .box = kPromptBox});
   for (int i = 0; i < 3; ++i) {
-    const Ref<Object> place = NewObject(panel, "Place " + std::to_string(i + 1), {(i - 1) * kOfferGap, -0.55f});
+    const Ref<Object> place = NewObject(panel, "Place " + std::to_string(i + 1), {(i - 1) * kOfferGap, kControlsY});
     place->SetLocalScale(Vec3{kOfferScale, kOfferScale, 1});
     game->offerPlaces[i] = place;
   }
@@ -160,10 +163,12 @@ Ref<Object> OfferPanel(Ref<Node> parent, Ref<W1L10S1Settings> game) {
 Ref<Object> SteeringPanel(Ref<Node> parent, Ref<W1L10S1Settings> game) {
   const Ref<Panel> panel = kit::Card(parent, kPanel, kPanelSize);
   panel->SetName("Steering");
-  AddLabel(panel, Words(kSteerPrompt), {0, 1.75f}, {.size = 7, .box = {10, 1.2f}});
-  kit::IconButton(panel, {-kOfferGap, -0.55f}, "Left", "left", kit::kCalm, 2.4f)->OnTap(game, &W1L10S1Settings::Left);
-  kit::IconButton(panel, {kOfferGap, -0.55f}, "Right", "right", kit::kCalm, 2.4f)->OnTap(game, &W1L10S1Settings::Right);
-  kit::Button(panel, {0, -0.55f}, Words(kDropWord),
+  AddLabel(panel, Words(kSteerPrompt), kPromptPlace, {.size = 7, .box = kPromptBox});
+  kit::IconButton(panel, {-kOfferGap, kControlsY}, "Left", "left", kit::kCalm, 2.4f)
+      ->OnTap(game, &W1L10S1Settings::Left);
+  kit::IconButton(panel, {kOfferGap, kControlsY}, "Right", "right", kit::kCalm, 2.4f)
+      ->OnTap(game, &W1L10S1Settings::Right);
+  kit::Button(panel, {0, kControlsY}, Words(kDropWord),
               {.size = {3, 2.4f}, .colour = kit::kAttention, .fontSize = 8, .name = "Drop"})
       ->OnTap(game, &W1L10S1Settings::Drop);
   return panel->object();

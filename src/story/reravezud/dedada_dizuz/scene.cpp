@@ -116,12 +116,12 @@ Ref<Object> Grid(Scene& scene, Ref<SpookySwampSettings> game) {
       component->settings = game;
     }
   }
-  // The numbers: x along the foot, y to the left of the axis and above its line, clear of both.
+  // The numbers round the edge, each level with its line: x along the foot, y down the left beyond the x axis's end.
   for (int x = kLowestX; x <= kHighestX; ++x) {
     AddLabel(grid, std::to_string(x), {x * kGridStep, bottom - 0.95f}, {.size = 6, .colour = kit::kInk});
   }
   for (int y = kLowestY; y <= kHighestY; ++y) {
-    if (y != 0) AddLabel(grid, std::to_string(y), {-0.85f, y * kGridStep + 0.55f}, {.size = 6, .colour = kit::kInk});
+    AddLabel(grid, std::to_string(y), {left - 1.25f, y * kGridStep}, {.size = 6, .colour = kit::kInk});
   }
   return grid;
 }

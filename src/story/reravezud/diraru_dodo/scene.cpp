@@ -97,6 +97,13 @@ Ref<Object> Landscape(Scene& scene, const char* name, std::span<const Stretch> s
                     kPebble);
       if (row % 2 == 0) land->Ellipse({wx - 0.4f, wy - 2.6f}, {0.3f, 0.2f}, kPebble);
     }
+    // Now and then a stone, a bone or a worm in the earth, below the column numbers and clear of the gaps.
+    constexpr const char* kBuried[] = {"stock/rock", "stock/bone", "stock/worm"};
+    for (int x = stretch.from + 1; x < stretch.to - 1; ++x) {
+      if ((x % 5 + 5) % 5 != 2) continue;
+      const Vec3 foot{kOrigin.x + (x + 0.5f) * kGridStep.x, kOrigin.y - 2.45f, -0.1f};
+      kit::Prop(map, kBuried[(x / 5 % 3 + 3) % 3], foot, 0.85f);
+    }
     const Ref<Object> solid = NewObject(map, "Ground", {(low.x + high.x) / 2, (low.y + high.y) / 2});
     AddBox2D(solid, high - low)->pickable = false;
     if (!rows) continue;
@@ -123,7 +130,11 @@ void Scenery(Scene& scene) {
   far->SetLayer(Layer::Sky);
   // The sun and the clouds show whole or not at all behind the cards.
   // Nothing of the meadow stands inside the grid that the child taps.
-  kit::KeepSceneryWhole(Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {-1, 0}, .sheep = false}));
+  // The sun and a kite keep to the strips of sky beside the hint, above the cards.
+  const Ref<Object> meadow = Meadow(
+      far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {-1, 0}, .sun = {4.5f, 14}, .sheep = false});
+  kit::Prop(meadow, "stock/kite", {27.8f, 12.9f}, 2.2f, kit::Motion::Sway);
+  kit::KeepSceneryWhole(meadow);
 }
 
 /// The grid and its axis numbers, which follow the view: a child reads the columns of what is on screen, and the grid

@@ -273,10 +273,15 @@ void Build(Scene& scene) {
   }
   const Ref<Object> buttons = NewObject(controls, "Buttons");
   game->buttons = sequence->buttons = buttons;
+  // Clapping and the turns take the room that the short words of dancing and jumping leave, for "Aplaudir" and "A la
+  // izquierda" and the like.
+  constexpr float kKeyWidths[kMoves] = {4.05f, 4.05f, 4.72f, 4.99f, 4.99f};
+  float left = 0.57f;
   for (int move = 0; move < kMoves; ++move) {
-    const auto button =
-        kit::Button(buttons, {2.85f + 4.66f * static_cast<float>(move), kButtonsY}, Words(kMoveWords[move]),
-                    {.size = {4.6f, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+    const float width = kKeyWidths[move];
+    const auto button = kit::Button(buttons, {left + width / 2, kButtonsY}, Words(kMoveWords[move]),
+                                    {.size = {width, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+    left += width + 0.06f;
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
     emote->EmoteValue = move;

@@ -247,7 +247,7 @@ void AddHints(Scene& scene, Ref<GameSettings> game) {
   // A hand that points at the wall of controls keeps to the right edge with it.
   std::vector<Ref<Node>> moveStep{KeepToEdges(kit::PointingHand(tutorial, kArrowsPlace + Vec2{2.1, 0}), {1, 0})};
   if (game->MyStage == Stage::Stage1)
-    moveStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToMove)));
+    moveStep.push_back(story::FittedHint(tutorial, kBesideTheTable, Text(Word::HowToReadTable)));
   tutorial->AddStage(moveStep);
   tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kCheckPlace + Vec2{2.4, 0}), {1, 0})});
 }

@@ -61,7 +61,7 @@ enum Text {
 constexpr float kGround = 0.6f;
 /// Where the mesas stand: none between the recipe's card and the hint, where one would peep out in part.
 constexpr float kDesertShift = -3;
-constexpr char kMoneyBag[] = "art/zudezodez/shopping_for_vorby/money-bag";
+constexpr char kMoneyBag[] = "art/scenery/money-bag";
 constexpr float kBigVorby = 8, kPanelVorby = 6.5f;
 constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thread", "stock/wood", "stock/chains",
                                                         "stock/gem-stone"};
