@@ -81,8 +81,10 @@ constexpr Vec3 kPanelCentre{kBoardCorner.x + kBoardSize.x / 2, kBoardCorner.y + 
 constexpr float kBoardEdge = 0.4f, kBoardRound = 0.3f;
 /// The open casing reaches a little past the board's edge, and its lip stays well above the screen's bottom edge.
 constexpr float kCasingBottom = 0.8f, kCasingTop = kPanelCentre.y + kBoardSize.y / 2 + 0.5f;
-/// The question's card, a tile's width inside the board's sides, and the height of its wheels and key.
-constexpr Vec2 kQuestionCard{kBoardSize.x - 2, 9.4f};
+/// The question's card, clear of the ports in the board's first column and a little inside its other side, and the
+/// height of its wheels and key.
+constexpr Rect kQuestionCard{{kBoardCorner.x + kTile + 0.2f, kPanelCentre.y - 4.7f},
+                             {kBoardCorner.x + kBoardSize.x - 0.6f, kPanelCentre.y + 4.7f}};
 constexpr float kWheelsY = -1.4f;
 constexpr Colour kBoard = Hex(0x2E8C6A), kBoardDark = Hex(0x226B52), kCopper = Hex(0xE8A25C), kCasing = Hex(0x8C9BB5),
                  kGlueColour = Hex(0x7FE07A), kVirusGreen = Hex(0x9BE15D), kVirusPurple = Hex(0xB36BE0),
@@ -330,9 +332,9 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
 }
 
 void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
-  // A card over the board's middle, as large as the question, the wheels and the key need: the board's edge and the
+  // A card over the board, as large as the question, the wheels and the key need: the board's edge, its ports and the
   // robot's casing show round it.
-  const Ref<Panel> panel = kit::Card(scene, kPanelCentre, kQuestionCard);
+  const Ref<Panel> panel = kit::Card(scene, {kQuestionCard.centre(), 0}, kQuestionCard.size());
   panel->object()->SetName("Question");
   panel->object()->SetLayer(Layer::Hud);
   game->questionObject = panel->object();
