@@ -118,9 +118,10 @@ void Build(Scene& scene, bool fromSheet) {
 
   game->tutorial = kit::Tutorial(scene);
   // Along the path at the foot, under the nests, which no baby walks before the first egg is tapped and the hint has
-  // gone: clear of the clue, the nests and the nursery.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}},
-                                              story::Paragraphs({kReadClueHint, kTapEggHint}), 6.5f)});
+  // gone: clear of the clue, the nests and the nursery. The first stage's clue only names the count, so its hint says
+  // which egg to look for: the one with the count's next number; the second stage's clue asks a question.
+  const std::string hint = fromSheet ? story::Paragraphs({kReadClueHint, kTapEggHint}) : story::Paragraph(kHelp);
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}}, hint, 6.5f)});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Hatchery/Stage1", [](Scene& scene) { Build(scene, false); });

@@ -49,7 +49,7 @@ enum Text {
 
 constexpr float kCell = 4;
 /// A block's picture and the card with its sum, in the block's cell.
-constexpr float kPictureY = 0.65f, kPictureSize = 2.1f, kCardY = -1.15f;
+constexpr float kPictureY = 0.65f, kPictureSize = 2.1f, kCardY = -1.1f;
 constexpr Vec2 kCardSize{3.4f, 1.5f};
 constexpr Colour kFloorTile = Hex(0x3E4A6B), kSeam = Hex(0x33405E), kAcidGreen = Hex(0x7BE05A);
 /// One for each bomb value, 6 to 9, light enough for ink digits.
@@ -88,7 +88,7 @@ Ref<Object> Block(Scene& scene, const char* name, Picture picture, Colour tint =
   card->object()->SetName("Card");
   card->lip = 0.12f;
   card->lipColour = kit::kLilac;
-  AddLabel(card, "", {0, 0, -0.01f}, {.size = 9.5f, .box = kCardSize - Vec2{0.25f, 0.25f}, .name = "Sum"});
+  AddLabel(card, "", {0, 0, -0.01f}, {.size = 9.5f, .box = kCardSize - Vec2{0.25f, 0.3f}, .name = "Sum"});
   return AsTemplate(block);
 }
 
