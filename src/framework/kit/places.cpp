@@ -253,7 +253,7 @@ Ref<Object> Vevuzi(Ref<Node> parent) {
   Mountains(place, 11.6f, colours.far, {.shift = -3});
   const Ref<Object> fumes = Smoke(place, {25, 12}, 1.3f);
   fumes->Add<RisesOutOf>(Scenery(place, "volcano", {25, 5.4}, 7.2f));
-  Prop(place, "stock/sauropod", {8.4, 5.2}, 4.4f, Motion::Sway)->flipX = true;
+  Prop(place, "art/vevuzi/sauropod", {8.4, 5.2}, 4.4f, Motion::Sway)->flipX = true;
   TreeLine(place, 7.2f, colours.middle);
   Hills(place, 5.2f, colours.near, {.relief = 1.4f, .shift = 5});
   Grass(place, kGroundEdge, colours.ground);

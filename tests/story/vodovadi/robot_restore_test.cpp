@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -156,20 +157,32 @@ TEST(RobotRestore, RoundingKeepsHalvesAwayFromZeroNeverReachesAHundredAndAsksNot
   EXPECT_EQ(WheelsValue(digits), 450);
 }
 
-TEST(RobotRestore, TheQuestionsCardCoversEveryTileOfTheBoardWhole) {
+TEST(RobotRestore, TheQuestionsCardHoldsItsWheelsAndKeyAndLeavesTheBoardsEdgeInSight) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const Ref<Object> card = Find("Question");
   ASSERT_TRUE(card->active());
   const Rect over = card->Get<Panel>()->bounds();
-  int tiles = 0;
+  Rect board = over;
   for (const Ref<Panel>& tile : Find("Board")->GetAllInChildren<Panel>()) {
     if (!Contains(tile->path(), "/Tile")) continue;  // the copper track on to the core goes on past it
-    ++tiles;
     const Rect under = tile->bounds();
-    EXPECT_TRUE(over.Contains(under.min) && over.Contains(under.max)) << tile->path();
+    board = {{std::min(board.min.x, under.min.x), std::min(board.min.y, under.min.y)},
+             {std::max(board.max.x, under.max.x), std::max(board.max.y, under.max.y)}};
   }
-  EXPECT_GE(tiles, 60);
+  // A margin of board all round, wider than a sliver.
+  EXPECT_GT(over.min.x - board.min.x, 0.5f);
+  EXPECT_GT(board.max.x - over.max.x, 0.5f);
+  EXPECT_GT(over.min.y - board.min.y, 0.5f);
+  EXPECT_GT(board.max.y - over.max.y, 0.5f);
+  int parts = 0;
+  for (const Ref<Panel>& part : card->GetAllInChildren<Panel>()) {
+    if (part == card->Get<Panel>() || !part->object()->active()) continue;
+    ++parts;
+    const Rect bounds = part->bounds();
+    EXPECT_TRUE(over.Contains(bounds.min) && over.Contains(bounds.max)) << part->path();
+  }
+  EXPECT_GE(parts, 7);  // two wheels, their four arrows and the Check key
 }
 
 TEST(RobotRestoreTexts, EveryLanguageHasEveryRowAndPutsTheNumberInTheQuestionOnce) {

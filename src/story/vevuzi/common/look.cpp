@@ -45,7 +45,7 @@ Ref<Object> VolcanoSky(Ref<Node> parent, const SkyOptions& options) {
 Ref<Object> Jungle(Ref<Node> parent, float top, float shift, float foot) {
   const Ref<Object> jungle = NewScenery(parent, "Jungle");
   kit::TreeLine(jungle, top, kColours.middle, {.shift = shift, .bottom = foot});
-  kit::Prop(jungle, "stock/sauropod", {8.4f + shift, top - 2.2f}, 3.6f, kit::Motion::Sway)->flipX = true;
+  kit::Prop(jungle, "art/vevuzi/sauropod", {8.4f + shift, top - 2.2f}, 3.6f, kit::Motion::Sway)->flipX = true;
   kit::Hills(jungle, top - 2, kColours.near, {.relief = 1.4f, .shift = 5 + shift, .bottom = foot});
   return jungle;
 }

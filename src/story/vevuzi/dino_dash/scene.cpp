@@ -107,7 +107,7 @@ Ref<Object> PlainSegment(Scene& scene, const std::string& name, int kind, bool s
     kit::Prop(segment, "art/scenery/fern", {9, kGroundTop - 0.2f}, 2, kit::Motion::Sway);
   } else if (kind == 1) {
     kit::Prop(segment, "stock/rock", {4, kGroundTop - 0.3f}, 1.6f);
-    kit::Prop(segment, "stock/sauropod", {9.5f, kGroundTop - 0.2f}, 3.4f, kit::Motion::Bob)->flipX = true;
+    kit::Prop(segment, "art/vevuzi/sauropod", {9.5f, kGroundTop - 0.2f}, 3.4f, kit::Motion::Bob)->flipX = true;
   } else {
     kit::Prop(segment, "art/scenery/fern", {1.5f, kGroundTop - 0.2f}, 2.2f, kit::Motion::Sway);
     kit::Prop(segment, "stock/palm-tree", {7.5f, kGroundTop - 0.2f}, 6, kit::Motion::Sway);
@@ -376,7 +376,7 @@ void Build(Scene& scene, int stage) {
   if (shore) {
     Lagoon(scene, 6.4f);
     // Wading behind the rider, clear of the planks that hang over the road.
-    kit::Prop(scene, "stock/sauropod", {1.6f, 5.4f}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "art/vevuzi/sauropod", {1.6f, 5.4f}, 3.2f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lagoon(scene, 5.6f);
   }
 

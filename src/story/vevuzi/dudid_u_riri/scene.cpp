@@ -39,7 +39,7 @@ constexpr Vec3 kNurseryPlace{28.6f, 2.2f, 0};
 /// The baby dinosaur of a right egg, which runs to the nursery.
 Ref<Object> BabyTemplate() {
   const Ref<Object> baby = NewTemplate("Baby dinosaur");
-  AddSprite(baby, "stock/sauropod", {0, 0.8f, 0}, 1.6f)->SetOrder(9);
+  AddSprite(baby, "art/vevuzi/sauropod", {0, 0.8f, 0}, 1.6f)->SetOrder(9);
   const Ref<DinoRunning> dino = baby->Add<DinoRunning>();
   dino->nurseryPos = kNurseryPlace;
   dino->pathHeight = kPathY;
@@ -51,7 +51,7 @@ void AddNursery(Scene& scene) {
   kit::Sign(scene, {kNurseryPlace.x, kNurseryPlace.y + 5.2f, 0}, {5, 1.1f}, story::Paragraph(kNursery), 7,
             kit::kAttention);
   // Behind the nursery, clear of the hint below the clue, and its tail in from the screen's edge.
-  kit::Prop(scene, "stock/sauropod", {29.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
+  kit::Prop(scene, "art/vevuzi/sauropod", {29.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
 }
 
@@ -61,16 +61,17 @@ kit::MinigameOptions Options(bool fromSheet) {
     theory.push_back(
         {story::Paragraph(kFirstLearningTitle + k), MultiplesPicture(kFirstLabel + kLabelsPerMultiple * k)});
   const std::string egg = std::string(kArt) + "egg";
-  return {.level = fromSheet ? "Lvl_pr06_2" : "Lvl_pr06",
-          .title = story::StageTitle("Dudid U Riri", fromSheet ? 2 : 1),
-          .outcome = story::Paragraph(kOutcome),
-          .goal = story::Paragraph(fromSheet ? kSheetHelp : kHelp),
-          .howToPlay = {{story::Paragraph(fromSheet ? kSheetMission : kMission),
-                         kit::PictureRow({egg + "|7", egg + "|8", egg + "|9", "→", "stock/sauropod", "stock/hut"})},
-                        {story::Paragraphs({kReadClueHint, kTapEggHint}), story::PointsPicture(20, 20)}},
-          .theory = std::move(theory),
-          .seconds = 300,
-          .startsWithBegin = true};
+  return {
+      .level = fromSheet ? "Lvl_pr06_2" : "Lvl_pr06",
+      .title = story::StageTitle("Dudid U Riri", fromSheet ? 2 : 1),
+      .outcome = story::Paragraph(kOutcome),
+      .goal = story::Paragraph(fromSheet ? kSheetHelp : kHelp),
+      .howToPlay = {{story::Paragraph(fromSheet ? kSheetMission : kMission),
+                     kit::PictureRow({egg + "|7", egg + "|8", egg + "|9", "→", "art/vevuzi/sauropod", "stock/hut"})},
+                    {story::Paragraphs({kReadClueHint, kTapEggHint}), story::PointsPicture(20, 20)}},
+      .theory = std::move(theory),
+      .seconds = 300,
+      .startsWithBegin = true};
 }
 
 void Build(Scene& scene, bool fromSheet) {
@@ -117,9 +118,10 @@ void Build(Scene& scene, bool fromSheet) {
 
   game->tutorial = kit::Tutorial(scene);
   // Along the path at the foot, under the nests, which no baby walks before the first egg is tapped and the hint has
-  // gone: clear of the clue, the nests and the nursery.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}},
-                                              story::Paragraphs({kReadClueHint, kTapEggHint}), 6.5f)});
+  // gone: clear of the clue, the nests and the nursery. The first stage's clue only names the count, so its hint says
+  // which egg to look for: the one with the count's next number; the second stage's clue asks a question.
+  const std::string hint = fromSheet ? story::Paragraphs({kReadClueHint, kTapEggHint}) : story::Paragraph(kHelp);
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{4, kPathY - 1.1f}, {26, kPathY + 1.1f}}, hint, 6.5f)});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/Hatchery/Stage1", [](Scene& scene) { Build(scene, false); });

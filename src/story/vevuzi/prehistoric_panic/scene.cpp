@@ -174,7 +174,7 @@ void Place(Scene& scene, int stage) {
   } else {
     VolcanoSky(scene, {.volcanoX = 15, .horizon = 11});
     Jungle(scene, 10, 19);
-    kit::Prop(scene, "stock/sauropod", {23.6f, 5.2f, 0}, 4.4f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
+    kit::Prop(scene, "art/vevuzi/sauropod", {23.6f, 5.2f, 0}, 4.4f, kit::Motion::Bob)->SetLayer(Layer::Backdrop);
     Lagoon(scene, 6.6f);
     // The beach rises gently from the bar along the foot to the lagoon's edge, where the surf breaks on it.
     kit::Hills(scene, kBeachTop + 0.25f, kWhite.WithAlpha(0.7f), {.relief = 0.5f, .shift = 6});

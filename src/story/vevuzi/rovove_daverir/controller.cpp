@@ -150,7 +150,7 @@ Ref<BabyDino> NurserySettings::NewDino() {
   const Ref<BabyDino> dino = Instantiate(babyDino, dinos)->Get<BabyDino>();
   dino->SetPosition(at);
   dino->settings = this;
-  dino->body->picture = Picture(Decor().Pick({"stock/sauropod", "stock/t-rex"}));
+  dino->body->picture = Picture(Decor().Pick({"art/vevuzi/sauropod", "stock/t-rex"}));
   return dino;
 }
 

@@ -87,7 +87,7 @@ void Place(Scene& scene, bool farEnd) {
 Ref<Object> BabyTemplate(bool fromSheet) {
   const Ref<Object> root = NewTemplate("BabyDino");
   const Ref<BabyDino> baby = root->Add<BabyDino>();
-  baby->body = AddSprite(root, "stock/sauropod", {0, 0.8f, 0}, 1.7f);
+  baby->body = AddSprite(root, "art/vevuzi/sauropod", {0, 0.8f, 0}, 1.7f);
   const float tagWidth = fromSheet ? 4.2f : 2.6f;
   const Ref<Panel> tag = AddPanel(root, {0, 2.1f, 0}, {tagWidth, 0.95f}, kit::kPaper, 0.4f);
   tag->SetOrder(1);
@@ -115,7 +115,7 @@ std::function<void(Ref<Node>)> PlacesPicture() {
 constexpr float kDigitSeconds = 120, kSheetSeconds = 150;
 
 kit::MinigameOptions Options(bool fromSheet) {
-  const std::string baby = "stock/sauropod";
+  const std::string baby = "art/vevuzi/sauropod";
   return {.level = fromSheet ? "Lvl_pr10_2" : "Lvl_pr10",
           .title = story::StageTitle("Rovove Daverir", fromSheet ? 2 : 1),
           .goal = story::Paragraph(fromSheet ? kSheetGoal : kHowToPlay),

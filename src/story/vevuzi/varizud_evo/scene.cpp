@@ -48,7 +48,7 @@ struct Spot {
   const char* picture;  ///< what the painting shows once it is finished
 };
 constexpr Spot kPlaces[kPaintings] = {
-    {Kind::Line, 9, 0, "stock/mammoth"},        {Kind::Count, 14.5f, 0, "stock/sauropod"},
+    {Kind::Line, 9, 0, "stock/mammoth"},        {Kind::Count, 14.5f, 0, "art/vevuzi/sauropod"},
     {Kind::Paint, 20, 0, "stock/t-rex"},        {Kind::Count, 12, 1, "stock/hand-with-fingers-splayed"},
     {Kind::Line, 18.5f, 1, "stock/lizard"},     {Kind::Paint, 13.5f, 2, "stock/bat"},
     {Kind::Count, 19.5f, 2, "stock/footprints"}};

@@ -30,7 +30,7 @@ constexpr Vec3 kPlatePlace{11.4f, 5.9f, 0};
 constexpr Vec2 kBin{15.4f, 5.9f};
 constexpr Vec3 kSeats[] = {{20.6f, 3.1f, 0}, {27.4f, 3.1f, 0}};
 constexpr float kShelfY = 13.6f;
-constexpr const char* kCustomers[] = {"stock/sauropod", "stock/t-rex", "art/vevuzi/vivezuri_doza/dinosaur"};
+constexpr const char* kCustomers[] = {"art/vevuzi/sauropod", "stock/t-rex", "art/vevuzi/vivezuri_doza/dinosaur"};
 
 void Room(Scene& scene) {
   kit::Sky(scene, kColours);

@@ -158,9 +158,9 @@ void Build(Scene& scene) {
   game->clue->SetName("Clue");
 
   game->tutorial = kit::Tutorial(scene);
-  // Over the jungle, with a gap below the clue's card and above the cliffs where Vorby and the herd stand.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 10.6f}, {27, 12.8f}},
-                                              story::Paragraphs({kReadClueHint, kKeepTappingHint}))});
+  // Over the jungle, with a gap below the clue's card and above the cliffs where Vorby and the herd stand. The clue
+  // only names the count, so the hint says which of the eggs to tap: the one with the count's next number.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 10.6f}, {27, 12.8f}}, story::Paragraph(kGoal))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/VivezuriDoza/Stage1", Build);

@@ -27,7 +27,7 @@ constexpr float kAcidSeconds = 0.25f, kBlastSeconds = 1;
 constexpr float kDeadZone = 2;
 constexpr float kCameraRate = 5;
 /// Half a block's card, whose sum is seen only when all of it is.
-constexpr Vec2 kCardReach{1.9f, 0.9f};
+constexpr Vec2 kCardReach{1.7f, 0.75f};
 /// How far the window's rim lies over its edge, short of the cards in the outer cells, and how far below a cell a
 /// wall's lip hangs.
 constexpr float kRimOver = 0.05f, kWallLip = 0.2f;

@@ -48,6 +48,9 @@ enum Text {
 };
 
 constexpr float kCell = 4;
+/// A block's picture and the card with its sum, in the block's cell.
+constexpr float kPictureY = 0.65f, kPictureSize = 2.1f, kCardY = -1.1f;
+constexpr Vec2 kCardSize{3.4f, 1.5f};
 constexpr Colour kFloorTile = Hex(0x3E4A6B), kSeam = Hex(0x33405E), kAcidGreen = Hex(0x7BE05A);
 /// One for each bomb value, 6 to 9, light enough for ink digits.
 constexpr std::array<Colour, 4> kBombColours{Hex(0xFFD23F), Hex(0x7FD8FF), Hex(0xFF9EC4), Hex(0xB8F08A)};
@@ -73,18 +76,19 @@ Ref<Object> Wall(Scene& scene) {
   return AsTemplate(wall);
 }
 
-/// A block of stock with a picture on top and its sum on a card below.
+/// A block of stock with a picture on top and its sum on a card below, both inside its cell and below the lip of a
+/// wall above it, so that a block in the window's top row shows whole.
 Ref<Object> Block(Scene& scene, const char* name, Picture picture, Colour tint = kWhite) {
   const auto block = NewObject(scene, name);
   // Its footprint, which also keeps the first-steps hint off its sum.
   AddPanel(block, {}, {kCell - 0.3f, kCell - 0.3f}, kit::kInk.WithAlpha(0.12f), 0.5f);
-  AddOval(block, {0, -1.4f}, {3.4f, 0.8f}, kit::kInk.WithAlpha(0.25f));
-  AddSprite(block, std::move(picture), {0, 0.75f}, 2.4f)->colour = tint;
-  const auto card = AddPanel(block, {0, -0.95f}, {3.8f, 1.75f}, kit::kPaper, 0.4f);
+  AddOval(block, {0, -1.4f}, {3.2f, 0.7f}, kit::kInk.WithAlpha(0.25f));
+  AddSprite(block, std::move(picture), {0, kPictureY}, kPictureSize)->colour = tint;
+  const auto card = AddPanel(block, {0, kCardY}, kCardSize, kit::kPaper, 0.4f);
   card->object()->SetName("Card");
   card->lip = 0.12f;
   card->lipColour = kit::kLilac;
-  AddLabel(card, "", {0, 0, -0.01f}, {.size = 10, .box = {3.6f, 1.65f}, .name = "Sum"});
+  AddLabel(card, "", {0, 0, -0.01f}, {.size = 9.5f, .box = kCardSize - Vec2{0.25f, 0.3f}, .name = "Sum"});
   return AsTemplate(block);
 }
 
@@ -92,9 +96,9 @@ Ref<Object> GemStand(Scene& scene) {
   const auto stand = NewObject(scene, "GemStand");
   AddOval(stand, {0, -0.9f}, {2.6f, 0.9f}, kDarkSteel);
   AddOval(stand, {0, -0.75f}, {2.1f, 0.6f}, kit::kCalm);
-  const auto gem = NewObject(stand, "Gem", {0, 0.4f});
+  const auto gem = NewObject(stand, "Gem", {0, 0.15f});
   kit::Glow(gem, {}, 3, kit::kCalm.WithAlpha(0.6f));
-  kit::Prop(gem, "stock/gem-stone", {}, 2, kit::Motion::Bob);
+  kit::Prop(gem, "stock/gem-stone", {}, 1.8f, kit::Motion::Bob);
   return AsTemplate(stand);
 }
 
@@ -279,7 +283,7 @@ void Build(Scene& scene) {
   game->crate = Block(scene, "Crate", "stock/package");
   game->barrel = Block(scene, "Barrel", "stock/oil-drum");
   game->waste = Block(scene, "WasteBarrel", "stock/oil-drum", kAcidGreen);
-  AddSprite(game->waste, "stock/radioactive", {0, 0.85f, -0.01f}, 1);
+  AddSprite(game->waste, "stock/radioactive", {0, kPictureY + 0.1f, -0.01f}, 0.9f);
   game->gemContainer = GemStand(scene);
   game->ooze = Acid(scene);
   game->bomb = Bomb(scene);

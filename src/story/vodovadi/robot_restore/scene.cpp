@@ -77,11 +77,15 @@ constexpr Rect kHintArea{{1, 13.55f}, {25.4f, 15.75f}};
 constexpr float kHintFont = 6.5f;
 constexpr Vec2 kBoardSize{kColumns * kTile, kRows* kTileHeight};
 constexpr Vec3 kPanelCentre{kBoardCorner.x + kBoardSize.x / 2, kBoardCorner.y + kBoardSize.y / 2, 0};
-/// The board's dark edge round its tiles, the roundness of its corners, and how far the question's card reaches past
-/// the tiles: its corners are rounded about the same points as the board's, so that it covers them whole.
-constexpr float kBoardEdge = 0.4f, kBoardRound = 0.3f, kPanelOverBoard = 0.6f;
-/// The open casing reaches a little past the question's card, and its lip stays well above the screen's bottom edge.
-constexpr float kCasingBottom = 0.8f, kCasingTop = kPanelCentre.y + (kBoardSize.y + kPanelOverBoard) / 2 + 0.2f;
+/// The board's dark edge round its tiles and the roundness of its corners.
+constexpr float kBoardEdge = 0.4f, kBoardRound = 0.3f;
+/// The open casing reaches a little past the board's edge, and its lip stays well above the screen's bottom edge.
+constexpr float kCasingBottom = 0.8f, kCasingTop = kPanelCentre.y + kBoardSize.y / 2 + 0.5f;
+/// The question's card, clear of the ports in the board's first column and a little inside its other side, and the
+/// height of its wheels and key.
+constexpr Rect kQuestionCard{{kBoardCorner.x + kTile + 0.2f, kPanelCentre.y - 4.7f},
+                             {kBoardCorner.x + kBoardSize.x - 0.6f, kPanelCentre.y + 4.7f}};
+constexpr float kWheelsY = -1.4f;
 constexpr Colour kBoard = Hex(0x2E8C6A), kBoardDark = Hex(0x226B52), kCopper = Hex(0xE8A25C), kCasing = Hex(0x8C9BB5),
                  kGlueColour = Hex(0x7FE07A), kVirusGreen = Hex(0x9BE15D), kVirusPurple = Hex(0xB36BE0),
                  kVirusPink = Hex(0xFF8FB1);
@@ -328,17 +332,17 @@ void Shop(Scene& scene, Ref<VirusgameSettings> game) {
 }
 
 void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
-  // Over the whole board, to a little past its dark edge, so that no tile peeps out round it.
-  const Ref<Panel> panel = kit::Card(scene, kPanelCentre, kBoardSize + Vec2{kPanelOverBoard, kPanelOverBoard});
-  panel->radius = kBoardRound + (kPanelOverBoard - kBoardEdge) / 2;
+  // A card over the board, as large as the question, the wheels and the key need: the board's edge, its ports and the
+  // robot's casing show round it.
+  const Ref<Panel> panel = kit::Card(scene, {kQuestionCard.centre(), 0}, kQuestionCard.size());
   panel->object()->SetName("Question");
   panel->object()->SetLayer(Layer::Hud);
   game->questionObject = panel->object();
-  game->questionText = AddLabel(panel, "", {0, 4.1f}, {.size = 8, .box = {17.6f, 2.6f}, .name = "QuestionText"});
+  game->questionText = AddLabel(panel, "", {0, 2.9f}, {.size = 8, .box = {16.4f, 2.8f}, .name = "QuestionText"});
   // The controller lays the wheels out for each question: only as many as its answer has digits.
-  game->decimalPoint = AddLabel(panel, SceneText(0, kDecimalSign), {0, -1.5f}, {.size = 16})->object();
+  game->decimalPoint = AddLabel(panel, SceneText(0, kDecimalSign), {0, kWheelsY - 0.3f}, {.size = 16})->object();
   for (int i = 0; i < 4; ++i) {
-    const Ref<Object> wheel = game->wheels[i] = NewObject(panel, fmt::format("Dial{}", i), {0, -1.2f});
+    const Ref<Object> wheel = game->wheels[i] = NewObject(panel, fmt::format("Dial{}", i), {0, kWheelsY});
     const Ref<Panel> face = kit::Card(wheel, {}, {1.8f, 2.1f}, kit::kCalm);
     game->digitsDisplay[i] = AddLabel(face, "0", {}, {.size = 12, .name = "Wheel"});
     face->object()->SetName(fmt::format("Wheel{}", i));
@@ -347,7 +351,7 @@ void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
     kit::IconButton(wheel, {0, -1.95f, 0}, fmt::format("Down{}", i), "down", kit::kAttention, 1.5f)
         ->OnTap(game, &VirusgameSettings::Turn, i, -1);
   }
-  kit::Button(panel, {6.4f, -1.2f, 0}, SceneText(0, kCheck),
+  kit::Button(panel, {6, kWheelsY, 0}, SceneText(0, kCheck),
               {.size = {4.4f, 2.2f}, .colour = kit::kGo, .fontSize = 9, .name = "Check"})
       ->OnTap(game, &VirusgameSettings::CheckAnswer)
       ->hotkey = "return";
