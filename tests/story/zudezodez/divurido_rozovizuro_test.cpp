@@ -174,8 +174,8 @@ TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanc
   const Sign first = StandingBuildings(pilot).front();  // 3km
   Shoot(pilot, first.metres, /*inKilometres=*/true);
   EXPECT_EQ(pilot.Score(), -20);
-  EXPECT_TRUE(pilot.Sees("Convert the distance to the opposite unit of measurement."));
-  EXPECT_TRUE(pilot.Heard("speech:Convert the distance to the opposite unit of measurement."));
+  EXPECT_TRUE(pilot.Sees("Convert the distance to the opposite unit of measurement"));
+  EXPECT_TRUE(pilot.Heard("speech:Convert the distance to the opposite unit of measurement"));
 
   Shoot(pilot, first.metres + 100, /*inKilometres=*/false);
   EXPECT_EQ(pilot.Score(), -20);

@@ -451,7 +451,7 @@ void BuildTypeStage(Scene& scene) {
                .nextPlace = {28.4, 1.6},
                // Short of the wheel, in as many as three lines where a language's words are long.
                .hintArea = {{0.5, 4.6}, {11.1, 8.8}},
-               .hintLines = 3});
+               .hintLines = 2});
 }
 
 const SceneEntry kScene("Levels/Reravezud/FunkyFruitFun/Stage1", Build);

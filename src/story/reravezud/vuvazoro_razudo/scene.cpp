@@ -184,8 +184,8 @@ void Build(Scene& scene) {
   game->order = AddLabel(card, "", {1, 0}, {.size = 10, .box = kOrderSize - Vec2{3.4, 0.5}, .name = "Words"});
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
-  // Up to three lines, so that a long language keeps to the top left corner, clear of the shapes over the crater.
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.8, 12.4}, {11.6, 15.6}}, story::Paragraph(kFirstHint), 7, 3)});
+  // Short words in every language, so that two lines keep to the top left corner, clear of the shapes over the crater.
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.8, 12.4}, {11.6, 15.6}}, story::Paragraph(kFirstHint))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/VuvazoroRazudo/Stage1", Build);
