@@ -23,6 +23,7 @@
 #include "framework/widgets/generic_menus.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
+#include "texts/units.h"
 
 namespace vorby {
 namespace {
@@ -771,6 +772,14 @@ void FindCountsOfNothing(const std::vector<SeenText>& texts, std::vector<LookFau
 /// A "0" that a label of its own writes beside its word, as a row of details does ("Rank" and then "0"): the word is
 /// the nearest text that ends just before it on its line. The "0" of a keypad is a key, and a "0" in a box of its own
 /// (a carried digit, a cell) is a value, not a count.
+/// A unit of measure, which is written after its number: a figure after it, as on a display that reads "4 l 500 ml",
+/// is no count of it.
+bool IsAUnit(const std::string& word) {
+  constexpr std::string_view kUnits[] = {"mm", "cm", "m", "km", "g", "kg", "ml", "l"};
+  return std::any_of(std::begin(kUnits), std::end(kUnits),
+                     [&](std::string_view unit) { return Trim(word) == UnitSymbol(unit); });
+}
+
 void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
   constexpr float kWidestGapInHeights = 3, kWidestOwnBox = 3;
   for (const SeenText& count : texts) {
@@ -801,7 +810,7 @@ void FindCountsOfNothingBesideTheirWord(const std::vector<SeenText>& texts, std:
       nearest = gap;
       word = &other;
     }
-    if (word && IsACountOfNothing(word->text + " 0"))
+    if (word && !IsAUnit(word->text) && IsACountOfNothing(word->text + " 0"))
       faults.push_back({"counts-zero",
                         fmt::format("\"{} 0\" counts nothing, and shows it ({})", Quote(*word), count.label->path())});
   }

@@ -19,6 +19,8 @@ constexpr Vec2 kPanelSize{19.4, 2.5};
 constexpr float kPanelPitch = 2.9f;
 /// On the stage; a taller screen makes both taller by the extra height.
 constexpr Vec2 kCardSize{21.4, 14.2}, kListInset{0.4, 0.8};
+/// The band at the top of the card that says what to do.
+constexpr float kWelcomeHeight = 1.9f;
 
 }  // namespace
 
@@ -44,18 +46,20 @@ void MainLobbyScreen::Build() {
   // between them.
   KeepToEdges(kit::Heading(this, AppText("Multiplayer")), {0, 1});
   back = KeepToEdges(kit::BackButton(this), {-1, 1});
-  const Ref<Label> welcome =
-      kit::Sign(this, {4.9, 12.7}, {8.2, 4.8}, AppText(TextManager::GetText(line::kWelcome)), 7, kit::kCalm);
-  KeepToEdges(welcome->GetInParents<Panel>()->object(), {-1, 1});
-  kit::Prop(this, "stock/chequered-flag", {7.7, 4.2}, 3.2f, kit::Motion::Sway);
-  pet::DressedPet(this, {4, 4}, 5.4f);
+  kit::Prop(this, "stock/chequered-flag", {7.7, 5.4f}, 3.6f, kit::Motion::Sway);
+  pet::DressedPet(this, {4, 5.2f}, 6.4f);
   create =
       KeepToEdges(kit::Button(this, {4.9, 2}, AppText("Make a room"),
                               {.size = {8.2, 2.4}, .colour = kit::kGo, .icon = "art/ui/plus", .name = "Make a room"}),
                   {-1, -1});
 
   card_ = kit::Card(this, {20.4, 8}, kCardSize);
+  // What to do heads the card, in words and not on a key, so that it is read and not tapped; the rooms are listed
+  // below it.
+  welcome_ = AddLabel(card_, AppText(TextManager::GetText(line::kWelcome)), {},
+                      {.size = 6.5f, .box = {kCardSize.x - 1.2f, kWelcomeHeight - 0.2f}, .name = "Welcome"});
   list_ = kit::ScrollList(card_, {}, kCardSize - kListInset);
+  FitTheCard(kCardSize);
   noLobbiesText_ = AddLabel(card_, "", {0, -2}, {.size = 9, .box = {13, 4.2}, .name = "NoLobbies"});
   AddSprite(noLobbiesText_, "stock/telescope", {0, 4}, 4.4f);
 }
@@ -69,12 +73,18 @@ void MainLobbyScreen::OnEnable() {
 void MainLobbyScreen::LateUpdate() {
   if (const float taller = std::max(0.f, SafeScreen().size().y - kStage.size().y); taller != taller_) {
     taller_ = taller;
-    card_->size = kCardSize + Vec2{0, taller};
-    list_->SetSize(card_->size - kListInset);
+    FitTheCard(kCardSize + Vec2{0, taller});
   }
   if (Now() < nextRefreshTime_) return;
   nextRefreshTime_ = Now() + kLobbyRefreshRate;
   StartRoutine(FetchLobbies());
+}
+
+void MainLobbyScreen::FitTheCard(Vec2 size) {
+  card_->size = size;
+  welcome_->SetLocalPosition({0, size.y / 2 - kWelcomeHeight / 2 - 0.15f, -0.01f});
+  list_->SetLocalPosition({0, -kWelcomeHeight / 2, 0});
+  list_->SetSize(size - kListInset - Vec2{0, kWelcomeHeight});
 }
 
 Routine MainLobbyScreen::FetchLobbies() {

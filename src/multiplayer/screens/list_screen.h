@@ -39,12 +39,15 @@ class MainLobbyScreen : public Component {
   Routine FetchLobbies();
   void Show(const std::vector<Lobby>& lobbies);
   Ref<LobbyRoomPanel> PanelOf(int lobbyId);
+  /// Sizes the card, and its heading and list within it.
+  void FitTheCard(Vec2 size);
 
   Ref<MatchmakingService> matchmaking_;
   Ref<Panel> card_;
   Ref<CustomScrollView> list_;
   float taller_ = 0;  ///< than the stage, the screen that the card and list were last fitted to
   Ref<Label> noLobbiesText_;
+  Ref<Label> welcome_;
   std::vector<Ref<LobbyRoomPanel>> panels_;
   double nextRefreshTime_ = 0;  ///< game seconds
 };

@@ -18,7 +18,7 @@ TEST(ZudezodezMap, TheMeasurementAppsStoryModeOpensItsGames) {
            CanBeHeard() ? "Tap a building's speaker to hear its distance" : "to set the distance in the other unit"},
           {"Lvl_c02", "Levels/Zudezodez/ZivovidevEzivi/Stage1", "Tap Jump to leap the walls"},
           {"Lvl_c02_2", "Levels/Zudezodez/ZivovidevEzivi/Stage2", "tap the clock or the digits"},
-          {"Lvl_c02_3", "Levels/Zudezodez/ZivovidevEzivi/Stage3", "At each bomb, tap to say"},
+          {"Lvl_c02_3", "Levels/Zudezodez/ZivovidevEzivi/Stage3", "At each bomb, tap the tick"},
           {"Lvl_c13", "Levels/Zudezodez/VodaZivivarida/Stage1", "Scan for a gem, type the"},
           {"Lvl_c15", "Levels/Zudezodez/RuzirododuRozizid/Stage1", "Tap the floor or an arrow to walk"},
           {"Lvl_c16", "Levels/Zudezodez/DeviridiRodor/Stage1", "Set the distance in the other"},

@@ -9,7 +9,7 @@ namespace vorby::phobia::asteroids {
 namespace {
 
 constexpr char kRocket[] = "art/phobia/rocket", kMeteor[] = "art/phobia/meteor", kGem[] = "stock/gem-stone";
-constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.6, 2};
+constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.2, 2}, kFireSize{4.6, 2.6};
 
 /// Where the two games differ in their looks.
 struct Sector {
@@ -19,6 +19,8 @@ struct Sector {
   float planetHeight = 11;
   /// The height up to which a card hides the stage.
   float hiddenBelow = 0;
+  /// What to do, said by the first steps where no card says it.
+  std::string tip;
 };
 
 /// Returns the part that slides with the ship.
@@ -77,20 +79,29 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   game->gem->settings = game;
   game->gem->ship = game->ship;
 
-  // The star that fires, and its hand, keep to the bottom right corner of any screen, as the speaker does to the left.
-  const auto fire = KeepToEdges(kit::IconButton(scene, kFirePlace, "Fire", "star", kit::kAttention, 3), {1, -1});
+  // The key that fires, and its hand, keep to the bottom right corner of any screen, as the speaker does to the left.
+  const auto fire = KeepToEdges(kit::Button(scene, {kFirePlace.x, kFirePlace.y, 0}, OwnText("Fire"),
+                                            {.size = {kFireSize.x, kFireSize.y},
+                                             .colour = kit::kAttention,
+                                             .icon = "art/ui/star",
+                                             .fontSize = 8,
+                                             .name = "Fire"}),
+                                {1, -1});
   fire->OnTap(game->ship, &AsteroidPhonicsShip::Fire)->hotkey = "space";
   fire->actsOnPress = true;
   AddControl(game, fire);
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  tutorial->AddStage({kit::PointingHand(tutorial, kShipStart + Vec2{3, 1}, kShipStart + Vec2{7, 2})});
-  tutorial->AddStage({KeepToEdges(kit::PointingHand(tutorial, kFirePlace), {1, -1})});
+  std::vector<Ref<Node>> flying{kit::PointingHand(tutorial, kShipStart + Vec2{3, 1}, kShipStart + Vec2{7, 2})};
+  // Where no card along the foot says what to do, the first steps do.
+  if (!sector.tip.empty()) flying.push_back(kit::Hint(tutorial, {16, 14.8f, 0}, sector.tip));
+  tutorial->AddStage(flying);
+  tutorial->AddStage({kit::PointingHand(tutorial, fire->object())});
   return game;
 }
 
 std::vector<kit::HelpPage> HowToFly() {
-  return {{"Hold your finger on the screen and the rocket flies to it. Tap the yellow star to shoot.",
+  return {{"Hold your finger on the screen and the rocket flies to it. Tap Fire to shoot.",
            story::PictureRowOnBlue({kRocket, "art/ui/next", "art/ui/hand"})},
           {"Shoot or bump the right rock for 20 points and a gem. The wrong rock loses 10 points.",
            story::PictureRowOnBlue({kRocket, kMeteor, "art/ui/next", kGem})}};
@@ -120,7 +131,12 @@ void BuildNumbers(Scene& scene) {
                   {"Fractions, decimals and percentages are three ways to write the same amount.",
                    kit::PictureRow({"<frac=1/4>", "=", "0.25", "=", "25%"})}},
        .seconds = 600},
-      {Hex(0x1F6F8B), "art/planets/ice", {31, 3}, 11, /*hiddenBelow=*/3.6f});
+      {Hex(0x1F6F8B),
+       "art/planets/ice",
+       {31, 3},
+       11,
+       /*hiddenBelow=*/3.6f,
+       "Fly to the rock with the answer, or shoot it."});
   game->speaksAtOnce = false;
   game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
   game->questionText->SetName("Question");

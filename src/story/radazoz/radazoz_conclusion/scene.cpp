@@ -129,8 +129,10 @@ Ref<FadeAtTheEdges> Cave(Scene& scene, bool deeper) {
     AddOval(back, {x, 18.2f, 0}, {Decor().Real(3, 5.5f), Decor().Real(2.4f, 4.2f)}, kCaveTop.Darker(0.25f));
     if (Decor().Chance(deeper ? 0.7f : 0.35f)) {
       // They hang clear of the top bar's keys, whose foot they would otherwise brush.
-      const Ref<Sprite> crystals =
-          kit::Prop(hanging, "art/scenery/crystals", {x, kit::kTopBarFoot - kBarClearance, 0}, deeper ? 1.8f : 1.4f);
+      // A spur of the ceiling's rock comes down to them, so that they hang from the roof.
+      const float base = kit::kTopBarFoot - kBarClearance;
+      AddOval(back, {x, (base + 18.2f) / 2, 0}, {deeper ? 1.5f : 1.2f, 18.2f - base + 0.4f}, kCaveTop.Darker(0.25f));
+      const Ref<Sprite> crystals = kit::Prop(hanging, "art/scenery/crystals", {x, base, 0}, deeper ? 1.8f : 1.4f);
       crystals->SetAngle(180);
       if (deeper) crystals->colour = Hex(0xE2CCFF);
       fading->props.push_back(crystals);

@@ -26,6 +26,13 @@ Vec2 ArmTip(float degrees) {
 
 }  // namespace
 
+Ref<Object> MarkFirstTarget(Ref<Node> sign) {
+  const Ref<Object> mark = NewObject(sign, "First target", {0, 1.45f, -0.05f});
+  AddOval(mark, {}, {1.3f, 1.3f}, kit::kAttention);
+  AddSprite(mark, "art/ui/down", {0, -0.05f}, 0.8f)->colour = kit::kInk;
+  return mark;
+}
+
 Ref<Label> AddCatapultWarning(Scene& scene) {
   const Ref<Label> warning = AddLabel(scene, "", {17, 12}, {.size = 10, .box = {20, 2.4}, .name = "warning"});
   warning->outlineWidth = 0.18f;

@@ -52,6 +52,9 @@ Ref<Label> AddCatapultWarning(Scene& scene);
 /// read.
 void ShowCatapultWarning(Label& warning, std::string text, Colour colour, int language);
 
+/// An arrow over the `sign` of the target that the first steps speak of, until the game takes it away.
+Ref<Object> MarkFirstTarget(Ref<Node> sign);
+
 /// Where the fire button and the plus button stand, for a hand that points at them.
 inline constexpr Vec2 kFirePlace{28.6, 2.22}, kPlusPlace{18.1, 2.22};
 

@@ -49,9 +49,11 @@ enum Text {
 
 constexpr float kGround = 2.8f;
 constexpr float kPressX = 8.6f;
-/// The press's display: the litres and the hundreds, each with its arrows. The tens and the ones are always nought,
-/// so they are printed on the press after it with the unit, where they cannot be taken for dials.
-constexpr std::array<float, 2> kDigitX{5.9f, 7.6f};
+/// The press's display reads as a child says it, "4 l 500 ml": the litres and the hundreds of millilitres, each with
+/// its arrows, and the litre sign between them. The tens and the ones are always nought, so they are printed after the
+/// hundreds with the unit, with no arrows of their own.
+constexpr std::array<float, 2> kDigitX{5.8f, 8.1f};
+constexpr float kNoughtsLeft = 8.55f, kNoughtsWidth = 3.2f;
 constexpr float kDisplayY = 8.2f, kArrowGap = 1.95f;
 constexpr Vec3 kSpout{13.9f, 6.2f, -0.2f};
 constexpr std::array<float, 3> kSpotX{19.6f, 24.2f, 28.8f};
@@ -150,12 +152,17 @@ void Press(Scene& scene, Ref<W2L3S1Settings> game) {
   AddPanel(press, {13.2f, 6.9f, 0.15f}, {1.9f, 0.55f}, kDarkStone, 0.2f);
   AddPanel(press, {kSpout.x, 6.55f, 0.1f}, {0.55f, 0.9f}, kDarkStone, 0.2f);
   // The display leaves room round its digits, as a real one does.
-  constexpr float kDisplayLeft = kDigitX.front() - 0.8f, kDisplayRight = kDigitX.back() + 0.8f;
+  constexpr float kDisplayLeft = kDigitX.front() - 0.8f, kDisplayRight = kNoughtsLeft + kNoughtsWidth + 0.3f;
   const Ref<Panel> display = AddPanel(press, {(kDisplayLeft + kDisplayRight) / 2, kDisplayY, 0},
                                       {kDisplayRight - kDisplayLeft, 1.75f}, kit::kInk, 0.35f);
   display->object()->SetName("Display");
-  AddLabel(press, "00 " + UnitSymbol("ml"), {kDisplayRight + 1.75f, kDisplayY, -0.1f},
-           {.size = 10, .colour = kit::kInk, .box = {3.3f, 1.6f}, .name = "Unit"});
+  // The units in a colour of their own, so that the litre sign is not taken for a figure.
+  AddLabel(press, UnitSymbol("l"), {(kDigitX.front() + kDigitX.back()) / 2, kDisplayY, -0.1f},
+           {.size = 10, .colour = kit::kAttention, .box = {1.2f, 1.6f}, .name = "Litres"});
+  AddLabel(press, "00", {kNoughtsLeft + 0.8f, kDisplayY, -0.1f},
+           {.size = 12, .colour = kWhite, .box = {1.6f, 1.6f}, .align = Align::Left, .name = "Noughts"});
+  AddLabel(press, UnitSymbol("ml"), {kNoughtsLeft + 1.6f + (kNoughtsWidth - 1.6f) / 2, kDisplayY, -0.1f},
+           {.size = 10, .colour = kit::kAttention, .box = {kNoughtsWidth - 1.6f, 1.6f}, .name = "Unit"});
   const std::array<Ref<OozyOilNumberDial>, 2> digits{Dial(press, game, 0), Dial(press, game, 1)};
 
   const Ref<Object> drop = NewTemplate("Drop");

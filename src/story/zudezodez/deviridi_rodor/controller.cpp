@@ -21,6 +21,8 @@ namespace {
 constexpr int kSameUnit = 92, kMiss = 94;
 constexpr int kOwnFile = 2, kHelmetHint = 9;
 
+/// The stage of the first steps that follows the first shot.
+constexpr int kFiredStage = 3;
 constexpr float kMoveSeconds = 1;
 /// The rows of signs: how far apart, how much room between two side by side, and how many.
 constexpr float kSignRise = 1.45f, kSignGap = 0.4f, kSignWidth = 2.3f;
@@ -127,6 +129,11 @@ void RodorSettings::Start() {
                    [](const PotatoKind& a, const PotatoKind& b) { return a.chance < b.chance; });
   const int count = Random().Between(minPotatoes, maxPotatoes);
   for (int i = 0; i < count; ++i) AddPotato();
+  // The first steps speak of one potato: until the first shot, an arrow over the nearest one's sign shows which.
+  const auto nearest =
+      std::min_element(potatoes_.begin(), potatoes_.end(),
+                       [](const Ref<Potato>& a, const Ref<Potato>& b) { return a->position().x < b->position().x; });
+  if (tut && nearest != potatoes_.end()) firstMark_ = MarkFirstTarget((*nearest)->sign);
   timer_ = static_cast<float>(TurnSeconds(scoreCount));
   RefreshClock();
 }
@@ -156,7 +163,7 @@ void RodorSettings::RefreshClock() {
 
 void RodorSettings::Fire() {
   if (!playing() || lockedFor_ > 0 || catapult->isFiring()) return;
-  AdvanceTutorial(3);
+  AdvanceTutorial(kFiredStage);
   catapult->Fire();
 }
 
@@ -164,6 +171,7 @@ void RodorSettings::AdvanceTutorial(int stage) {
   if (!tut || stage <= tutorialStage_) return;
   tutorialStage_ = stage;
   tut->ChangeStage(stage);
+  if (stage >= kFiredStage && firstMark_) Destroy(firstMark_);
 }
 
 void RodorSettings::MovePotatoes() {

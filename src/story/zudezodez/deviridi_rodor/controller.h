@@ -117,6 +117,7 @@ class RodorSettings : public GenericSettings {
   bool fireShown_ = true;
   bool nextKilometres_ = true;
   int tutorialStage_ = 0;
+  Ref<Object> firstMark_;  ///< over the potato that the first steps speak of
 };
 
 }  // namespace vorby::zudezodez::deviridi_rodor

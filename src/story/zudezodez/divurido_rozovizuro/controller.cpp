@@ -137,9 +137,7 @@ void DRSettings::SetupBuildings() {
   story::StandInRows(signs, kSignRise, kSignGap, kSignRows);
   // The first steps speak of one building: until the first shot, an arrow over the nearest one's sign shows which.
   if (firstRound && tut && !round_.empty()) {
-    firstMark_ = NewObject(round_.front()->sign, "First building", {0, 1.45f, -0.05f});
-    AddOval(firstMark_, {}, {1.3f, 1.3f}, kit::kAttention);
-    AddSprite(firstMark_, "art/ui/down", {0, -0.05f}, 0.8f)->colour = kit::kInk;
+    firstMark_ = MarkFirstTarget(round_.front()->sign);
   }
   catapult->AddShots(static_cast<int>(round_.size()) + kSpareShots);
   RefreshRemaining();

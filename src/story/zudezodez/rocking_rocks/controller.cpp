@@ -37,8 +37,8 @@ constexpr int kTiesInARow = 3;
 constexpr int kFloatingLoad = -100;
 constexpr float kFloatSeconds = 3;
 
-/// The stages of the first steps: load and fire, the cart's order, the balloons, the arrow; then nothing.
-enum Stage { kSlingStage, kOrderStage, kBalloonStage, kArrowStage, kDoneStage };
+/// The stages of the first steps: load, pull back and fire, the cart's order, the balloons, the arrow; then nothing.
+enum Stage { kSlingStage, kPullStage, kOrderStage, kBalloonStage, kArrowStage, kDoneStage };
 
 /// What a cart that is too light still needs.
 const char* TooLightReason(Verdict verdict) {
@@ -124,7 +124,14 @@ void Balloon::Update() {
 void W2L1S1Settings::Start() {
   GenericSettings::Start();
   arrow->SetActive(false);
+  StartRoutine(ShowThePull());
   After(kBeforeCart, [self = Ref<W2L1S1Settings>(this)] { self->RandomQuestion(); });
+}
+
+Routine W2L1S1Settings::ShowThePull() {
+  // Once a rock sits in the sling, the hand shows how to pull it back.
+  co_await Until([this] { return tutorialStage_ != kSlingStage || (sling && sling->holdsRock()); });
+  AdvanceTutorial(kPullStage);
 }
 
 void W2L1S1Settings::AdvanceTutorial(int stage) {

@@ -93,6 +93,7 @@ class W2L1S1Settings : public GenericSettings {
  private:
   void RandomQuestion();
   void AdvanceTutorial(int stage);
+  Routine ShowThePull();
   Routine NextCart(bool completed);
   Routine RollIn(Ref<Object> cart);
   Routine Float(Ref<Object> cart);

@@ -210,7 +210,7 @@ Typed Typing(Ref<Node> parent, std::function<void()> submit) {
   const Ref<Label> display = kit::AnswerBox(parent, {kPanelX - 1.2f, 11.3f, 0}, {4.4f, 1.8f});
   display->SetName("Answer");
   const Ref<Label> unit = AddLabel(parent, SceneText(0, kSquares), {kPanelX + 2.9f, 11.3f, 0},
-                                   {.size = 5.5f, .box = {3.2f, 1}, .name = "Unit"});
+                                   {.size = 6.5f, .box = {3.4f, 1.2f}, .name = "Unit"});
   const Ref<Keypad> keypad = kit::NumberKeypad(parent, {kPanelX, 5.5f, 0}, {.pitch = 1.8f, .tray = true});
   keypad->TypeInto(display, AnswerPart_Lions::kLongest);
   // The unit follows what is typed.

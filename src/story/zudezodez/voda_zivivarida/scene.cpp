@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
@@ -127,14 +128,27 @@ Ref<GenericMenus> PanelButton(Ref<Node> parent, Vec3 at, int paragraph, const ch
                      {.size = size, .colour = colour, .fontSize = fontSize, .name = name});
 }
 
+/// Turns a sign into what Yunna says: flat and outlined, so that it is not taken for a key, with a tail towards her.
+void SpeechFromTheLeft(Ref<Panel> bubble, Vec2 size) {
+  constexpr Colour kOutline = Hex(0x8FC3E8);
+  constexpr float kOutlineWidth = 0.08f;
+  bubble->lip = 0;
+  bubble->borderWidth = kOutlineWidth;
+  bubble->borderColour = kOutline;
+  const Ref<Drawing> tail = AddDrawing(NewObject(bubble, "Tail", {-size.x / 2, 0, -0.01f}));
+  tail->Polygon({{0.05f, 0.45f}, {0.05f, -0.45f}, {-0.75f, -0.05f}}, kOutline);
+  tail->Polygon({{0.2f, 0.33f}, {0.2f, -0.33f}, {-0.55f, -0.07f}}, kWhite);
+}
+
 /// The controls inside the machine: Yunna's scan, the units, the display, the keypad and the ways through time.
 Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   // A little above the foot of the stage, so that its card's rounded foot shows on every screen.
   const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
   machine->yunna = kit::Yunna(panel, {11, 9.9}, 2.2f);
-  machine->yunnaText = kit::Sign(panel, {19.2, 11.3}, {13, 2.0}, "", 7, kit::kCalm);
+  machine->yunnaText = kit::Sign(panel, {19.2, 11.3}, {13, 2.0}, "", 7, kWhite);
   machine->yunnaText->SetName("scantext");
+  SpeechFromTheLeft(machine->yunnaText->GetInParents<Panel>(), {13, 2.0});
   PanelButton(panel, {28.5, 11.3}, kScanWord, "Scan", {5, 1.9}, kit::kAttention)
       ->OnTap(machine, &TimeMachine::ScanForNextGem);
   for (int i = 0; i < kTimeTypes; ++i) {

@@ -53,6 +53,8 @@ constexpr std::array<float, 2> kRows{9.6f, 4.1f};
 constexpr std::array<Colour, kActivities> kActivityColours{Hex(0x8FBF5A), Hex(0x7A8CC9), Hex(0xC9734F), Hex(0xE8A33D),
                                                            Hex(0x35B8B8), Hex(0xE86F9A), Hex(0x9E86D9)};
 constexpr Rect kHintArea{{6, 13}, {26.5f, 15.7f}};
+/// The far edge of the mat that the cards lie on.
+constexpr float kMatTop = 12.6f;
 
 // The cards.
 
@@ -140,9 +142,10 @@ void Place(Scene& scene) {
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {-2.4f, 3}, 8);
   ClockTower(props, {34.6f, 3}, 7);
-  // The town's temple and houses beyond the mat, their roofs above it either side of the hints, and the moon over them.
-  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/temple", {5.3f, 10.3f}, 5.2f);
-  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/insula", {27, 10.5f}, 4.6f);
+  // The town's temple and houses beyond the mat, either side of the hints: their feet on its far edge, so that they
+  // show whole between it and the top bar, and the moon over them.
+  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/temple", {4.6f, kMatTop - 0.1f}, 3);
+  kit::Prop(props, "art/zudezodez/zivovidev_ezivi/insula", {27.2f, kMatTop - 0.1f}, 3);
   kit::Prop(props, "stock/crescent-moon", {30.6f, 13.4f}, 1.4f, kit::Motion::Bob)->SetLayer(Layer::Sky);
   // On a taller screen, camels and jars on the sand in front of the mat.
   kit::Prop(props, "stock/camel", {4.2f, -2.8f}, 2.3f);
@@ -157,8 +160,8 @@ void Place(Scene& scene) {
   const Ref<Drawing> cloth = AddDrawing(mat, {0, 0, 0.1f});
   // Its top stays clear of the first steps' hints above it, and the sand shows beside it on every screen; a wide
   // screen shows it between the clock towers.
-  cloth->Box({{2.2f, 0.9f}, {29.8f, 12.6f}}, kClay.Darker(0.1f), {}, 0.6f);
-  cloth->Box({{2.6f, 1.3f}, {29.4f, 12.2f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
+  cloth->Box({{2.2f, 0.9f}, {29.8f, kMatTop}}, kClay.Darker(0.1f), {}, 0.6f);
+  cloth->Box({{2.6f, 1.3f}, {29.4f, kMatTop - 0.4f}}, kSandstone.Lighter(0.1f), {}, 0.45f);
   // A palm and a cactus on the sand beside the mat.
   DesertPlant(props, {1.1f, 3}, 3.2f);
   DesertPlant(props, {30.75f, 3}, 2.6f, true);
