@@ -189,6 +189,10 @@ Ref<Object> Radazoz(Ref<Node> parent) {
   Scenery(place, "rock", {30.6, 2.2}, 1.5f);
   Prop(place, "stock/crab", {28.4, 1.2}, 1.2f, Motion::Sway);
   Prop(place, "stock/spiral-shell", {5, 0.7}, 0.8f);
+  // Out at sea at either side, where the cards and answers laid over the middle and the foot leave the water in
+  // sight: a boat sailing by and a little island far out.
+  Prop(place, "stock/sailboat", {3.2, 7.7}, 1.7f, Motion::Bob);
+  Prop(place, "stock/desert-island", {30.7, 7.6}, 1.5f);
   return place;
 }
 

@@ -77,13 +77,14 @@ void NumberPad::AddSwapKey() {
   // arrows that trade them, so that the key says what it does: it turns the keypad from the calculator's way up to
   // the telephone's, and back.
   const auto swap = KeepToEdges(kit::Button(this, {kKeypadCentre.x, 16.75}, "",
-                                            {.size = {3.6, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"}),
+                                            {.size = {3.9, 1.7}, .colour = kit::kCalm, .name = "SwapNumbers"}),
                                 {1, 1});
   for (const int side : {1, -1}) {
-    AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {-1.2, 0.3 * side}, 0.6f)->colour = kit::kInk;
+    AddSprite(swap->face, side > 0 ? "art/ui/up" : "art/ui/down", {-1.35, 0.3 * side}, 0.6f)->colour = kit::kInk;
   }
   for (const int side : {1, -1}) {
-    rowsOnKey_.push_back(AddLabel(swap->face, "", {0.45, 0.36f * side}, {.size = 6.5, .box = {2.3, 0.75}}));
+    // The digits as large as the key's two rows allow, so that each stands as tall as any other text on the screen.
+    rowsOnKey_.push_back(AddLabel(swap->face, "", {0.4, 0.4f * side}, {.size = 8, .box = {2.6, 0.85}}));
   }
   ShowSwapRows();
   swap->OnTap(this, &NumberPad::SwapNumbers);

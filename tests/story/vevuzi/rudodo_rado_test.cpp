@@ -100,7 +100,7 @@ void PlayRounds(Pilot& pilot, int stage) {
     ASSERT_EQ(sticks.size(), 5u);
     // The order that the goal along the bottom asks for, and that the trees judge.
     ASSERT_EQ(pilot.Read("Goal"),
-              stage == 1 ? "Melt the trees in ascending order." : "Compare at each tree, smallest first.");
+              stage == 1 ? "Melt the trees in ascending order." : "Tap Greater or Less, smallest stick first.");
     std::sort(sticks.begin(), sticks.end());
     // The first stick still in the bag, with the tree of its place.
     std::vector<std::string> melted;

@@ -28,6 +28,8 @@ constexpr Vec3 kGemFeedback{16, 14, -5}, kRowFeedback{16, 9, -5};
 /// Of the answers, as many as a row shows.
 constexpr int kMostAnswers = 4;
 constexpr int kMammothsGoOnFrom = 400;
+/// How much of a block's face shows while its row is still to come: frosted, like ice not yet safe to stand on.
+constexpr float kFrosted = 0.45f;
 
 /// Whether all of the block is on the screen, a little in from its sides.
 bool InSight(Ref<Ice> block) { return story::WhollyInSight(block->position().x, block->face->size.x / 2); }
@@ -142,10 +144,11 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       const bool shown = j == row && k < answers.size();
       block->SetActive(j != row || k < answers.size());
       block->good = shown && answers[k] == asked.correctAnswerString();
-      // A row still to come waits with a quiet "?" on each block, so that it reads as the next question; a row
-      // already crossed is plain ice.
-      block->label->text = shown ? answers[k] : j > row ? "?" : "";
-      block->label->colour = shown ? kit::kInk : kit::kSoftText;
+      // A row still to come waits frosted over and blank, plainly not yet in play; a row already crossed is plain
+      // ice.
+      block->label->text = shown ? answers[k] : "";
+      if (j > row) block->face->colour = block->face->colour.WithAlpha(kFrosted);
+      if (j == row && !block->broken) block->face->colour = block->face->colour.WithAlpha(1);
     }
   }
   log::Debug("Diruro Zevez: {} wants {}", asked.text, asked.correctAnswerString());
