@@ -22,7 +22,7 @@ TEST(VevuziMap, TheNumberAndPlaceAppsStoryModeOpensEachGameAndShowsItsGoal) {
           {"Lvl_pr08_3", "Levels/Vevuzi/Seeds/Stage3", "tap Greater or Less"},
           {"Lvl_pr06", "Levels/Vevuzi/Hatchery/Stage1", "Use the clue to find the egg"},
           {"Lvl_pr06_2", "Levels/Vevuzi/Hatchery/Stage2", "Read the question at the top"},
-          {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag to aim, then tap Fire"},
+          {"Lvl_pr14", "Levels/Vevuzi/EggcitingEggs/Stage1", "Drag to aim, tap Fire"},
           {"Lvl_pr15", "Levels/Vevuzi/MammothHeating/Stage1", "Drag logs and ice onto the fires"},
           {"Lvl_pr01", "Levels/Vevuzi/PrehistoricPanic/Stage1", "type it rounded"},
           {"Lvl_pr01_2", "Levels/Vevuzi/PrehistoricPanic/Stage2", "tap the right answer to the question"},
