@@ -131,8 +131,8 @@ void Scenery(Scene& scene) {
   // The sun and the clouds show whole or not at all behind the cards.
   // Nothing of the meadow stands inside the grid that the child taps.
   // The sun and a kite keep to the strips of sky beside the hint, above the cards.
-  const Ref<Object> meadow = Meadow(
-      far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {-1, 0}, .sun = {4.5f, 14}, .sheep = false});
+  const Ref<Object> meadow =
+      Meadow(far, {.hills = 10.5f, .shift = 3, .ground = 1.2f, .windmill = {-1, 0}, .sun = {4.5f, 14}, .sheep = false});
   kit::Prop(meadow, "stock/kite", {27.8f, 12.9f}, 2.2f, kit::Motion::Sway);
   kit::KeepSceneryWhole(meadow);
 }
