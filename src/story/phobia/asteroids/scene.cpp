@@ -19,8 +19,6 @@ struct Sector {
   float planetHeight = 11;
   /// The height up to which a card hides the stage.
   float hiddenBelow = 0;
-  /// What to do, said by the first steps where no card says it.
-  std::string tip;
 };
 
 /// Returns the part that slides with the ship.
@@ -92,10 +90,7 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   AddControl(game, fire);
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
-  std::vector<Ref<Node>> flying{kit::PointingHand(tutorial, kShipStart + Vec2{3, 1}, kShipStart + Vec2{7, 2})};
-  // Where no card along the foot says what to do, the first steps do.
-  if (!sector.tip.empty()) flying.push_back(kit::Hint(tutorial, {16, 14.8f, 0}, sector.tip));
-  tutorial->AddStage(flying);
+  tutorial->AddStage({kit::PointingHand(tutorial, kShipStart + Vec2{3, 1}, kShipStart + Vec2{7, 2})});
   tutorial->AddStage({kit::PointingHand(tutorial, fire->object())});
   return game;
 }
@@ -135,8 +130,7 @@ void BuildNumbers(Scene& scene) {
        "art/planets/ice",
        {31, 3},
        11,
-       /*hiddenBelow=*/3.6f,
-       "Fly to the rock with the answer, or shoot it."});
+       /*hiddenBelow=*/3.6f});
   game->speaksAtOnce = false;
   game->questionText = kit::Sign(scene, {15.5, 2}, {22, 3.2}, "", 13);
   game->questionText->SetName("Question");
