@@ -2,12 +2,14 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -354,7 +356,30 @@ TEST(ServingAtFullStrength, RefusesAtOnceSignInsThatCouldNotBeAnsweredInTimeAndG
   EXPECT_EQ(Submit(later, Game(1)), 200);
 }
 
+/// Keeps the process on two of its cores while it lives, so that a test can give those cores a known amount of work
+/// whatever the machine has.
+class OnTwoCores {
+ public:
+  OnTwoCores() {
+    CPU_ZERO(&all_);
+    sched_getaffinity(0, sizeof all_, &all_);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) CPU_SET(cpu, &two), ++kept;
+    }
+    sched_setaffinity(0, sizeof two, &two);
+  }
+  ~OnTwoCores() { sched_setaffinity(0, sizeof all_, &all_); }
+  OnTwoCores(const OnTwoCores&) = delete;
+  OnTwoCores& operator=(const OnTwoCores&) = delete;
+
+ private:
+  cpu_set_t all_;
+};
+
 TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAllGetIn) {
+  const OnTwoCores cores;
   School school(":memory:", {});
   school.Import(kTwoSchools);
   const Server server(school, {.answer_within = std::chrono::milliseconds(500)});
@@ -384,8 +409,9 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAll
     }
     return false;
   };
-  // Several times the hashes that the cores can do in the time.
-  const int pupils = 40 * static_cast<int>(Cores());
+  // Several times the hashes that the cores can do in the time, and enough to keep them busy for 4 s, so that a fast
+  // machine too has more to tell them than "come back in a second".
+  const int pupils = static_cast<int>(Cores() * std::max(40.0, std::ceil(4 / school.HashSeconds())));
   std::vector<std::vector<int>> told(pupils);
   std::vector<std::future<bool>> signing_in;
   for (int i = 0; i < pupils; ++i) signing_in.push_back(std::async(std::launch::async, sign_in, i, std::ref(told[i])));
