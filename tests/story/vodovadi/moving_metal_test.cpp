@@ -158,15 +158,14 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
     // Which bin a piece goes to stays in sight all through the game.
     EXPECT_EQ(pilot.Read("BinRule"), "Drop each piece in the bin that it is equal to.");
     Driver crane(pilot);
-    pilot.Wait(1);
-    // The spoken stage writes its pieces on one line, "3 / 12"; the others stack them as the bins are.
-    for (const Seen& seen : Fractions(pilot)) {
-      if (seen.fraction.numerator != 1) EXPECT_EQ(seen.label->text.starts_with("<frac="), !stage.spoken);
-    }
     while (!pilot.GameOver()) {
       pilot.Wait(1);
       const auto piece = crane.NextPiece();
       if (!piece) continue;
+      // The spoken stage writes its pieces on one line, "3 / 12"; the others stack them as the bins are.
+      for (const Seen& seen : Fractions(pilot)) {
+        if (seen.fraction.numerator != 1) EXPECT_EQ(seen.label->text.starts_with("<frac="), !stage.spoken);
+      }
       const auto fraction = crane.PickUp(*piece);
       if (!fraction) continue;
       const int unit = fraction->denominator / fraction->numerator;
