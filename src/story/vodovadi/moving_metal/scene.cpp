@@ -109,6 +109,8 @@ Ref<Object> PieceTemplate(Scene& scene, int unit) {
   // A fraction written on one line shrinks to leave the plate a margin at each end.
   const Ref<Label> label = kit::Outlined(
       AddLabel(piece, std::to_string(unit), {}, {.size = 7.2f, .box = kPieceSize - Vec2{0.5f, 0}, .name = "Fraction"}));
+  label->wrap = false;
+  label->minFontSize = 5.5f;
   label->SetOrder(1);
   label->Add<KeepLevel>();
   AddSprite(piece, std::string(kArt) + "metal", {}, kPieceSize.y);
