@@ -162,6 +162,10 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
       pilot.Wait(1);
       const auto piece = crane.NextPiece();
       if (!piece) continue;
+      // The spoken stage writes its pieces on one line, "3 / 12"; the others stack them as the bins are.
+      for (const Seen& seen : Fractions(pilot)) {
+        if (seen.fraction.numerator != 1) EXPECT_EQ(seen.label->text.starts_with("<frac="), !stage.spoken);
+      }
       const auto fraction = crane.PickUp(*piece);
       if (!fraction) continue;
       const int unit = fraction->denominator / fraction->numerator;

@@ -100,9 +100,13 @@ void Chamber(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   game->answerGem = AsTemplate(Gem(scene, kGemColours[0], "1"));
 }
 
+/// The launcher stands in front of the coolant and the chamber's footing, so that neither line crosses the loaded gem.
+constexpr int kLauncherOrder = 5;
+
 void Launcher(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
-  AddPanel(scene, kLauncherPlace + Vec3{0, -0.5f}, {2.6f, 1}, kDarkSteel, 0.4f);
+  AddPanel(scene, kLauncherPlace + Vec3{0, -0.5f}, {2.6f, 1}, kDarkSteel, 0.4f)->SetOrder(kLauncherOrder);
   const auto launcher = NewObject(scene, "Launcher", kLauncherPlace);
+  launcher->SetOrder(kLauncherOrder);
   AddPanel(launcher, {0, 0.7f}, {0.8f, 1.9f}, kSteel, 0.3f);
   AddPanel(launcher, {0, 1.45f}, {0.9f, 0.35f}, kHazard, 0.12f);
   // Dots along the line of fire, so that the pupil sees where the gem will go.

@@ -70,7 +70,9 @@ constexpr float kRailHeight = 15.1f, kDropperHeight = 14.3f;
 constexpr Vec3 kGuidePlace{5, 10.6f};
 /// Along the foot, below the yard's frame and between Vezizodav and Vorby.
 constexpr Rect kHintArea{{5.6f, 0.25f}, {26.4f, 2.55f}};
-constexpr Vec3 kHoldPlace{kFirstCell.x + kCell * 5 + 1.4f, 6.2f};
+/// Between the yard and Vorby, wide enough for its word in every language.
+constexpr Vec3 kHoldPlace{kYardLeft + kYardWidth + 2.2f, 6.7f};
+constexpr Vec2 kHoldSize{3.6f, 3};
 /// Above the bottom rows, where most lines are made, so that the line stays in sight.
 constexpr Vec3 kQuestionPlace{kYardLeft + kYardWidth / 2, 11.2f};
 constexpr Colour kBoxColour = kRust, kBoxLip = Hex(0xA85A2E);
@@ -172,18 +174,26 @@ Ref<Panel> Guide(Scene& scene) {
   return sign;
 }
 
-/// A padlock beside the yard holds the boxes still, so that a finger can rest on the yard to read the numbers; the hand
-/// that takes its place lets them move again.
+/// A padlock beside the yard locks the boxes still, so that a finger can rest on the yard to read the numbers; the open
+/// padlock that takes its place lets them move again. Each says in a word what it does.
 void HoldButtons(Scene& scene, Ref<WarehouseSettings> game) {
   const Ref<Object> place = NewObject(scene, "HoldButtons", kHoldPlace);
   game->controls.push_back(place);
-  const auto button = [&](const char* name, const char* icon, bool status) {
-    const Ref<GenericMenus> made = kit::IconButton(place, {}, name, icon, kit::kCalm);
+  const auto button = [&](const char* name, const char* icon, const std::string& word, bool status) {
+    const Ref<GenericMenus> made = kit::Button(
+        place, {}, "", {.size = kHoldSize, .colour = kit::kCalm, .icon = std::string("art/ui/") + icon, .name = name});
+    // The padlock above, its word below on one line, both on the face, so that they sink with it.
+    made->icon->size = {1.4f, 1.4f};
+    made->icon->SetLocalPosition({0, 0.45f});
+    const Ref<Label> words =
+        AddLabel(made->face, OwnText(word), {0, -0.75f}, {.size = 7, .box = {kHoldSize.x - 0.4f, 1}});
+    words->wrap = false;
+    words->minFontSize = 5.5f;
     made->Add<props::ToggleBoxes>()->Status = status;
     return made->object();
   };
-  game->holdBoxes = button("HoldBoxes", "lock", false);
-  game->freeBoxes = button("FreeBoxes", "hand", true);
+  game->holdBoxes = button("HoldBoxes", "lock", "Lock", false);
+  game->freeBoxes = button("FreeBoxes", "unlock", "Unlock", true);
   game->freeBoxes->SetActive(false);
 }
 

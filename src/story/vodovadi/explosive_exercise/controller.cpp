@@ -28,9 +28,8 @@ constexpr float kDeadZone = 2;
 constexpr float kCameraRate = 5;
 /// Half a block's card, whose sum is seen only when all of it is.
 constexpr Vec2 kCardReach{1.7f, 0.75f};
-/// How far the window's rim lies over its edge, short of the cards in the outer cells, and how far below a cell a
-/// wall's lip hangs.
-constexpr float kRimOver = 0.05f, kWallLip = 0.2f;
+/// How far the window's rim lies over its edge, short of the cards in the outer cells.
+constexpr float kRimOver = 0.05f;
 /// Behind all that lies on the floor.
 constexpr float kSurfaceDepth = 5;
 
@@ -120,11 +119,9 @@ void LevelEightSettings_Vodovadi::FollowWithCamera(float share) {
                           floorArea.max.y - window.max.y + kStageCentre.y)};
   camera->SetPosition({at.x + (wanted.x - at.x) * share, at.y + (wanted.y - at.y) * share, at.z});
   const Vec2 shift = camera->position().xy() - kStageCentre;
-  // The lips of the walls above the window hang over its top seam; they stay outside.
-  const Rect clip{window.min, window.max - Vec2{0, kWallLip}};
   for (const Ref<Node>& seen : windowed) {
     const Vec2 from = seen->position().xy();
-    seen->SetClip(Rect{clip.min + shift - from, clip.max + shift - from});
+    seen->SetClip(Rect{window.min + shift - from, window.max + shift - from});
   }
   // A sum half in sight could be misread ("1/3 × 2" for "1/3 × 21"), so it shows only when its card is wholly in.
   const Rect inWorld{window.min + shift, window.max + shift};

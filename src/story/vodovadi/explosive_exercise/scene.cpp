@@ -68,16 +68,18 @@ constexpr Vec3 kFootHint{17, kFootStrip / 2};
 Ref<Object> Wall(Scene& scene) {
   const auto wall = NewObject(scene, "Wall");
   wall->SetLayer(Layer::Backdrop);
-  const auto side = AddPanel(wall, {0, -0.1f}, {kCell - 0.1f, kCell - 0.3f}, kDarkSteel, 0.4f);
+  // Its lip stays inside its own cell: one hanging over the cell below would show alone at the top of the window
+  // when the wall itself lies above it.
+  const auto side = AddPanel(wall, {0, 0.05f}, {kCell - 0.1f, kCell - 0.4f}, kDarkSteel, 0.4f);
   side->lip = 0.25f;
   side->lipColour = kDarkSteel.Darker(0.3f);
-  AddPanel(wall, {0, 0.15f}, {kCell - 0.7f, kCell - 0.9f}, kSteel, 0.3f);
-  for (const float x : {-1.2f, 1.2f}) AddOval(wall, {x, 1.05f}, {0.3f, 0.3f}, kDarkSteel);
+  AddPanel(wall, {0, 0.3f}, {kCell - 0.7f, kCell - 1}, kSteel, 0.3f);
+  for (const float x : {-1.2f, 1.2f}) AddOval(wall, {x, 1.2f}, {0.3f, 0.3f}, kDarkSteel);
   return AsTemplate(wall);
 }
 
-/// A block of stock with a picture on top and its sum on a card below, both inside its cell and below the lip of a
-/// wall above it, so that a block in the window's top row shows whole.
+/// A block of stock with a picture on top and its sum on a card below, both inside its cell, so that a block in the
+/// window's top row shows whole.
 Ref<Object> Block(Scene& scene, const char* name, Picture picture, Colour tint = kWhite) {
   const auto block = NewObject(scene, name);
   // Its footprint, which also keeps the first-steps hint off its sum.

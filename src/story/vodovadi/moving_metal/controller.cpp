@@ -70,7 +70,7 @@ void LevelOneSettings_Vodovadi::SpawnMetal() {
     const Ref<Label> label = piece->children().at(0)->Get<Label>();
     const int unit = std::stoi(label->text);
     const MetalFraction fraction = EquivalentOf(unit, Random());
-    label->text = MetalLabel(fraction);
+    label->text = MetalLabel(fraction, stage == kSpokenStage);
     if (stage == kSpokenStage) {
       const auto name = piece->Add<MetalName>();
       name->player = this;

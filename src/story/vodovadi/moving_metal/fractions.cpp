@@ -22,7 +22,8 @@ int BinOf(MetalFraction fraction) {
   return unit >= kFirstBin && unit <= kLastBin ? unit : 0;
 }
 
-std::string MetalLabel(MetalFraction fraction) {
+std::string MetalLabel(MetalFraction fraction, bool onOneLine) {
+  if (onOneLine) return std::to_string(fraction.numerator) + " / " + std::to_string(fraction.denominator);
   return "<frac=" + std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator) + ">";
 }
 

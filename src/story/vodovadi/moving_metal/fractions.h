@@ -20,8 +20,9 @@ struct MetalFraction {
 MetalFraction EquivalentOf(int unit, RandomSource& random);
 /// The bin that a fraction belongs in; 0 for one that equals no unit fraction.
 int BinOf(MetalFraction fraction);
-/// What a piece of metal shows: the numerator over the denominator, written as the bins' fractions are.
-std::string MetalLabel(MetalFraction fraction);
+/// What a piece of metal shows: the numerator over the denominator, written as the bins' fractions are; in the stage
+/// that says each piece, on one line, as "3 / 12".
+std::string MetalLabel(MetalFraction fraction, bool onOneLine = false);
 /// Won or lost for a piece that reaches a bin; the third stage pays more.
 int PointsFor(bool right, int stage);
 

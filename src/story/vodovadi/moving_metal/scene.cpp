@@ -106,7 +106,11 @@ void Yard(Scene& scene, Ref<LevelOneSettings_Vodovadi> game) {
 Ref<Object> PieceTemplate(Scene& scene, int unit) {
   const auto piece = NewObject(scene, std::to_string(unit));
   // A little smaller than the plate, so that a fraction's two numbers have room above and below.
-  const Ref<Label> label = kit::Outlined(AddLabel(piece, std::to_string(unit), {}, {.size = 7.2f, .name = "Fraction"}));
+  // A fraction written on one line shrinks to leave the plate a margin at each end.
+  const Ref<Label> label = kit::Outlined(
+      AddLabel(piece, std::to_string(unit), {}, {.size = 7.2f, .box = kPieceSize - Vec2{0.5f, 0}, .name = "Fraction"}));
+  label->wrap = false;
+  label->minFontSize = 5.5f;
   label->SetOrder(1);
   label->Add<KeepLevel>();
   AddSprite(piece, std::string(kArt) + "metal", {}, kPieceSize.y);
@@ -236,6 +240,8 @@ std::function<void(Ref<Node>)> Cards(int unitIndex) {
 
 kit::MinigameOptions Options(int stage) {
   const auto bin = [](int unit) { return std::string(kArt) + "bin|<frac=1/" + std::to_string(unit) + ">"; };
+  // A piece as the stage writes it: the spoken stage writes its fractions on one line.
+  const std::string piece = std::string(kArt) + "metal|" + MetalLabel({3, 12}, stage == kSpokenStage);
   // The spoken stage plays as the first does, its fractions written, and says so where no voice can say them.
   const bool heard = stage == kSpokenStage && CanBeHeard();
   const int goal = heard ? kListenToMetal : stage == 1 || stage == kSpokenStage ? kInstructions : kChooseBin;
@@ -247,19 +253,15 @@ kit::MinigameOptions Options(int stage) {
       .howToPlay = {{story::Paragraph(kMission), story::PointsPicture(PointsFor(true, stage), 75)},
                     {story::Paragraph(kHowToMove),
                      kit::PictureRow({"art/ui/left", std::string(kArt) + "magnet", "art/ui/right"})},
-                    {story::Paragraph(kHowToGrab), kit::PictureRow({std::string(kArt) + "magnet", "art/ui/up",
-                                                                    std::string(kArt) + "metal|<frac=3/12>"})},
-                    {story::Paragraph(kHowToSort),
-                     kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})}},
+                    {story::Paragraph(kHowToGrab), kit::PictureRow({std::string(kArt) + "magnet", "art/ui/up", piece})},
+                    {story::Paragraph(kHowToSort), kit::PictureRow({piece, "art/ui/next", bin(4)})}},
       .seconds = 300};
   for (int unit = 0; unit <= kLastBin - kFirstBin; ++unit) {
     options.theory.push_back({story::Paragraph(kFirstLesson + unit), Cards(unit)});
   }
   if (stage != 1 && goal != kInstructions) {
-    options.howToPlay.push_back(
-        {story::Paragraph(goal),
-         heard ? kit::PictureRow({std::string("art/ui/speaker"), std::string(kArt) + "metal|3 / 12"})
-               : kit::PictureRow({std::string(kArt) + "metal|<frac=3/12>", "art/ui/next", bin(4)})});
+    options.howToPlay.push_back({story::Paragraph(goal), heard ? kit::PictureRow({std::string("art/ui/speaker"), piece})
+                                                               : kit::PictureRow({piece, "art/ui/next", bin(4)})});
   }
   return options;
 }

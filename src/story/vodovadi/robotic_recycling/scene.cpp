@@ -156,7 +156,9 @@ void Question(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool heard) {
   game->question->object()->SetLayer(Layer::Hud);
   KeepToEdges(game->question->object(), {0, 1});
   const Ref<Object> ring = game->ring = NewObject(scene, "Target");
-  const Ref<Panel> circle = AddOval(ring, {}, {1.7f, 1.7f}, kHazard.WithAlpha(0));
+  // Wider than the spinning rock's farthest corners, so that the ring's line never crosses the rock.
+  constexpr float kRingSize = 2.3f;
+  const Ref<Panel> circle = AddOval(ring, {}, {kRingSize, kRingSize}, kHazard.WithAlpha(0));
   circle->borderWidth = 0.14f;
   circle->borderColour = kit::kAttention;
   ring->SetActive(false);

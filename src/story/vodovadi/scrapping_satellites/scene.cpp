@@ -284,8 +284,10 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   // The table is where the finger aims and the bar is where the numbers are lined up, so the first shot is shown by a
-  // hand alone, pulling the robot back from the rack; the start page has said it in words.
-  tutorial->AddStage({kit::PointingHand(tutorial, game->returnPos.xy(), game->returnPos.xy() - Vec2{2.2f, 0})});
+  // hand alone, pulling back from the rack; the start page has said it in words. A pull anywhere on the table shoots,
+  // so the hand presses below and beside the robot, hiding nothing of it, and stops short of the corner portal.
+  const Vec2 pullFrom = game->returnPos.xy() - Vec2{1.25f, 0.8f};
+  tutorial->AddStage({kit::PointingHand(tutorial, pullFrom, pullFrom - Vec2{1.4f, 0})});
   tutorial->AddStage({});
   tutorial->AddStage({kit::Hint(tutorial, {8.6f, 6.1f}, story::Paragraph(kBuilding), 8)});
 }
