@@ -22,7 +22,7 @@ constexpr Form kForms[] = {
 
 /// The plinth is tall enough for its numeral to be read at the mascot's small size: the numeral's capitals stand at
 /// least as high as the smallest text a child reads.
-constexpr float kPlinthHeight = 2.3f, kFigureHeight = 3.9f, kNumeralSize = 19;
+constexpr float kPlinthHeight = 2.6f, kFigureHeight = 3.6f, kNumeralSize = 19;
 
 /// Vorby's own colours, exchanged for those of one material.
 Picture CastIn(const Form& form) {
