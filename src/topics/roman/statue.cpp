@@ -20,7 +20,9 @@ constexpr Form kForms[] = {
     {"V", 0xFFD23F, 0xE0A414, 0xFFF0A8},    // gold
 };
 
-constexpr float kPlinthHeight = 1.8f, kFigureHeight = 4.4f;
+/// The plinth is tall enough for its numeral to be read at the mascot's small size: the numeral's capitals stand at
+/// least as high as the smallest text a child reads.
+constexpr float kPlinthHeight = 2.6f, kFigureHeight = 3.6f, kNumeralSize = 19;
 
 /// Vorby's own colours, exchanged for those of one material.
 Picture CastIn(const Form& form) {
@@ -41,17 +43,18 @@ void AddPlinth(Ref<Node> parent, const char* numeral) {
   AddPanel(parent, {0, kPlinthHeight / 2}, {3, kPlinthHeight}, kit::kPaper);
   for (const float y : {kSlab / 2, kPlinthHeight - kSlab / 2})
     AddPanel(parent, {0, y}, {3.7, kSlab}, kit::kLilac, 0.1f);
-  // Seen at under half its size beside Vorby, it still reads.
-  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = 12.5f, .name = "StatueForm"});
+  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = kNumeralSize, .name = "StatueForm"});
 }
 
-/// Two sprigs that grow from the sides of the head towards the brow.
-void AddLaurel(Ref<Node> parent, int leavesEachSide) {
+/// Two sprigs that grow from the sides of the head towards the brow, on a figure whose feet stand at `feet`; the
+/// leaves are laid out for a figure 4.4 high and grow and shrink with it.
+void AddLaurel(Ref<Node> parent, Vec2 feet, int leavesEachSide) {
+  const float scale = kFigureHeight / 4.4f;
   for (const float side : {-1.f, 1.f}) {
     for (int leaf = 0; leaf < leavesEachSide; ++leaf) {
-      const Vec2 place{side * (0.95f - 0.25f * leaf), 4.4f + 0.1f * leaf};
+      const Vec2 place = feet + Vec2{side * (0.95f - 0.25f * leaf), 2.8f + 0.1f * leaf} * scale;
       const Colour green = leaf % 2 == 0 ? kit::kGo : kit::kGo.Darker(0.25f);
-      AddOval(parent, place, {0.26, 0.62}, green)->SetLocalAngle(side * 55);
+      AddOval(parent, place, Vec2{0.26, 0.62} * scale, green)->SetLocalAngle(side * 55);
     }
   }
 }
@@ -61,9 +64,10 @@ void AddLaurel(Ref<Node> parent, int leavesEachSide) {
 void DrawStatue(Ref<Node> parent, int form) {
   // The picture has a margin under the feet.
   constexpr float kSunk = 0.2f;
+  const Vec2 feet{0, kPlinthHeight - kSunk};
   AddPlinth(parent, kForms[form].numeral);
-  AddSprite(parent, CastIn(kForms[form]), {0, kPlinthHeight + kFigureHeight / 2 - kSunk}, kFigureHeight);
-  AddLaurel(parent, form);
+  AddSprite(parent, CastIn(kForms[form]), Vec3(feet + Vec2{0, kFigureHeight / 2}, 0), kFigureHeight);
+  AddLaurel(parent, feet, form);
 }
 
 }  // namespace vorby::topics::roman

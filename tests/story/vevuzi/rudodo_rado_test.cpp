@@ -99,8 +99,7 @@ void PlayRounds(Pilot& pilot, int stage) {
     for (const SeenText& stick : pilot.TextsOn("Stick number")) sticks.push_back(std::stoi(stick.text));
     ASSERT_EQ(sticks.size(), 5u);
     // The order that the goal along the bottom asks for, and that the trees judge.
-    ASSERT_EQ(pilot.Read("Goal"),
-              stage == 1 ? "Melt the trees in ascending order." : "Tap Greater or Less, smallest stick first.");
+    ASSERT_EQ(pilot.Read("Goal"), "Melt the trees in ascending order.");
     std::sort(sticks.begin(), sticks.end());
     // The first stick still in the bag, with the tree of its place.
     std::vector<std::string> melted;

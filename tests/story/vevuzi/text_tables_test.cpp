@@ -96,7 +96,7 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
       {"Vevuzi/DiruroZevez", {{0, 16 + 3}}, {{kEnglish, 0, 14, "1, ?, -3"}, {kEnglish, 0, 18, "Count back: {0}"}}},
       {"Vevuzi/DinosaurMaze", {{0, 38 + 1}}, {{kEnglish, 0, 3, "Roman numerals up to 100"}}},
       {"Vevuzi/RudodoRado",
-       {{0, 123 + 5}, {4, 7 + 4}},
+       {{0, 123 + 4}, {4, 7 + 4}},
        {{kEnglish, 0, 15, "Jump over the birds, or they will take your stick!"},
         {kEnglish, 0, 19, "Grab"},
         {kEnglish, 4, 0, "is"}}},

@@ -34,7 +34,7 @@ constexpr float kBankTop = 9.6f, kPathY = 1.3f;
 // The back row's eggs stand clear of the hint below the clue; the front row's first tag, of Vorby's hand.
 constexpr Vec3 kSpots[] = {{9.5f, 7.4f, 0}, {16.5f, 7.4f, 0}, {23.5f, 7.4f, 0},
                            {7, 3.9f, 0},    {13.5f, 3.9f, 0}, {20, 3.9f, 0}};
-constexpr Vec3 kNurseryPlace{28.6f, 2.2f, 0};
+constexpr Vec3 kNurseryPlace{28.2f, 2.2f, 0};
 
 /// The baby dinosaur of a right egg, which runs to the nursery.
 Ref<Object> BabyTemplate() {
@@ -52,7 +52,8 @@ void AddNursery(Scene& scene) {
             kit::kAttention);
   // Behind the nursery, clear of the hint below the clue, and its tail in from the screen's edge.
   kit::Prop(scene, "art/vevuzi/sauropod", {29.6f, kBankTop - 0.4f, 0}, 3.6f, kit::Motion::Bob);
-  kit::Prop(scene, "stock/nest-with-eggs", {31, kNurseryPlace.y - 0.3f, 0}, 1.6f);
+  // Beside the hut, not against its wall, and in from the stage's right edge.
+  kit::Prop(scene, "stock/nest-with-eggs", {31.1f, kNurseryPlace.y - 0.3f, 0}, 1.4f);
 }
 
 kit::MinigameOptions Options(bool fromSheet) {

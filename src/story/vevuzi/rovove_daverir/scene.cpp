@@ -37,9 +37,11 @@ constexpr Vec2 kStumpPlace{18.5f, 10.2f};
 constexpr Rect kHintPlace{{0.4f, 9.6f}, {15.1f, 12.35f}};
 constexpr Colour kFence = Hex(0xB07A4E), kFencePost = Hex(0x8A5A3C), kTongue = Hex(0xFF7FA8);
 
-/// A rail with posts from `left` to `right` at `y`.
-void Fence(Ref<Node> parent, float left, float right, float y, int order) {
+/// A rail with posts from `left` to `right` at `y`, in `layer`: the back fence is scenery, behind whatever stands in
+/// front of it; the front one passes before the pen.
+void Fence(Ref<Node> parent, float left, float right, float y, Layer layer, int order) {
   const Ref<Drawing> fence = AddDrawing(parent);
+  fence->SetLayer(layer);
   fence->SetOrder(order);
   fence->Box({{left, y + 0.35f}, {right, y + 0.6f}}, kFence, {}, 0.12f);
   fence->Box({{left, y + 0.9f}, {right, y + 1.15f}}, kFence, {}, 0.12f);
@@ -58,7 +60,7 @@ void Place(Scene& scene, bool farEnd) {
   // mother wading there would show only as a scrap beside its end.
   if (farEnd) Lagoon(scene, kPenTop + 0.9f);
   Bank(scene, {{-8, 0}, {40, kPenTop}});
-  Fence(scene, -6, 38, kPenTop - 1.2f, 1);
+  Fence(scene, -6, 38, kPenTop - 1.2f, Layer::Backdrop, 1);
   kit::Prop(scene, kStump, {kStumpPlace.x, kStumpPlace.y - 1.2f, 0}, 2.3f)->SetOrder(6);
   kit::Yunna(scene, {kStumpPlace.x + 4.6f, kStumpPlace.y - 0.8f, 0}, 2.4f, {.facing = kit::Facing::Left})->SetOrder(6);
   if (farEnd) {
@@ -172,7 +174,7 @@ void Build(Scene& scene, bool fromSheet) {
   tongue->grabWord = SceneText(0, kGrab);
   tongue->dropWord = SceneText(0, kDrop);
 
-  Fence(scene, -6, 38, -0.3f, 200);
+  Fence(scene, -6, 38, -0.3f, Layer::Game, 200);
   game->request = kit::Sign(scene, {16, 14.3f, 0}, {27, 2.2f}, "", 7.5f);
   game->request->SetName("Request");
   tongue->dinoText = kit::Sign(scene, {15, 1.2f, 0}, {15, 1.4f}, "", 7);

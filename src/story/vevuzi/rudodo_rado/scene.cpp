@@ -30,8 +30,7 @@ constexpr int kOutcome = 3;
 constexpr int kMission = 1, kAscending = 7, kDescending = 8, kOrderQuestion = 9, kMoveHint = 10;
 constexpr int kJumpHint = 11, kGrabHint = 12, kTapStickHint = 13, kInAscendingOrder = 14, kBirdWarning = 15, kGrab = 19,
               kDrop = 20;
-constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kFirstStageGoal = 125, kCompareStageGoal = 126,
-              kCompareInOrder = 127;
+constexpr int kMelt = 21, kSticksWord = 22, kCompareHelp = 123, kFirstStageGoal = 125, kCompareStageGoal = 126;
 
 constexpr float kGround = 2.6f;
 /// The opening glide starts this far above the valley, two hundredths of a unit a frame and quicker as it goes: it
@@ -273,10 +272,10 @@ void Build(Scene& scene, int stage) {
   Cameras(scene, vorby);
 
   seeds->tutorial = kit::Tutorial(scene);
-  // The goal needs no hint of its own: it stays in sight along the bottom, in the keys' row. Where the trees ask for
-  // a comparison first, it says so.
-  seeds->goal = kit::Sign(keys, {16.8f, 1.3f, 0}, {16, 1.6f},
-                          SceneText(0, stage == 1 ? kInAscendingOrder : kCompareInOrder), 7.5f);
+  // The goal needs no hint of its own: it stays in sight along the bottom, in the keys' row, while the child walks,
+  // grabs and carries. It names no step, so it is right at each of them; where the trees ask for a comparison, the
+  // comparison's card with its two keys takes the row's place.
+  seeds->goal = kit::Sign(keys, {16.8f, 1.3f, 0}, {16, 1.6f}, SceneText(0, kInAscendingOrder), 7.5f);
   seeds->goal->SetName("Goal");
   KeepToEdges(seeds->goal->object()->parent(), {0, -1});
   // Right of the sun, which the hint would otherwise half hide.

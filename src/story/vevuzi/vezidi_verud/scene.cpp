@@ -30,6 +30,10 @@ constexpr Vec3 kPlatePlace{11.4f, 5.9f, 0};
 constexpr Vec2 kBin{15.4f, 5.9f};
 constexpr Vec3 kSeats[] = {{20.6f, 3.1f, 0}, {27.4f, 3.1f, 0}};
 constexpr float kShelfY = 13.6f;
+/// Where a table stands from its seat, the height of its top, and its order: over the diners, below their plates.
+constexpr float kTableShift = -0.4f, kTableTop = 4;
+constexpr Colour kTableCloth = Hex(0xE8715A);
+constexpr int kTableOrder = 25, kDinerOrder = 20;
 constexpr const char* kCustomers[] = {"art/vevuzi/sauropod", "stock/t-rex", "art/vevuzi/vivezuri_doza/dinosaur"};
 
 void Room(Scene& scene) {
@@ -43,12 +47,21 @@ void Room(Scene& scene) {
   kit::Prop(window, "art/scenery/volcano", {0.7f, -2.2f, 0}, 2.9f);
   kit::Smoke(window, {0.7f, 0.6f, 0}, 0.6f);
   kit::PlankFloor(scene, {{-8, 0}, {40, kFloorTop}}, Hex(0xB07A4E));
-  // The counter of the kitchen and the two tables.
+  // The counter of the kitchen.
   AddPanel(scene, {8, kCounterTop - 0.9f, 0}, {18, 1.8f}, kBark, 0.3f);
   AddPanel(scene, {8, kCounterTop, 0}, {18.4f, 0.5f}, kSand, 0.2f);
+}
+
+/// The two tables, each in front of its seat, with a cloth down to the floor: a diner stands behind its table, which
+/// hides its feet, and what it is served lies on the table before it.
+void Tables(Scene& scene) {
+  constexpr float kWidth = 5, kClothFoot = 2.3f, kHem = 0.35f;
   for (const Vec3 seat : kSeats) {
-    AddPanel(scene, {seat.x + 2.6f, 2.6f, 0}, {0.5f, 2.2f}, kDarkBark);
-    AddPanel(scene, {seat.x + 2.6f, 3.8f, 0}, {3.6f, 0.4f}, kBark, 0.15f);
+    const Ref<Object> table = NewObject(scene, "Table", {seat.x + kTableShift, 0, 0});
+    AddPanel(table, {0, (kClothFoot + kTableTop) / 2, 0}, {kWidth - 0.3f, kTableTop - kClothFoot}, kTableCloth, 0.2f);
+    AddPanel(table, {0, kClothFoot + kHem / 2, 0}, {kWidth - 0.3f, kHem}, kit::kPaper.WithAlpha(0.85f), 0.15f);
+    AddPanel(table, {0, kTableTop, 0}, {kWidth, 0.4f}, kBark, 0.15f);
+    table->SetOrder(kTableOrder);
   }
 }
 
@@ -125,14 +138,15 @@ Ref<Object> CustomerTemplate(const char* picture) {
     customer->dishes[i]->object()->SetTag("Order");
   }
   customer->thinkBubble->SetActive(false);
-  customer->tablePlate = NewObject(root, "Table plate", {2.6f, 1, 0});
+  customer->tablePlate = NewObject(root, "Table plate", {kTableShift, kTableTop - kSeats[0].y + 0.3f, 0});
+  customer->tablePlate->SetOrder(kTableOrder - kDinerOrder + 1);
   AddOval(customer->tablePlate, {}, {2.6f, 0.7f}, kWhite);
   for (int i = 0; i < 2; ++i) {
     customer->served[i] = AddSprite(customer->tablePlate, "stock/poultry-leg", {i == 0 ? -0.5f : 0.5f, 0.4f, 0}, 0.9f);
     customer->served[i]->SetActive(false);
   }
   customer->tablePlate->SetActive(false);
-  root->SetOrder(20);
+  root->SetOrder(kDinerOrder);
   return root;
 }
 
@@ -153,6 +167,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vevuzi/Restaurant");
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
   Room(scene);
+  Tables(scene);
   const Ref<Kitchen> kitchen = NewObject(scene, "Kitchen")->Add<Kitchen>();
   kitchen->gs = game;
   kitchen->bin = kBin;
