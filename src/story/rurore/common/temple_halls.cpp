@@ -25,7 +25,7 @@ const HallLook& LookOf(Hall hall) {
        "art/rurore/rezure/mosaic",
        "art/rurore/column",
        {"stock/sunflower", "stock/potted-plant"}},
-      {Hex(0x7FB39A), Hex(0x8ED98A), "stock/snake", "art/rurore/mossy-column", {"art/scenery/fern", "stock/snake"}},
+      {Hex(0x7FB39A), Hex(0x8ED98A), "stock/snake", "art/rurore/mossy-column", {"stock/snake", "art/scenery/fern"}},
       {Hex(0xC7745E), kGold, "stock/gem-stone", "art/rurore/gold-pillar", {"stock/crown", "art/scenery/money-bag"}},
       {Hex(0x7F8CD0), kMoonlight, "stock/crescent-moon", "art/rurore/arch-window", {"stock/candle", "stock/owl"}},
   };
