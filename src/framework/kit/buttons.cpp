@@ -1,6 +1,7 @@
 #include "framework/kit/buttons.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/collider.h"
 #include "engine/text/label.h"
@@ -24,19 +25,27 @@ Ref<Sprite> AddIcon(Ref<Node> face, const ButtonStyle& style, float height) {
   return icon;
 }
 
+float IconRoom(const GenericMenus& button) {
+  return button.icon ? button.icon->size.x + (button.label->text.empty() ? 0 : kIconGap) : 0;
+}
+
+/// Sets the icon just before the words, the two together in the middle of the face.
+void CentreIcon(GenericMenus& button) {
+  if (!button.icon) return;
+  const float contentWidth = IconRoom(button) + button.label->localBounds().size().x;
+  button.icon->SetLocalPosition({(button.icon->size.x - contentWidth) / 2, 0});
+}
+
 /// Sets icon and words side by side in the middle of the face, and returns the face's width.
 float LayOutFace(GenericMenus& button, const ButtonStyle& style, float faceHeight) {
-  const float iconRoom = button.icon ? button.icon->size.x + (button.label->text.empty() ? 0 : kIconGap) : 0;
+  const float iconRoom = IconRoom(button);
   const float wordsWidth = button.label->localBounds().size().x;
   const float width =
       style.size.x > 0 ? style.size.x : std::max(style.size.y, wordsWidth + iconRoom + 2 * kSidePadding);
   const float margin = std::min(kSidePadding, width * 0.1f);
   button.label->box = {std::max(width - iconRoom - margin, 0.1f), faceHeight};
   button.label->SetLocalPosition({iconRoom / 2, 0});
-  if (button.icon) {
-    const float contentWidth = iconRoom + button.label->localBounds().size().x;
-    button.icon->SetLocalPosition({(button.icon->size.x - contentWidth) / 2, 0});
-  }
+  CentreIcon(button);
   return width;
 }
 
@@ -58,6 +67,15 @@ void Dress(Ref<GenericMenus> button, std::string text, const ButtonStyle& style)
   button->lip->size = button->panel->size = {width, faceHeight};
   button->SetColour(style.colour);
   AddBox(button, {std::max(width, kLeastTarget), std::max(style.size.y, kLeastTarget)});
+}
+
+void OneWordSize(const std::vector<Ref<GenericMenus>>& row) {
+  float smallest = std::numeric_limits<float>::infinity();
+  for (const auto& button : row) smallest = std::min(smallest, button->label->shownFontSize());
+  for (const auto& button : row) {
+    button->label->fontSize = smallest;
+    CentreIcon(*button);
+  }
 }
 
 Ref<GenericMenus> Button(Ref<Node> parent, Vec3 position, std::string text, const ButtonStyle& style) {

@@ -25,6 +25,10 @@ struct ButtonStyle {
 
 Ref<GenericMenus> Button(Ref<Node> parent, Vec3 position, std::string text, const ButtonStyle& style = {});
 
+/// Gives the words of a row of buttons one size, the smallest that any of them has shrunk to, so that no key of the
+/// row looks less than the others.
+void OneWordSize(const std::vector<Ref<GenericMenus>>& row);
+
 /// A square button with one of the icons of content/art/ui, such as "pause".
 Ref<GenericMenus> IconButton(Ref<Node> parent, Vec3 position, std::string name, std::string_view icon,
                              Colour colour = kPaper, float size = 1.7f);

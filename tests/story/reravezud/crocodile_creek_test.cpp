@@ -105,7 +105,7 @@ TEST(CrocodileCreek, AWrongFishCostsPointsAndAFedCrocodileTakesNoMore) {
 }
 
 TEST(CrocodileCreek, TheFishKeepToTheScreensBottomLeftCornerAndFireToItsRightOnAWideScreen) {
-  ExpectKeptToTheSides(kScene, {{"Parallel", -1, 3.8f}, {"Perpendicular", -1, 11.4f}, {"Fire", 1, 32 - 28.4f}});
+  ExpectKeptToTheSides(kScene, {{"Parallel", -1, 4.6f}, {"Perpendicular", -1, 13.8f}, {"Fire", 1, 32 - 28.4f}});
 }
 
 }  // namespace

@@ -164,6 +164,24 @@ TEST(MonkeyBusiness, EveryLanguageNamesEachMoveWithItsOwnWordAndTheTurnsHaveOneX
   TextReader::ChangeLanguage(0);
 }
 
+// However long a language's words for the moves, no key of the row has words smaller than the others.
+TEST(MonkeyBusiness, InEveryLanguageTheKeysOfTheRowHaveWordsOfOneSize) {
+  constexpr int kLanguages = 9;
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    Begin(pilot);
+    std::vector<float> sizes;
+    for (const Ref<Object>& key : Find("Buttons")->children()) {
+      if (const auto button = key->Get<GenericMenus>()) sizes.push_back(button->label->shownFontSize());
+    }
+    ASSERT_EQ(sizes.size(), 7u) << language;
+    for (const float size : sizes) EXPECT_FLOAT_EQ(size, sizes.front()) << language;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(MonkeyBusiness, TheTurnsSayHowManyRightAnglesInTheFormForThatNumber) {
   constexpr int kArabic = 4, kFrench = 5, kRussian = 6;
   const struct {

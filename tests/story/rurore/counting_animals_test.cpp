@@ -52,6 +52,35 @@ TEST(CountingAnimals, MidPlayTheQuestionAsksForTheCountsThatSubmitJudges) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
+// The animals are what the pupil counts: no tree, rock or flower of a map stands over or behind the body of one.
+TEST(CountingAnimals, TreesRocksAndFlowersStandClearOfTheAnimals) {
+  for (const char* scene : {kScene, "Levels/Rurore/CountingAnimals/Stage4"}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    int props = 0;
+    for (int map = 0; map < 8; ++map) {
+      std::vector<Rect> bodies;
+      for (const char* kind : kKinds) {
+        for (const Ref<Object>& animal : ChildrenNamed(Find("Map"), kind)) {
+          const Rect whole = animal->Get<Sprite>()->bounds();
+          const float side = whole.size().x / 4;
+          bodies.push_back({whole.min + Vec2{side, 0}, whole.max - Vec2{side, whole.size().y / 5}});
+        }
+      }
+      for (const Ref<Object>& prop : Find("Map")->children()) {
+        if (prop->name() != "Obstacle" && prop->name() != "flower") continue;
+        ++props;
+        const Rect drawn = prop->GetInChildren<Sprite>()->bounds();
+        for (const Rect& body : bodies) EXPECT_FALSE(drawn.Overlaps(body)) << scene << ": " << prop->name();
+      }
+      EnterWhatIsOnTheMap(pilot);
+      pilot.Key("return");
+      pilot.Wait(1);
+    }
+    EXPECT_GT(props, 20) << "the meadow still has its trees, rocks and flowers";
+  }
+}
+
 TEST(CountingAnimals, CountsStayInTheChartAndAWrongAnswerCostsOnlyOnce) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -51,7 +51,7 @@ constexpr Vec3 kStart{8.3f, 3.0f, 0}, kGap{2.95f, 2.95f, 0};
 constexpr float kCrateSize = 2.35f;
 constexpr Vec2 kPadCentre{2.75, 8.9};
 constexpr float kPadStep = 1.75f;
-constexpr Colour kFloor = Hex(0x8D94B8), kTile = Hex(0x9DA4C6), kRail = Hex(0x4A4470);
+constexpr Colour kFloor = Hex(0x8D94B8), kTile = Hex(0x9DA4C6);
 
 constexpr char kCrateSvg[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
@@ -158,14 +158,10 @@ Ref<Object> VezlingTemplate() {
   return robot;
 }
 
-/// The bar across the floor, and Vorby's helicopter hanging from it with the gem that it carries hidden.
+/// Vorby's helicopter over the floor, moving along the claw's row, with the gem that it carries hidden.
 Ref<Object> Helicopter(Scene& scene) {
   const Ref<Object> bar = NewObject(scene, "Bar", {kStart.x - 1.9f, kStart.y, -1});
   bar->SetLayer(Layer::Game);
-  const float length = kGap.x * kMapSize.x + 0.6f;
-  // The rail runs along the top of the claw's row, behind the crates.
-  const Ref<Panel> rail = AddPanel(bar, {length / 2 - 0.2f, 2.628f + 0.85f, 0.4f}, {length, 0.2f}, kRail, 0.1f);
-  rail->object()->SetLayer(Layer::Scenery);
   const Ref<Object> claw = NewObject(bar, "Claw");
   claw->SetLayer(Layer::Front);
   const Ref<Object> body = NewObject(claw, "Helicopter");
@@ -257,7 +253,7 @@ void Build(Scene& scene) {
   game->output[2] = AddLabel(scan, "", {0.55f, 0}, {.size = 8, .box = {3.2, 1.5}, .name = "Found"});
   // Until a scan finds a gem, the display says that a place will show there.
   const Ref<Label> unknown =
-      AddLabel(scan, "(?, ?)", {0.55f, 0}, {.size = 8, .colour = kit::kInk.WithAlpha(0.4f), .box = {3.2, 1.5}});
+      AddLabel(scan, "(?, ?)", {0.55f, 0}, {.size = 8, .colour = kit::kInk.WithAlpha(0.75f), .box = {3.2, 1.5}});
   scan->Add<ShownWhileEmpty>()->Watch(game->output[2], unknown);
   const struct {
     Text word;

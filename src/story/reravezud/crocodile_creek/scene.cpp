@@ -45,7 +45,7 @@ constexpr float kHeadHeight = 2.8f, kBubbleRadius = 1.4f;
 constexpr Vec3 kBubblePlace{-1.4f, 4.2f};
 /// Shallower than the world's, so that the arcs stay on the stage.
 constexpr float kFishGravity = 14;
-constexpr Vec3 kParallelBox{3.8f, 1.2f}, kPerpendicularBox{11.4f, 1.2f}, kFireButton{28.4f, 1.2f};
+constexpr Vec3 kParallelBox{4.6f, 1.2f}, kPerpendicularBox{13.8f, 1.2f}, kFireButton{28.4f, 1.2f};
 constexpr Vec3 kPowerBar{10.6f, 10.6f};
 constexpr Colour kWater = Hex(0x3FA9E6), kRipple = Hex(0x8FD3F5), kBank = Hex(0x5CB85C), kBubble = Hex(0xFFFFFF);
 constexpr const char* kParallelFish = "stock/tropical-fish";
@@ -144,10 +144,10 @@ Ref<Object> ReloadingFish(const char* picture) {
   return fish;
 }
 
-void FishBox(Ref<Node> parent, Ref<CrocodileCreekSettings> game, Vec3 place, bool parallel) {
+Ref<GenericMenus> FishBox(Ref<Node> parent, Ref<CrocodileCreekSettings> game, Vec3 place, bool parallel) {
   const auto button =
       kit::Button(parent, place, Words(parallel ? kParallelWord : kPerpendicularWord),
-                  {.size = {7, 1.9f}, .fontSize = 8.5f, .name = parallel ? "Parallel" : "Perpendicular"});
+                  {.size = {8.6f, 1.9f}, .fontSize = 8.5f, .name = parallel ? "Parallel" : "Perpendicular"});
   const auto box = button->object()->Add<W1L6S1Selection>();
   box->settings = game;
   box->isParallel = parallel;
@@ -158,6 +158,7 @@ void FishBox(Ref<Node> parent, Ref<CrocodileCreekSettings> game, Vec3 place, boo
   // The two fish keep to the screen's bottom left corner, Fire to its bottom right.
   KeepToEdges(button->object(), {-1, -1});
   game->controls.push_back(button->object());
+  return button;
 }
 
 void PowerBar(Ref<Node> parent, Ref<CrocodileCreekSettings> game) {
@@ -275,8 +276,8 @@ void Build(Scene& scene) {
 
   const Ref<Object> controls = NewObject(scene, "Controls");
   controls->SetLayer(Layer::Hud);
-  FishBox(controls, game, kParallelBox, true);
-  FishBox(controls, game, kPerpendicularBox, false);
+  // The two answers are told apart by their words alone, so a language's longer word shrinks both.
+  kit::OneWordSize({FishBox(controls, game, kParallelBox, true), FishBox(controls, game, kPerpendicularBox, false)});
   const auto fire = kit::Button(controls, kFireButton, Words(kFireWord),
                                 {.size = {5.4f, 1.9f}, .colour = kit::kAttention, .fontSize = 9, .name = "Fire"});
   fire->OnTap(game, &CrocodileCreekSettings::Fire)->hotkey = "space";

@@ -277,25 +277,28 @@ void Build(Scene& scene) {
   // izquierda" and the like.
   constexpr float kKeyWidths[kMoves] = {4.05f, 4.05f, 4.72f, 4.99f, 4.99f};
   float left = 0.57f;
+  std::vector<Ref<GenericMenus>> row;
   for (int move = 0; move < kMoves; ++move) {
     const float width = kKeyWidths[move];
     const auto button = kit::Button(buttons, {left + width / 2, kButtonsY}, Words(kMoveWords[move]),
                                     {.size = {width, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
     left += width + 0.06f;
+    row.push_back(button);
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
     emote->EmoteValue = move;
     emote->icon = kIcons[move];
     button->OnTap(emote, &MovingMonkeyEmote::Press)->hotkey = std::to_string(move + 1);
   }
-  kit::Button(buttons, {25.5f, kButtonsY}, Words(kClearWord),
-              {.size = {3.3f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"})
-      ->OnTap(game, &MovinMonkeySettings::Clear)
-      ->hotkey = "backspace";
+  const auto clear = kit::Button(buttons, {25.5f, kButtonsY}, Words(kClearWord),
+                                 {.size = {3.3f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
+  clear->OnTap(game, &MovinMonkeySettings::Clear)->hotkey = "backspace";
   const auto submit = kit::Button(buttons, {29.35f, kButtonsY}, Words(kSubmitWord),
                                   {.size = {4.1f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
   submit->OnTap(game, &MovinMonkeySettings::Submit)->hotkey = "enter";
   sequence->submit = submit->object();
+  row.insert(row.end(), {clear, submit});
+  kit::OneWordSize(row);
 
   const auto tut = game->tutorial = kit::Tutorial(scene);
   tut->AddStage({story::FittedHint(tut, kHintArea, Words(kWatchHint))});

@@ -66,16 +66,18 @@ void Field(Scene& scene) {
   const Vec2 low{-kGap.x * 2.6f - 1.1f, -kGap.y * 2.65f - 0.7f}, high{kGap.x * 2.6f, kGap.y * 2.65f};
   AddPanel(field, Vec3((low + high) / 2, 0.2f), high - low, Hex(0xC9A06A), 0.9f);
   const auto axes = AddDrawing(field);
-  axes->Line({-kGap.x * 2.45f, 0}, {kGap.x * 2.45f, 0}, {kit::kInk, 0.07f});
+  // The X axis starts clear of the rows' numbers, its own 0 among them.
+  axes->Line({-kGap.x * 2.35f, 0}, {kGap.x * 2.45f, 0}, {kit::kInk, 0.07f});
   axes->Line({0, -kGap.y * 2.3f}, {0, kGap.y * 2.45f}, {kit::kInk, 0.07f});
   for (int x = -kReach; x <= kReach; ++x) {
     for (int y = -kReach; y <= kReach; ++y) {
-      kit::Prop(field, "stock/hole", {x * kGap.x, y * kGap.y - 0.45f, -0.1f}, 0.9f);
+      // The hole's opening lies low in its picture: its middle is on the point, where the axes cross it.
+      kit::Prop(field, "stock/hole", {x * kGap.x, y * kGap.y - 0.27f, -0.1f}, 0.9f);
     }
     AddLabel(field, std::to_string(x), {x * kGap.x, -kGap.y * 2.5f - 0.5f}, {.size = 6.5});
   }
   for (int y = -kReach; y <= kReach; ++y) {
-    if (y != 0) AddLabel(field, std::to_string(y), {-kGap.x * 2.6f - 0.3f, y * kGap.y - 0.2f}, {.size = 6.5});
+    AddLabel(field, std::to_string(y), {-kGap.x * 2.6f - 0.3f, y * kGap.y - 0.05f}, {.size = 6.5});
   }
 }
 

@@ -25,7 +25,7 @@ const HallLook& LookOf(Hall hall) {
        "art/rurore/rezure/mosaic",
        "art/rurore/column",
        {"stock/sunflower", "stock/potted-plant"}},
-      {Hex(0x7FB39A), Hex(0x8ED98A), "stock/snake", "art/rurore/mossy-column", {"art/scenery/fern", "stock/snake"}},
+      {Hex(0x7FB39A), Hex(0x8ED98A), "stock/snake", "art/rurore/mossy-column", {"stock/snake", "art/scenery/fern"}},
       {Hex(0xC7745E), kGold, "stock/gem-stone", "art/rurore/gold-pillar", {"stock/crown", "art/scenery/money-bag"}},
       {Hex(0x7F8CD0), kMoonlight, "stock/crescent-moon", "art/rurore/arch-window", {"stock/candle", "stock/owl"}},
   };
@@ -105,6 +105,17 @@ void HallFloorProps(Ref<Node> parent, Hall hall, std::initializer_list<Vec2> pla
   }
 }
 
+void HallShelf(Ref<Node> parent, Hall hall, Vec2 top, float width) {
+  constexpr float kThickness = 0.28f;
+  const Colour stone = HallStone(hall);
+  const Ref<Object> shelf = NewObject(parent, "Shelf", top);
+  // With the scenery behind the play, as the props that stand on it are.
+  if (!shelf->parent()) shelf->SetLayer(Layer::Backdrop);
+  AddPanel(shelf, {0, -kThickness / 2 - 0.02f}, {width, kThickness}, stone.Lighter(0.35f), 0.1f);
+  // Its shadow on the wall below, so that it reads as a ledge that juts out.
+  AddPanel(shelf, {0, -kThickness - 0.08f}, {width * 0.9f, 0.14f}, stone.Darker(0.35f), 0.07f);
+}
+
 void DressHall(Ref<Node> parent, Hall hall) {
   switch (hall) {
     case Hall::Sun:
@@ -115,9 +126,14 @@ void DressHall(Ref<Node> parent, Hall hall) {
       for (const float x : {-3.5f, 35.f}) {
         kit::Prop(parent, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
       }
-      for (const float x : {-2.5f, 34.8f}) kit::Prop(parent, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
-      // Low enough that a wide screen's score pill, kept to the top left corner, does not cover it.
-      kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Bob);
+      // The pots stand on ledges of the wall, and the snake lies coiled on one of its own, low enough that a wide
+      // screen's score pill, kept to the top left corner, does not cover it.
+      for (const float x : {-2.5f, 34.8f}) {
+        HallShelf(parent, hall, {x, 9}, 2.6f);
+        kit::Prop(parent, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
+      }
+      HallShelf(parent, hall, {-2.2f, 11.8f}, 2.6f);
+      kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Sway);
       return;
     case Hall::Treasury:
       // Whole on the widest screen, out of sight on narrower ones.
@@ -125,8 +141,13 @@ void DressHall(Ref<Node> parent, Hall hall) {
         kit::Glow(parent, {x, 1.5f}, 4, kGold.WithAlpha(0.45f));
         kit::Prop(parent, "stock/amphora", {x, 0}, 2.6f);
       }
-      for (const float x : {-2.f, 34.6f}) kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
-      kit::Prop(parent, "stock/coin", {-2.5f, 12}, 1.2f, kit::Motion::Spin);
+      // The crystals and a bag of coins are kept on ledges of the wall.
+      for (const float x : {-2.f, 34.6f}) {
+        HallShelf(parent, hall, {x, 5}, 3);
+        kit::Prop(parent, "art/scenery/crystals", {x, 5}, 3)->colour = kit::kCalm;
+      }
+      HallShelf(parent, hall, {-2.5f, 11}, 2);
+      kit::Prop(parent, "art/scenery/money-bag", {-2.5f, 11}, 1.5f);
       return;
     case Hall::Moon:
       // Whole on the widest screen, out of sight on narrower ones.

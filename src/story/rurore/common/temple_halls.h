@@ -24,9 +24,11 @@ void HallWall(Ref<Node> parent, Hall hall);
 /// What stands beside the play, foot at `foot`, `height` tall: a white column, a mossy broken one, a gold pillar,
 /// or a tall window onto the night.
 void HallPillar(Ref<Node> parent, Hall hall, Vec2 foot, float height);
-/// Small things standing on the floor at those places, each about `height` tall: pots of sunflowers, ferns and a
-/// snake, jars and a chest of coins, or candles and an owl.
+/// Small things standing on the floor at those places, each about `height` tall, taking turns from the left: a
+/// sunflower and a potted plant, a snake and a fern, a crown and a bag of coins, or a candle and an owl.
 void HallFloorProps(Ref<Node> parent, Hall hall, std::initializer_list<Vec2> places, float height);
+/// A stone ledge jutting from the wall, its top at `top`, for something to stand on.
+void HallShelf(Ref<Node> parent, Hall hall, Vec2 top, float width);
 /// Dresses the walls beside and above the stage, which wider screens show more of.
 void DressHall(Ref<Node> parent, Hall hall);
 

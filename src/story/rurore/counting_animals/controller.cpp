@@ -31,26 +31,74 @@ void LevelOneSettings_Rurore::CreateMap() {
   entered_ = {Random().Pick(kChartKinds), std::vector<int>(kAnimalKinds)};
   previousAnswer_.clear();
   MapHolder->DestroyChildren();
-  std::for_each(map.cells.rbegin(), map.cells.rend(), [this](const Cell& cell) { Place(cell); });
+  // Back to front, the animals and then the trees and rocks, each only where it stands clear of every animal: the
+  // animals are what the pupil counts, so no trunk or crown may grow out of one and no rock may hide its legs.
+  std::vector<Rect> animals;
+  std::for_each(map.cells.rbegin(), map.cells.rend(), [&](const Cell& cell) {
+    if (cell.animal) animals.push_back(PlaceAnimal(cell));
+  });
+  std::for_each(map.cells.rbegin(), map.cells.rend(), [&](const Cell& cell) { PlaceObstacle(cell, animals); });
+  Bloom(animals);
   UpdateGraph();
 }
 
-void LevelOneSettings_Rurore::Place(const Cell& cell) {
-  const Vec2 foot{cell.column * kCellSize.x, cell.row * kCellSize.y};
-  const float scale = 1 - cell.row * kShrinkPerRow;
-  if (cell.animal) {
-    AddOval(MapHolder, foot + Vec2{0, 0.15f * scale}, Vec2{2.2, 0.5} * scale, kShadow);
-    const Ref<Sprite> animal = kit::Prop(MapHolder, kAnimals[*cell.animal], foot, kAnimalHeight * scale);
-    animal->flipX = Decor().Chance();
-    animal->Add<AnimalIdle>();
+namespace {
+
+Vec2 FootOf(const Cell& cell) { return {cell.column * kCellSize.x, cell.row * kCellSize.y}; }
+float ScaleOf(const Cell& cell) { return 1 - cell.row * kShrinkPerRow; }
+
+/// The part of a picture that its drawing fills, leaving out the clear margin at its sides and top.
+Rect Body(const Sprite& picture) {
+  const Rect whole = picture.bounds();
+  const Vec2 margin{whole.size().x * 0.12f, whole.size().y * 0.08f};
+  return {whole.min + Vec2{margin.x, 0}, whole.max - margin};
+}
+
+/// Keeps a prop only where it stands clear of every animal.
+void KeepClear(Ref<Object> prop, const Sprite& picture, const std::vector<Rect>& animals) {
+  const Rect body = Body(picture);
+  if (std::any_of(animals.begin(), animals.end(), [&](const Rect& animal) { return animal.Overlaps(body); })) {
+    DestroyNow(prop);
   }
-  const Vec2 inFront = foot + Vec2{Decor().Real(-kScatter, kScatter), -0.1};
+}
+
+}  // namespace
+
+Rect LevelOneSettings_Rurore::PlaceAnimal(const Cell& cell) {
+  const float scale = ScaleOf(cell);
+  AddOval(MapHolder, FootOf(cell) + Vec2{0, 0.15f * scale}, Vec2{2.2, 0.5} * scale, kShadow);
+  const Ref<Sprite> animal = kit::Prop(MapHolder, kAnimals[*cell.animal], FootOf(cell), kAnimalHeight * scale);
+  animal->flipX = Decor().Chance();
+  animal->Add<AnimalIdle>();
+  return Body(*animal);
+}
+
+void LevelOneSettings_Rurore::PlaceObstacle(const Cell& cell, const std::vector<Rect>& animals) {
+  if (cell.obstacle == Obstacle::None) return;
+  const float scale = ScaleOf(cell);
+  const Ref<Object> obstacle =
+      NewObject(MapHolder, "Obstacle", FootOf(cell) + Vec2{Decor().Real(-kScatter, kScatter), -0.1});
+  Ref<Sprite> picture;
   if (cell.obstacle == Obstacle::Large) {
-    AddOval(MapHolder, inFront, Vec2{1.6, 0.35} * scale, kShadow);
-    kit::Prop(MapHolder, "art/rurore/thorn-tree", inFront, kTreeHeight * scale);
-  } else if (cell.obstacle == Obstacle::Small) {
-    const char* picture = Decor().Pick({"art/scenery/rock", "art/scenery/bush"});
-    kit::Prop(MapHolder, picture, inFront, kRockHeight * scale);
+    AddOval(obstacle, {}, Vec2{1.6, 0.35} * scale, kShadow);
+    picture = kit::Prop(obstacle, "art/rurore/thorn-tree", {}, kTreeHeight * scale);
+  } else {
+    picture = kit::Prop(obstacle, Decor().Pick({"art/scenery/rock", "art/scenery/bush"}), {}, kRockHeight * scale);
+  }
+  KeepClear(obstacle, *picture, animals);
+}
+
+void LevelOneSettings_Rurore::Bloom(const std::vector<Rect>& animals) {
+  // Scattered over the meadow from its front to the far rows, smaller towards the horizon; the map's corner lies a
+  // little way in from the meadow's.
+  constexpr int kFlowers = 16;
+  constexpr Rect kMeadow{{-1.3f, -0.5f}, {14.7f, 9.7f}};
+  for (int i = 0; i < kFlowers; ++i) {
+    const Vec2 foot{Decor().Real(kMeadow.min.x, kMeadow.max.x), Decor().Real(kMeadow.min.y, kMeadow.max.y)};
+    const float height = Lerp(0.7f, 0.3f, (foot.y - kMeadow.min.y) / kMeadow.size().y);
+    const Ref<Sprite> flower = kit::Prop(MapHolder, "art/scenery/flower", foot, height, kit::Motion::Sway);
+    flower->colour = kit::kPaper;
+    KeepClear(flower->object(), *flower, animals);
   }
 }
 

@@ -31,7 +31,11 @@ class LevelOneSettings_Rurore : public GenericSettings {
 
  private:
   void CreateMap();
-  void Place(const Cell& cell);
+  /// Returns where the animal's picture lies.
+  Rect PlaceAnimal(const Cell& cell);
+  void PlaceObstacle(const Cell& cell, const std::vector<Rect>& animals);
+  /// Daisies among the grass, clear of the animals.
+  void Bloom(const std::vector<Rect>& animals);
   void UpdateGraph();
 
   std::vector<int> cValues_;  ///< the true counts

@@ -108,16 +108,15 @@ constexpr Vec2 kQuestionPlace{8.3, 14.85}, kQuestionSize{14, 1.5};
 constexpr Rect kHintArea{{17.4, 13.1}, {31.6, 15.8}};
 constexpr Rect kMapArea{{1, 1}, {16, 10.5}};
 
-/// Tufts and flowers, smaller towards the horizon, and too low to hide anything.
+/// Tufts of grass, smaller towards the horizon, and too low to hide anything. The flowers, which would show between
+/// an animal's legs, come with each map, clear of its animals.
 void Meadow(Scene& scene, Colour grass) {
-  constexpr int kPlants = 60;
+  constexpr int kPlants = 45;
   constexpr float kFurthest = 10.2f;
   for (int i = 0; i < kPlants; ++i) {
     const Vec2 foot{Decor().Real(0, kStage.max.x), kFurthest * (kPlants - i) / kPlants};
-    const bool flower = i % 4 == 0;
     const float height = Lerp(0.7f, 0.3f, foot.y / kFurthest);
-    kit::Prop(scene, flower ? "art/scenery/flower" : "art/scenery/tuft", foot, height, kit::Motion::Sway)->colour =
-        flower ? kit::kPaper : grass.Darker(0.2f);
+    kit::Prop(scene, "art/scenery/tuft", foot, height, kit::Motion::Sway)->colour = grass.Darker(0.2f);
   }
 }
 

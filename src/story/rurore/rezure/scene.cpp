@@ -68,7 +68,7 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {
     AddTorch(chamber, {x, 13});
-    AddPanel(chamber, {x, kShelfY - 0.12f}, {1.5, 0.25}, stone.Lighter(0.35f), 0.1f);
+    HallShelf(chamber, level.hall, {x, kShelfY}, 1.5f);
   }
   HallFloorProps(chamber, level.hall, {{kEntranceX, kShelfY}, {kExitX, kShelfY}}, 1.5f);
   game->entranceDoor = AddDoor(chamber, kEntranceX);

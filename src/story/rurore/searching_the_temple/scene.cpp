@@ -55,7 +55,8 @@ void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
   // The pillars end below the tables' cards, which a wide screen moves in from the pillars' tops.
   const float pillar = stage.hall == Hall::Moon ? 11.4f : 5.4f;
   for (const float x : {1.3f, 30.7f}) HallPillar(scene, stage.hall, {x, 3.4}, pillar);
-  HallFloorProps(scene, stage.hall, {{4.8, 3.8}, {27.3, 3.8}}, 2);
+  // Beside Vorby and the gem, not over them.
+  HallFloorProps(scene, stage.hall, {{5.15, 3.8}, {27.3, 3.8}}, 1.7f);
   for (int i = 0; i < kIconKinds; ++i) {
     const Ref<Panel> carving = AddPanel(scene, {12 + 2 * i, 10.6}, {1.7, 1.7}, stone.Darker(0.2f), 0.3f);
     AddSprite(carving, kIcons[i], {}, 1.3f)->flash = stone.Lighter(0.35f);

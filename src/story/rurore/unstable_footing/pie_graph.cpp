@@ -138,6 +138,8 @@ Ref<PieGraph> AddPieGraph(Ref<Node> map, const std::optional<PieTable>& table) {
                                  ->OnTap(graph, &PieGraph::ChangeColour, colour));
     graph->stones.push_back(AddStone(graph, colour));
   }
+  // A language's longer colour name shrinks all four, so that no key of the column looks less than the others.
+  kit::OneWordSize(graph->pickers);
   Slices blank;
   blank.fill(kNoColour);
   graph->SetPie(blank);
