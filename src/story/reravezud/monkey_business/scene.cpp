@@ -273,9 +273,9 @@ void Build(Scene& scene) {
   }
   const Ref<Object> buttons = NewObject(controls, "Buttons");
   game->buttons = sequence->buttons = buttons;
-  // Clapping and the turns take the room that the short words of dancing and jumping leave, for "Aplaudir" and "A la
+  // Clapping and the turns take the room that the short words of dancing and jumping leave, for "Applaudir" and "A la
   // izquierda" and the like.
-  constexpr float kKeyWidths[kMoves] = {4.05f, 4.05f, 4.72f, 4.99f, 4.99f};
+  constexpr float kKeyWidths[kMoves] = {3.95f, 3.95f, 4.92f, 4.99f, 4.99f};
   float left = 0.57f;
   std::vector<Ref<GenericMenus>> row;
   for (int move = 0; move < kMoves; ++move) {
@@ -290,10 +290,10 @@ void Build(Scene& scene) {
     emote->icon = kIcons[move];
     button->OnTap(emote, &MovingMonkeyEmote::Press)->hotkey = std::to_string(move + 1);
   }
-  const auto clear = kit::Button(buttons, {25.5f, kButtonsY}, Words(kClearWord),
-                                 {.size = {3.3f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
+  const auto clear = kit::Button(buttons, {25.6f, kButtonsY}, Words(kClearWord),
+                                 {.size = {3.5f, 2.3f}, .colour = kit::kStop, .fontSize = 7, .name = "Clear"});
   clear->OnTap(game, &MovinMonkeySettings::Clear)->hotkey = "backspace";
-  const auto submit = kit::Button(buttons, {29.35f, kButtonsY}, Words(kSubmitWord),
+  const auto submit = kit::Button(buttons, {29.45f, kButtonsY}, Words(kSubmitWord),
                                   {.size = {4.1f, 2.3f}, .colour = kit::kGo, .fontSize = 7, .name = "Submit"});
   submit->OnTap(game, &MovinMonkeySettings::Submit)->hotkey = "enter";
   sequence->submit = submit->object();
