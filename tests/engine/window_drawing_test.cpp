@@ -487,6 +487,40 @@ TEST(WindowDrawing, TilesAlikeThatScrollOutOfTheirRowAndInAreNotTakenForOneAnoth
   EXPECT_GE(shiftedFrames, 77);
 }
 
+TEST(WindowDrawing, AWallOfTilesThatSlowsAtOnceIsStillTheSameTilesAndStaysOneRange) {
+  // Three rows of tiles, all alike, scroll on a wide phone by six pixels a frame, and then, as a runner steps into tar,
+  // by two and a third: in that frame no tile moves on as it moved, yet each is still the one that stood a few pixels
+  // from where it is, however far along the rows it lies, and they all round their moves alike. So the wall stays one
+  // layer, copied in shifted, and its picture is not drawn again.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 2400, height = 1080;  // 60 pixels a unit
+  AddPanel({}, {16, 9}, {40, 18}, {0.5f, 0.7f, 0.9f});
+  std::vector<Ref<Panel>> tiles;
+  for (const float y : {4.f, 9.f, 14.f}) {
+    for (int column = 0; column < 24; ++column) {
+      tiles.push_back(AddPanel({}, {-3.5f + 2 * column, y}, {1.9f, 4.9f}, {0.8f, 0.5f, 0.3f}, 0.3f));
+    }
+  }
+  const Ref<Panel> leaf = AddPanel({}, {28, 17}, {1, 1}, kBlack);
+  CaptureFrame(width, height);
+  int layerPixels = 0, shiftedFrames = 0;
+  for (int frame = 1; frame <= 50; ++frame) {
+    const float pace = frame <= 24 ? 0.1f : 0.0383f;
+    for (const Ref<Panel>& each : tiles) each->Move({-pace, 0, 0});
+    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    if (frame > 24) {
+      layerPixels += stats.layerPixels;
+      shiftedFrames += stats.shiftedPixels > 3 * 290 * width;
+    }
+    if (frame % 5 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
+  EXPECT_EQ(shiftedFrames, 26);
+  EXPECT_LT(layerPixels, width * height / 10);
+}
+
 TEST(WindowDrawing, AScrollingRangeKeepsItsPictureAsOneOfItsPiecesChangesOnceAndOthersScrollOutOfTheWindow) {
   // The scrolling stripes, with a lamp on one of them that turns another colour once, while the first ones scroll out
   // of the window at its left: their picture is kept, and drawn anew only where the lamp lies, in the window.

@@ -622,13 +622,19 @@ void Batcher::SnapMoves(bool likeTheWindow) {
   enum class Taken : uint8_t { No, Maybe, Surely };
   std::vector<Taken> taken(before.size(), Taken::No);
   std::optional<Vec2> lastMove;
-  for (size_t now = 0, then = 0; now < pieces_.size() && then < before.size(); ++now) {
+  // The search goes on from where the last sure match left it, as far along as the pieces since then have gone: where
+  // all of them change their pace at once, as a runner slowed by tar does, none of their matches is sure, and each is
+  // still looked for near its own place, not only within reach of the first.
+  for (size_t now = 0, then = 0, sureNow = 0; now < pieces_.size() && then < before.size(); ++now) {
     const Piece& piece = pieces_[now];
     std::optional<Match> found;
     int foundRank = 0;
     float foundFarness = 0;
+    const size_t expected = then + (now - sureNow);
+    size_t from = std::max(then, expected - std::min(expected, kMatchReach));
     // A few before the place reached are looked at too, since a piece that came may have stood in for one that went.
-    for (size_t at = then - std::min(then, kMatchBehind); at < std::min(before.size(), then + kMatchReach); ++at) {
+    from -= std::min(from, kMatchBehind);
+    for (size_t at = from; at < std::min(before.size(), expected + kMatchReach); ++at) {
       if (taken[at] == Taken::Surely) continue;
       const std::optional<Vec2> by = movedBy(piece, before[at]);
       if (!by) continue;
@@ -654,7 +660,10 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     }
     if (!found) {
       lastMove.reset();
-      if (pieces_.size() == before.size()) ++then;
+      if (pieces_.size() == before.size()) {
+        ++then;
+        sureNow = now + 1;
+      }
       continue;
     }
     matches[now] = found;
@@ -664,6 +673,7 @@ void Batcher::SnapMoves(bool likeTheWindow) {
       lastMove = found->by + before[found->at].snapped;
       taken[found->at] = Taken::Surely;
       then = std::max(then, found->at + 1);
+      sureNow = now + 1;
     } else {
       taken[found->at] = Taken::Maybe;
     }
@@ -673,22 +683,28 @@ void Batcher::SnapMoves(bool likeTheWindow) {
     if (match && !match->sure && taken[match->at] == Taken::Surely) match.reset();
   }
 
-  std::optional<Moved> last;
+  // Not only a piece and the one before it: a piece that came into view between two of a wall's tiles, or something
+  // standing still between two parts of a scene that scrolls, would otherwise let the next round its move alone, by a
+  // pixel more or less where the move is about half a pixel past a whole one, and split the run in two.
+  std::vector<Moved> roundings;
   for (size_t now = 0; now < pieces_.size(); ++now) {
     Piece& piece = pieces_[now];
-    if (!matches[now]) {
-      last.reset();
-      continue;
-    }
+    if (!matches[now]) continue;
     const size_t at = matches[now]->at;
     if (matches[now]->tinted) piece.tintedFrom = static_cast<uint32_t>(at);
     const Vec2 by = matches[now]->by;
     const Vec2 truly = by + before[at].snapped;
     Vec2 whole = likeTheWindow ? Vec2{} : Vec2{std::round(by.x), std::round(by.y)};
-    if (!likeTheWindow && last && within(last->truly, truly, kMovedAsOne) && within(last->whole, by, kMostSharedSnap)) {
-      whole = last->whole;
+    if (!likeTheWindow) {
+      const auto shared = std::find_if(roundings.begin(), roundings.end(), [&](const Moved& moved) {
+        return within(moved.truly, truly, kMovedAsOne) && within(moved.whole, by, kMostSharedSnap);
+      });
+      if (shared != roundings.end()) {
+        whole = shared->whole;
+      } else {
+        roundings.push_back({truly, whole});
+      }
     }
-    last = Moved{truly, whole};
     piece.snapped = whole - by;
     const GpuVertex* was = &window_.vertices[before[at].firstVertex];
     for (uint32_t i = 0; i < piece.vertexCount; ++i) {
