@@ -175,6 +175,30 @@ TEST(Look, WordsOnABobbingSignAndASpinningWheelMoveInEveryFrame) {
   }
 }
 
+TEST(Look, ASmallWheelTurnsOnByAboutAPixelAtATimeAndKeepsItsPace) {
+  constexpr int kFrames = 180;
+  Pilot pilot;
+  if (!ZavadSave::save) ZavadSave::Create();
+  const auto gear = kit::Prop({}, "stock/star", {8, 8}, 2, kit::Motion::Spin);
+  pilot.Step();
+  const float start = gear->localAngle();
+  auto corners = CornersOnScreen(*gear);
+  float biggest = 0;
+  int steps = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    StirScenery();
+    pilot.Step();
+    const auto now = CornersOnScreen(*gear);
+    biggest = std::max(biggest, Moved(corners, now));
+    steps += Moved(corners, now) > 0;
+    corners = now;
+  }
+  EXPECT_LT(steps, kFrames / 2);
+  EXPECT_LE(biggest, 1.2f);
+  // 14 degrees a second, however seldom it is shown, to within the step that it has yet to show.
+  EXPECT_NEAR(std::remainder(start - gear->localAngle(), 360.f), 14.f * kFrames / 60, 2);
+}
+
 TEST(Look, CloudsKeepUnderTheTopBarUnlessASceneLetsThemRise) {
   Pilot pilot;
   for (const bool underTopBar : {true, false}) {

@@ -124,6 +124,23 @@ TEST(RestingScreens, AGamesStartPageAndEndScreensLeftAloneComeToRest) {
   }
 }
 
+TEST(RestingScreens, WhileTheHubsSceneryMovesAPlanetBobbingLeavesTheStillLayersAroundItAsTheyAre) {
+  constexpr int kWidth = 1280, kHeight = 720, kFrames = 200;
+  constexpr int kSettled = 30;  ///< frames after which the first still layers have been made
+  Pilot pilot("App/Hub");
+  pilot.StartPlaying();
+  int layerPixels = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    StirScenery();  // as a touch a moment ago does
+    pilot.Step();
+    const int drawn = RenderFrame(kWidth, kHeight).layerPixels;
+    if (frame >= kSettled) layerPixels += drawn;
+  }
+  // As the planet bobs by a pixel, its run splits off the scenery's, and joins it again as it settles: each time, the
+  // layer pictures are drawn anew where it and what it leaves lie, not over the whole window.
+  EXPECT_LT(layerPixels, 14 * kWidth * kHeight);  // the whole window each time would be over 20
+}
+
 TEST(RestingScreens, ATouchOnAGamesEndScreenStirsOnlyTheCardUntilItRestsAgain) {
   constexpr char kGame[] = "Levels/Vevuzi/DinoDash/Stage1";
   if (!SceneExists(kGame)) GTEST_SKIP() << "a build of some areas only";

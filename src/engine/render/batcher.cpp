@@ -996,26 +996,36 @@ void Batcher::KeepStillLayers(const Rect& window) {
     };
     const auto found = std::find_if(layers_.begin(), layers_.end(), standsFor);
     if (found != layers_.end()) {
-      layer.picture = std::move(found->picture);
-      layer.drawn = found->drawn;
-      layer.offset = found->offset + run.shift;
-      layer.held = found->held;
-      layer.stale = std::move(found->stale);
-      for (const Rect& part : stale) layer.stale.push_back({part.min - layer.offset, part.max - layer.offset});
-    }
-    // A run that moved keeps its picture, and what has come into view beside what it holds, or changed in it, is drawn
-    // anew in the window, until that is dearer than drawing the picture again.
-    if (layer.drawn) {
-      AddOutside(layer.fresh, layer.area, {layer.held.min + layer.offset, layer.held.max + layer.offset});
-      for (const Rect& part : layer.stale) {
-        const Rect inWindow = Intersection({part.min + layer.offset, part.max + layer.offset}, layer.area);
-        if (Empty(inWindow)) continue;
-        const std::vector<Rect> apart = Without(inWindow, layer.fresh);
-        layer.fresh.insert(layer.fresh.end(), apart.begin(), apart.end());
+      // A run that moved keeps its picture, and what has come into view beside what it holds, or changed in it, is
+      // drawn anew in the window, until that is dearer than drawing the picture again.
+      const Vec2 offset = found->offset + run.shift;
+      std::vector<Rect> wrong = found->stale, fresh;
+      for (const Rect& part : stale) wrong.push_back({part.min - offset, part.max - offset});
+      bool drawn = found->drawn;
+      if (drawn) {
+        AddOutside(fresh, layer.area, {found->held.min + offset, found->held.max + offset});
+        for (const Rect& part : wrong) {
+          const Rect inWindow = Intersection({part.min + offset, part.max + offset}, layer.area);
+          if (Empty(inWindow)) continue;
+          const std::vector<Rect> apart = Without(inWindow, fresh);
+          fresh.insert(fresh.end(), apart.begin(), apart.end());
+        }
+        float freshPixels = 0;
+        for (const Rect& part : fresh) freshPixels += AreaOf(part);
+        drawn = freshPixels <= kMostFreshShare * AreaOf(layer.area);
       }
-      float fresh = 0;
-      for (const Rect& part : layer.fresh) fresh += AreaOf(part);
-      if (fresh > kMostFreshShare * AreaOf(layer.area)) layer.drawn = false;
+      // A run that holds only some of another's pieces, as one that splits off where a few of them move, takes its
+      // picture only to go on copying from it: were it to be drawn anew anyway, the rest of the run, which grows out
+      // of that picture, would be drawn whole instead.
+      if (drawn || found->pieces == layer.pieces) {
+        layer.picture = std::move(found->picture);
+        layer.drawn = drawn;
+        layer.offset = offset;
+        layer.held = found->held;
+        layer.stale = std::move(wrong);
+        if (drawn) layer.fresh = std::move(fresh);
+        found->stale.clear();
+      }
     }
     kept.push_back(std::move(layer));
   }

@@ -64,8 +64,11 @@ class GentleMotion : public SceneryMotion {
 
   void Start() override {
     // A large wheel's rim would move by pixels at a time, and words that jump are hard to read: they move smoothly,
-    // in every frame.
-    if (motion_ == Motion::Spin || motion_ == Motion::SpinBack || GetInChildren<Label>()) ShowEveryFrame();
+    // in every frame. A small wheel's rim goes so little in a frame that it turns on by a pixel at a time, as a sway
+    // does, instead of being drawn anew in every frame for a change that no one sees.
+    if (spins()) Measure();
+    const bool largeWheel = spins() && SpinPixelsPerSecond(kLaptopPixelsPerStageUnit) * kFrameSeconds >= kSmoothRim;
+    if (largeWheel || GetInChildren<Label>()) ShowEveryFrame();
   }
 
  protected:
@@ -83,13 +86,15 @@ class GentleMotion : public SceneryMotion {
         return swing * kBobHeight * PixelsPerParentUnit(*this);
       case Motion::Twinkle:
         return swing * kTwinkleDepth / TwinkleStep();
+      case Motion::Spin:
+      case Motion::SpinBack:
+        return unshownSeconds_ * SpinPixelsPerSecond(PixelsPerStageUnit());
       default:
         return 0;
     }
   }
 
   void Show() override {
-    constexpr float kSpinDegreesPerSecond = 14;
     const float swing = std::sin(phase_), seconds = std::exchange(unshownSeconds_, 0.f);
     switch (motion_) {
       case Motion::Still:
@@ -114,7 +119,15 @@ class GentleMotion : public SceneryMotion {
   }
 
  private:
-  static constexpr float kSwayDegrees = 2, kBobHeight = 0.15f, kTwinkleDepth = 0.4f;
+  static constexpr float kSwayDegrees = 2, kBobHeight = 0.15f, kTwinkleDepth = 0.4f, kSpinDegreesPerSecond = 14;
+  /// A wheel whose rim goes this many of a laptop's pixels a frame or more is large, and turns in every frame.
+  static constexpr float kSmoothRim = 0.5f;
+
+  bool spins() const { return motion_ == Motion::Spin || motion_ == Motion::SpinBack; }
+  /// How fast the farthest corner of what it turns goes, in pixels a second on a screen of so many to a stage unit.
+  float SpinPixelsPerSecond(float pixelsPerUnit) const {
+    return kSpinDegreesPerSecond * kRadiansPerDegree * reach_ * pixelsPerUnit;
+  }
 
   /// The change of opacity that shows as much as a pixel lighting up.
   float TwinkleStep() const {
@@ -137,7 +150,7 @@ class GentleMotion : public SceneryMotion {
   Motion motion_;
   float phase_, pace_;
   float shownSwing_ = 0, unshownSeconds_ = 0;
-  float reach_ = -1, area_ = 0;  ///< known at its first step, once what it moves has been built
+  float reach_ = -1, area_ = 0;  ///< known at its first step, once what it moves has been built; a wheel's at its start
 };
 
 /// Crosses the screen from left to right, again and again.

@@ -21,6 +21,8 @@ constexpr int kRightPoints = 35, kWrongPoints = -25;
 constexpr int kMostUses = 6;
 constexpr float kPassStart = -2, kPassLength = 36;
 constexpr float kRockDegrees = 4, kRocksPerUnit = 3;
+/// A floating row rises and falls by this much either way, in stage units, this often a second in radians.
+constexpr float kBobHeight = 0.12f, kBobPace = 4.5f;
 constexpr float kShrinkSeconds = 0.25f, kGlideSeconds = 0.3f, kFlightSeconds = 0.5f;
 constexpr float kFarScale = 0.4f;
 constexpr Vec2 kNumberSize{2.1, 1.4};
@@ -65,6 +67,7 @@ void Gallery::AddRow(Ref<Node> parent, Ref<Target> model, float height, float sp
     fade->area = Rect::Around(Screen().centre(), Screen().size() - Vec2{width, 0});
     fade->fadeUnits = kFadeUnits;
     target->speed = speed;
+    target->rowHeight = height;
     target->figure->flipX = speed > 0;
   }
 }
@@ -111,8 +114,16 @@ void Gallery::Update() {
     const Vec3 place = target->position();
     const float along = place.x - passStart_ + target->speed * DeltaTime();
     if (along < 0 || along >= passLength_) target->Show(getNumber(false));
-    target->SetPosition({passStart_ + Wrap(along, passLength_), place.y});
-    target->figure->SetLocalAngle(kRockDegrees * std::sin(along * kRocksPerUnit));
+    float height = place.y;
+    if (rowsFloat) {
+      // A floating row bobs as one, at a phase of its own. What moves as one the window keeps as a single picture
+      // and moves along, where targets that each turn a little in every frame it would draw anew, and all behind
+      // them.
+      height = target->rowHeight + kBobHeight * std::sin(SceneTime() * kBobPace + target->rowHeight);
+    } else {
+      target->figure->SetLocalAngle(kRockDegrees * std::sin(along * kRocksPerUnit));
+    }
+    target->SetPosition({passStart_ + Wrap(along, passLength_), height});
   }
 }
 

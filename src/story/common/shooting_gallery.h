@@ -16,7 +16,8 @@ class Target : public Component {
   Ref<Sprite> figure;  ///< drawn facing left
   Ref<Node> missMark;  ///< stays on after a wrong shot, until the number changes
   int number = 0;
-  float speed = 0;  ///< units a second, to the right
+  float speed = 0;      ///< units a second, to the right
+  float rowHeight = 0;  ///< in stage units, about which it bobs where its row rides a swell
 
   void Show(int newNumber);
 };
@@ -30,6 +31,8 @@ class Gallery : public Component {
   Ref<GenericSettings> game;
   Ref<Label> question;
   std::vector<Ref<Target>> targets;
+  /// Whether the rows float, each bobbing as one on a swell, rather than each target rocking as it walks.
+  bool rowsFloat = false;
 
   /// Fills a row with copies of a template.
   void AddRow(Ref<Node> parent, Ref<Target> model, float height, float speed, int count);

@@ -67,6 +67,7 @@ void Build(Scene& scene) {
 
   const auto gallery = game->gallery = NewObject(scene, "Stand")->Add<shooting_gallery::Gallery>();
   gallery->game = game;
+  gallery->rowsFloat = true;
   const Ref<Target> duck = shooting_gallery::TargetTemplate(scene, "Duck", kDuck, 3.9f, kit::kPaper);
   for (const Trough& trough : kTroughs) {
     gallery->AddRow(gallery, duck, trough.height, trough.speed, kDucksPerRow);
