@@ -300,10 +300,11 @@ const Place* FindPlace(std::string_view planet) {
 }  // namespace
 
 void AddSubjectProps(Ref<Node> place, const SubjectProps& props) {
-  // Over the corner, below the bar's pills at the top and clear of the cards that start six units in.
-  constexpr Vec2 kAloft[] = {{2.8f, 9.2f}, {4.7f, 13.3f}};
-  constexpr float kAloftHeights[] = {3.2f, 1.4f};
-  for (int i = 0; i < 2; ++i) {
+  // Over the corner, below the bar's pills at the top and clear of the cards that start six units in; and between the
+  // right end of a card and the screen's edge.
+  constexpr Vec2 kAloft[] = {{2.8f, 9.2f}, {4.7f, 13.3f}, {30.75f, 7.6f}};
+  constexpr float kAloftHeights[] = {3.2f, 1.4f, 1.6f};
+  for (int i = 0; i < 3; ++i) {
     if (props.aloft[i]) Prop(place, props.aloft[i], kAloft[i], kAloftHeights[i]);
   }
   // Each table stands in a gap of the foot, left and right of the answer's box, with its picture low enough to keep

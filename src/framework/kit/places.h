@@ -75,9 +75,10 @@ Ref<Object> SpaceStand(Ref<Node> parent, Vec2 feet);
 /// Pictures that make a planet's place a subject's own, such as a kite and a set square for shapes: each a resource
 /// name, or none.
 struct SubjectProps {
-  /// Fly in the sky at the left, above whoever stands in the corner, where every layout of cards leaves sky: a large
-  /// one low, and a small one above it.
-  const char* aloft[2] = {};
+  /// Fly in the sky: at the left, above whoever stands in the corner, where every layout of cards leaves sky, a large
+  /// one low and a small one above it; and one at the right, in the column that a row of answers along the foot leaves
+  /// under the side buttons.
+  const char* aloft[3] = {};
   /// Stand on a low table at either side of a typed answer's box, between the corner and the keys.
   const char* onTables[2] = {};
   /// Stand on the ground beyond the stage at the left and the right, where only a wide screen shows them.

@@ -33,7 +33,7 @@ Subject MeasurementFor(const std::string& country, std::string name, int app) {
           .recycles = false,
           .howToAnswer = "Read the question, then tap the right answer.",
           .mascot = DrawMascot,
-          .props = {.aloft = {"stock/airplane", "stock/dove"},
+          .props = {.aloft = {"stock/airplane", "stock/dove", "stock/honeybee"},
                     .onTables = {"stock/stopwatch", "stock/straight-ruler"},
                     .aside = {"stock/bucket", "stock/hourglass-not-done"}}};
 }
