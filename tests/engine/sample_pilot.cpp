@@ -65,8 +65,8 @@ class Report : public Component {
 constexpr int kFrames = 1;
 
 /// A beam of a stand, behind what it holds.
-Ref<Panel> AddFrame(Scene& scene, Vec2 centre, Vec2 size) {
-  const Ref<Panel> beam = AddPanel(scene, centre, size, kWood, 0.15f);
+Ref<Panel> AddFrame(Ref<Node> parent, Vec2 centre, Vec2 size) {
+  const Ref<Panel> beam = AddPanel(parent, centre, size, kWood, 0.15f);
   beam->SetOrder(-2);
   beam->SetGroup(kFrames);
   return beam;
@@ -278,8 +278,10 @@ void AddTexts(Scene& scene) {
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
   AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
-  AddLabel(scene, "Each toy that works wins a <color=#7C5CE0>star</color>.", {16, 14.2f}, {.size = 6.8f});
-  AddLabel(scene, "Tap More apples to make more.", {16, 12.3f}, {.size = 6.8f, .bold = false});
+  AddLabel(scene, "Watch the rocket, crane and balls.", {16, 14.6f}, {.size = 6.8f, .box = {10.8f, 1.2f}});
+  AddLabel(scene, "Each toy that works wins a <color=#7C5CE0>star</color>.", {16, 13.1f},
+           {.size = 6.8f, .bold = false});
+  AddLabel(scene, "Tap More apples to make more.", {16, 11.6f}, {.size = 6.8f, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.
@@ -294,6 +296,29 @@ void AddPlace(Scene& scene) {
   for (const float x : {-4.f, 12.f, 28.f, 44.f}) AddOval(place, {x, 1.5f}, {18, 6}, kFarHills);
   for (const float x : {4.f, 20.f, 36.f}) AddOval(place, {x, 0.8f}, {16, 4}, kHills);
   for (const Ref<Panel>& shape : place->GetAllInChildren<Panel>()) shape->SetOrder(-3);
+  // Trees and bushes stand at either side, the outer ones beyond the stage for a wide screen, and flowers along the
+  // front of the grass where nothing of the toys stands.
+  const auto scenery = [&](const char* name, Vec2 feet, float height) {
+    const Ref<Sprite> prop = AddSprite(place, name, feet, height);
+    prop->pivot = {0.5f, 0};
+    prop->SetOrder(-3);
+    return prop;
+  };
+  scenery("art/scenery/tree", {-2.1f, 0.6f}, 5.2f);
+  scenery("art/scenery/tree", {34.1f, 0.6f}, 5);
+  scenery("art/scenery/bush", {33.4f, 0.8f}, 1.2f);
+  constexpr float kFlowers[] = {0.9f, 9.2f, 15.1f, 21.2f, 27.9f, 31.4f};
+  for (const float x : kFlowers) scenery("art/scenery/flower", {x, 0.05f}, 0.8f)->SetOrder(1);
+  // A taller screen shows more of the grass in front: tufts and flowers, scattered.
+  constexpr Vec2 kTufts[] = {{2.4f, -1.4f},  {7.6f, -2.6f},  {12.8f, -1.1f},
+                             {18.3f, -2.3f}, {23.9f, -1.3f}, {29.6f, -2.5f}};
+  for (const Vec2 tuft : kTufts) {
+    const Ref<Sprite> grass = scenery("art/scenery/tuft", tuft, 1.1f);
+    grass->colour = kLand.Darker(0.25f);
+    grass->SetOrder(1);
+    scenery("art/scenery/flower", tuft + Vec2{1.1f, 0.2f}, 0.8f)->SetOrder(1);
+  }
+  AddOval(place, {21.5f, 20}, {2.8f, 1.1f}, kCloud)->SetOrder(-3);
 }
 
 /// The card down the left on which the report pins its stars: room for five rows of them under its title.
@@ -394,10 +419,10 @@ void AddCrane(Scene& scene, Ref<Report> report) {
 }
 
 Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
-  // It flies up and back between the board and the sun, above the crane's beam.
-  const Ref<Sprite> rocket = AddSprite(scene, "stock/rocket", {23.5f, 14.6f}, 2.5f);
+  // It flies up and back between the board and the sun, above the crane's beam, its sparks falling short of the board.
+  const Ref<Sprite> rocket = AddSprite(scene, "stock/rocket", {24.6f, 14.8f}, 2.5f);
   AnimationClip flight{.length = 2, .loop = true, .events = {{1, "Tell"}}};
-  flight.Part("").offset = {{0, {0, 0, 0}}, {1, {2.5f, 1.6f, 0}}, {2, {0, 0, 0}}};
+  flight.Part("").offset = {{0, {0, 0, 0}}, {1, {2, 1.4f, 0}}, {2, {0, 0, 0}}};
   AnimationClip wobble{.length = 1};
   wobble.Part("").angle = {{0, 0}, {0.25f, 20}, {0.75f, -20}, {1, 0}};
   const Ref<Animator> animator = rocket->Add<Animator>();
@@ -410,7 +435,7 @@ Ref<Sprite> AddFlyingRocket(Scene& scene, Ref<Report> report) {
 
   const Ref<Particles> sparks = NewObject(rocket, "Sparks", {-1, -1})->Add<Particles>();
   sparks->perSecond = 40;
-  sparks->direction = {200, 250};
+  sparks->direction = {235, 275};
   sparks->startColours = {kButton, kPurple};
   return rocket;
 }
@@ -436,7 +461,8 @@ class Rope : public Component {
   Ref<HingeJoint2D> top;
   std::vector<Ref<Body2D>> links;
   Ref<Line> line;
-  Ref<Panel> peg;
+  /// The post on the table's leg and the arm that it hangs from.
+  Ref<Object> stand;
   Ref<FixedJoint2D> hook;
   Ref<Body2D> pear;
 
@@ -457,17 +483,20 @@ class Rope : public Component {
     if (line->points.size() == links.size() && fell) report->Worked("Joints");
     // Fallen, it would lie about as a loose line, under a peg that holds nothing, and the pear in a scrap under a key.
     line->SetEnabled(false);
-    peg->SetEnabled(false);
+    stand->SetActive(false);
     pear->Get<Sprite>()->SetEnabled(false);
   }
 };
 
 void AddRope(Scene& scene, Ref<Report> report) {
   constexpr int kLinks = 7;
-  constexpr Vec3 kTop{9.4f, 14};
+  constexpr Vec3 kTop{9.35f, 14};
+  constexpr float kPost = 9.8f;
   const Ref<Rope> rope = NewObject(scene, "Rope")->Add<Rope>();
-  // The peg it hangs from, out of the side of the card of stars.
-  rope->peg = AddFrame(scene, {kTop.x - 0.4f, kTop.y + 0.2f}, {1.4f, 0.35f});
+  // It hangs from an arm on a post that rises from the table's leg, between the card of stars and the board.
+  rope->stand = NewObject(scene, "Stand");
+  AddFrame(rope->stand, {(kTop.x + kPost) / 2, kTop.y + 0.2f}, {kPost - kTop.x + 0.5f, 0.3f});
+  AddFrame(rope->stand, {kPost, (kTop.y + 0.35f + 5.85f) / 2}, {0.3f, kTop.y + 0.35f - 5.85f});
   rope->report = report;
   rope->line = rope->Add<Line>();
   rope->line->colour = kLand;

@@ -1,6 +1,9 @@
 // Props that cards would leave in scraps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/characters.h"
@@ -283,6 +286,37 @@ TEST(WholeScenery, NoPropOfThePlaceRisesOutOfVorbyWhereHeStandsInFrontOfIt) {
         EXPECT_FALSE(behind && on.max.y > vorby.max.y)
             << part->path() << " rises out of Vorby in " << scene << " at " << width << "x" << height;
       }
+    }
+  }
+}
+
+/// A practice game's own props stand where its cards, answers and keys leave the place in sight: on every screen
+/// shape some of them show whole, whatever the layout, and none is left in a scrap.
+TEST(WholeScenery, APracticeGameShowsItsSubjectsPropsClearOfItsCards) {
+  const struct {
+    const char* scene;
+    std::vector<std::string> props;
+  } kCases[] = {
+      {"Levels/Vadoriraru/Fractions/FractionsLevel", {"balloon", "honeybee", "pizza", "pie", "robot", "toolbox"}},
+      {"Levels/Vadoriraru/Geometry/GeometryLevel",
+       {"kite", "butterfly", "triangular-ruler", "straight-ruler", "package", "game-die"}},
+      {"Levels/Vadoriraru/KS1/ArithmeticLevel", {"parrot", "dove", "red-apple", "abacus", "basket", "game-die"}}};
+  for (const auto& c : kCases) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      Pilot pilot(c.scene, {.width = width, .height = height});
+      pilot.StartPlaying();
+      pilot.Wait(1.5f);
+      const std::vector<Rect> covers = OpaqueCovers();
+      int whole = 0;
+      for (const Ref<Sprite>& part : FindAll<Sprite>()) {
+        if (!part->live() || part->layer() >= Layer::Game) continue;
+        if (std::find(c.props.begin(), c.props.end(), part->object()->name()) == c.props.end()) continue;
+        const float share = kit::CoveredShare(part->bounds(), covers);
+        EXPECT_LE(share, 0.1f) << part->path() << " in " << c.scene << " at " << width << "x" << height;
+        const Rect on = part->bounds();
+        if (Screen().Contains(on.min) && Screen().Contains(on.max)) ++whole;
+      }
+      EXPECT_GE(whole, 1) << c.scene << " at " << width << "x" << height;
     }
   }
 }

@@ -24,11 +24,6 @@ class CurrencyDisplay : public Component {
 /// With a back button when `back` is given.
 Ref<CurrencyDisplay> HomeBar(Ref<Node> parent, std::function<void()> back = {});
 
-/// Hides each of the night sky's `stars` that would sit on a card, key or pill (the bar's pills are see-through) or
-/// just off its edge, where it reads as a notch or pointer of it, and shows it again once nothing lies that close. The
-/// `seeThrough` pictures, drawn faint over the sky, keep their stars off in the same way.
-void KeepStarsOffTheCards(Ref<Object> stars, std::vector<Ref<Sprite>> seeThrough = {});
-
 /// A character that strolls back and forth across the stage between `left` and `right`, stopping now and then.
 class Stroller : public Component {
  public:

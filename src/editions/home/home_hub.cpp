@@ -92,8 +92,15 @@ void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
   kit::Sky(scene, kit::kSpaceColours);
-  KeepStarsOffTheCards(kit::Stars(scene, 80));
+  kit::KeepStarsOffTheCards(kit::Stars(scene, 80));
   kit::Glow(scene, {7, 6}, 14, kit::kCalm.WithAlpha(0.25f));
+  // Still planets and a rocket in the night sky, where the subjects and their card leave it open: a rocket between the
+  // way back and the counters, which keeps to the top as the subjects do; planets beyond the stage on a wide screen;
+  // and one under the card on a tall screen.
+  KeepToEdges(kit::Prop(scene, "stock/rocket", {8.4, 13.4}, 2.2f), {0, 1});
+  kit::Prop(scene, "art/planets/ringed", {-1.9, 8.6}, 2.6f);
+  kit::Prop(scene, "art/planets/moon", {33.9, 5.4}, 2.1f);
+  kit::Prop(scene, "art/planets/ice", {25.6, -2.7}, 2.2f);
   HomeBar(scene, [] { GoTo(kHomeMenu); });
 
   const auto hub = NewObject(scene, "HomeHub")->Add<HomeAppHubOrganiser>();

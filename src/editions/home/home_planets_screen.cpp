@@ -324,7 +324,7 @@ void Build(Scene& scene) {
   const auto screen = NewObject(scene, "Planets")->Add<HomePlanetScreen>();
   Carousel(scene, *screen);
   // The planets beside the chosen one are faint, so a star behind one would show through it.
-  KeepStarsOffTheCards(stars, {screen->planet, screen->previous, screen->next});
+  kit::KeepStarsOffTheCards(stars, {screen->planet, screen->previous, screen->next});
   LevelList(scene, *screen);
   Difficulties(scene, *screen);
   Notice(scene, *screen);

@@ -259,9 +259,10 @@ class MenuManager : public Component {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  kit::Stars(scene, 90);
+  kit::KeepStarsOffTheCards(kit::Stars(scene, 90));
   kit::Glow(scene, {16, 9}, 22, kit::kCalm.WithAlpha(0.18f));
-  kit::Prop(scene, "stock/comet", {4, 14.5}, 1.6f, kit::Motion::Bob);
+  // Low enough that its tail keeps clear of the pupil's pill as it bobs.
+  kit::Prop(scene, "stock/comet", {3.6, 13.4}, 1.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/satellite", {29, 13.6}, 1.4f, kit::Motion::Bob);
 }
 

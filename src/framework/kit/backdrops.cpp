@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/run_state.h"
 #include "engine/render/geometry.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/palette.h"
@@ -333,6 +335,52 @@ Ref<Object> Stars(Ref<Node> parent, int count, Rect area) {
     Prop(stars, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size, Motion::Twinkle);
   }
   return stars;
+}
+
+namespace {
+
+class StarsOffTheCards : public Component {
+ public:
+  explicit StarsOffTheCards(std::vector<Ref<Sprite>> seeThrough) : seeThrough_(std::move(seeThrough)) {}
+
+  void LateUpdate() override {
+    constexpr float kRim = 0.6f;
+    // The sky and the shade of a page lie behind everything; only what stands out from them has an edge.
+    constexpr float kMostOfTheStage = 0.6f;
+    std::vector<Rect> cards;
+    for (const Ref<Panel>& panel : FindAll<Panel>()) {
+      const bool behindAll = panel->size.x * panel->size.y > kMostOfTheStage * kStage.size().x * kStage.size().y;
+      if (!panel->object()->active() || behindAll) continue;
+      cards.push_back(Rect::Around(panel->position().xy(), panel->size));
+    }
+    for (const Ref<Sprite>& sprite : seeThrough_) {
+      if (sprite && sprite->object()->active()) cards.push_back(Rect::Around(sprite->position().xy(), sprite->size));
+    }
+    // Nor does one sit against words written on the sky, where it would read as a full stop: "Yazım.".
+    for (const Ref<Label>& label : FindAll<Label>()) {
+      if (label->live() && !label->text.empty()) cards.push_back(label->bounds());
+    }
+    for (const Ref<Object>& star : object()->children()) {
+      const Vec2 at = star->position().xy();
+      // A sparkle's points reach out from its middle.
+      const Ref<Sprite> picture = star->Get<Sprite>();
+      const float reach = kRim + (picture ? std::max(picture->size.x, picture->size.y) / 2 : 0);
+      // The bar's pills are see-through, so a star under a card shows as plainly as one beside it.
+      const bool nearACard = std::any_of(cards.begin(), cards.end(), [&](const Rect& card) {
+        return Rect{card.min - Vec2{reach, reach}, card.max + Vec2{reach, reach}}.Contains(at);
+      });
+      star->SetActive(!nearACard);
+    }
+  }
+
+ private:
+  std::vector<Ref<Sprite>> seeThrough_;
+};
+
+}  // namespace
+
+void KeepStarsOffTheCards(Ref<Object> stars, std::vector<Ref<Sprite>> seeThrough) {
+  stars->Add<StarsOffTheCards>(std::move(seeThrough));
 }
 
 Ref<Object> Clouds(Ref<Node> parent, int count, float lowest, float highest, Colour colour, bool underTopBar) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -33,6 +34,10 @@ Ref<Panel> Sky(Ref<Node> parent, const PlanetColours& colours);
 /// For the stars of a page with a heading, among whose letters they would look like dots and accents.
 inline constexpr Rect kBelowHeading{{0, 0}, {32, 15.6}};
 Ref<Object> Stars(Ref<Node> parent, int count = 60, Rect area = kStage);
+/// Hides each of the night sky's `stars` that would sit on a card, key or pill (a bar's pills are see-through) or
+/// just off its edge, where it reads as a notch or pointer of it, and shows it again once nothing lies that close. The
+/// `seeThrough` pictures, drawn faint over the sky, keep their stars off in the same way.
+void KeepStarsOffTheCards(Ref<Object> stars, std::vector<Ref<Sprite>> seeThrough = {});
 /// They drift across the stage between two heights, their tops under the top bar's foot unless `underTopBar` is false.
 Ref<Object> Clouds(Ref<Node> parent, int count = 4, float lowest = 12, float highest = 16, Colour colour = kWhite,
                    bool underTopBar = true);

@@ -299,6 +299,35 @@ const Place* FindPlace(std::string_view planet) {
 
 }  // namespace
 
+void AddSubjectProps(Ref<Node> place, const SubjectProps& props) {
+  // Over the corner, below the bar's pills at the top and clear of the cards that start six units in; and between the
+  // right end of a card and the screen's edge.
+  constexpr Vec2 kAloft[] = {{2.8f, 9.2f}, {4.7f, 13.3f}, {30.75f, 7.6f}};
+  constexpr float kAloftHeights[] = {3.2f, 1.4f, 1.6f};
+  for (int i = 0; i < 3; ++i) {
+    if (props.aloft[i]) Prop(place, props.aloft[i], kAloft[i], kAloftHeights[i]);
+  }
+  // Each table stands in a gap of the foot, left and right of the answer's box, with its picture low enough to keep
+  // under a card that comes down to the box's top.
+  constexpr Vec2 kTables[] = {{7.8f, 0.7f}, {18.7f, 0.7f}};
+  constexpr Vec2 kTable{2.6f, 1.5f};
+  constexpr Colour kWood = Hex(0xB07A4A);
+  for (int side = 0; side < 2; ++side) {
+    if (!props.onTables[side]) continue;
+    const Vec2 feet = kTables[side];
+    const Ref<Object> table = NewObject(place, "Table", feet);
+    AddPanel(table, {0, kTable.y - 0.15f}, {kTable.x, 0.3f}, kWood, 0.12f);
+    for (const float x : {-1.f, 1.f}) {
+      AddPanel(table, {x * (kTable.x / 2 - 0.3f), kTable.y / 2}, {0.24f, kTable.y}, kWood.Darker(0.15f));
+    }
+    Prop(table, props.onTables[side], {0, kTable.y}, 1.9f);
+  }
+  constexpr float kAside[] = {-2.2f, 34.2f};
+  for (int side = 0; side < 2; ++side) {
+    if (props.aside[side]) Prop(place, props.aside[side], {kAside[side], kPlaceGround - 1.4f}, 3);
+  }
+}
+
 Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet) {
   const Place* place = FindPlace(planet);
   return place ? place->build(parent) : Space(parent);

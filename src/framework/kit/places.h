@@ -72,6 +72,22 @@ Ref<Object> Vevuzi(Ref<Node> parent);
 /// towards the nearer side of the screen. It hides whoever stands there behind it.
 Ref<Object> SpaceStand(Ref<Node> parent, Vec2 feet);
 
+/// Pictures that make a planet's place a subject's own, such as a kite and a set square for shapes: each a resource
+/// name, or none.
+struct SubjectProps {
+  /// Fly in the sky: at the left, above whoever stands in the corner, where every layout of cards leaves sky, a large
+  /// one low and a small one above it; and one at the right, in the column that a row of answers along the foot leaves
+  /// under the side buttons.
+  const char* aloft[3] = {};
+  /// Stand on a low table at either side of a typed answer's box, between the corner and the keys.
+  const char* onTables[2] = {};
+  /// Stand on the ground beyond the stage at the left and the right, where only a wide screen shows them.
+  const char* aside[2] = {};
+};
+/// Still pictures, which cost nothing while the screen rests. Those that a game's cards, answers or keys would cut are
+/// put away by the place's `WholeScenery`, so each layout keeps those its cards leave in sight.
+void AddSubjectProps(Ref<Node> place, const SubjectProps& props);
+
 /// The place of the planet with that name, such as "Heim"; `Space` for any other name.
 Ref<Object> PlaceOn(Ref<Node> parent, std::string_view planet);
 /// The colours of the planet with that name; space's for any other name.

@@ -20,6 +20,9 @@ const SubjectEntry kSubject({
     .secondLineApart = true,
     .howToAnswer = "Read the question, then tap the right answer.",
     .mascot = AddWorksheet,
+    .props = {.aloft = {"stock/helicopter", "stock/butterfly", "stock/dove"},
+              .onTables = {"stock/balance-scale", "stock/light-bulb"},
+              .aside = {"stock/toolbox", "stock/gear"}},
 });
 
 }  // namespace

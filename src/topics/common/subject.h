@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "framework/kit/places.h"
 #include "service/records/app.h"
 #include "texts/speech_text.h"
 #include "topics/common/question.h"
@@ -89,6 +90,8 @@ struct Subject {
   /// Draws the practice game's mascot in place of Vorby, standing on the origin within 5 by 6 units. `form` follows the
   /// run of right answers from 0 to 4.
   std::function<void(Ref<Node> parent, int form)> mascot;
+  /// What makes its planet's place its own in the practice game, clear of the cards.
+  kit::SubjectProps props;
 };
 
 /// Declared at namespace scope, makes a subject known to every game.

@@ -70,6 +70,9 @@ const SubjectEntry kSubject({
     .makeExtra = MakeExtra,
     .fault = Fault,
     .howToAnswer = "Type the answer, then tap the green tick.",
+    .props = {.aloft = {"stock/balloon", "stock/honeybee"},
+              .onTables = {"stock/pizza", "stock/pie"},
+              .aside = {"stock/robot", "stock/toolbox"}},
 });
 
 }  // namespace

@@ -57,6 +57,9 @@ const SubjectEntry kSubject({
     .recycles = false,
     .speech = TextType::Algebra,
     .howToAnswer = "Read the question, then tap the right answer.",
+    .props = {.aloft = {"stock/kite", "stock/butterfly", "stock/dove"},
+              .onTables = {"stock/triangular-ruler", "stock/straight-ruler"},
+              .aside = {"stock/package", "stock/game-die"}},
 });
 
 }  // namespace

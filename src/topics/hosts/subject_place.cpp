@@ -25,6 +25,7 @@ Ref<Object> AddSubjectPlace(Ref<Node> parent, const Subject& subject) {
   // peeps out from there.
   whole->mostThatMayHide = 0.1f;
   whole->nothingStandsOnThem = subject.nothingStandsOnTheAnswers;
+  kit::AddSubjectProps(place, subject.props);
   return place;
 }
 

@@ -32,7 +32,10 @@ Subject MeasurementFor(const std::string& country, std::string name, int app) {
           .suits = suits,
           .recycles = false,
           .howToAnswer = "Read the question, then tap the right answer.",
-          .mascot = DrawMascot};
+          .mascot = DrawMascot,
+          .props = {.aloft = {"stock/airplane", "stock/dove", "stock/honeybee"},
+                    .onTables = {"stock/stopwatch", "stock/straight-ruler"},
+                    .aside = {"stock/bucket", "stock/hourglass-not-done"}}};
 }
 
 const SubjectEntry kBritish(MeasurementFor("UK", "measurement", kMeasurementApp));

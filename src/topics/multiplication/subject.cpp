@@ -51,6 +51,9 @@ const SubjectEntry kSubject({
     .makeExtra = MakeExtra,
     .fault = Fault,
     .howToAnswer = "Type the answer, then tap the green tick.",
+    .props = {.aloft = {"stock/parrot", "stock/butterfly"},
+              .onTables = {"stock/pineapple", "stock/game-die"},
+              .aside = {"stock/basket", "stock/coconut"}},
 });
 
 }  // namespace

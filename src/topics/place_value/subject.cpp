@@ -68,6 +68,9 @@ const SubjectEntry kSubject({
     .dealing = Dealing::ByTopic,
     .secondLineApart = true,
     .howToAnswer = "Type the answer, then tap the green tick.",
+    .props = {.aloft = {"stock/parachute", "stock/lady-beetle"},
+              .onTables = {"stock/abacus", "stock/coin"},
+              .aside = {"stock/money-bag", "stock/package"}},
 });
 
 }  // namespace

@@ -109,6 +109,9 @@ const SubjectEntry kSubject({
     // A shop of the town behind would otherwise seem to stand on the last answer on a wide screen.
     .nothingStandsOnTheAnswers = true,
     .howToAnswer = "Read each question, then tap the right answer.",
+    .props = {.aloft = {"stock/balloon", "stock/dove", "stock/butterfly"},
+              .onTables = {"stock/cupcake", "stock/glass-of-milk"},
+              .aside = {"stock/shopping-cart", "stock/basket"}},
 });
 
 }  // namespace

@@ -24,6 +24,9 @@ const SubjectEntry kSubject({
     .secondLineApart = true,
     .howToAnswer = "Tap right answers to turn Vorby's statue to gold.",
     .mascot = DrawStatue,
+    .props = {.aloft = {"stock/eagle", nullptr, "stock/dove"},
+              .onTables = {"stock/scroll", "stock/amphora"},
+              .aside = {"stock/shield", "stock/crown"}},
 });
 
 }  // namespace

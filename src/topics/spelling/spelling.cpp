@@ -65,6 +65,7 @@ const SubjectEntry kSubject({
     .startsNearAbility = true,
     .speech = TextType::Literacy,
     .howToAnswer = "Listen to the word, type it and tap the green tick.",
+    .props = {.aloft = {"stock/eagle", "stock/butterfly"}, .aside = {"stock/books", "stock/pencil"}},
 });
 
 }  // namespace

@@ -70,6 +70,9 @@ const SubjectEntry kSubject({
     .suits = [](const Row& row, Mode mode) { return mode == Mode::Practice || ChartRow(row).chart1.kind; },
     .dealing = Dealing::FromBag,
     .howToAnswer = "Read the question, then tap the right answer.",
+    .props = {.aloft = {"stock/parachute", "stock/butterfly", "stock/dove"},
+              .onTables = {"stock/bar-chart", "stock/clipboard"},
+              .aside = {"stock/game-die", "stock/basket"}},
 });
 
 }  // namespace

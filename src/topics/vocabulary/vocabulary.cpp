@@ -24,6 +24,9 @@ const SubjectEntry kSubject({
     .dealing = Dealing::FromBag,
     .secondLineApart = true,
     .howToAnswer = "Read the question, then tap the answer.",
+    .props = {.aloft = {"stock/small-airplane", "stock/butterfly", "stock/honeybee"},
+              .onTables = {"stock/books", "stock/memo"},
+              .aside = {"stock/open-book", "stock/pencil"}},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/text/label.h"
+#include "framework/kit/places.h"
 #include "framework/widgets/keypad.h"
 
 namespace vorby::exams {
@@ -47,5 +48,9 @@ struct WordDeskOptions {
   bool submitKey = true;
 };
 WordDesk AddWordDesk(Ref<Node> parent, const WordDeskOptions& options = {});
+/// What a spelling test's place shows around the word desk, whose keyboard fills the foot: fliers over Vorby, and
+/// books and a pencil beyond the stage on a wide screen.
+inline constexpr kit::SubjectProps kWordDeskProps{.aloft = {"stock/kite", "stock/butterfly"},
+                                                  .aside = {"stock/books", "stock/pencil"}};
 
 }  // namespace vorby::exams

@@ -92,8 +92,8 @@ void Exam::ShowEndPage(const Ending& ending) {
   PlayOneShot("audio/effects/chime");
 }
 
-void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet) {
-  Backdrop(scene, planet);
+void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet, const kit::SubjectProps& props) {
+  Backdrop(scene, planet, props);
   exam->desk = NewObject(scene, "Desk");
   // In the strip's left corner, which keeps to the screen's top left corner as the strip's pills keep to its top.
   KeepToEdges(kit::IconButton(exam->desk, {1.5, kStripY}, "LeaveTest", "exit"), {-1, 1})

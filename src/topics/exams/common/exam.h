@@ -60,12 +60,12 @@ class Exam : public Component {
 };
 
 /// Gives a test its backdrop, and an empty desk with the way out.
-void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet);
+void PrepareDesk(Scene& scene, Ref<Exam> exam, std::string_view planet, const kit::SubjectProps& props);
 
 template <class Controller>
-Ref<Controller> AddExam(Scene& scene, std::string_view planet) {
+Ref<Controller> AddExam(Scene& scene, std::string_view planet, const kit::SubjectProps& props = {}) {
   const Ref<Controller> exam = NewObject(scene, "Exam")->Add<Controller>();
-  PrepareDesk(scene, exam, planet);
+  PrepareDesk(scene, exam, planet, props);
   return exam;
 }
 

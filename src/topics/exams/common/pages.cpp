@@ -15,7 +15,7 @@ constexpr float kCounterWidth = 4.4f;
 
 }  // namespace
 
-Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
+Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet, const kit::SubjectProps& props) {
   const Ref<Object> backdrop = kit::PlaceOn(parent, planet);
   backdrop->SetLayer(Layer::Backdrop);
   // Vorby stands small in the corner, where a palm or house behind him would rise out of his head.
@@ -24,6 +24,7 @@ Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet) {
   // The keypad stands in a column down the side and the start page fills the middle: a prop an eighth behind either
   // already peeps out from its edge.
   whole->mostThatMayHide = 0.1f;
+  kit::AddSubjectProps(backdrop, props);
   return backdrop;
 }
 

@@ -10,8 +10,9 @@ namespace vorby::exams {
 /// The height of the strip along the top, which has the way out, the question's number and the clock.
 inline constexpr float kStripY = 16.75f;
 
-/// The place of the planet with that name, such as "Heim", behind the paper; space for any other name.
-Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet);
+/// The place of the planet with that name, such as "Heim", behind the paper, with the test's own props; space for any
+/// other name.
+Ref<Object> Backdrop(Ref<Node> parent, std::string_view planet, const kit::SubjectProps& props = {});
 
 /// White words on a pill in the top strip.
 Ref<Label> StripLabel(Ref<Node> parent, const char* name, float x, float width);

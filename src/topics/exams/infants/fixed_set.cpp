@@ -83,7 +83,10 @@ class KS1FixedSettings : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<KS1FixedSettings>(scene, "Reravezud");
+  const auto exam = AddExam<KS1FixedSettings>(scene, "Reravezud",
+                                              {.aloft = {"stock/kite", "stock/honeybee"},
+                                               .onTables = {"stock/red-apple", "stock/abacus"},
+                                               .aside = {"stock/basket", "stock/game-die"}});
   exam->tally = AddTally(exam->desk, {5.4, kStripY}, {10.2, kStripY});
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 5);
   exam->questionTimerDisplay = ClockLabel(exam->desk);

@@ -16,6 +16,10 @@ namespace {
 constexpr std::string_view kRoundPlaces[] = {"Radazoz", "Reravezud", "Zudezodez", "Vevuzi", "Space"};
 constexpr int kRounds = std::size(kRoundPlaces), kQuestionsInRound = 5, kRightToPass = 3;
 constexpr int kCoinsForARound = 15;
+/// Counting things on the tables, whichever round's place they stand in.
+constexpr kit::SubjectProps kProps{.aloft = {"stock/parrot", "stock/dove"},
+                                   .onTables = {"stock/red-apple", "stock/abacus"},
+                                   .aside = {"stock/basket", "stock/game-die"}};
 /// For the pupil's answer, and then again for the right one.
 constexpr float kCorrectionSeconds = 1.5f;
 constexpr Vec2 kMarkPlace{18, 3.6};
@@ -121,7 +125,7 @@ class KS1Settings : public Exam {
   void NextRound() {
     Destroy(inbetweenScreen_);
     Destroy(Find("Backdrop"));
-    Backdrop({}, kRoundPlaces[round_++]);
+    Backdrop({}, kRoundPlaces[round_++], kProps);
     correctInRound_ = 0;
     sum.root->SetActive(true);
     GenerateQuestion();
@@ -147,7 +151,7 @@ class KS1Settings : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<KS1Settings>(scene, kRoundPlaces[0]);
+  const auto exam = AddExam<KS1Settings>(scene, kRoundPlaces[0], kProps);
   exam->tally = AddTally(exam->desk, {24.5, kStripY}, {29.3, kStripY});
   exam->questionCount = StripLabel(exam->desk, "Counter", 16, 6);
   exam->sum = AddSumDesk(exam->desk, kLongestInfantAnswer);

@@ -65,7 +65,7 @@ class NewSpellingAssessments : public Exam {
 };
 
 void Build(Scene& scene) {
-  const auto exam = AddExam<NewSpellingAssessments>(scene, "Heim");
+  const auto exam = AddExam<NewSpellingAssessments>(scene, "Heim", kWordDeskProps);
   exam->progressText = StripLabel(exam->desk, "Counter", 16, 6);
   exam->word = AddWordDesk(exam->desk);
   exam->word.keyboard->onSubmit = Call(exam, &NewSpellingAssessments::SubmitAnswer);

@@ -35,7 +35,7 @@ void SpellingSatsSettings::Start() {
     if (practice()) roundLength_ = std::max(1, save->SpellingSatQuestionsTotal);
   }
   record_ = AnswerRecord(AnswerRecord::Timing::MeanOfRight, HomeworkId());
-  backdrop_ = Backdrop({}, kLevelPlaces[0]);
+  backdrop_ = Backdrop({}, kLevelPlaces[0], kWordDeskProps);
 }
 
 void SpellingSatsSettings::StartGame() {
@@ -47,7 +47,7 @@ void SpellingSatsSettings::update() { answerTime_ += DeltaTime(); }
 
 void SpellingSatsSettings::Play() {
   Destroy(backdrop_);
-  backdrop_ = Backdrop({}, kLevelPlaces[currentLevel_ - 1]);
+  backdrop_ = Backdrop({}, kLevelPlaces[currentLevel_ - 1], kWordDeskProps);
   breakScreen->DestroyChildren();
   desk.root->SetActive(true);
   roundAsked_ = roundCorrect_ = 0;

@@ -19,7 +19,10 @@ Ref<Label> BarPill(Ref<Node> parent, float x, float width, const char* name) {
 }
 
 void Build(Scene& scene) {
-  const auto check = AddExam<MTCSettings>(scene, "Meso");
+  const auto check = AddExam<MTCSettings>(scene, "Meso",
+                                          {.aloft = {"stock/parrot", "stock/butterfly"},
+                                           .onTables = {"stock/stopwatch", "stock/pineapple"},
+                                           .aside = {"stock/basket", "stock/coconut"}});
   const Ref<Object> desk = check->desk;
   check->background = kit::Card(desk, kPageCentre, kPageSize);
   check->background->SetName("Background");
