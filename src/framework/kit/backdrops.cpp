@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/render/geometry.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
@@ -344,6 +346,10 @@ class StarsOffTheCards : public Component {
   explicit StarsOffTheCards(std::vector<Ref<Sprite>> seeThrough) : seeThrough_(std::move(seeThrough)) {}
 
   void LateUpdate() override {
+    // Cards come and go in a few frames; looking a few times a second is soon enough, and costs little at rest.
+    constexpr int64_t kFramesBetweenLooks = 6;
+    if (FrameCount() - lookedAt_ < kFramesBetweenLooks) return;
+    lookedAt_ = FrameCount();
     constexpr float kRim = 0.6f;
     // The sky and the shade of a page lie behind everything; only what stands out from them has an edge.
     constexpr float kMostOfTheStage = 0.6f;
@@ -375,6 +381,7 @@ class StarsOffTheCards : public Component {
 
  private:
   std::vector<Ref<Sprite>> seeThrough_;
+  int64_t lookedAt_ = std::numeric_limits<int64_t>::min() / 2;
 };
 
 }  // namespace
