@@ -247,7 +247,7 @@ void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
   const Ref<Object> gauge = KeepToEdges(NewObject(scene, "Health", {4.3f, 14.3f, 0}), {-1, 1});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7, 1.4f});
-  kit::Prop(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);
+  AddSprite(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);
   game->health = ship->Add<HealthSystem>();
   game->health->bar = kit::Bar(gauge, {0.6f, 0, 0}, {4.6f, 0.6f});
 }
