@@ -143,36 +143,48 @@ std::vector<Vec2> RockFace(float from, float to, float reach, float wobble, Rand
 
 /// Far off in the murk, behind the walls that Vorby dives past: beams of sunlight from above, the farther sides of the
 /// chasm and, down in the deep, a reef with its kelp. What is so far away hardly moves as he dives, so it stands still
-/// on the screen, and fills any shape of screen for nothing once it is drawn. Each side, and the reef, is a single
-/// see-through shape that darkens the water as murk does, with no lumps over one another to draw twice.
+/// on the screen, and fills any shape of screen for nothing once it is drawn. All of it is see-through shapes of one
+/// drawing, which darken or lighten the water as murk and light do; no rock lies over another, to be drawn twice.
 void Murk(Scene& scene, const DiveSite& site) {
   const Rect screen = Screen();
   const Ref<Object> murk = NewObject(scene, "Murk");
   murk->SetLayer(Layer::Backdrop);
   RandomSource scatter(11);  // its own, so that the walls in front keep their draws
-  constexpr int kBeams = 5;
-  for (int i = 0; i < kBeams; ++i) {
-    const float x = Lerp(screen.min.x, screen.max.x, (static_cast<float>(i) + 0.5f) / kBeams) + scatter.Real(-1, 1);
-    const float length = scatter.Real(10, 15);
-    const Ref<Panel> beam =
-        AddPanel(murk, {x, screen.max.y - length / 2 + 1, 0}, {scatter.Real(1, 2.2f), length}, kWhite.WithAlpha(0.1f));
-    beam->bottomColour = kWhite.WithAlpha(0);
-    beam->object()->SetAngle(-18);
-  }
   const Ref<Drawing> far = AddDrawing(murk);
   const Colour shade = site.deepWater.Darker(0.35f);
-  // The chasm's far sides, running up the whole screen: the farthest, barely darker than the water, reaching furthest
-  // in.
+  // The chasm's far sides, running up the whole screen: the nearer darker, and beyond its face the farther, barely
+  // darker than the water, reaching further in. The farther is a band from the nearer's face to its own, so that no
+  // pixel takes both.
   const float top = screen.max.y + 1, bottom = screen.min.y - 1;
-  for (const auto& [reach, alpha] : {std::pair{7.5f, 0.18f}, {5.2f, 0.26f}}) {
-    for (const float side : {-1.f, 1.f}) {
-      const float edge = side < 0 ? std::min(0.f, screen.min.x) : std::max(kStage.max.x, screen.max.x);
-      std::vector<Vec2> outline{{edge + side * 2, top}};
-      for (const Vec2 point : RockFace(top, bottom, reach, 2, scatter))
-        outline.push_back({edge - side * point.y, point.x});
-      outline.push_back({edge + side * 2, bottom - 4});
-      far->Polygon(outline, shade.WithAlpha(alpha));
-    }
+  for (const float side : {-1.f, 1.f}) {
+    const float edge = side < 0 ? std::min(0.f, screen.min.x) : std::max(kStage.max.x, screen.max.x);
+    const auto across = [&](std::vector<Vec2> face) {
+      for (Vec2& point : face) point = {edge - side * point.y, point.x};
+      return face;
+    };
+    // Their faces never cross: the nearer's lumps reach no further than 4.4 units in, the farther's cusps no nearer
+    // than 4.8.
+    const std::vector<Vec2> nearer = across(RockFace(top, bottom, 4.4f, 1.6f, scatter));
+    const std::vector<Vec2> farther = across(RockFace(top, bottom, 7.5f, 1.5f, scatter));
+    std::vector<Vec2> outline{{edge + side * 2, top}};
+    outline.insert(outline.end(), nearer.begin(), nearer.end());
+    outline.push_back({edge + side * 2, bottom - 4});
+    far->Polygon(outline, shade.WithAlpha(0.39f));
+    std::vector<Vec2> band(farther);
+    band.insert(band.end(), nearer.rbegin(), nearer.rend());
+    far->Polygon(band, shade.WithAlpha(0.18f));
+  }
+  // Beams of sunlight slanting down from the surface, each a strip that narrows as it fades into the deep.
+  constexpr int kBeams = 5;
+  constexpr float kSlant = 0.32f;  ///< units across for each unit down
+  for (int i = 0; i < kBeams; ++i) {
+    const float x = Lerp(screen.min.x, screen.max.x, (static_cast<float>(i) + 0.5f) / kBeams) + scatter.Real(-1, 1);
+    const float length = scatter.Real(10, 15), width = scatter.Real(1, 2.2f), foot = top - length;
+    far->Polygon({{x - width / 2, top},
+                  {x + width / 2, top},
+                  {x + length * kSlant + width / 6, foot},
+                  {x + length * kSlant - width / 6, foot}},
+                 kWhite.WithAlpha(0.08f));
   }
   // The reef in the deep, with kelp rising from it.
   std::vector<Vec2> ridge{{screen.min.x - 1, bottom}};
@@ -181,7 +193,7 @@ void Murk(Scene& scene, const DiveSite& site) {
   }
   ridge.push_back({ridge.back().x, bottom});
   far->Polygon(ridge, shade.WithAlpha(0.3f));
-  for (float x = screen.min.x; x < screen.max.x + 1; x += scatter.Real(2, 3.4f)) {
+  for (float x = screen.min.x + 1; x < screen.max.x + 1; x += scatter.Real(3, 4.5f)) {
     const Ref<Sprite> strand = AddSprite(murk, "art/scenery/kelp", {x, screen.min.y - 0.4f, 0}, scatter.Real(3.5f, 6));
     strand->pivot = {0.5f, 0};
     strand->flash = shade;
@@ -194,7 +206,6 @@ void Murk(Scene& scene, const DiveSite& site) {
 /// and the sea bed with the chest.
 SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
   kit::Sky(scene, site.water, site.deepWater);
-  kit::Glow(scene, {9, 16, 0}, 14, kWhite.WithAlpha(0.12f))->object()->SetLayer(Layer::Backdrop);
   Murk(scene, site);
   kit::Shoal(scene, {{3, 2}, {29, 13}}, site.water.Lighter(0.25f), 4)->SetLayer(Layer::Backdrop);
 
