@@ -175,11 +175,14 @@ const ScenePlayer kAtYourLevelPlayer(kAtYourLevel, [](Pilot& pilot) {
 /// break.
 std::string Spaced(const std::string& shown) { return Replace(shown, "\u00A0", " "); }
 
-// On the way the card shows the next star's question; the star then asks the same one, and judges its answer. A
-// number is never parted from its word at the end of a line ("89 / gems").
+// On the way the card shows the next star's question; the star then asks the same one, and judges its answer, which
+// the top bar then counts among the cave's stars. A number is never parted from its word at the end of a line
+// ("89 / gems").
 TEST(RadazozConclusion, OnTheWayTheCardAsksTheNextStarsQuestionWhichTheStarThenJudges) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  const size_t stars = FindAll<TCQuestionPoint>().size();
+  EXPECT_THAT(pilot.TextsOn("Stars"), testing::IsEmpty()) << "no star answered yet";
   const std::string shown = pilot.Read("NextQuestion"), ahead = Spaced(shown);
   EXPECT_EQ(ahead, FindAll<TCQuestionPoint>()[0]->text);
   EXPECT_FALSE(std::regex_search(shown, std::regex("[0-9] [a-z]"))) << shown;
@@ -192,6 +195,7 @@ TEST(RadazozConclusion, OnTheWayTheCardAsksTheNextStarsQuestionWhichTheStarThenJ
   pilot.Tap("Submit");
   pilot.Wait(0.3f);
   EXPECT_EQ(pilot.Score(), 75);
+  EXPECT_EQ(pilot.Read("Stars"), fmt::format("1/{}", stars));
   EXPECT_EQ(Spaced(pilot.Read("NextQuestion")), FindAll<TCQuestionPoint>()[1]->text) << "and then the next star's";
   EXPECT_EQ(Find("Next")->opacity(), 1);
   // Thrown up by a jet, Vorby shows through the card.

@@ -114,7 +114,9 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
       pilot.Tap("Keypad/Submit");
       break;
     case Stage::BlankSections: {
-      const int answer = NumberAfter(question, "= ");
+      // The blanks' line says what they must make, as the question does.
+      const int answer = NumberAfter(pilot.Read("Target"), "= ");
+      EXPECT_EQ(NumberAfter(question, "= "), answer) << question;
       const bool plus = pilot.Read("Sign") == "+";
       std::vector<int> values;
       for (int i = 1; i <= 4; ++i) {

@@ -99,7 +99,7 @@ struct DiveSite {
 constexpr DiveSite kReef{kWater, kDeepWater, kRock, {"stock/coral", "stock/spiral-shell", "stock/herb", "stock/coral"},
                          kWhite, false};
 constexpr DiveSite kWreck{Hex(0x2AA8B4), Hex(0x113F5A),
-                          Hex(0x35606E), {"art/scenery/fern", "stock/oyster", "art/scenery/fern", "stock/spiral-shell"},
+                          Hex(0x35606E), {"art/scenery/fern", "stock/oyster", "art/scenery/kelp", "stock/spiral-shell"},
                           Hex(0x7FD18A), true};
 
 /// The clam on the wreck's sea bed, closed, with its open shell and its pearl hidden until it is tapped.
@@ -123,11 +123,90 @@ void Clam(Ref<Object> sea, Vec3 place) {
   behaviour->pearl->SetActive(false);
 }
 
+/// A face of rock as a row of lumps from `from` to `to` along it: at each point, how far along, and how far it stands
+/// out from its foot, each lump between `reach` less `wobble` and `reach` at its fullest.
+std::vector<Vec2> RockFace(float from, float to, float reach, float wobble, RandomSource& scatter) {
+  constexpr int kLumpPoints = 8;
+  const float way = to > from ? 1 : -1;
+  std::vector<Vec2> face;
+  for (float at = from; (to - at) * way > 0;) {
+    const float length = scatter.Real(2.5f, 4.5f), depth = reach - scatter.Real(0, wobble);
+    // Each lump begins where the last one ended.
+    for (int i = face.empty() ? 0 : 1; i <= kLumpPoints; ++i) {
+      const float t = static_cast<float>(i) / kLumpPoints;
+      face.push_back({at + way * length * t, depth - 1.2f + 1.2f * std::sqrt(std::max(0.f, std::sin(t * kPi)))});
+    }
+    at += way * length;
+  }
+  return face;
+}
+
+/// Far off in the murk, behind the walls that Vorby dives past: beams of sunlight from above, the farther sides of the
+/// chasm and, down in the deep, a reef with its kelp. What is so far away hardly moves as he dives, so it stands still
+/// on the screen, and fills any shape of screen for nothing once it is drawn. All of it is see-through shapes of one
+/// drawing, which darken or lighten the water as murk and light do; no rock lies over another, to be drawn twice.
+void Murk(Scene& scene, const DiveSite& site) {
+  const Rect screen = Screen();
+  const Ref<Object> murk = NewObject(scene, "Murk");
+  murk->SetLayer(Layer::Backdrop);
+  RandomSource scatter(11);  // its own, so that the walls in front keep their draws
+  const Ref<Drawing> far = AddDrawing(murk);
+  const Colour shade = site.deepWater.Darker(0.35f);
+  // The chasm's far sides, running up the whole screen: the nearer darker, and beyond its face the farther, barely
+  // darker than the water, reaching further in. The farther is a band from the nearer's face to its own, so that no
+  // pixel takes both.
+  const float top = screen.max.y + 1, bottom = screen.min.y - 1;
+  for (const float side : {-1.f, 1.f}) {
+    const float edge = side < 0 ? std::min(0.f, screen.min.x) : std::max(kStage.max.x, screen.max.x);
+    const auto across = [&](std::vector<Vec2> face) {
+      for (Vec2& point : face) point = {edge - side * point.y, point.x};
+      return face;
+    };
+    // Their faces never cross: the nearer's lumps reach no further than 4.4 units in, the farther's cusps no nearer
+    // than 4.8.
+    const std::vector<Vec2> nearer = across(RockFace(top, bottom, 4.4f, 1.6f, scatter));
+    const std::vector<Vec2> farther = across(RockFace(top, bottom, 7.5f, 1.5f, scatter));
+    std::vector<Vec2> outline{{edge + side * 2, top}};
+    outline.insert(outline.end(), nearer.begin(), nearer.end());
+    outline.push_back({edge + side * 2, bottom - 4});
+    far->Polygon(outline, shade.WithAlpha(0.39f));
+    std::vector<Vec2> band(farther);
+    band.insert(band.end(), nearer.rbegin(), nearer.rend());
+    far->Polygon(band, shade.WithAlpha(0.18f));
+  }
+  // Beams of sunlight slanting down from the surface, each a strip that narrows as it fades into the deep.
+  constexpr int kBeams = 5;
+  constexpr float kSlant = 0.32f;  ///< units across for each unit down
+  for (int i = 0; i < kBeams; ++i) {
+    const float x = Lerp(screen.min.x, screen.max.x, (static_cast<float>(i) + 0.5f) / kBeams) + scatter.Real(-1, 1);
+    const float length = scatter.Real(10, 15), width = scatter.Real(1, 2.2f), foot = top - length;
+    far->Polygon({{x - width / 2, top},
+                  {x + width / 2, top},
+                  {x + length * kSlant + width / 6, foot},
+                  {x + length * kSlant - width / 6, foot}},
+                 kWhite.WithAlpha(0.08f));
+  }
+  // The reef in the deep, with kelp rising from it.
+  std::vector<Vec2> ridge{{screen.min.x - 1, bottom}};
+  for (const Vec2 point : RockFace(screen.min.x - 1, screen.max.x + 4, 2.4f, 1.2f, scatter)) {
+    ridge.push_back({point.x, bottom + point.y});
+  }
+  ridge.push_back({ridge.back().x, bottom});
+  far->Polygon(ridge, shade.WithAlpha(0.3f));
+  for (float x = screen.min.x + 1; x < screen.max.x + 1; x += scatter.Real(3, 4.5f)) {
+    const Ref<Sprite> strand = AddSprite(murk, "art/scenery/kelp", {x, screen.min.y - 0.4f, 0}, scatter.Real(3.5f, 6));
+    strand->pivot = {0.5f, 0};
+    strand->flash = shade;
+    strand->colour = kWhite.WithAlpha(0.3f);
+    strand->flipX = scatter.Chance();
+  }
+}
+
 /// Sea all the way down to `floor`, below the sea's origin: the surface far above, rocky walls with what grows there,
 /// and the sea bed with the chest.
 SeaBed Dive(Scene& scene, float floor, const DiveSite& site) {
   kit::Sky(scene, site.water, site.deepWater);
-  kit::Glow(scene, {9, 16, 0}, 14, kWhite.WithAlpha(0.12f))->object()->SetLayer(Layer::Backdrop);
+  Murk(scene, site);
   kit::Shoal(scene, {{3, 2}, {29, 13}}, site.water.Lighter(0.25f), 4)->SetLayer(Layer::Backdrop);
 
   const Ref<Object> sea = NewObject(scene, "Sea");
@@ -242,7 +321,7 @@ std::pair<Ref<kit::ProgressBar>, Ref<kit::ProgressBar>> OxygenGauge(Scene& scene
   const Ref<Object> oxygen = KeepToEdges(NewObject(scene, "Oxygen", {4.6f, 13.7f, 0}), {-1, 1});
   oxygen->SetLayer(Layer::Hud);
   kit::Pill(oxygen, {0.4f, 0, 0}, {7.2f, 1.5f});
-  kit::Prop(oxygen, "stock/bubbles", {-2.4f, 0, 0}, 1.1f);
+  AddSprite(oxygen, "stock/bubbles", {-2.4f, 0, 0}, 1.1f);
   const auto reduction = kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kStop.Lighter(0.25f), kit::kInk.Lighter(0.3f));
   return {kit::Bar(oxygen, {1, 0, 0}, {4.6f, 0.7f}, kit::kCalm, kit::kLilac.WithAlpha(0)), reduction};
 }
@@ -254,7 +333,7 @@ void Gauges(Scene& scene, Ref<L3AltSettings> game) {
   depth->SetLayer(Layer::Hud);
   kit::Pill(depth, {-0.4f, 0, 0}, {7.2f, 1.5f});
   game->depthGauge = kit::Bar(depth, {-1, 0, 0}, {4.6f, 0.7f}, kit::kAttention, kit::kLilac);
-  kit::Prop(depth, "stock/gem-stone", {2.4f, 0, 0}, 1.1f);
+  AddSprite(depth, "stock/gem-stone", {2.4f, 0, 0}, 1.1f);
 }
 
 /// The board on which the sum is turned round: three boxes that swap when one is dropped on another.

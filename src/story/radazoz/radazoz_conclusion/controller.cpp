@@ -220,7 +220,7 @@ void TCSettings::Start() {
   };
   calculator->onDelete = [this] { calcAnswerBox->text.clear(); };
   calculator->onSubmit = [this] { Submit(); };
-  starsLeft->text = std::to_string(points.size());
+  ShowStarsAnswered();
   health->SetShare(hp / 100);
 }
 
@@ -258,6 +258,11 @@ void TCSettings::ShowNextQuestion() {
   const bool behind = Box(feet).Overlaps(Rect::Around(nextCard->position().xy(), nextCardSize));
   const float opacity = MoveTowards(nextCard->opacity(), behind ? kSeeThrough : 1, DeltaTime() / kFadeSeconds);
   nextCard->SetOpacity(opacity);
+}
+
+void TCSettings::ShowStarsAnswered() {
+  const auto answered = std::count_if(points.begin(), points.end(), [](const auto& p) { return p->done(); });
+  starsAnswered->text = fmt::format("{}/{}", answered, points.size());
 }
 
 Rect TCSettings::Box(Vec3 feet) const {
@@ -442,8 +447,7 @@ void TCSettings::Answered(bool right) {
   open_->Done();
   open_ = {};
   panel->SetActive(false);
-  const auto left = std::count_if(points.begin(), points.end(), [](const auto& p) { return !p->done(); });
-  starsLeft->text = std::to_string(left);
+  ShowStarsAnswered();
   // After the first right answer, once: the way is open.
   if (tutorial && tutorial->currentStage() == 3) tutorial->ChangeStage(4);
 }

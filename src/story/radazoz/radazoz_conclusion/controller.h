@@ -127,7 +127,8 @@ class TCSettings : public GenericSettings {
   Vec2 endSize{3, 4};
   std::vector<std::string> templates;
   Ref<kit::ProgressBar> health;
-  Ref<Label> starsLeft;
+  /// On the top bar: the stars answered of all the cave's, "3/8", which shows nothing until the first.
+  Ref<Label> starsAnswered;
   /// The card that shows, on the way, the question of the next star, and its words.
   Ref<Object> nextCard;
   Vec2 nextCardSize;
@@ -165,6 +166,7 @@ class TCSettings : public GenericSettings {
   void VorbyDied();
   /// The question of the nearest star still to answer, while none is open.
   void ShowNextQuestion();
+  void ShowStarsAnswered();
   void Answered(bool right);
   Rect Box(Vec3 feet) const;
 

@@ -13,6 +13,7 @@
 #include "story/common/camera_follow.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/common/progress_counter.h"
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/radazoz_conclusion/controller.h"
 #include "texts/text_reader.h"
@@ -287,10 +288,9 @@ void Controls(Scene& scene, Ref<TCSettings> game) {
   game->controls.push_back(jump->object());
 }
 
-/// The next star's card keeps its left edge here; a word problem needs the width up to the stars counter, a sum
-/// much less.
+/// The next star's card keeps its left edge here; a word problem needs the stage's width, a sum much less.
 constexpr float kNextLeft = 0.8f, kNextY = 14.25f;
-constexpr Vec2 kProblemCard{23.6f, 2.3f}, kSumCard{10, 2};
+constexpr Vec2 kProblemCard{30.4f, 2.3f}, kSumCard{10, 2};
 
 void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   // In the top bar's row, where the other games keep their health.
@@ -299,9 +299,8 @@ void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   const Ref<Panel> pill = kit::Pill(gauge, {}, kit::kLivesSize);
   AddSprite(pill, "stock/red-heart", {-1.4f, 0, 0}, 1);
   game->health = kit::Bar(pill, {0.55f, 0, 0}, {2.6f, 0.6f});
-  game->starsLeft = kit::BoardCounter(scene, {27.6f, 14.4f, 0}, 4.6f, "stock/glowing-star", "", "Stars", kit::kCalm);
-  game->starsLeft->object()->parent()->SetLayer(Layer::Hud);
-  // Under the bar, left of the stars still to answer: the next star's question, which its panel then asks.
+  game->starsAnswered = story::ProgressCounter(game, "stock/glowing-star", "Stars");
+  // Under the bar: the next star's question, which its panel then asks.
   const Vec2 size = fromSheet ? kSumCard : kProblemCard;
   const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kNextLeft + size.x / 2, kNextY, 0});
   next->SetLayer(Layer::Hud);

@@ -228,7 +228,7 @@ void Harbour(Scene& scene, Ref<StolenSchematicSettings> game, Ref<StolenSPlayerM
   const Ref<Object> gauge = NewObject(scene, "Health", {4.3f, 9.3f, 0});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7.6f, 1.4f});
-  kit::Prop(gauge, "stock/red-heart", {-2.8f, 0, 0}, 0.95f);
+  AddSprite(gauge, "stock/red-heart", {-2.8f, 0, 0}, 0.95f);
   player->healthBar = kit::Bar(gauge, {0.5f, 0, 0}, {5.2f, 0.6f});
   player->tCount = kit::BoardCounter(scene, {4.3f, 7.4f, 0}, 5.4f, "stock/rocket", "x3", "Torpedoes", kit::kCalm);
 }

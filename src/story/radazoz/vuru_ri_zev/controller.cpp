@@ -309,11 +309,12 @@ void L4Settings::DisplayQuestion() {
       questionText->text = fmt::format(fmt::runtime(words.chainQuestion), island.letter, island.Question);
       break;
     case Stage::BlankSections:
-      questionText->text = fmt::format("{} {} = {}\n{}", words.island, island.letter, island.Answer, island.Question);
+      questionText->text = fmt::format("{} {} = {}.\n{}", words.island, island.letter, island.Answer, island.Question);
+      if (blanksTarget) blanksTarget->text = fmt::format("= {}", island.Answer);
       DisplayStage2Question();
       break;
     case Stage::FreeCalculations:
-      questionText->text = fmt::format("{} {}: {}", words.island, island.letter, island.Question);
+      questionText->text = fmt::format("{} {}: {}.", words.island, island.letter, island.Question);
       break;
     case Stage::Listening:
       questionText->text = CanBeHeard() ? fmt::format("{} {}: {}", words.island, island.letter, listenText)

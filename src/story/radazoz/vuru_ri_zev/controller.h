@@ -115,6 +115,7 @@ class L4Settings : public GenericSettings {
   std::array<Ref<GenericMenus>, 3> OperatorButtons;
   std::array<Ref<Label>, 3> operatorLabels;
   Ref<Label> CalculationText;                   ///< the sign between the two blanks
+  Ref<Label> blanksTarget;                      ///< what the two blanks must make, after them: "= 15"
   std::vector<Ref<GenericMenus>> calculations;  ///< the calculation buttons of the blank sections
   Ref<GenericMenus> listenButton;
   Ref<GennericTutorial> tutorial;

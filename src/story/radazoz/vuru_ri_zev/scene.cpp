@@ -183,10 +183,21 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
         game->listenButton->OnTap(game, &L4Settings::Listen);
       }
       break;
-    case Stage::BlankSections:
-      slot({-3.3f, 3.3f, 0}, {4.8f, 2.1f}, "First blank");
-      game->CalculationText = AddLabel(panel, "+", {0, 3.3f}, {.size = 12, .name = "Sign"});
-      slot({3.3f, 3.3f, 0}, {4.8f, 2.1f}, "Second blank");
+    case Stage::BlankSections: {
+      // The two blanks with their sign, and what they must make after them, as a sum is read: "□ + □ = 15".
+      constexpr float kLineY = 3.3f;
+      constexpr Vec2 kBlank{3.6f, 2.1f};
+      slot({-3.95f, kLineY, 0}, kBlank, "First blank");
+      game->CalculationText = AddLabel(panel, "+", {-1.55f, kLineY, 0}, {.size = 12, .name = "Sign"});
+      slot({0.85f, kLineY, 0}, kBlank, "Second blank");
+      constexpr float kTargetWidth = 2.8f, kTargetLeft = 0.85f + kBlank.x / 2 + 0.35f;
+      game->blanksTarget =
+          AddLabel(panel, "", {kTargetLeft + kTargetWidth / 2, kLineY, 0},
+                   {.size = 12, .box = {kTargetWidth, kBlank.y}, .align = Align::Left, .name = "Target"});
+      // Its two lines keep to two in English, with the sum below them; a calculation fills a blank as it stands on
+      // its button, not to the blank's edges.
+      game->questionText->fontSize = 6.5f;
+      for (const Ref<Label>& blank : game->SelectionText) blank->fontSize = 9;
       for (int i = 0; i < 4; ++i) {
         const Vec3 at{i % 2 == 0 ? -2.9f : 2.9f, i < 2 ? 0.4f : -2.2f, 0};
         const auto button = kit::Button(
@@ -202,6 +213,7 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
                   {.size = {5, 1.9f}, .colour = kit::kGo, .name = "Submit"})
           ->OnTap(game, &L4Settings::CheckAnswer);
       break;
+    }
     case Stage::FreeCalculations: {
       // (a ± b) ± (c ± d) in one line, as it is read: each pair with its sign on a tray of its own, the third sign
       // between the trays. Packed a little upwards so that the keypad's lowest key stays on the panel, and on the
@@ -247,7 +259,7 @@ void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
   const Ref<Object> gauge = KeepToEdges(NewObject(scene, "Health", {4.3f, 14.3f, 0}), {-1, 1});
   gauge->SetLayer(Layer::Hud);
   kit::Pill(gauge, {}, {7, 1.4f});
-  kit::Prop(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);
+  AddSprite(gauge, "stock/red-heart", {-2.5f, 0, 0}, 0.95f);
   game->health = ship->Add<HealthSystem>();
   game->health->bar = kit::Bar(gauge, {0.6f, 0, 0}, {4.6f, 0.6f});
 }

@@ -307,7 +307,7 @@ void Build(Scene& scene) {
   vorby->ship = NewObject(scene, "VorbyStart3", ship);
   vorby->figure = kit::Vorby(vorbyObject, {0, 0, -0.1f}, 2.4f);
   vorby->questionPanel = panel;
-  vorby->mosaicsCounter = story::ProgressCounter(game, "stock/gem-stone", "Mosaics");
+  vorby->mosaicsCounter = story::ProgressCounter(game, "art/zudezodez/dozize_zod/mosaic", "Mosaics");
   AddTriggerBox(vorbyObject, {0.8f, 0.6f})->pickable = false;
   AddKinematicBody(vorbyObject);
   for (const Ref<Mosaic_Mosaic>& mosaic : mosaics) mosaic->vorby = vorby;
