@@ -26,6 +26,26 @@ constexpr std::array<Spelling, 8> kUnits{{
 }};
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// How each language writes a decimal and its seconds, in the order of `kLanguages`.
+struct NumberStyle {
+  char decimalMark;
+  std::string_view second;
+};
+constexpr std::array<NumberStyle, kLanguageCount> kNumberStyles{{
+    {'.', "s"},
+    {',', "s"},
+    {',', "s"},
+    {',', "sn"},
+    {'.', "ث"},
+    {',', "s"},
+    {',', "с"},
+    {',', "giây"},
+    {',', "s"},
+}};
+
+const NumberStyle& StyleOf(int language) { return kNumberStyles.at(static_cast<size_t>(language)); }
 
 }  // namespace
 
@@ -58,6 +78,24 @@ std::string UnitsIn(int language, std::string_view text) {
 }
 
 std::string Units(std::string_view text) { return UnitsIn(TextReader::getLang(), text); }
+
+std::string DecimalMarkIn(int language, std::string_view text) {
+  std::string out(text);
+  const char mark = StyleOf(language).decimalMark;
+  for (size_t i = 1; i + 1 < out.size(); ++i) {
+    if (out[i] == '.' && IsDigit(out[i - 1]) && IsDigit(out[i + 1])) out[i] = mark;
+  }
+  return out;
+}
+
+std::string SecondsIn(int language, std::string_view number, std::string_view english) {
+  if (language == kEnglish) return std::string(number) + std::string(english);
+  return DecimalMarkIn(language, number) + " " + std::string(StyleOf(language).second);
+}
+
+std::string InSeconds(std::string_view number, std::string_view english) {
+  return SecondsIn(TextReader::getLang(), number, english);
+}
 
 std::string UnitSymbol(std::string_view unit) {
   // Read after a number, and written without it.

@@ -17,4 +17,15 @@ std::string Units(std::string_view text);
 /// A unit standing alone, as on a key or beside a display: "ml" is "мл" in Russian.
 std::string UnitSymbol(std::string_view unit);
 
+/// `text` with the decimal point of each number in it written as `language` writes it: "8.57" is "8,57" in every
+/// language here but English and Arabic, which keep the point. A point that does not stand between two digits stays.
+std::string DecimalMarkIn(int language, std::string_view text);
+
+/// `number`, a count of seconds written in figures, with its decimal mark and the symbol for seconds as `language`
+/// writes them: "8.57s" in English, "8,57 с" in Russian, "8,57 sn" in Turkish, "8,57 giây" in Vietnamese, "8.57 ث" in
+/// Arabic. English writes `english` straight after the number, so a table can keep its " sec".
+std::string SecondsIn(int language, std::string_view number, std::string_view english = "s");
+/// The same in the pupil's language.
+std::string InSeconds(std::string_view number, std::string_view english = "s");
+
 }  // namespace vorby

@@ -40,5 +40,32 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
   }
 }
 
+TEST(Units, EachLanguageWritesADecimalAndItsSecondsAsItsChildrenReadThem) {
+  struct Case {
+    int language;
+    const char* decimals;
+    const char* seconds;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {kEnglish, "8.57 + 0.5 = 9.07", "8.57s"},
+           {kRiverPlate, "8,57 + 0,5 = 9,07", "8,57 s"},
+           {kSpanish, "8,57 + 0,5 = 9,07", "8,57 s"},
+           {kTurkish, "8,57 + 0,5 = 9,07", "8,57 sn"},
+           {kArabic, "8.57 + 0.5 = 9.07", "8.57 ث"},
+           {kFrench, "8,57 + 0,5 = 9,07", "8,57 s"},
+           {kRussian, "8,57 + 0,5 = 9,07", "8,57 с"},
+           {kVietnamese, "8,57 + 0,5 = 9,07", "8,57 giây"},
+           {kPortugueseBrazil, "8,57 + 0,5 = 9,07", "8,57 s"},
+       }) {
+    EXPECT_EQ(DecimalMarkIn(c.language, "8.57 + 0.5 = 9.07"), c.decimals) << kLanguages[c.language].id;
+    EXPECT_EQ(SecondsIn(c.language, "8.57"), c.seconds) << kLanguages[c.language].id;
+    // A point that is no decimal's stays, wherever it is.
+    EXPECT_EQ(DecimalMarkIn(c.language, "Well done. 3 km.\n.5"), "Well done. 3 km.\n.5");
+  }
+  EXPECT_EQ(SecondsIn(kEnglish, "1.234", " sec"), "1.234 sec");
+  EXPECT_EQ(SecondsIn(kRussian, "1.234", " sec"), "1,234 с");
+  EXPECT_EQ(SecondsIn(kFrench, "15"), "15 s");
+}
+
 }  // namespace
 }  // namespace vorby

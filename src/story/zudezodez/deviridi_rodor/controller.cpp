@@ -158,7 +158,7 @@ void RodorSettings::update() {
 }
 
 void RodorSettings::RefreshClock() {
-  if (turnClock) turnClock->text = std::to_string(static_cast<int>(std::ceil(std::max(timer_, 0.f)))) + "s";
+  if (turnClock) turnClock->text = InSeconds(std::to_string(static_cast<int>(std::ceil(std::max(timer_, 0.f)))));
 }
 
 void RodorSettings::Fire() {
