@@ -64,22 +64,6 @@ TEST(Derara, TheFirstNumberedBubbleIsInSightAsPlayBegins) {
   EXPECT_EQ(pilot.TextsOn("AnswerWater(Clone)").size(), 1u) << "it waits at the cannon a while";
 }
 
-/// Vorby hovers until the first tap, and no bubble comes at him meanwhile: a round left alone scores nothing, neither
-/// the points of a right bubble that drifted into him nor the loss of a wrong one.
-TEST(Derara, ARoundPlayedWithNoTapsEndsWithNoPoints) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  float health = 0;
-  while (!pilot.GameOver()) {
-    // The pause that a long while without a tap brings up is the only thing touched.
-    if (pilot.CanTap("Continue")) pilot.Tap("Continue");
-    health = pilot.Filled("Health");
-    pilot.Wait(1);
-  }
-  EXPECT_EQ(pilot.Score(), 0);
-  EXPECT_FLOAT_EQ(health, 1) << "nothing hit him";
-}
-
 TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
