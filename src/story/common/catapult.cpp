@@ -81,7 +81,9 @@ void DistanceCounter::SwitchUnit(int unit) {
   Refresh();
 }
 
-std::string DistanceCounter::Text() const { return Units(CounterNumber(current(), steps_) + " " + current().symbol); }
+std::string DistanceCounter::Text() const {
+  return Units(NumberMarks(CounterNumber(current(), steps_) + " " + current().symbol));
+}
 
 void DistanceCounter::Refresh() {
   if (units.empty()) return;

@@ -71,7 +71,7 @@ std::string OrderText(std::string sentence, const Request& order) {
   }
   // The forms are chosen from the amounts as the table writes them, before each takes its language's decimal mark.
   const int language = TextReader::getLang();
-  return DecimalMarkIn(language, WithCountedForms(language, sentence));
+  return NumberMarksIn(language, WithCountedForms(language, sentence));
 }
 
 int Pour(int jug, int litres, int hundreds) { return std::clamp(jug + litres * 1000 + hundreds * 100, 0, kJugLimit); }
