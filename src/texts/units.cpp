@@ -26,6 +26,26 @@ constexpr std::array<Spelling, 8> kUnits{{
 }};
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// How each language writes a decimal and its seconds, in the order of `kLanguages`.
+struct NumberStyle {
+  std::string_view decimalMark, thousandsMark, second;
+};
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::array<NumberStyle, kLanguageCount> kNumberStyles{{
+    {".", ",", "s"},
+    {",", ".", "s"},
+    {",", ".", "s"},
+    {",", ".", "sn"},
+    {".", ",", "ث"},
+    {",", kNoBreakSpace, "s"},
+    {",", kNoBreakSpace, "с"},
+    {",", ".", "giây"},
+    {",", ".", "s"},
+}};
+
+const NumberStyle& StyleOf(int language) { return kNumberStyles.at(static_cast<size_t>(language)); }
 
 }  // namespace
 
@@ -58,6 +78,35 @@ std::string UnitsIn(int language, std::string_view text) {
 }
 
 std::string Units(std::string_view text) { return UnitsIn(TextReader::getLang(), text); }
+
+std::string NumberMarksIn(int language, std::string_view text) {
+  const NumberStyle& style = StyleOf(language);
+  const auto digitAt = [&](size_t at) { return at < text.size() && IsDigit(text[at]); };
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool betweenDigits = i > 0 && IsDigit(text[i - 1]) && digitAt(i + 1);
+    if (betweenDigits && text[i] == '.') {
+      out += style.decimalMark;
+    } else if (betweenDigits && text[i] == ',' && digitAt(i + 3) && !digitAt(i + 4)) {
+      out += style.thousandsMark;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string NumberMarks(std::string_view text) { return NumberMarksIn(TextReader::getLang(), text); }
+
+std::string SecondsIn(int language, std::string_view number, std::string_view english) {
+  if (language == kEnglish) return std::string(number) + std::string(english);
+  return NumberMarksIn(language, number) + " " + std::string(StyleOf(language).second);
+}
+
+std::string InSeconds(std::string_view number, std::string_view english) {
+  return SecondsIn(TextReader::getLang(), number, english);
+}
 
 std::string UnitSymbol(std::string_view unit) {
   // Read after a number, and written without it.

@@ -17,4 +17,20 @@ std::string Units(std::string_view text);
 /// A unit standing alone, as on a key or beside a display: "ml" is "мл" in Russian.
 std::string UnitSymbol(std::string_view unit);
 
+/// `text` with the decimal point and the thousands commas of each number in it written as `language` writes them:
+/// "4,600.5" is "4.600,5" in Spanish, Turkish, Vietnamese and Portuguese, "4 600,5" (with a space that does not
+/// break) in French and Russian, and stays so in English and Arabic. A point or comma that does not stand between
+/// digits stays, and so does a comma that is not followed by just three digits, as in "(2,2)".
+std::string NumberMarksIn(int language, std::string_view text);
+/// The same in the pupil's language, for a measure that is read and not typed: a typed answer keeps the point of the
+/// keypad's key.
+std::string NumberMarks(std::string_view text);
+
+/// `number`, a count of seconds written in figures, with its decimal mark and the symbol for seconds as `language`
+/// writes them: "8.57s" in English, "8,57 с" in Russian, "8,57 sn" in Turkish, "8,57 giây" in Vietnamese, "8.57 ث" in
+/// Arabic. English writes `english` straight after the number, so a table can keep its " sec".
+std::string SecondsIn(int language, std::string_view number, std::string_view english = "s");
+/// The same in the pupil's language.
+std::string InSeconds(std::string_view number, std::string_view english = "s");
+
 }  // namespace vorby

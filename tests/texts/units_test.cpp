@@ -40,5 +40,34 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
   }
 }
 
+TEST(Units, EachLanguageWritesDecimalsThousandsAndSecondsAsItsChildrenReadThem) {
+  struct Case {
+    int language;
+    const char* decimals;
+    const char* seconds;
+    const char* thousands;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {kEnglish, "8.57 + 0.5 = 9.07", "8.57s", "4,600m + 12,345.5m"},
+           {kRiverPlate, "8,57 + 0,5 = 9,07", "8,57 s", "4.600m + 12.345,5m"},
+           {kSpanish, "8,57 + 0,5 = 9,07", "8,57 s", "4.600m + 12.345,5m"},
+           {kTurkish, "8,57 + 0,5 = 9,07", "8,57 sn", "4.600m + 12.345,5m"},
+           {kArabic, "8.57 + 0.5 = 9.07", "8.57 ث", "4,600m + 12,345.5m"},
+           {kFrench, "8,57 + 0,5 = 9,07", "8,57 s", "4\u00A0600m + 12\u00A0345,5m"},
+           {kRussian, "8,57 + 0,5 = 9,07", "8,57 с", "4\u00A0600m + 12\u00A0345,5m"},
+           {kVietnamese, "8,57 + 0,5 = 9,07", "8,57 giây", "4.600m + 12.345,5m"},
+           {kPortugueseBrazil, "8,57 + 0,5 = 9,07", "8,57 s", "4.600m + 12.345,5m"},
+       }) {
+    EXPECT_EQ(NumberMarksIn(c.language, "8.57 + 0.5 = 9.07"), c.decimals) << kLanguages[c.language].id;
+    EXPECT_EQ(SecondsIn(c.language, "8.57"), c.seconds) << kLanguages[c.language].id;
+    EXPECT_EQ(NumberMarksIn(c.language, "4,600m + 12,345.5m"), c.thousands) << kLanguages[c.language].id;
+    // A point or comma that is no decimal's or thousands' stays, wherever it is.
+    EXPECT_EQ(NumberMarksIn(c.language, "Well done. 3 km.\n.5 (2,2) 1,23"), "Well done. 3 km.\n.5 (2,2) 1,23");
+  }
+  EXPECT_EQ(SecondsIn(kEnglish, "1.234", " sec"), "1.234 sec");
+  EXPECT_EQ(SecondsIn(kRussian, "1.234", " sec"), "1,234 с");
+  EXPECT_EQ(SecondsIn(kFrench, "15"), "15 s");
+}
+
 }  // namespace
 }  // namespace vorby

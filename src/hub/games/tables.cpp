@@ -5,6 +5,7 @@
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
+#include "texts/units.h"
 
 namespace vorby::hub {
 namespace {
@@ -32,7 +33,7 @@ Ref<Object> LeagueRow(Ref<Node> parent, float y, const LeagueCells& cells, Colou
 }
 
 LeagueCells CellsOf(std::string name, const PlayerStats& row) {
-  const std::string time = row.correct > 0 ? FixedText(row.average(), 3) + " sec" : kNotAvailable;
+  const std::string time = row.correct > 0 ? InSeconds(FixedText(row.average(), 3), " sec") : kNotAvailable;
   return {std::move(name), time, std::to_string(row.rating)};
 }
 

@@ -81,7 +81,9 @@ void DistanceCounter::SwitchUnit(int unit) {
   Refresh();
 }
 
-std::string DistanceCounter::Text() const { return Units(CounterNumber(current(), steps_) + " " + current().symbol); }
+std::string DistanceCounter::Text() const {
+  return Units(NumberMarks(CounterNumber(current(), steps_) + " " + current().symbol));
+}
 
 void DistanceCounter::Refresh() {
   if (units.empty()) return;
@@ -92,11 +94,11 @@ void DistanceCounter::Refresh() {
     unitWord->colour = shown.colour;
   }
   if (bigButton) {
-    bigButton->SetText("± " + StepText(shown, shown.bigStep));
+    bigButton->SetText("± " + NumberMarks(StepText(shown, shown.bigStep)));
     bigButton->SetToggled(big_);
   }
   if (smallButton) {
-    smallButton->SetText("± " + StepText(shown, 1));
+    smallButton->SetText("± " + NumberMarks(StepText(shown, 1)));
     smallButton->SetToggled(!big_);
   }
   for (int i = 0; i < std::ssize(unitButtons); ++i) unitButtons[i]->SetToggled(i == unit_);

@@ -9,6 +9,7 @@
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/text_manager.h"
+#include "texts/units.h"
 #include "topics/common/question_bank.h"
 #include "topics/hosts/launchers.h"
 #include "topics/hosts/lines.h"
@@ -145,7 +146,7 @@ void CatchUpAssessmentSettings::EndGame() {
        .tiles = {{"FinalScore", "stock/star", fmt::format("{}/{}", answers_.right(), answers_.answered()), "Score"},
                  EndPage::RightTile(answers_.right()),
                  EndPage::WrongTile(answers_.wrong()),
-                 {"Pace", "stock/stopwatch", FixedText(average, 2), "Seconds each"}},
+                 {"Pace", "stock/stopwatch", InSeconds(FixedText(average, 2)), "Per question"}},
        .missed = answers_.missed(),
        .leave = ExitGame});
 

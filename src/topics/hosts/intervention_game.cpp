@@ -9,6 +9,7 @@
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/text_manager.h"
+#include "texts/units.h"
 #include "topics/common/question_bank.h"
 #include "topics/hosts/launchers.h"
 #include "topics/hosts/leaving.h"
@@ -208,7 +209,7 @@ void GenericInterventionSettings::ShowEndPage(int score) {
        .tiles = {{"FinalScore", "stock/star", std::to_string(score), "Score"},
                  EndPage::RightTile(answers_.right()),
                  EndPage::WrongTile(answers_.wrong()),
-                 {"Pace", "stock/stopwatch", SecondsText(averageAnsTime_), "Seconds each"}},
+                 {"Pace", "stock/stopwatch", InSeconds(SecondsText(averageAnsTime_)), "Per question"}},
        .missed = answers_.missed(),
        .leave = LeaveTopicGame});
   if (ladder_.level >= 1) page->Stamp("Level", std::to_string(ladder_.level));

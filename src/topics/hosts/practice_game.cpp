@@ -12,6 +12,7 @@
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/text_manager.h"
+#include "texts/units.h"
 #include "topics/common/question_bank.h"
 #include "topics/common/stored_values.h"
 #include "topics/hosts/leaving.h"
@@ -221,7 +222,7 @@ void GenericZavadGameSetup::EndGame() {
 EndPage::Contents GenericZavadGameSetup::Results() {
   const int right = answers_.right();
   const std::string pace =
-      right > 0 ? SecondsText(timePlayed_ / right) + "s" : AppText(TextManager::GetText(lines::kNoRightAnswer));
+      right > 0 ? InSeconds(SecondsText(timePlayed_ / right)) : AppText(TextManager::GetText(lines::kNoRightAnswer));
   return {.heading = race                 ? "You have finished!"
                      : questionCount_ > 0 ? "All done!"
                                           : "Time's up!",

@@ -11,6 +11,8 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/dado_razav_evo/oil.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::dado_razav_evo {
 namespace {
@@ -173,6 +175,20 @@ TEST(DadoRazavEvoOil, OrdersAreNeverOfNothingAndTheirWordsAddUp) {
   // The Turkish sentence names the second amount first.
   EXPECT_EQ(OrderText("xx2.yy2 litre yağdan xx1.yy1 litre daha fazlasını istiyorum.", sum),
             "0.7 litre yağdan 0.8 litre daha fazlasını istiyorum.");
+}
+
+TEST(DadoRazavEvoOil, AnOrderIsWrittenWithItsLanguagesDecimalCommaAndTheFormThatTheAmountTakes) {
+  const Request plain{.kind = Kind::Plain, .litres1 = 1, .tenths1 = 5, .target = 1500};
+  const std::string russian = "Я бы хотел xx.yy {one:литр|few:литра|many:литров|other:литра} масла, пожалуйста.";
+  struct BackToEnglish {
+    ~BackToEnglish() { TextReader::ChangeLanguage(kEnglish); }
+  } backToEnglish;
+  TextReader::ChangeLanguage(kRussian);
+  EXPECT_EQ(OrderText(russian, plain), "Я бы хотел 1,5 литра масла, пожалуйста.");
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(OrderText("Je voudrais xx.yy {one:litre|other:litres} d'huile.", plain), "Je voudrais 1,5 litre d'huile.");
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_EQ(OrderText("I'd like xx.yy litres of oil please.", plain), "I'd like 1.5 litres of oil please.");
 }
 
 TEST(DadoRazavEvoOil, ThePressKeepsWithinTheJugAndItsDialsGoRound) {

@@ -12,6 +12,8 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "service/zura_stats.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
@@ -88,6 +90,35 @@ TEST_F(TopicGames, PracticeScoresStreaksAndForgivesTheFirstMistake) {
   pilot.Tap("PlayAgain");
   pilot.Tap("Play");
   EXPECT_EQ(pilot.Read("Score"), "");
+}
+
+TEST_F(TopicGames, TheEndPageWritesThePaceAsEachLanguageWritesSeconds) {
+  struct Case {
+    int language;
+    const char* pace;
+  };
+  struct BackToEnglish {
+    ~BackToEnglish() { TextReader::ChangeLanguage(kEnglish); }
+  } backToEnglish;
+  for (const Case& c : std::initializer_list<Case>{{kEnglish, "8.57s"},
+                                                   {kRiverPlate, "8,57 s"},
+                                                   {kSpanish, "8,57 s"},
+                                                   {kTurkish, "8,57 sn"},
+                                                   {kArabic, "8.57 ث"},
+                                                   {kFrench, "8,57 s"},
+                                                   {kRussian, "8,57 с"},
+                                                   {kVietnamese, "8,57 giây"},
+                                                   {kPortugueseBrazil, "8,57 s"}}) {
+    const std::string language = kLanguages[c.language].id;
+    pilot.Open(kAddition, [&] { TextReader::ChangeLanguage(c.language); });
+    pilot.Wait(0.3f);
+    pilot.Tap("Play");
+    Answer("+++++++");
+    pilot.WaitUntil([] { return static_cast<bool>(Find("EndScreen")); }, 70);
+    pilot.Wait(2.5f);
+    Look("end in " + language);
+    EXPECT_EQ(pilot.Read("Pace"), c.pace) << language;
+  }
 }
 
 TEST_F(TopicGames, CountedHomeworkHasNoClockAndShowsTheTimePlayed) {

@@ -57,7 +57,7 @@ Routine RottenReceptionBoss::Drift() {
 Routine RottenReceptionBoss::FireCannon() {
   for (;;) {
     co_await Seconds(Random().Real(kShortestSmallPause, kLongestSmallPause));
-    if (!settings->canBoost()) continue;
+    if (!settings->underFire()) continue;
     InstantiateAt(miniWater, firePoint->position())->Fire({-kBubbleSpeed, Random().Between(-5, 4)});
   }
 }
@@ -68,10 +68,10 @@ Routine RottenReceptionBoss::FireCannonQ() {
   co_await Until([this] { return settings->playing(); });
   for (bool first = true;; first = false) {
     if (!first) co_await Seconds(Random().Real(kShortestNumberedPause, kLongestNumberedPause) - kSwellSeconds);
-    if (!settings->canBoost()) continue;
+    if (!first && !settings->underFire()) continue;
     const Ref<RottenReceptionBossWater> bubble = BlowBubble();
     co_await Seconds(first ? kFirstHoldSeconds : kSwellSeconds);
-    co_await Until([this] { return settings->canBoost(); });
+    co_await Until([this] { return settings->underFire(); });
     bubble->Fire({-kBubbleSpeed, Random().Between(-2, 1)});
     PlayEffect("whoosh", 0.5f);
   }

@@ -27,6 +27,9 @@ class RottenReceptionSettings : public GenericSettings {
 
   /// False while Vorby is out of the flight band; the boss then holds his fire.
   bool canBoost() const { return canBoost_; }
+  /// Whether the boss may fire: only once the child's first tap has sent Vorby up, so that a bubble never meets him
+  /// while he hovers waiting and no points are won or lost for nothing done, and not during the out-of-band penalty.
+  bool underFire() const { return falling_ && canBoost_; }
   /// One push upwards.
   void boost();
   bool Touches(Vec3 centre, float radius) const;

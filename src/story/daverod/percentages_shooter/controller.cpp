@@ -84,9 +84,12 @@ void FFSettings::NewQuestion() {
   launcher->LaunchAnswers();
 }
 
-bool FFSettings::Touches(Vec3 place) const { return Distance(place.xy(), ship->position().xy()) < kCatchDistance; }
+bool FFSettings::Touches(Vec3 place) const {
+  return steered_ && Distance(place.xy(), ship->position().xy()) < kCatchDistance;
+}
 
 void FFSettings::Steered() {
+  steered_ = true;
   if (tutorial->currentStage() == kSteerStep) tutorial->ChangeStage(kCatchStep);
 }
 

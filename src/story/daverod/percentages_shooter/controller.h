@@ -70,7 +70,8 @@ class FFSettings : public GenericSettings {
 
   void StartGame() override;
   const PercentageQuestion& question() const { return question_; }
-  /// Whether a fish at this place is close enough to the ship to be caught.
+  /// Whether a fish at this place is close enough to the ship to be caught. Nothing is caught before the pupil first
+  /// steers, so that fish leaping into a ship left where it started win and lose no points.
   bool Touches(Vec3 place) const;
   void Catch(Ref<AnswerFish> fish);
   /// The pupil has begun to steer.
@@ -80,6 +81,7 @@ class FFSettings : public GenericSettings {
   void NewQuestion();
 
   PercentageQuestion question_;
+  bool steered_ = false;
 };
 
 }  // namespace vorby::daverod::percentages_shooter

@@ -93,7 +93,7 @@ bool AsteroidPhonicSettings::IsHit(const AsteroidPhonicsMeteor& target) {
   for (const Ref<Projectile>& shot : FindAll<Projectile>()) {
     if (target.Touches(shot->position(), kShotReach)) return true;
   }
-  return target.Touches(ship->position(), kShipReach);
+  return ship->flown() && target.Touches(ship->position(), kShipReach);
 }
 
 void AsteroidPhonicSettings::Hit(Ref<AsteroidPhonicsMeteor> target) {

@@ -22,6 +22,7 @@ void AsteroidPhonicsShip::Fire() {
   shot->SetAngle(angle());
   shot->speed = kShotSpeed;
   PlayEffect("shoot");
+  flown_ = true;
   tutorial->ChangeStage(2);
 }
 
@@ -39,6 +40,7 @@ bool AsteroidPhonicsShip::Steer() {
   Move(Direction(angle()) * speed * DeltaTime());
   const Vec2 offCentre = position().xy() - kStageCentre;
   background->SetLocalPosition({offCentre.x / kStageCentre.x, offCentre.y / kStageCentre.y});
+  flown_ = true;
   tutorial->ChangeStage(1);
   return true;
 }

@@ -23,11 +23,14 @@ class AsteroidPhonicsShip : public Component {
 
   void Fire();
   void Update() override;
+  /// Whether the pupil has flown or fired it yet; until then a rock that drifts into it answers nothing.
+  bool flown() const { return flown_; }
 
  private:
   bool Steer();
 
   float cooldown_ = 0;
+  bool flown_ = false;
 };
 
 /// What a right meteor leaves behind: it grows, flies to the ship and pays a bonus.

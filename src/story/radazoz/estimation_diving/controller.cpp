@@ -96,6 +96,7 @@ void L3AltSettings::MovementUpdate(float seconds) {
   Player->SetPosition(diver);
   if (std::abs(steer.x) > 0.05f) vorby->Face(steer.x < 0 ? kit::Facing::Left : kit::Facing::Right);
   vorby->Play(held ? kit::Move::Walk : kit::Move::Idle);
+  steered_ = steered_ || held;
   if (held && tutorial && tutorial->currentStage() == 0) tutorial->ChangeStage(1);
 
   // Held up, the diver rises back a little way; held level or down, he dives twice as fast.
@@ -183,6 +184,7 @@ void L3AltSettings::Touches() {
       if (gaveWay_) GiveWay(tutorial);
     }
     if (Paused || entity->Hit || Length((place - diver).xy()) > Reach) continue;
+    if (entity->kind != DivingEntity::Kind::Creature && !steered_) continue;
     entity->Hit = true;
     if (entity->kind == DivingEntity::Kind::Creature) {
       PlayOneShot(kHurt);

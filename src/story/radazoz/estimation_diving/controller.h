@@ -116,6 +116,8 @@ class L3AltSettings : public GenericSettings {
   float depth_ = 0, sinceWave_ = 0, upwardsLimit_ = 0;
   /// Something has risen into the hints along the foot of the sea, which now give way for the rest of the dive.
   bool gaveWay_ = false;
+  /// Set at the pupil's first steer: until then a bubble that rises into the sinking diver answers nothing.
+  bool steered_ = false;
   float OxygenAmount_ = 100, reduction_ = 0;
   std::vector<Ref<DivingEntity>> active_;
 };

@@ -60,7 +60,7 @@ void DivingItems::Update() {
   if (near && !touching && settings->control && !settings->surfacing) {
     if (enemy) {
       settings->Hit();
-    } else if (number->object()->activeSelf()) {
+    } else if (number->object()->activeSelf() && settings->steered()) {
       number->object()->SetActive(false);
       const int value = ParseInt(number->text).value_or(0);
       kit::Sparkles(position(), {.size = 0.8f, .colour = kWhite});
@@ -127,6 +127,7 @@ void DivingSettings::GenerateQuestion() {
 
 void DivingSettings::Touch(std::optional<Vec2> point) {
   touch_ = playing() ? point : std::nullopt;
+  steered_ = steered_ || touch_.has_value();
   if (touch_ && tutorial) tutorial->ChangeStage(1);
 }
 

@@ -77,6 +77,8 @@ class DivingSettings : public GenericSettings {
   void update() override;
   /// The pupil touches the sea at that point; or lets go, with none.
   void Touch(std::optional<Vec2> point);
+  /// Whether the pupil has touched the sea yet; until then a bubble that rises into the sinking diver answers nothing.
+  bool steered() const { return steered_; }
   /// Vorby touched a bubble with that number.
   void ReciveAnswer(int attempt);
   /// A creature touched Vorby.
@@ -102,7 +104,7 @@ class DivingSettings : public GenericSettings {
   BubbleDeal deal_;
   std::optional<Vec2> touch_;
   std::array<int, 3> inSlot_{-1, -1, -1};  ///< the box in each slot
-  bool proved_ = false, once_ = false;
+  bool proved_ = false, once_ = false, steered_ = false;
   /// Something has risen into the hints along the foot of the sea, which now give way for the rest of the dive.
   bool gaveWay_ = false;
 };

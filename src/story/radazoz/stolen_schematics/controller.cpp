@@ -81,6 +81,7 @@ void StolenSPlayerMovement::Update() {
   if (held && settings->tut && settings->tut->currentStage() == 0) settings->tut->ChangeStage(1);
   if (settings->vorby) settings->vorby->Play(held ? kit::Move::Walk : kit::Move::Idle);
   if (!held) return;
+  steered_ = true;
   const float x = std::clamp(held->x, field.min.x, field.max.x);
   const Vec3 here = Player->position();
   const float step = (settings->upgrades >= 2 ? 2 : 1) * speed * DeltaTime();
@@ -119,6 +120,7 @@ void StolenSDragPoints::Clear() {
 
 void StolenSSchematicDrop::OnTriggerEnter(Ref<Collider> other) {
   if (taken_ || !other || other->object()->tag() != "Player" || settings->pause) return;
+  if (!settings->playerSettings->steered()) return;
   taken_ = true;
   settings->Collect(value, position());
   Destroy(object());

@@ -45,9 +45,12 @@ class StolenSPlayerMovement : public Component {
 
   void Update() override;
   void FireCannon();
+  /// Whether the pupil has steered yet; until then a schematic that falls onto the ship answers nothing.
+  bool steered() const { return steered_; }
 
  private:
   bool ended = false;
+  bool steered_ = false;
 };
 
 /// A number box of the turned-round sum, dragged into a slot.

@@ -4,6 +4,7 @@
 
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dado_razav_evo {
 namespace {
@@ -62,13 +63,15 @@ std::string OrderText(std::string sentence, const Request& order) {
   if (order.kind == Kind::Plain) {
     ReplaceAll(sentence, "xx", order.litres1);
     ReplaceAll(sentence, "yy", order.tenths1);
-    return WithCountedForms(TextReader::getLang(), sentence);
+  } else {
+    ReplaceAll(sentence, "xx1", order.litres1);
+    ReplaceAll(sentence, "yy1", order.tenths1);
+    ReplaceAll(sentence, "xx2", order.litres2);
+    ReplaceAll(sentence, "yy2", order.tenths2);
   }
-  ReplaceAll(sentence, "xx1", order.litres1);
-  ReplaceAll(sentence, "yy1", order.tenths1);
-  ReplaceAll(sentence, "xx2", order.litres2);
-  ReplaceAll(sentence, "yy2", order.tenths2);
-  return WithCountedForms(TextReader::getLang(), sentence);
+  // The forms are chosen from the amounts as the table writes them, before each takes its language's decimal mark.
+  const int language = TextReader::getLang();
+  return NumberMarksIn(language, WithCountedForms(language, sentence));
 }
 
 int Pour(int jug, int litres, int hundreds) { return std::clamp(jug + litres * 1000 + hundreds * 100, 0, kJugLimit); }

@@ -51,7 +51,7 @@ float Potato::steps() const { return (position().x - origin) / unitsPerStep; }
 float Potato::distance() const { return LabelValue(steps(), kilometres); }
 
 void Potato::Update() {
-  if (label && !freed) label->text = Units(FixedText(distance(), 1) + (kilometres ? "km" : "mi"));
+  if (label && !freed) label->text = Units(NumberMarks(FixedText(distance(), 1)) + (kilometres ? "km" : "mi"));
 }
 
 void Potato::Advance(Ref<story::Catapult> catapult) {
@@ -158,7 +158,7 @@ void RodorSettings::update() {
 }
 
 void RodorSettings::RefreshClock() {
-  if (turnClock) turnClock->text = std::to_string(static_cast<int>(std::ceil(std::max(timer_, 0.f)))) + "s";
+  if (turnClock) turnClock->text = InSeconds(std::to_string(static_cast<int>(std::ceil(std::max(timer_, 0.f)))));
 }
 
 void RodorSettings::Fire() {

@@ -177,7 +177,7 @@ void Build(Scene& scene) {
   game->catapult = AddCatapult(scene);
   AddControls(scene, game);
 
-  const Ref<Label> clock = kit::Sign(scene, {29.4, kGround + 9.7f}, {3, 1.3}, "15s", 9);
+  const Ref<Label> clock = kit::Sign(scene, {29.4, kGround + 9.7f}, {3, 1.3}, InSeconds("15"), 9);
   clock->SetName("TurnClock");
   clock->object()->SetLayer(Layer::Hud);
   game->turnClock = clock;

@@ -386,7 +386,7 @@ void Mosaic_Vezizodav::Start() {
 
 void Mosaic_Vezizodav::ShowIcon(bool yes) {
   vezizodavIcon->SetActive(yes);
-  if (yes) text->text = Units(FixedText(vorby->position().y - position().y, 1) + "m");
+  if (yes) text->text = Units(NumberMarks(FixedText(vorby->position().y - position().y, 1)) + "m");
 }
 
 void Mosaic_Vezizodav::SprintStart() {
