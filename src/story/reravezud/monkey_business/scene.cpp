@@ -1,4 +1,6 @@
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -55,6 +57,10 @@ constexpr float kButtonsY = 1.45f;
 constexpr Rect kHintArea{{16.2f, 9.7f}, {31.6f, 12.3f}};
 /// The names of the facings and of the moves, from which the names of the moves' states are made.
 const std::vector<std::string> kDirections = {"Front", "Left", "Back", "Right"};
+// Clapping and the turns take the room that the short words of dancing and jumping leave, for "Applaudir" and "A la
+// izquierda" and the like.
+constexpr float kKeyWidths[kMoves] = {3.95f, 3.95f, 4.92f, 4.99f, 4.99f};
+constexpr float kKeyHeight = 2.3f, kKeyGap = 0.06f, kKeyFontSize = 6.5f;
 const std::vector<std::string> kAnimations = {"Dance", "Jump", "Clap", "ToLeft", "ToRight"};
 constexpr const char* kIcons[kMoves] = {"stock/man-dancing", "stock/kangaroo", "stock/clapping-hands",
                                         "stock/right-arrow-curving-left", "stock/left-arrow-curving-right"};
@@ -207,10 +213,14 @@ void LeftRightExample(Ref<Node> page) {
   TurnPicture(page, {3, 0.4f}, 1, false, kRightTurnWord);
 }
 
+/// The move keys as the game lays them out.
 void ButtonsExample(Ref<Node> page) {
+  float left = -std::accumulate(std::begin(kKeyWidths), std::end(kKeyWidths), kKeyGap * (kMoves - 1)) / 2;
   for (int move = 0; move < kMoves; ++move) {
-    kit::Button(page, {(static_cast<float>(move) - 2) * 4.3f, 0}, Words(kMoveWords[move]),
-                {.size = {4.1f, 2.2f}, .icon = kIcons[move], .fontSize = 6});
+    const float width = kKeyWidths[move];
+    kit::Button(page, {left + width / 2, 0}, Words(kMoveWords[move]),
+                {.size = {width, kKeyHeight}, .icon = kIcons[move], .fontSize = kKeyFontSize});
+    left += width + kKeyGap;
   }
 }
 
@@ -273,16 +283,13 @@ void Build(Scene& scene) {
   }
   const Ref<Object> buttons = NewObject(controls, "Buttons");
   game->buttons = sequence->buttons = buttons;
-  // Clapping and the turns take the room that the short words of dancing and jumping leave, for "Applaudir" and "A la
-  // izquierda" and the like.
-  constexpr float kKeyWidths[kMoves] = {3.95f, 3.95f, 4.92f, 4.99f, 4.99f};
   float left = 0.57f;
   std::vector<Ref<GenericMenus>> row;
   for (int move = 0; move < kMoves; ++move) {
     const float width = kKeyWidths[move];
     const auto button = kit::Button(buttons, {left + width / 2, kButtonsY}, Words(kMoveWords[move]),
-                                    {.size = {width, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
-    left += width + 0.06f;
+                                    {.size = {width, kKeyHeight}, .icon = kIcons[move], .fontSize = kKeyFontSize});
+    left += width + kKeyGap;
     row.push_back(button);
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/strings.h"
@@ -111,14 +112,24 @@ Ref<Object> MakeSolid(int target, Ref<Node> wave) {
   return solid;
 }
 
-/// A help picture: a row of solids, named beneath.
-std::function<void(Ref<Node>)> SolidRow(std::vector<int> targets, std::vector<std::string> names, float size = 2.4f) {
-  return [targets, names, size](Ref<Node> page) {
-    const float step = size + 0.9f, first = -(static_cast<float>(targets.size()) - 1) * step / 2;
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const float x = first + static_cast<float>(i) * step;
-      AddSprite(page, SolidPicture(targets[i]), {x, 1}, size);
-      if (i < names.size()) AddLabel(page, names[i], {x, -1.3f}, {.size = 6, .box = {step, 1.8f}});
+/// A help picture: solids named beneath, in one row or in rows of `perRow`, which give a long name ("Paralelepípedo")
+/// room on one line.
+std::function<void(Ref<Node>)> SolidRow(std::vector<int> targets, std::vector<std::string> names, float size = 2.4f,
+                                        int perRow = 0) {
+  return [targets, names, size, perRow](Ref<Node> page) {
+    constexpr float kRowHeight = 3.2f, kWideStep = 5.5f;
+    const int count = static_cast<int>(targets.size()), across = perRow > 0 ? perRow : count;
+    const bool oneRow = across >= count;
+    const float step = oneRow ? size + 1.2f : kWideStep, top = oneRow ? 1.f : 2.3f, below = oneRow ? 2.3f : 1.75f;
+    // A solid on its own is named by a whole sentence, which may take the page's width.
+    const float width = count == 1 ? 4 * step : step;
+    for (int i = 0; i < count; ++i) {
+      const int row = i / across, inRow = std::min(across, count - row * across);
+      const float x = (static_cast<float>(i % across) - static_cast<float>(inRow - 1) / 2) * step;
+      const float y = top - static_cast<float>(row) * kRowHeight;
+      AddSprite(page, SolidPicture(targets[i]), {x, y}, size);
+      if (i < std::ssize(names))
+        AddLabel(page, names[i], {x, y - below}, {.size = 6, .box = {width, oneRow ? 1.8f : 1.5f}});
     }
   };
 }
@@ -152,7 +163,7 @@ kit::MinigameOptions Options() {
                      story::PointsPicture(W1L4S1Settings::kRightScore, W1L4S1Settings::kWrongCost)}},
       .theory = {{story::Paragraph(kColoursHeading), SolidRow(colours, RowWords(kColourWords, kColourNames))},
                  {story::Paragraph(kPropertiesHeading), PropertiesExample},
-                 {story::Paragraph(kSolidsHeading), SolidRow(solids, RowWords(kSolidWords, kSolidKinds), 2.3f)}},
+                 {story::Paragraph(kSolidsHeading), SolidRow(solids, RowWords(kSolidWords, kSolidKinds), 1.6f, 4)}},
       .seconds = 300};
 }
 

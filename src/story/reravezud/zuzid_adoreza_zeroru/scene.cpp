@@ -126,13 +126,17 @@ void ShapesExample(Ref<Node> page) {
       RegularShape(7),
       RegularShape(8),
   };
-  constexpr float kPitch = 3.05f;
+  // In two rows of four, so that a long name has room on one line.
+  constexpr int kPerRow = 4;
+  constexpr float kPitch = 5.5f, kRowHeight = 3.2f, kTopRow = 2.35f, kBelowTheShape = 1.55f;
   for (int i = 0; i < kShapeNames; ++i) {
-    const float x = (static_cast<float>(i) - (kShapeNames - 1) / 2.f) * kPitch;
-    ShapePicture(page, shapes[i], {.size = 0.95f, .fill = kit::kCalm, .outline = 0.07f}, {x, 1.2f});
+    const float x = (static_cast<float>(i % kPerRow) - (kPerRow - 1) / 2.f) * kPitch;
+    const float y = kTopRow - static_cast<float>(i / kPerRow) * kRowHeight;
+    ShapePicture(page, shapes[i], {.size = 0.85f, .fill = kit::kCalm, .outline = 0.07f}, {x, y});
     const std::string name = SceneText(0, kFirstShapeName + i);
-    AddLabel(page, name, {x, -0.8f}, {.size = 6, .box = {kPitch - 0.15f, 1}});
-    SaysWhenTapped(NewObject(page, fmt::format("SayShape{}", i), {x, 0.4f, -0.05f}), {kPitch - 0.1f, 3.6f}, name);
+    AddLabel(page, name, {x, y - kBelowTheShape}, {.size = 6, .box = {kPitch - 0.3f, 1}});
+    SaysWhenTapped(NewObject(page, fmt::format("SayShape{}", i), {x, y - kBelowTheShape / 2, -0.05f}),
+                   {kPitch - 0.1f, kRowHeight - 0.1f}, name);
   }
 }
 

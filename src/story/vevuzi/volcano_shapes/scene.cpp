@@ -103,8 +103,9 @@ void KindsPicture(Ref<Node> page) {
     const Ref<Mesh> mesh = NewObject(page, "Shape", {-7.5f + 5 * static_cast<float>(i), 0.5f, 0})->Add<Mesh>();
     mesh->Fill(shapes[i], kit::kAttention);
   }
-  AddLabel(page, SceneText(0, kRegularWording), {-5, -2.3f, 0}, {.size = 6.5f, .box = {9, 1}});
-  AddLabel(page, SceneText(0, kIrregularWording), {5, -2.3f, 0}, {.size = 6.5f, .box = {9, 1}});
+  // Each sentence may take two lines beneath its pair of shapes.
+  AddLabel(page, SceneText(0, kRegularWording), {-5, -2.5f, 0}, {.size = 6.5f, .box = {9, 1.8f}});
+  AddLabel(page, SceneText(0, kIrregularWording), {5, -2.5f, 0}, {.size = 6.5f, .box = {9, 1.8f}});
 }
 
 void Build(Scene& scene) {

@@ -205,9 +205,13 @@ void KeypadPanel(Ref<Object> controls, Ref<BuildingSite> site) {
 
 std::function<void(Ref<Node>)> BuildingExample(Building building) {
   return [building](Ref<Node> page) {
+    // A little smaller than on the site, and centred with the base's measure beneath it, so that a sentence of two
+    // lines below the picture stays clear of it.
+    constexpr float kScale = 0.85f, kBelowTheBase = 1.4f;
     const Ref<Object> frame = Unfinished(page, building);
     const auto [w, h] = Drawn(building);
-    frame->SetLocalPosition({-5 - w / 2, -h / 2, 0});
+    frame->SetLocalScale(kScale);
+    frame->SetLocalPosition({-5 - kScale * w / 2, -kScale * (h - kBelowTheBase) / 2, 0});
     const std::string working =
         building.shape == Shape::Triangle
             ? fmt::format("{} × {} ÷ 2 = {} m²", building.base, building.height, AreaText(building.area()))
