@@ -70,7 +70,7 @@ const SubjectEntry kSubject({
     .howToAnswer = "Type the answer, then tap the green tick.",
     .props = {.aloft = {"stock/parachute", "stock/lady-beetle"},
               .onTables = {"stock/abacus", "stock/coin"},
-              .aside = {"stock/money-bag", "stock/package"}},
+              .aside = {"art/scenery/money-bag", "stock/package"}},
 });
 
 }  // namespace
