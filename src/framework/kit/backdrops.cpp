@@ -580,8 +580,9 @@ Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height,
   return prop;
 }
 
-void KeepMoving(Ref<Node> node, Motion motion) {
-  if (motion != Motion::Still) node->Add<GentleMotion>(motion);
+Ref<SceneryMotion> KeepMoving(Ref<Node> node, Motion motion) {
+  if (motion == Motion::Still) return {};
+  return node->Add<GentleMotion>(motion);
 }
 
 bool MovesInPlace(const Node& node) { return static_cast<bool>(node.GetInParents<GentleMotion>()); }
