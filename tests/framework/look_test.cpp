@@ -336,11 +336,17 @@ TEST(Look, FarLandInLongerStepsStepsLessOftenButKeepsPace) {
     steps.at = was;
     return steps;
   };
-  const Steps usual = scroll(1), longer = scroll(1.5f);
-  EXPECT_LT(longer.count, usual.count * 0.8f);
-  EXPECT_GT(longer.largest, usual.largest);
-  EXPECT_LE(longer.largest, 1.5f * usual.largest + 0.1f);
-  EXPECT_NEAR(longer.at, usual.at, 1.5f / kLaptopPixelsPerUnit);
+  const Steps usual = scroll(1);
+  // Steps more than twice as long start from where the land was built, too.
+  for (const float times : {1.5f, 3.f}) {
+    SCOPED_TRACE(times);
+    const Steps longer = scroll(times);
+    EXPECT_GT(longer.count, 0);
+    EXPECT_LT(longer.count, usual.count * 0.8f);
+    EXPECT_GT(longer.largest, usual.largest);
+    EXPECT_LE(longer.largest, times * usual.largest + 0.1f);
+    EXPECT_NEAR(longer.at, usual.at, times / kLaptopPixelsPerUnit);
+  }
 }
 
 }  // namespace vorby

@@ -459,8 +459,9 @@ void SceneryMotion::Update() {
   }
   // Shown in its first frame, so that it never starts from where it was built.
   const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
-  // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
-  due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels * steps_;
+  // Due when another frame at this pace would take it past a pixel, so that no step is larger than that; and in its
+  // first frame whatever its steps, which would otherwise wait for ever for a first step longer than the pixel counted.
+  due_ = everyFrame_ || !shown_ || 2 * moved - moved_ >= kDuePixels * steps_;
   if (due_ && !everyFrame_ && shown_) due_ = ALaptopShowsAStep(travelled_, moved);
   moved_ = moved;
   if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
