@@ -144,11 +144,13 @@ void AddBackdrop(Scene& scene, bool deeper) {
   constexpr float kGlintsPerUnitOfHeight = 4.5f;
   kit::Stars(far, static_cast<int>(kGlintsPerUnitOfHeight * (kRoof - wallsTop)), {{-6, wallsTop}, {38, kRoof}});
   // Both stand on the cave's floor, which covers what lies below it. Far behind the ice that comes at the ship, they
-  // step twice as far half as often: each step draws both bands again across the screen.
-  constexpr float kRangeSteps = 2;
+  // step twice as far half as often: each step draws its band again across the screen. The far walls, at half the
+  // pace, wait for three times as far, so that they step only along with the nearer range, in every other one of its
+  // steps, and never in a frame of their own.
+  constexpr float kRangeSteps = 2, kWallsSteps = 3;
   const Ref<Object> walls = kit::Mountains(far, wallsTop, deeper ? Hex(0x4A3F86) : Hex(0x3F6FAE),
                                            {.relief = kWallsRelief, .shift = deeper ? 14.f : 3.f, .bottom = kFloor});
-  kit::ScrollLand(walls, 0.6f)->StepInLongerSteps(kRangeSteps);
+  kit::ScrollLand(walls, 0.6f)->StepInLongerSteps(kWallsSteps);
   const Ref<Object> near = kit::SnowyMountains(far, deeper ? 7 : 8, deeper ? Hex(0x5E55A8) : Hex(0x4F86C6),
                                                {.shift = deeper ? 21.f : 9.f, .bottom = kFloor});
   kit::ScrollLand(near, 1.2f)->StepInLongerSteps(kRangeSteps);
