@@ -143,6 +143,9 @@ void AddBackdrop(Scene& scene, bool deeper) {
   // window draw the whole range again each time, and it would hardly show between the peaks.
   constexpr float kGlintsPerUnitOfHeight = 4.5f;
   kit::Stars(far, static_cast<int>(kGlintsPerUnitOfHeight * (kRoof - wallsTop)), {{-6, wallsTop}, {38, kRoof}});
+  // A glow or a glint this wide brightens by a sixty-fourth at a time, which no eye tells from a sixteenth; each change
+  // draws all that it lies over again.
+  constexpr float kGlowSteps = 4;
   // Both stand on the cave's floor, which covers what lies below it. Far behind the ice that comes at the ship, they
   // step twice as far half as often: each step draws its band again across the screen. The far walls, at half the
   // pace, wait for three times as far, so that they step only along with the nearer range, in every other one of its
@@ -155,9 +158,7 @@ void AddBackdrop(Scene& scene, bool deeper) {
                                                {.shift = deeper ? 21.f : 9.f, .bottom = kFloor});
   kit::ScrollLand(near, 1.2f)->StepInLongerSteps(kRangeSteps);
   if (deeper) {
-    // None glows under the ship, where it would light a snowcap into a pale blob beneath it. A glow this wide and faint
-    // brightens by a sixty-fourth at a time, which no eye tells from a sixteenth; each change draws it all again.
-    constexpr float kGlowSteps = 4;
+    // None glows under the ship, where it would light a snowcap into a pale blob beneath it.
     for (const float x : {17.f, 27.f}) {
       kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle)
           ->StepInLongerSteps(kGlowSteps);
@@ -165,8 +166,10 @@ void AddBackdrop(Scene& scene, bool deeper) {
   }
   // The one high up keeps below the question's listen key.
   for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 12}}) {
-    kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour =
-        deeper ? Hex(0xE0C8FF) : kIce;
+    const Ref<Sprite> crystals = kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle);
+    crystals->colour = deeper ? Hex(0xE0C8FF) : kIce;
+    // Each change of their light draws the ranges behind them again, which it hardly shows in.
+    crystals->Get<kit::SceneryMotion>()->StepInLongerSteps(kGlowSteps);
   }
   if (deeper) {
     // Either side of the question's card and its listen key, never behind them.
