@@ -42,9 +42,9 @@ namespace {
 /// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
 constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;
 
-/// The last frame in which one of the scenery's motions was due.
+/// The last frame in which one of the scenery's motions was due, and one of those shown in longer steps.
 struct SceneryFrame {
-  int64_t due = -1;
+  int64_t due = -1, longerDue = -1;
 };
 
 /// The pixels of the screen that a unit of the node's parent takes, in which its position is given.
@@ -464,11 +464,18 @@ void SceneryMotion::Update() {
   due_ = everyFrame_ || !shown_ || 2 * moved - moved_ >= kDuePixels * steps_;
   if (due_ && !everyFrame_ && shown_) due_ = ALaptopShowsAStep(travelled_, moved);
   moved_ = moved;
-  if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
+  if (due_ && !everyFrame_) {
+    RunWide<SceneryFrame>().due = FrameCount();
+    if (steps_ > 1) RunWide<SceneryFrame>().longerDue = FrameCount();
+  }
 }
 
 void SceneryMotion::LateUpdate() {
-  if (!due_ && !(moved_ >= kAlongPixels * steps_ && RunWide<SceneryFrame>().due == FrameCount())) return;
+  // What steps in longer steps, a whole band of the screen each time, goes along only with another such: a small prop
+  // that bobs is due in nearly every frame, and would take it along half a step at a time.
+  const SceneryFrame& frame = RunWide<SceneryFrame>();
+  const int64_t along = steps_ > 1 ? frame.longerDue : frame.due;
+  if (!due_ && !(moved_ >= kAlongPixels * steps_ && along == FrameCount())) return;
   Show();
   travelled_ = shown_ ? std::fmod(travelled_ + moved_, 1.0f) : 0;
   shown_ = true;
