@@ -343,10 +343,11 @@ TEST(Look, FarLandInLongerStepsStepsLessOftenButKeepsPace) {
     int count = 0;
     float largest = 0, at = 0;
   };
-  const auto scroll = [&](float times) {
+  const auto scroll = [&](float times, int bobbing = 0) {
     Pilot pilot;
     const Ref<Object> land = kit::Hills({}, 5, kWhite);
     kit::ScrollLand(land, kSpeed)->StepInLongerSteps(times);
+    for (int i = 0; i < bobbing; ++i) kit::Prop({}, "art/effects/dot", {2.f * i, 3, 0}, 1, kit::Motion::Bob);
     pilot.Step();
     Steps steps;
     float was = land->localPosition().x;
@@ -360,11 +361,19 @@ TEST(Look, FarLandInLongerStepsStepsLessOftenButKeepsPace) {
     steps.at = was;
     return steps;
   };
-  const Steps usual = scroll(1), longer = scroll(1.5f);
-  EXPECT_LT(longer.count, usual.count * 0.8f);
-  EXPECT_GT(longer.largest, usual.largest);
-  EXPECT_LE(longer.largest, 1.5f * usual.largest + 0.1f);
-  EXPECT_NEAR(longer.at, usual.at, 1.5f / kLaptopPixelsPerUnit);
+  const Steps usual = scroll(1);
+  // Steps more than twice as long start from where the land was built, too.
+  for (const float times : {1.5f, 3.f}) {
+    SCOPED_TRACE(times);
+    const Steps longer = scroll(times);
+    EXPECT_GT(longer.count, 0);
+    EXPECT_LT(longer.count, usual.count * 0.8f);
+    EXPECT_GT(longer.largest, usual.largest);
+    EXPECT_LE(longer.largest, times * usual.largest + 0.1f);
+    EXPECT_NEAR(longer.at, usual.at, times / kLaptopPixelsPerUnit);
+    // Props that bob beside it, one or another due in nearly every frame, do not take it along half a step at a time.
+    EXPECT_LE(scroll(times, 12).count, longer.count + 1);
+  }
 }
 
 }  // namespace vorby

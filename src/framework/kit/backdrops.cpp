@@ -46,9 +46,9 @@ namespace {
 /// by up to a sixteenth at a time, a large sparkle by a sixty-fourth.
 constexpr float kLeastTwinkleStep = 1 / 64.f, kMostTwinkleStep = 1 / 16.f;
 
-/// The last frame in which one of the scenery's motions was due.
+/// The last frame in which one of the scenery's motions was due, and one of those shown in longer steps.
 struct SceneryFrame {
-  int64_t due = -1;
+  int64_t due = -1, longerDue = -1;
 };
 
 /// The pixels of the screen that a unit of the node's parent takes, in which its position is given.
@@ -527,15 +527,23 @@ void SceneryMotion::Update() {
   }
   // Shown in its first frame, so that it never starts from where it was built.
   const float moved = shown_ ? InLaptopPixels(Advance(DeltaTime(clock))) : kDuePixels;
-  // Due when another frame at this pace would take it past a pixel, so that no step is larger than that.
-  due_ = everyFrame_ || 2 * moved - moved_ >= kDuePixels * steps_;
+  // Due when another frame at this pace would take it past a pixel, so that no step is larger than that; and in its
+  // first frame whatever its steps, which would otherwise wait for ever for a first step longer than the pixel counted.
+  due_ = everyFrame_ || !shown_ || 2 * moved - moved_ >= kDuePixels * steps_;
   if (due_ && !everyFrame_ && shown_) due_ = ALaptopShowsAStep(travelled_, moved);
   moved_ = moved;
-  if (due_ && !everyFrame_) RunWide<SceneryFrame>().due = FrameCount();
+  if (due_ && !everyFrame_) {
+    RunWide<SceneryFrame>().due = FrameCount();
+    if (steps_ > 1) RunWide<SceneryFrame>().longerDue = FrameCount();
+  }
 }
 
 void SceneryMotion::LateUpdate() {
-  if (!due_ && !(moved_ >= kAlongPixels * steps_ && RunWide<SceneryFrame>().due == FrameCount())) return;
+  // What steps in longer steps, a whole band of the screen each time, goes along only with another such: a small prop
+  // that bobs is due in nearly every frame, and would take it along half a step at a time.
+  const SceneryFrame& frame = RunWide<SceneryFrame>();
+  const int64_t along = steps_ > 1 ? frame.longerDue : frame.due;
+  if (!due_ && !(moved_ >= kAlongPixels * steps_ && along == FrameCount())) return;
   Show();
   travelled_ = shown_ ? std::fmod(travelled_ + moved_, 1.0f) : 0;
   shown_ = true;
@@ -648,8 +656,9 @@ Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height,
   return prop;
 }
 
-void KeepMoving(Ref<Node> node, Motion motion) {
-  if (motion != Motion::Still) node->Add<GentleMotion>(motion);
+Ref<SceneryMotion> KeepMoving(Ref<Node> node, Motion motion) {
+  if (motion == Motion::Still) return {};
+  return node->Add<GentleMotion>(motion);
 }
 
 bool MovesInPlace(const Node& node) { return static_cast<bool>(node.GetInParents<GentleMotion>()); }

@@ -162,8 +162,8 @@ enum class Motion { Still, Sway, Bob, Spin, SpinBack, Twinkle };
 
 /// A picture that stands on `position`; one that spins or twinkles is centred there instead.
 Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height, Motion motion = Motion::Still);
-/// Gives anything one of those gentle motions.
-void KeepMoving(Ref<Node> node, Motion motion);
+/// Gives anything one of those gentle motions, and gives the motion (none for `Still`).
+Ref<SceneryMotion> KeepMoving(Ref<Node> node, Motion motion);
 /// Whether it, or what holds it, keeps one of those gentle motions, which never take it far from where it stands.
 bool MovesInPlace(const Node& node);
 

@@ -53,9 +53,11 @@ void City(Scene& scene) {
   const Ref<Object> clouds = kit::Clouds(scene, 3, 9, 13);
   const Ref<Object> farSkyline = kit::Skyline(scene, 9, colours.far, {.shift = 4});
   const Ref<Object> nearSkyline = kit::Skyline(scene, 6, colours.middle, {.shift = 17});
-  // Behind the buildings that pass, the skylines step less often: each step draws both bands again across the screen.
-  for (const auto& [skyline, speed] : {std::pair{farSkyline, 0.25f}, std::pair{nearSkyline, 0.55f}}) {
-    kit::ScrollLand(skyline, speed)->StepInLongerSteps(kSkylineSteps);
+  // Behind the buildings that pass, the skylines step less often: each step draws its band again across the screen.
+  // The far one, at under half the pace, waits for twice as far, so that it steps only along with the nearer one.
+  for (const auto& [skyline, speed, steps] :
+       {std::tuple{farSkyline, 0.25f, 2 * kSkylineSteps}, std::tuple{nearSkyline, 0.55f, kSkylineSteps}}) {
+    kit::ScrollLand(skyline, speed)->StepInLongerSteps(steps);
   }
   const Ref<Object> buildings = NewObject(scene, "Buildings");
   buildings->Add<RottenReceptionMovingBuildings>();

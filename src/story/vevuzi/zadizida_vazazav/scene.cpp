@@ -139,24 +139,37 @@ void AddBackdrop(Scene& scene, bool deeper) {
   const float wallsTop = deeper ? 11.6f : 12.5f;
   kit::Sky(far, deeper ? Hex(0x221A4A) : kCaveDark, deeper ? Hex(0x9A6FC0) : Hex(0x5FA8DC),
            {wallsTop - kWallsRelief, kRoof + kUnderRoof});
-  kit::Stars(far, 40, {{-6, 2}, {38, 16}});
-  // Both stand on the cave's floor, which covers what lies below it.
+  // The glints twinkle only above the far walls' peaks: one that twinkled behind a range, which scrolls, would have the
+  // window draw the whole range again each time, and it would hardly show between the peaks.
+  constexpr float kGlintsPerUnitOfHeight = 4.5f;
+  kit::Stars(far, static_cast<int>(kGlintsPerUnitOfHeight * (kRoof - wallsTop)), {{-6, wallsTop}, {38, kRoof}});
+  // A glow or a glint this wide brightens by a sixty-fourth at a time, which no eye tells from a sixteenth; each change
+  // draws all that it lies over again.
+  constexpr float kGlowSteps = 4;
+  // Both stand on the cave's floor, which covers what lies below it. Far behind the ice that comes at the ship, they
+  // step twice as far half as often: each step draws its band again across the screen. The far walls, at half the
+  // pace, wait for three times as far, so that they step only along with the nearer range, in every other one of its
+  // steps, and never in a frame of their own.
+  constexpr float kRangeSteps = 2, kWallsSteps = 3;
   const Ref<Object> walls = kit::Mountains(far, wallsTop, deeper ? Hex(0x4A3F86) : Hex(0x3F6FAE),
                                            {.relief = kWallsRelief, .shift = deeper ? 14.f : 3.f, .bottom = kFloor});
-  kit::ScrollLand(walls, 0.6f);
+  kit::ScrollLand(walls, 0.6f)->StepInLongerSteps(kWallsSteps);
   const Ref<Object> near = kit::SnowyMountains(far, deeper ? 7 : 8, deeper ? Hex(0x5E55A8) : Hex(0x4F86C6),
                                                {.shift = deeper ? 21.f : 9.f, .bottom = kFloor});
-  kit::ScrollLand(near, 1.2f);
+  kit::ScrollLand(near, 1.2f)->StepInLongerSteps(kRangeSteps);
   if (deeper) {
     // None glows under the ship, where it would light a snowcap into a pale blob beneath it.
     for (const float x : {17.f, 27.f}) {
-      kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle);
+      kit::KeepMoving(kit::Glow(far, {x, 3.4f, 0}, 6.5f, kEmber.WithAlpha(0.28f)), kit::Motion::Twinkle)
+          ->StepInLongerSteps(kGlowSteps);
     }
   }
   // The one high up keeps below the question's listen key.
   for (const Vec2 at : {Vec2{4, 3.4f}, {20, 2.8f}, {29, 12}}) {
-    kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle)->colour =
-        deeper ? Hex(0xE0C8FF) : kIce;
+    const Ref<Sprite> crystals = kit::Prop(far, "art/scenery/crystals", {at.x, at.y, 0}, 1.8f, kit::Motion::Twinkle);
+    crystals->colour = deeper ? Hex(0xE0C8FF) : kIce;
+    // Each change of their light draws the ranges behind them again, which it hardly shows in.
+    crystals->Get<kit::SceneryMotion>()->StepInLongerSteps(kGlowSteps);
   }
   if (deeper) {
     // Either side of the question's card and its listen key, never behind them.
