@@ -842,6 +842,47 @@ void FindNothingToDo(const std::vector<SeenText>& texts, std::vector<LookFault>&
   faults.push_back({"nothing-to-do", "mid-play, nothing shows that a finger can use, and no question"});
 }
 
+/// On a help page, a part of its picture that reaches past the page's paper, or lies over the page's heading, its
+/// words or its keys: the picture keeps to the room above the words.
+void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  // Less than this, in square units, is an edge touching.
+  constexpr float kLeastOverlap = 0.05f;
+  for (const char* pageName : {"GameplayHelp", "TheoryHelp"}) {
+    const Ref<Object> page = Find(pageName);
+    Ref<Object> picture;
+    for (int i = 0; page && i < page->childCount() && !picture; ++i) picture = page->Child(i)->FindChild("Picture");
+    const Ref<Panel> paper = picture ? picture->parent()->Get<Panel>() : Ref<Panel>();
+    if (!paper) continue;
+    const Rect onPaper = Shrunk(OnScreen(paper, paper->bounds()), kSliver);
+    std::vector<std::pair<Ref<Node>, Rect>> own;
+    for (const SeenText& seen : texts) {
+      if (seen.label->IsInside(paper->object()) && !seen.label->IsInside(picture))
+        own.emplace_back(seen.label, InkArea(seen));
+    }
+    for (const Ref<Collider>& key : paper->object()->GetAllInChildren<Collider>()) {
+      if (key->enabled() && !key->IsInside(picture)) own.emplace_back(key, OnScreen(key, key->bounds()));
+    }
+    for (const Ref<Renderer>& part : picture->GetAllInChildren<Renderer>()) {
+      if (!part->live() || part->colour.a * part->opacity() < kLeastVisibleAlpha) continue;
+      const Ref<Label> words = part.As<Label>();
+      Rect area = OnScreen(part, part->bounds());
+      if (words) {
+        const SeenText seen{words, words->plainText(), area};
+        area = InkArea(seen);
+      }
+      if (!Within(area, onPaper)) {
+        faults.push_back({"cut-off", fmt::format("{} of the help picture reaches past its page", part->path())});
+        continue;
+      }
+      for (const auto& [thing, where] : own) {
+        if (OverlapArea(area, where) < kLeastOverlap) continue;
+        faults.push_back({"overlap", fmt::format("{} of the help picture lies over {}", part->path(), thing->path())});
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Glance TakeGlance(const Pilot& pilot) {
@@ -876,6 +917,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCountsOfNothing(texts, faults);
   FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);
+  FindHelpPictureFaults(texts, faults);
   return faults;
 }
 
