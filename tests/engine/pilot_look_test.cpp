@@ -218,6 +218,21 @@ const SceneEntry kPassedThrough("PilotLook/PassedThrough", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// Help pages: one whose working runs on as one line past the page, one whose picture reaches down over the page's
+/// words, and one laid out well.
+const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
+  const auto working = [](std::string text) {
+    return [text](Ref<Node> page) { AddLabel(page, text, {4, 0}, {.size = 9, .name = "Working"}); };
+  };
+  const auto tall = [](Ref<Node> page) { AddPanel(page, {0, -2}, {6, 8}, Hex(0xBFE6FF), 0.3f)->SetName("Tall"); };
+  kit::Minigame<GenericSettings>(
+      scene, {.level = "Lvl_test",
+              .title = "Sample",
+              .howToPlay = {{"Slices.", working("Total 40, Blue 10 One slice: 40 ÷ 20 = 2 Blue: 10 ÷ 2 = 5 slices")},
+                            {"Tall.", tall},
+                            {"Lines.", working("Total 40\nOne slice: 2")}}});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -359,6 +374,24 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
   }
+}
+
+TEST(PilotLook, FindsAHelpPictureThatRunsPastItsPageOrOverItsWords) {
+  Pilot pilot("PilotLook/Helped", {.width = 2400, .height = 1080});
+  pilot.Tap("Gameplay");
+  pilot.Wait(1);  // as the page pops up
+  std::vector<std::string> found;
+  for (int page = 1;; ++page) {
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(2400, 1080)))
+      found.push_back(fmt::format("{} {}: {}", page, fault.kind, fault.what));
+    if (page == 3) break;
+    pilot.Tap("Menubar/Next");
+  }
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("1 cut-off: GameplayHelp/Card/Picture/Working of the help "
+                                                             "picture reaches past its page"),
+                                                   HasSubstr("2 overlap: GameplayHelp/Card/Picture/Tall of the help "
+                                                             "picture lies over GameplayHelp/Card/Label")));
 }
 
 }  // namespace

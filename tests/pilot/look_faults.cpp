@@ -356,13 +356,13 @@ struct Drawn {
 
 constexpr float kLeastVisibleAlpha = 0.05f;
 
-/// All that shows over the game, below the menus and pages, from back to front.
-std::vector<Drawn> DrawnThings() {
+/// All that shows over the game, below the menus and pages, from back to front; or, `onPages`, all that shows on them.
+std::vector<Drawn> DrawnThings(bool onPages = false) {
   std::vector<Drawn> drawn;
   ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
-    if (appearance.layer >= Layer::Menu || appearance.layer <= Layer::Backdrop) return;
+    if (onPages != (appearance.layer >= Layer::Menu) || appearance.layer <= Layer::Backdrop) return;
     Rect world = renderer->bounds();
     if (appearance.clip) {
       if (!appearance.clip->Contains(world.centre())) return;
@@ -862,14 +862,13 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
     for (const Ref<Collider>& key : paper->object()->GetAllInChildren<Collider>()) {
       if (key->enabled() && !key->IsInside(picture)) own.emplace_back(key, OnScreen(key, key->bounds()));
     }
-    for (const Ref<Renderer>& part : picture->GetAllInChildren<Renderer>()) {
-      if (!part->live() || part->colour.a * part->opacity() < kLeastVisibleAlpha) continue;
+    for (const Drawn& drawn : DrawnThings(/*onPages=*/true)) {
+      const Ref<Renderer>& part = drawn.renderer;
+      if (!part->IsInside(picture) || part->opacity() < kLeastVisibleAlpha) continue;
       const Ref<Label> words = part.As<Label>();
-      Rect area = OnScreen(part, part->bounds());
-      if (words) {
-        const SeenText seen{words, words->plainText(), area};
-        area = InkArea(seen);
-      }
+      Rect area = drawn.area;
+      // Words are judged by their letters, as far as a window they are seen through shows them.
+      if (words) area = Intersection(InkArea({words, words->plainText(), area}), area);
       if (!Within(area, onPaper)) {
         faults.push_back({"cut-off", fmt::format("{} of the help picture reaches past its page", part->path())});
         continue;
