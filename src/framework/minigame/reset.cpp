@@ -1,7 +1,10 @@
 #include "framework/minigame/reset.h"
 
+#include <algorithm>
+
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -63,6 +66,22 @@ void AddStillStars(Ref<Node> page) {
     if (kBadgeSky.Contains(place)) continue;
     kit::Prop(page, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size);
   }
+}
+
+/// The room for a help page's picture, between the heading and the page's words: where the words take more lines
+/// than usual, as a longer language's may, the picture is drawn smaller above them rather than over them.
+Ref<Object> PictureAbove(Ref<Node> card, Ref<Label> words) {
+  constexpr float kRoomTop = 5.3f, kRoomBottom = kRoomTop - kit::kHelpPictureSize.y, kGap = 0.3f;
+  const int count = CharacterCount(words->plainText());
+  float top = kRoomBottom - kGap;
+  for (int i = 0; i < count; ++i) {
+    const Rect letter = words->CharacterBounds(i);
+    if (letter.size().x > 0) top = std::max(top, words->object()->localPosition().y + letter.max.y);
+  }
+  const float bottom = std::max(kRoomBottom, top + kGap);
+  const Ref<Object> picture = NewObject(card, "Picture", {0, (kRoomTop + bottom) / 2});
+  picture->SetLocalScale((kRoomTop - bottom) / kit::kHelpPictureSize.y);
+  return picture;
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
@@ -219,10 +238,10 @@ void Reset::OpenHelp(Help help, int page) {
       "escape";
 
   const kit::HelpPage& shown = PagesOf(help).at(page);
-  if (shown.picture) shown.picture(NewObject(card, "Picture", {0, 2.1}));
   const Vec2 centre{0, shown.picture ? -3.3f : 0}, box{25, shown.picture ? 4.2f : 10};
   const Ref<Label> text =
       AddLabel(card, OwnText(shown.text), centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
+  if (shown.picture) shown.picture(PictureAbove(card, text));
   kit::ListenButton(card, {-12.5, 6.3}, text);
   AddPageArrows(card, help, page);
 }

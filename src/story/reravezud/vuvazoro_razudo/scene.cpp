@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/strings.h"
@@ -114,11 +115,28 @@ Ref<Object> MakeSolid(int target, Ref<Node> wave) {
 /// A help picture: a row of solids, named beneath.
 std::function<void(Ref<Node>)> SolidRow(std::vector<int> targets, std::vector<std::string> names, float size = 2.4f) {
   return [targets, names, size](Ref<Node> page) {
-    const float step = size + 0.9f, first = -(static_cast<float>(targets.size()) - 1) * step / 2;
+    constexpr float kNameSize = 6, kLeastNameSize = 5.5f, kUnder = -1.3f;
+    // Lowered names each stand on a line of their own, just under the pictures.
+    constexpr float kFirstLine = -0.75f, kSecondLine = -1.85f;
+    // The pictures spread over the room, and a name that is still too long for its own column, as a longer
+    // language's may be, has every other name lowered so that each can reach under its neighbours.
+    const float step = std::max(size + 0.9f, kit::kHelpPictureSize.x / static_cast<float>(targets.size()));
+    const float first = -(static_cast<float>(targets.size()) - 1) * step / 2;
+    std::vector<Ref<Label>> labels;
     for (size_t i = 0; i < targets.size(); ++i) {
       const float x = first + static_cast<float>(i) * step;
       AddSprite(page, SolidPicture(targets[i]), {x, 1}, size);
-      if (i < names.size()) AddLabel(page, names[i], {x, -1.3f}, {.size = 6, .box = {step, 1.8f}});
+      if (i < names.size())
+        labels.push_back(AddLabel(page, names[i], {x, kUnder}, {.size = kNameSize, .box = {step - 0.2f, 1.8f}}));
+    }
+    const bool cramped = std::any_of(labels.begin(), labels.end(), [&](const Ref<Label>& label) {
+      return label->smallestShownFontSize() < kLeastNameSize;
+    });
+    if (!cramped || labels.size() < 2) return;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->box = {2 * step - 0.4f, 1};
+      const Vec3 place = labels[i]->object()->localPosition();
+      labels[i]->object()->SetLocalPosition({place.x, i % 2 == 0 ? kFirstLine : kSecondLine, place.z});
     }
   };
 }

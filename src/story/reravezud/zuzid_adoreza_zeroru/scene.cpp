@@ -126,13 +126,17 @@ void ShapesExample(Ref<Node> page) {
       RegularShape(7),
       RegularShape(8),
   };
-  constexpr float kPitch = 3.05f;
+  // Two rows of four, so that each name has room for a language's longer word.
+  constexpr int kColumns = kShapeNames / 2;
+  constexpr float kPitch = 5.4f, kRowPitch = 3.2f;
   for (int i = 0; i < kShapeNames; ++i) {
-    const float x = (static_cast<float>(i) - (kShapeNames - 1) / 2.f) * kPitch;
-    ShapePicture(page, shapes[i], {.size = 0.95f, .fill = kit::kCalm, .outline = 0.07f}, {x, 1.2f});
+    const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kPitch;
+    const float y = kRowPitch / 2 - kRowPitch * static_cast<float>(i / kColumns);
+    ShapePicture(page, shapes[i], {.size = 0.95f, .fill = kit::kCalm, .outline = 0.07f}, {x, y + 0.6f});
     const std::string name = SceneText(0, kFirstShapeName + i);
-    AddLabel(page, name, {x, -0.8f}, {.size = 6, .box = {kPitch - 0.15f, 1}});
-    SaysWhenTapped(NewObject(page, fmt::format("SayShape{}", i), {x, 0.4f, -0.05f}), {kPitch - 0.1f, 3.6f}, name);
+    AddLabel(page, name, {x, y - 0.9f}, {.size = 6, .box = {kPitch - 0.2f, 1}});
+    SaysWhenTapped(NewObject(page, fmt::format("SayShape{}", i), {x, y, -0.05f}), {kPitch - 0.1f, kRowPitch - 0.1f},
+                   name);
   }
 }
 

@@ -103,8 +103,8 @@ void KindsPicture(Ref<Node> page) {
     const Ref<Mesh> mesh = NewObject(page, "Shape", {-7.5f + 5 * static_cast<float>(i), 0.5f, 0})->Add<Mesh>();
     mesh->Fill(shapes[i], kit::kAttention);
   }
-  AddLabel(page, SceneText(0, kRegularWording), {-5, -2.3f, 0}, {.size = 6.5f, .box = {9, 1}});
-  AddLabel(page, SceneText(0, kIrregularWording), {5, -2.3f, 0}, {.size = 6.5f, .box = {9, 1}});
+  AddLabel(page, SceneText(0, kRegularWording), {-5, -2.2f, 0}, {.size = 6.5f, .box = {9.8f, 1.7f}});
+  AddLabel(page, SceneText(0, kIrregularWording), {5, -2.2f, 0}, {.size = 6.5f, .box = {9.8f, 1.7f}});
 }
 
 void Build(Scene& scene) {
