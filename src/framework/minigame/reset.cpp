@@ -1,6 +1,8 @@
 #include "framework/minigame/reset.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
 constexpr Vec2 kHelpCardSize{28, 15.4};
+/// The size of a help page's words beneath its picture.
+constexpr float kWordsOnAPicturePage = 7.5f;
 constexpr Vec2 kEndCardCentre{16.4, 7.7}, kEndCardSize{17, 13.8};
 constexpr Vec2 kHostPlace{4, 2.2}, kCompanionPlace{28.4, 2.2};
 constexpr Vec2 kBadgeCentre{16, 16.7};
@@ -68,20 +72,45 @@ void AddStillStars(Ref<Node> page) {
   }
 }
 
-/// The room for a help page's picture, between the heading and the page's words: where the words take more lines
-/// than usual, as a longer language's may, the picture is drawn smaller above them rather than over them.
-Ref<Object> PictureAbove(Ref<Node> card, Ref<Label> words) {
-  constexpr float kRoomTop = 5.3f, kRoomBottom = kRoomTop - kit::kHelpPictureSize.y, kGap = 0.3f;
-  const int count = CharacterCount(words->plainText());
-  float top = kRoomBottom - kGap;
-  for (int i = 0; i < count; ++i) {
-    const Rect letter = words->CharacterBounds(i);
-    if (letter.size().x > 0) top = std::max(top, words->object()->localPosition().y + letter.max.y);
+/// The lowest and highest that a label's letters, or another drawing, reach in `frame`'s own coordinates.
+std::pair<float, float> ReachIn(Ref<Node> frame, const std::vector<Ref<Renderer>>& drawings) {
+  float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+  const auto take = [&](Ref<Node> node, Rect local) {
+    for (const Vec2 corner : {local.min, local.max}) {
+      const float y = frame->ToLocal(node->ToWorld({corner, 0})).y;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+  };
+  for (const Ref<Renderer>& drawing : drawings) {
+    if (!drawing->enabled()) continue;
+    const Ref<Label> words = drawing.As<Label>();
+    if (!words) {
+      take(drawing, drawing->localBounds());
+      continue;
+    }
+    const int count = CharacterCount(words->plainText());
+    for (int i = 0; i < count; ++i) {
+      const Rect letter = words->CharacterBounds(i);
+      if (letter.size().x > 0) take(words, letter);
+    }
   }
-  const float bottom = std::max(kRoomBottom, top + kGap);
-  const Ref<Object> picture = NewObject(card, "Picture", {0, (kRoomTop + bottom) / 2});
-  picture->SetLocalScale((kRoomTop - bottom) / kit::kHelpPictureSize.y);
-  return picture;
+  return {lowest, highest};
+}
+
+/// Keeps a help page's picture clear of the page's words: where the words take more lines than usual, as a longer
+/// language's may, the picture rises towards the heading, and only if it must, is drawn smaller.
+void KeepAbove(Ref<Object> picture, Ref<Label> words) {
+  constexpr float kHighest = 5.55f, kGap = 0.3f;
+  const Ref<Node> card = picture->parent();
+  const auto [wordsBottom, wordsTop] = ReachIn(card, {words});
+  const auto [bottom, top] = ReachIn(card, picture->GetAllInChildren<Renderer>());
+  const float floor = wordsTop + kGap;
+  if (bottom >= floor || top < bottom) return;
+  const float scale = std::min(1.f, (kHighest - floor) / (top - bottom));
+  const Vec3 origin = picture->localPosition();
+  picture->SetLocalScale(scale);
+  picture->SetLocalPosition({origin.x, floor + scale * (origin.y - bottom), origin.z});
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
@@ -239,9 +268,20 @@ void Reset::OpenHelp(Help help, int page) {
 
   const kit::HelpPage& shown = PagesOf(help).at(page);
   const Vec2 centre{0, shown.picture ? -3.3f : 0}, box{25, shown.picture ? 4.2f : 10};
-  const Ref<Label> text =
-      AddLabel(card, OwnText(shown.text), centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
-  if (shown.picture) shown.picture(PictureAbove(card, text));
+  const Ref<Label> text = AddLabel(card, OwnText(shown.text), centre,
+                                   {.size = shown.picture ? kWordsOnAPicturePage : 9, .box = box, .bold = false});
+  if (shown.picture) {
+    // Words too long for their usual room, as a longer language's may be, take more of the page upwards rather than
+    // shrink, and the picture makes way for them.
+    constexpr float kTallerBox = 5.8f;
+    if (text->shownFontSize() < kWordsOnAPicturePage) {
+      text->box.y = kTallerBox;
+      text->object()->SetLocalPosition(centre + Vec2{0, (kTallerBox - box.y) / 2});
+    }
+    const Ref<Object> picture = NewObject(card, "Picture", {0, 2.1});
+    shown.picture(picture);
+    KeepAbove(picture, text);
+  }
   kit::ListenButton(card, {-12.5, 6.3}, text);
   AddPageArrows(card, help, page);
 }

@@ -207,10 +207,19 @@ void LeftRightExample(Ref<Node> page) {
   TurnPicture(page, {3, 0.4f}, 1, false, kRightTurnWord);
 }
 
+/// Clapping and the turns take the room that the short words of dancing and jumping leave, for "Applaudir" and "A la
+/// izquierda" and the like.
+constexpr float kKeyWidths[kMoves] = {3.95f, 3.95f, 4.92f, 4.99f, 4.99f};
+constexpr float kKeyGap = 0.06f;
+
+/// The row of move keys as the game lays them out, centred.
 void ButtonsExample(Ref<Node> page) {
+  float left = -kKeyGap * (kMoves - 1) / 2;
+  for (const float width : kKeyWidths) left -= width / 2;
   for (int move = 0; move < kMoves; ++move) {
-    kit::Button(page, {(static_cast<float>(move) - 2) * 4.3f, 0}, Words(kMoveWords[move]),
-                {.size = {4.1f, 2.2f}, .icon = kIcons[move], .fontSize = 6});
+    kit::Button(page, {left + kKeyWidths[move] / 2, 0}, Words(kMoveWords[move]),
+                {.size = {kKeyWidths[move], 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
+    left += kKeyWidths[move] + kKeyGap;
   }
 }
 
@@ -273,16 +282,13 @@ void Build(Scene& scene) {
   }
   const Ref<Object> buttons = NewObject(controls, "Buttons");
   game->buttons = sequence->buttons = buttons;
-  // Clapping and the turns take the room that the short words of dancing and jumping leave, for "Applaudir" and "A la
-  // izquierda" and the like.
-  constexpr float kKeyWidths[kMoves] = {3.95f, 3.95f, 4.92f, 4.99f, 4.99f};
   float left = 0.57f;
   std::vector<Ref<GenericMenus>> row;
   for (int move = 0; move < kMoves; ++move) {
     const float width = kKeyWidths[move];
     const auto button = kit::Button(buttons, {left + width / 2, kButtonsY}, Words(kMoveWords[move]),
                                     {.size = {width, 2.3f}, .icon = kIcons[move], .fontSize = 6.5f});
-    left += width + 0.06f;
+    left += width + kKeyGap;
     row.push_back(button);
     const auto emote = button->object()->Add<MovingMonkeyEmote>();
     emote->settings = game;
