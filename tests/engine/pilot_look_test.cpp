@@ -218,19 +218,20 @@ const SceneEntry kPassedThrough("PilotLook/PassedThrough", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
-/// Help pages: one whose working runs on as one line past the page, one whose picture reaches down over the page's
-/// words, and one laid out well.
+/// Help pages: one whose working runs on as one line past the page, one whose picture reaches up over the page's
+/// heading and keys, and one whose words are too many for their usual room under a picture that fills its own.
 const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
-  const auto working = [](std::string text) {
-    return [text](Ref<Node> page) { AddLabel(page, text, {4, 0}, {.size = 9, .name = "Working"}); };
+  const auto working = [](Ref<Node> page) {
+    AddLabel(page, "Total 40, Blue 10 One slice: 40 ÷ 20 = 2 Blue: 10 ÷ 2 = 5 slices", {4, 0},
+             {.size = 9, .name = "Working"});
   };
-  const auto tall = [](Ref<Node> page) { AddPanel(page, {0, -2}, {6, 8}, Hex(0xBFE6FF), 0.3f)->SetName("Tall"); };
+  const auto strip = [](Ref<Node> page) { AddPanel(page, {0, 4}, {27, 1}, Hex(0xBFE6FF), 0.3f)->SetName("Strip"); };
+  const auto filled = [](Ref<Node> page) { AddPanel(page, {}, kit::kHelpPictureSize, Hex(0xBFE6FF), 0.3f); };
+  std::string many;
+  for (int line = 1; line <= 6; ++line) many += fmt::format("This is line {} of the words.\n", line);
   kit::Minigame<GenericSettings>(
-      scene, {.level = "Lvl_test",
-              .title = "Sample",
-              .howToPlay = {{"Slices.", working("Total 40, Blue 10 One slice: 40 ÷ 20 = 2 Blue: 10 ÷ 2 = 5 slices")},
-                            {"Tall.", tall},
-                            {"Lines.", working("Total 40\nOne slice: 2")}}});
+      scene,
+      {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
 });
 
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
@@ -376,6 +377,7 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
   }
 }
 
+// The third page's picture makes way for its words, and so has no fault.
 TEST(PilotLook, FindsAHelpPictureThatRunsPastItsPageOrOverItsWords) {
   Pilot pilot("PilotLook/Helped", {.width = 2400, .height = 1080});
   pilot.Tap("Gameplay");
@@ -390,8 +392,8 @@ TEST(PilotLook, FindsAHelpPictureThatRunsPastItsPageOrOverItsWords) {
   using testing::HasSubstr;
   EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("1 cut-off: GameplayHelp/Card/Picture/Working of the help "
                                                              "picture reaches past its page"),
-                                                   HasSubstr("2 overlap: GameplayHelp/Card/Picture/Tall of the help "
-                                                             "picture lies over GameplayHelp/Card/Label")));
+                                                   HasSubstr("2 overlap: GameplayHelp/Card/Picture/Strip of the help "
+                                                             "picture lies over GameplayHelp/Card/")));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/render/geometry.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -72,29 +74,42 @@ void AddStillStars(Ref<Node> page) {
   }
 }
 
-/// The lowest and highest that a label's letters, or another drawing, reach in `frame`'s own coordinates.
-std::pair<float, float> ReachIn(Ref<Node> frame, const std::vector<Ref<Renderer>>& drawings) {
+/// Where a label's letters, or another drawing, lie in the world, as far as any window that it is seen through shows.
+std::optional<Rect> ShownArea(const Renderer& drawing, const Appearance& appearance) {
+  std::optional<Rect> area;
+  const auto* words = dynamic_cast<const Label*>(&drawing);
+  if (!words) area = drawing.bounds();
+  const int count = words ? CharacterCount(words->plainText()) : 0;
+  for (int i = 0; i < count; ++i) {
+    const Rect letter = words->CharacterBounds(i);
+    if (letter.size().x <= 0) continue;
+    const Vec3 a = words->ToWorld({letter.min, 0}), b = words->ToWorld({letter.max, 0});
+    const Rect world{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    area = area ? Rect{{std::min(area->min.x, world.min.x), std::min(area->min.y, world.min.y)},
+                       {std::max(area->max.x, world.max.x), std::max(area->max.y, world.max.y)}}
+                : world;
+  }
+  if (area && appearance.clip) {
+    if (!area->Overlaps(*appearance.clip)) return std::nullopt;
+    area = Intersection(*area, *appearance.clip);
+  }
+  return area;
+}
+
+/// The lowest and highest that what is drawn inside `root` reaches, in `frame`'s own coordinates.
+std::pair<float, float> ReachIn(Ref<Node> frame, Ref<Object> root) {
   float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
-  const auto take = [&](Ref<Node> node, Rect local) {
-    for (const Vec2 corner : {local.min, local.max}) {
-      const float y = frame->ToLocal(node->ToWorld({corner, 0})).y;
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    auto* drawing = dynamic_cast<Renderer*>(&component);
+    if (!drawing || !drawing->IsInside(root)) return;
+    const std::optional<Rect> area = ShownArea(*drawing, appearance);
+    if (!area) return;
+    for (const Vec2 corner : {area->min, area->max}) {
+      const float y = frame->ToLocal({corner, 0}).y;
       lowest = std::min(lowest, y);
       highest = std::max(highest, y);
     }
-  };
-  for (const Ref<Renderer>& drawing : drawings) {
-    if (!drawing->enabled()) continue;
-    const Ref<Label> words = drawing.As<Label>();
-    if (!words) {
-      take(drawing, drawing->localBounds());
-      continue;
-    }
-    const int count = CharacterCount(words->plainText());
-    for (int i = 0; i < count; ++i) {
-      const Rect letter = words->CharacterBounds(i);
-      if (letter.size().x > 0) take(words, letter);
-    }
-  }
+  });
   return {lowest, highest};
 }
 
@@ -103,8 +118,8 @@ std::pair<float, float> ReachIn(Ref<Node> frame, const std::vector<Ref<Renderer>
 void KeepAbove(Ref<Object> picture, Ref<Label> words) {
   constexpr float kHighest = 5.55f, kGap = 0.3f;
   const Ref<Node> card = picture->parent();
-  const auto [wordsBottom, wordsTop] = ReachIn(card, {words});
-  const auto [bottom, top] = ReachIn(card, picture->GetAllInChildren<Renderer>());
+  const auto [wordsBottom, wordsTop] = ReachIn(card, words->object());
+  const auto [bottom, top] = ReachIn(card, picture);
   const float floor = wordsTop + kGap;
   if (bottom >= floor || top < bottom) return;
   const float scale = std::min(1.f, (kHighest - floor) / (top - bottom));
