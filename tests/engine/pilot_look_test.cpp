@@ -218,6 +218,22 @@ const SceneEntry kPassedThrough("PilotLook/PassedThrough", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// Help pages: one whose working runs on as one line past the page, one whose picture reaches up over the page's
+/// heading and keys, and one whose words are too many for their usual room under a picture that fills its own.
+const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
+  const auto working = [](Ref<Node> page) {
+    AddLabel(page, "Total 40, Blue 10 One slice: 40 ÷ 20 = 2 Blue: 10 ÷ 2 = 5 slices", {4, 0},
+             {.size = 9, .name = "Working"});
+  };
+  const auto strip = [](Ref<Node> page) { AddPanel(page, {0, 4}, {27, 1}, Hex(0xBFE6FF), 0.3f)->SetName("Strip"); };
+  const auto filled = [](Ref<Node> page) { AddPanel(page, {}, kit::kHelpPictureSize, Hex(0xBFE6FF), 0.3f); };
+  std::string many;
+  for (int line = 1; line <= 6; ++line) many += fmt::format("This is line {} of the words.\n", line);
+  kit::Minigame<GenericSettings>(
+      scene,
+      {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -359,6 +375,25 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
   }
+}
+
+// The third page's picture makes way for its words, and so has no fault.
+TEST(PilotLook, FindsAHelpPictureThatRunsPastItsPageOrOverItsWords) {
+  Pilot pilot("PilotLook/Helped", {.width = 2400, .height = 1080});
+  pilot.Tap("Gameplay");
+  pilot.Wait(1);  // as the page pops up
+  std::vector<std::string> found;
+  for (int page = 1;; ++page) {
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(2400, 1080)))
+      found.push_back(fmt::format("{} {}: {}", page, fault.kind, fault.what));
+    if (page == 3) break;
+    pilot.Tap("Menubar/Next");
+  }
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("1 cut-off: GameplayHelp/Card/Picture/Working of the help "
+                                                             "picture reaches past its page"),
+                                                   HasSubstr("2 overlap: GameplayHelp/Card/Picture/Strip of the help "
+                                                             "picture lies over GameplayHelp/Card/")));
 }
 
 }  // namespace

@@ -356,13 +356,13 @@ struct Drawn {
 
 constexpr float kLeastVisibleAlpha = 0.05f;
 
-/// All that shows over the game, below the menus and pages, from back to front.
-std::vector<Drawn> DrawnThings() {
+/// All that shows over the game, below the menus and pages, from back to front; or, `onPages`, all that shows on them.
+std::vector<Drawn> DrawnThings(bool onPages = false) {
   std::vector<Drawn> drawn;
   ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
-    if (appearance.layer >= Layer::Menu || appearance.layer <= Layer::Backdrop) return;
+    if (onPages != (appearance.layer >= Layer::Menu) || appearance.layer <= Layer::Backdrop) return;
     Rect world = renderer->bounds();
     if (appearance.clip) {
       if (!appearance.clip->Contains(world.centre())) return;
@@ -842,6 +842,46 @@ void FindNothingToDo(const std::vector<SeenText>& texts, std::vector<LookFault>&
   faults.push_back({"nothing-to-do", "mid-play, nothing shows that a finger can use, and no question"});
 }
 
+/// On a help page, a part of its picture that reaches past the page's paper, or lies over the page's heading, its
+/// words or its keys: the picture keeps to the room above the words.
+void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+  // Less than this, in square units, is an edge touching.
+  constexpr float kLeastOverlap = 0.05f;
+  for (const char* pageName : {"GameplayHelp", "TheoryHelp"}) {
+    const Ref<Object> page = Find(pageName);
+    Ref<Object> picture;
+    for (int i = 0; page && i < page->childCount() && !picture; ++i) picture = page->Child(i)->FindChild("Picture");
+    const Ref<Panel> paper = picture ? picture->parent()->Get<Panel>() : Ref<Panel>();
+    if (!paper) continue;
+    const Rect onPaper = Shrunk(OnScreen(paper, paper->bounds()), kSliver);
+    std::vector<std::pair<Ref<Node>, Rect>> own;
+    for (const SeenText& seen : texts) {
+      if (seen.label->IsInside(paper->object()) && !seen.label->IsInside(picture))
+        own.emplace_back(seen.label, InkArea(seen));
+    }
+    for (const Ref<Collider>& key : paper->object()->GetAllInChildren<Collider>()) {
+      if (key->enabled() && !key->IsInside(picture)) own.emplace_back(key, OnScreen(key, key->bounds()));
+    }
+    for (const Drawn& drawn : DrawnThings(/*onPages=*/true)) {
+      const Ref<Renderer>& part = drawn.renderer;
+      if (!part->IsInside(picture) || part->opacity() < kLeastVisibleAlpha) continue;
+      const Ref<Label> words = part.As<Label>();
+      Rect area = drawn.area;
+      // Words are judged by their letters, as far as a window they are seen through shows them.
+      if (words) area = Intersection(InkArea({words, words->plainText(), area}), area);
+      if (!Within(area, onPaper)) {
+        faults.push_back({"cut-off", fmt::format("{} of the help picture reaches past its page", part->path())});
+        continue;
+      }
+      for (const auto& [thing, where] : own) {
+        if (OverlapArea(area, where) < kLeastOverlap) continue;
+        faults.push_back({"overlap", fmt::format("{} of the help picture lies over {}", part->path(), thing->path())});
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Glance TakeGlance(const Pilot& pilot) {
@@ -876,6 +916,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCountsOfNothing(texts, faults);
   FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);
+  FindHelpPictureFaults(texts, faults);
   return faults;
 }
 

@@ -1,7 +1,14 @@
 #include "framework/minigame/reset.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include "engine/audio/speech.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/render/geometry.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -23,6 +30,8 @@ namespace {
 
 constexpr Vec2 kMainCardCentre{18.6, 8.2}, kMainCardSize{21, 13.6};
 constexpr Vec2 kHelpCardSize{28, 15.4};
+/// The size of a help page's words beneath its picture.
+constexpr float kWordsOnAPicturePage = 7.5f;
 constexpr Vec2 kEndCardCentre{16.4, 7.7}, kEndCardSize{17, 13.8};
 constexpr Vec2 kHostPlace{4, 2.2}, kCompanionPlace{28.4, 2.2};
 constexpr Vec2 kBadgeCentre{16, 16.7};
@@ -63,6 +72,60 @@ void AddStillStars(Ref<Node> page) {
     if (kBadgeSky.Contains(place)) continue;
     kit::Prop(page, bright ? "art/effects/sparkle" : "art/effects/dot", place, bright ? size * 4 : size);
   }
+}
+
+/// Where a label's letters, or another drawing, lie in the world, as far as any window that it is seen through shows.
+std::optional<Rect> ShownArea(const Renderer& drawing, const Appearance& appearance) {
+  std::optional<Rect> area;
+  const auto* words = dynamic_cast<const Label*>(&drawing);
+  if (!words) area = drawing.bounds();
+  const int count = words ? CharacterCount(words->plainText()) : 0;
+  for (int i = 0; i < count; ++i) {
+    const Rect letter = words->CharacterBounds(i);
+    if (letter.size().x <= 0) continue;
+    const Vec3 a = words->ToWorld({letter.min, 0}), b = words->ToWorld({letter.max, 0});
+    const Rect world{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    area = area ? Rect{{std::min(area->min.x, world.min.x), std::min(area->min.y, world.min.y)},
+                       {std::max(area->max.x, world.max.x), std::max(area->max.y, world.max.y)}}
+                : world;
+  }
+  if (area && appearance.clip) {
+    if (!area->Overlaps(*appearance.clip)) return std::nullopt;
+    area = Intersection(*area, *appearance.clip);
+  }
+  return area;
+}
+
+/// The lowest and highest that what is drawn inside `root` reaches, in `frame`'s own coordinates.
+std::pair<float, float> ReachIn(Ref<Node> frame, Ref<Object> root) {
+  float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    auto* drawing = dynamic_cast<Renderer*>(&component);
+    if (!drawing || !drawing->IsInside(root)) return;
+    const std::optional<Rect> area = ShownArea(*drawing, appearance);
+    if (!area) return;
+    for (const Vec2 corner : {area->min, area->max}) {
+      const float y = frame->ToLocal({corner, 0}).y;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+  });
+  return {lowest, highest};
+}
+
+/// Keeps a help page's picture clear of the page's words: where the words take more lines than usual, as a longer
+/// language's may, the picture rises towards the heading, and only if it must, is drawn smaller.
+void KeepAbove(Ref<Object> picture, Ref<Label> words) {
+  constexpr float kHighest = 5.55f, kGap = 0.3f;
+  const Ref<Node> card = picture->parent();
+  const auto [wordsBottom, wordsTop] = ReachIn(card, words->object());
+  const auto [bottom, top] = ReachIn(card, picture);
+  const float floor = wordsTop + kGap;
+  if (bottom >= floor || top < bottom) return;
+  const float scale = std::min(1.f, (kHighest - floor) / (top - bottom));
+  const Vec3 origin = picture->localPosition();
+  picture->SetLocalScale(scale);
+  picture->SetLocalPosition({origin.x, floor + scale * (origin.y - bottom), origin.z});
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
@@ -219,10 +282,21 @@ void Reset::OpenHelp(Help help, int page) {
       "escape";
 
   const kit::HelpPage& shown = PagesOf(help).at(page);
-  if (shown.picture) shown.picture(NewObject(card, "Picture", {0, 2.1}));
   const Vec2 centre{0, shown.picture ? -3.3f : 0}, box{25, shown.picture ? 4.2f : 10};
-  const Ref<Label> text =
-      AddLabel(card, OwnText(shown.text), centre, {.size = shown.picture ? 7.5f : 9, .box = box, .bold = false});
+  const Ref<Label> text = AddLabel(card, OwnText(shown.text), centre,
+                                   {.size = shown.picture ? kWordsOnAPicturePage : 9, .box = box, .bold = false});
+  if (shown.picture) {
+    // Words too long for their usual room, as a longer language's may be, take more of the page upwards rather than
+    // shrink, and the picture makes way for them.
+    constexpr float kTallerBox = 5.8f;
+    if (text->shownFontSize() < kWordsOnAPicturePage) {
+      text->box.y = kTallerBox;
+      text->object()->SetLocalPosition(centre + Vec2{0, (kTallerBox - box.y) / 2});
+    }
+    const Ref<Object> picture = NewObject(card, "Picture", {0, 2.1});
+    shown.picture(picture);
+    KeepAbove(picture, text);
+  }
   kit::ListenButton(card, {-12.5, 6.3}, text);
   AddPageArrows(card, help, page);
 }

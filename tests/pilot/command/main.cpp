@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -110,19 +111,24 @@ void TakePicture(Pilot& pilot, const std::string& name) {
   pilot.CheckForErrors();
 }
 
-/// From a minigame's start page, and back to it.
-void TakeHelpPictures(Pilot& pilot, const std::string& name, const std::string& button) {
-  if (!pilot.CanTap(button)) return;
-  pilot.Tap(button);
+/// A minigame's start page once it has settled, and then each of its help pages in turn, from the start page and back
+/// to it: `visit` is given the name of each as it shows, "start", "Gameplay1", "Learning2" and so on.
+void VisitStartAndHelpPages(Pilot& pilot, const std::function<void(const std::string& page)>& visit) {
   pilot.Wait(kSecondsToSettle);
-  for (int page = 1;; ++page) {
-    TakePicture(pilot, fmt::format("{}_{}{}", name, button, page));
-    if (!Find("Menubar/Next")->Get<GenericMenus>()->canPress()) break;
-    pilot.Tap("Menubar/Next");
-    pilot.Step();
+  visit("start");
+  for (const char* button : {"Gameplay", "Learning"}) {
+    if (!pilot.CanTap(button)) continue;
+    pilot.Tap(button);
+    pilot.Wait(kSecondsToSettle);
+    for (int page = 1;; ++page) {
+      visit(fmt::format("{}{}", button, page));
+      if (!Find("Menubar/Next")->Get<GenericMenus>()->canPress()) break;
+      pilot.Tap("Menubar/Next");
+      pilot.Step();
+    }
+    pilot.Tap("Close");
+    pilot.Wait(kSecondsToSettle);
   }
-  pilot.Tap("Close");
-  pilot.Wait(kSecondsToSettle);
 }
 
 /// A language by its place in the list, its id ("RiverPlate"), its English name or its voice ("es-419"), as
@@ -157,9 +163,7 @@ void Gallery(const Arguments& arguments) {
     TextReader::ChangeLanguage(language);
     pilot.Open(scene);
     if (arguments.Has("--start")) {
-      pilot.Wait(kSecondsToSettle);
-      TakePicture(pilot, name + "_start");
-      for (const char* help : {"Gameplay", "Learning"}) TakeHelpPictures(pilot, name, help);
+      VisitStartAndHelpPages(pilot, [&](const std::string& page) { TakePicture(pilot, name + "_" + page); });
       return;
     }
     pilot.StartPlaying();
@@ -369,7 +373,8 @@ std::vector<std::string> TabsToLookAt(Pilot& pilot) {
   return tabs;
 }
 
-/// Looks at each scene in play as a child would see it, and then at each of its tabs ("App/Hub/Ranks"), at 1280x720,
+/// Looks at each scene in play as a child would see it, then at each of its tabs ("App/Hub/Ranks"), and then, opened
+/// afresh, at its start page and help pages ("Levels/Rurore/UnstableFooting/Stage1/Learning1"), at 1280x720,
 /// 2400x1080 and 1024x768 or at the size given (`LookFaults`), in English or the language given, counts what it finds
 /// by kind, and fails when it finds anything that the `--known` file does not list as still to be mended. Each scene is
 /// looked at in a process of its own, which leaves a line a fault in a tally file for the counts at the end.
@@ -416,6 +421,10 @@ void Look(const Arguments& arguments) {
         pilot.Wait(kSecondsToSettle);
         judge(scene + "/" + Replace(tab, " ", ""));
       }
+      // The pages are looked at in the scene opened afresh, so that the play above began as a child's does, straight
+      // from the start page.
+      pilot.Open(scene);
+      if (Find("MainMenu")) VisitStartAndHelpPages(pilot, [&](const std::string& page) { judge(scene + "/" + page); });
     });
   }
   std::map<std::string, int> counts;

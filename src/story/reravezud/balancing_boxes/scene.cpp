@@ -239,7 +239,7 @@ void ShapeRow(Ref<Node> page, const std::vector<NamedShape>& shapes, int perRow 
     const float y = rows == 1 ? 0.4f : 1.5f - static_cast<float>(row) * 3.1f;
     ShapePicture(page, shapes[i].corners, {.size = 1.7f, .fill = kShapeColours[shapes[i].colour], .outline = 0.07f},
                  {x, y + 0.5f});
-    AddLabel(page, SceneText(0, shapes[i].name), {x, y - 1.05f}, {.size = 5.6f, .box = {5.2f, 1.3f}});
+    AddLabel(page, SceneText(0, shapes[i].name), {x, y - 1.15f}, {.size = 5.6f, .box = {5.2f, 1.75f}});
   }
 }
 

@@ -161,12 +161,16 @@ void SymmetryExample(Ref<Node> page) {
 
 /// A help picture: some of the shapes, named.
 void ShapesExample(Ref<Node> page) {
+  // Two rows of three, so that each name has room for a language's longer words.
   constexpr int kShown[] = {0, 4, 5, 6, 10, 11};
+  constexpr int kColumns = 3;
+  constexpr float kPitch = 7.3f, kRowPitch = 3.2f;
   for (size_t i = 0; i < std::size(kShown); ++i) {
     const FruitShape& shape = Shapes()[kShown[i]];
-    const float x = (static_cast<float>(i) - 2.5f) * 3.7f;
-    AddSprite(page, Picture::FromSvg(FruitSvg(shape, 192)), {x, 0.9}, 3.2f);
-    AddLabel(page, story::Paragraph(shape.name), {x, -1.8}, {.size = 5.5, .box = {3.6, 1.6}});
+    const float x = (static_cast<float>(i % kColumns) - 1) * kPitch;
+    const float y = kRowPitch / 2 - kRowPitch * static_cast<float>(i / kColumns);
+    AddSprite(page, Picture::FromSvg(FruitSvg(shape, 192)), {x, y + 0.75f}, 2.3f);
+    AddLabel(page, story::Paragraph(shape.name), {x, y - 0.9f}, {.size = 6, .box = {kPitch - 0.2f, 1.3f}});
   }
 }
 

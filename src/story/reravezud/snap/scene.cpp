@@ -149,7 +149,7 @@ void ShapesExample(Ref<Node> page) {
     const float x = (static_cast<float>(i % 4) - 1.5f) * 5.2f, y = i < 4 ? 1.6f : -1.6f;
     const CardShape& shape = CardShapes()[shown[i]];
     ShapePicture(page, shape.corners, {.size = 0.8f, .outline = 0.09f}, {x, y + 0.45f});
-    AddLabel(page, SceneText(0, shape.name), {x, y - 1.05f}, {.size = 5.6f, .box = {5, 1.5f}});
+    AddLabel(page, SceneText(0, shape.name), {x, y - 1.1f}, {.size = 5.6f, .box = {5.1f, 1.65f}});
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
@@ -26,13 +28,22 @@ Ref<Object> Cavern(Scene& scene) {
   return rock;
 }
 
-/// A help picture: a pie beside some working.
-std::function<void(Ref<Node>)> PieBeside(std::string working, std::vector<int> slices = {10, 5, 3, 2}) {
-  return [working, slices](Ref<Node> page) {
-    const Ref<Object> pie = NewObject(page, "Example", {-6, 0});
-    pie->SetLocalScale(0.7f);
+/// A help picture: a pie beside some working, a line of its text to a line on the page, the two centred together.
+/// Long lines shrink to fit beside the pie rather than break.
+std::function<void(Ref<Node>)> PieBeside(int working, std::vector<int> slices = {10, 5, 3, 2}) {
+  return [lines = SceneText(0, working), slices](Ref<Node> page) {
+    constexpr float kPieScale = 0.7f, kPieWidth = 7, kGap = 1.2f;
+    const Ref<Label> label = AddLabel(page, lines, {}, {.size = 9, .align = Align::Left});
+    label->lineSpacing = 1.15f;
+    const Rect bounds = label->localBounds();
+    const Vec2 room{kit::kHelpPictureSize.x - kPieWidth - kGap, kit::kHelpPictureSize.y};
+    const float scale = std::min({1.f, room.x / bounds.size().x, room.y / bounds.size().y});
+    const float left = -(kPieWidth + kGap + scale * bounds.size().x) / 2;
+    const Ref<Object> pie = NewObject(page, "Example", {left + kPieWidth / 2, 0});
+    pie->SetLocalScale(kPieScale);
     DrawPie(pie, LaidOut({.slices = slices}));
-    AddLabel(page, working, {4.5, 0}, {.size = 9});
+    label->object()->SetLocalScale(scale);
+    label->object()->SetLocalPosition({left + kPieWidth + kGap - scale * bounds.min.x, -scale * bounds.centre().y});
   };
 }
 
@@ -41,14 +52,14 @@ kit::MinigameOptions Options() {
   return {.level = "Lvl_a04",
           .title = Paragraph(kTitle),
           .goal = Paragraph(kGoal),
-          .howToPlay = {{Paragraph(kHowToPaint), PieBeside(Paragraph(kPieExample))},
+          .howToPlay = {{Paragraph(kHowToPaint), PieBeside(kPieExample)},
                         {Paragraph(kHowToDrag), LineExample},
                         {Paragraph(kHowToJudge), story::PointsPicture(kVerdictPoints, kVerdictPoints)},
                         {Paragraph(kHowHealthGoes), kit::PictureRow({"stock/gem-stone", "→", "stock/red-heart",
                                                                      fmt::format("+{}", kFillPoints)})}},
-          .theory = {{Paragraph(kPieChart), PieBeside(Paragraph(kSliceWorking))},
-                     {Paragraph(kSmallTotals), PieBeside(Paragraph(kSmallTotalWorking), {10, 5, 5, 0})},
-                     {Paragraph(kPercentages), PieBeside(Paragraph(kPercentWorking))},
+          .theory = {{Paragraph(kPieChart), PieBeside(kSliceWorking)},
+                     {Paragraph(kSmallTotals), PieBeside(kSmallTotalWorking, {10, 5, 5, 0})},
+                     {Paragraph(kPercentages), PieBeside(kPercentWorking)},
                      {Paragraph(kLineGraph), LineExample}},
           .seconds = 480};
 }

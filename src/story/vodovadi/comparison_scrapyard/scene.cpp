@@ -289,10 +289,11 @@ std::function<void(Ref<Node>)> Examples() {
     for (int k = 0; k < 3; ++k) {
       const std::vector<std::string> lines = Split(SceneText(0, kGreaterExample + k), "\n");
       const float x = 8.2f * static_cast<float>(k - 1);
-      const auto card = kit::Card(page, {x, 0.4f}, {7.6f, 4.4f}, kit::kCalm);
-      AddLabel(card, lines.at(0), {0, 1.5f}, {.size = 6, .box = {7.2f, 1}});
-      AddLabel(card, lines.at(1), {0, 0.1f}, {.size = 11, .box = {7.2f, 1.6f}});
-      AddLabel(card, lines.at(2), {0, -1.4f}, {.size = 5.5f, .box = {7.2f, 1.2f}});
+      // The sentence takes a second line where it is too long for one, rather than shrinking out of easy reading.
+      const auto card = kit::Card(page, {x, 0.2f}, {7.6f, 5}, kit::kCalm);
+      AddLabel(card, lines.at(0), {0, 1.8f}, {.size = 6, .box = {7.2f, 1}});
+      AddLabel(card, lines.at(1), {0, 0.4f}, {.size = 11, .box = {7.2f, 1.6f}});
+      AddLabel(card, lines.at(2), {0, -1.3f}, {.size = 6, .box = {7, 1.6f}});
     }
   };
 }

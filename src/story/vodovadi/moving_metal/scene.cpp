@@ -228,12 +228,12 @@ void Controls(Scene& scene, Ref<LevelOneSettings_Vodovadi> game, Ref<RopePhysics
 std::function<void(Ref<Node>)> Cards(int unitIndex) {
   return [unitIndex](Ref<Node> page) {
     constexpr int kCards = 5;
-    constexpr float kPitch = 4.4f;
+    constexpr float kPitch = 4.7f;
     for (int k = 0; k < kCards; ++k) {
       const std::vector<std::string> lines = Split(SceneText(0, kFirstCard + kCards * unitIndex + k), "\n");
       const float x = (static_cast<float>(k) - 2) * kPitch;
       kit::Sign(page, {x, 0.9f}, {3.2f, 3.2f}, "<frac=" + lines.at(0) + "/" + lines.at(1) + ">", 12, kit::kCalm);
-      AddLabel(page, lines.at(2), {x, -1.7f}, {.size = 5.5f, .box = {4.2f, 2}});
+      AddLabel(page, lines.at(2), {x, -1.7f}, {.size = 6, .box = {4.5f, 2}});
     }
   };
 }

@@ -190,22 +190,25 @@ Ref<Object> Warning(Scene& scene, int text, const char* name) {
   return warning;
 }
 
-/// A help picture: a route of pipes from the inlet down to an answer box.
+/// A help picture: a route of pipes from the inlet down to an answer box, drawn larger than the board's so that the
+/// boxes' fractions read as easily as the sum beside them.
 std::function<void(Ref<Node>)> Route() {
   return [](Ref<Node> page) {
-    constexpr float kSize = 1.5f;
+    constexpr float kSize = 1.5f, kEnlarged = 1.2f;
+    const Ref<Object> route = NewObject(page, "Route", {0, -0.15f});
+    route->SetLocalScale(kEnlarged);
     const Sides shapes[] = {kShapes[4], kShapes[8], kShapes[3]};
     const Vec2 places[] = {{-2, 1.2f}, {-2, -0.3f}, {-0.5f, -0.3f}};
-    AddPanel(page, {-2, 2.4f}, {0.4f, 0.9f}, kWater, 0.1f);
+    AddPanel(route, {-2, 2.4f}, {0.4f, 0.9f}, kWater, 0.1f);
     for (int i = 0; i < 3; ++i) {
-      const Ref<Object> cell = NewObject(page, "Pipe", {places[i].x, places[i].y});
+      const Ref<Object> cell = NewObject(route, "Pipe", {places[i].x, places[i].y});
       DrawPipe(cell, shapes[i], kSize);
     }
-    const Ref<Panel> box = kit::Card(page, {-2, -1.9f}, {1.4f, 1.4f}, kit::kGo);
-    AddLabel(box, "<frac=3/7>", {0, 0, -0.05f}, {.size = 6, .box = {1.2f, 1.3f}});
-    const Ref<Panel> other = kit::Card(page, {-0.5f, 1.2f}, {1.4f, 1.4f}, kit::kGo);
-    AddLabel(other, "<frac=3/7>", {0, 0, -0.05f}, {.size = 6, .box = {1.2f, 1.3f}});
-    AddLabel(page, "<frac=1/7> + <frac=2/7> = <frac=3/7>", {3.6f, 0.4f}, {.size = 8, .box = {5, 2.4f}});
+    for (const Vec2 place : {Vec2{-2, -1.9f}, Vec2{-0.5f, 1.2f}}) {
+      const Ref<Panel> box = kit::Card(route, place, {1.4f, 1.4f}, kit::kGo);
+      AddLabel(box, "<frac=3/7>", {0, 0, -0.05f}, {.size = 6.2f, .box = {1.25f, 1.35f}});
+    }
+    AddLabel(page, "<frac=1/7> + <frac=2/7> = <frac=3/7>", {3.8f, 0.4f}, {.size = 8, .box = {5, 2.4f}});
   };
 }
 

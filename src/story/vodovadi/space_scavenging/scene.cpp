@@ -157,8 +157,8 @@ void CartPicture(Ref<Node> page, Vec3 at, const std::string& decimal) {
 
 void ThrowingPicture(Ref<Node> page) {
   kit::Vorby(page, {-5, -2.6f}, 2.6f);
-  AddSprite(page, "art/scenery/rock", {-1.6f, 0}, 1.6f);
-  AddLabel(page, "<frac=3/4>", {-1.6f, 0}, {.size = 6});
+  AddSprite(page, "art/scenery/rock", {-1.6f, 0}, 2.4f);
+  AddLabel(page, "<frac=3/4>", {-1.6f, -0.1f}, {.size = 8});
   AddSprite(page, "art/ui/next", {1, 0}, 1.2f)->colour = kit::kInk;
   CartPicture(page, {4.2f, 1.4f}, "0.75");
   CartPicture(page, {4.2f, -1.4f}, "0.34");

@@ -288,11 +288,12 @@ void CartExample(Ref<Node> page) {
 
 /// A month of `days` days, laid out in rows of seven.
 void MonthPage(Ref<Node> page, Vec2 at, const std::string& name, int days, float cell) {
-  constexpr float kHeader = 0.8f;
+  constexpr float kHeader = 0.95f;
   const float top = at.y + 2.6f * cell;
   const float header = top + 0.42f * cell + 0.1f + kHeader / 2;
   AddPanel(page, {at.x, header, 0}, {7 * cell + 0.4f, kHeader}, kit::kStop, 0.15f);
-  AddLabel(page, name, {at.x, header, -0.01f}, {.size = 6, .colour = kWhite, .box = {7 * cell + 0.2f, kHeader - 0.1f}});
+  AddLabel(page, name, {at.x, header, -0.01f},
+           {.size = 6, .colour = kWhite, .box = {7 * cell + 0.2f, kHeader - 0.05f}});
   const Ref<Drawing> grid = AddDrawing(page);
   for (int day = 0; day < days; ++day) {
     const Vec2 centre{at.x + (day % 7 - 3) * cell, top - (day / 7) * cell};
