@@ -161,12 +161,12 @@ void Yard(Scene& scene, Ref<WarehouseSettings> game) {
 /// under the words "For example:", keep it from passing for boxes to drag.
 Ref<Panel> Guide(Scene& scene) {
   const auto sign = kit::Card(scene, kGuidePlace, {8.8f, 5.4f});
-  AddLabel(sign, story::Paragraph(kObjective), {0, 1.9f}, {.size = 7, .box = {8, 1.2f}});
-  AddLabel(sign, OwnText("For example:"), {0, 0.85f},
+  AddLabel(sign, story::Paragraph(kObjective), {0, 1.95f}, {.size = 7, .box = {8.4f, 1.4f}});
+  AddLabel(sign, OwnText("For example:"), {0, 0.72f},
            {.size = 7, .colour = kit::kInk.WithAlpha(0.7f), .box = {8, 0.9f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {
-    const auto tile = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), -0.3f}, {1.85f, 1.15f},
+    const auto tile = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), -0.4f}, {1.85f, 1.1f},
                                kBoxColour.WithAlpha(0.25f), 0.2f);
     tile->borderWidth = 0.06f;
     tile->borderColour = kBoxColour.WithAlpha(0.6f);
