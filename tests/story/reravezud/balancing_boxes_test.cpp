@@ -153,6 +153,8 @@ TEST(BalancingBoxes, TheCratesAreStackedFromTheDeckAndEachOfferHoldsOneThatIsNee
       EXPECT_NE(offered[0], offered[2]);
       const std::vector<Target> reachable = Reachable(targets);
       ASSERT_FALSE(reachable.empty());
+      // The needed shape is one that a falling crate can land on now, so every offer holds a right choice.
+      EXPECT_TRUE(std::any_of(reachable.begin(), reachable.end(), [&](const Target& t) { return t.shape == needed; }));
       for (Target& target : targets) {
         if (!target.filled && target.column == reachable[0].column && target.row == reachable[0].row) {
           target.filled = true;

@@ -11,7 +11,7 @@ TEST(ReravezudMap, TheGeometryAppsStoryModeOpensEachGameAndShowsItsGoal) {
   story::OpensEachGameFromItsMap(
       kGeometryApp,
       {
-          {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Mirror the crates"},
+          {"Lvl_p01", "Levels/Reravezud/BalancingBoxes/Stage1", "Tap the shape that mirrors a crate"},
           {"Lvl_p04_2", "Levels/Reravezud/FunkyFruitFun/Stage2",
            "Drag a word into each box to name a line of symmetry"},
           {"Lvl_p04_3", "Levels/Reravezud/FunkyFruitFun/Stage3", "Name a line of symmetry: tap a box"},

@@ -52,7 +52,7 @@ int Wanted(const std::string& shown) {
   if (std::regex_search(question, match, std::regex("(-?\\d+)° higher than (-?\\d+)°"))) {
     return std::stoi(match[2]) + std::stoi(match[1]);
   }
-  if (std::regex_search(question, match, std::regex("read (-?\\d+)°"))) return std::stoi(match[1]);
+  if (std::regex_search(question, match, std::regex("near (-?\\d+)°"))) return std::stoi(match[1]);
   throw std::runtime_error("no temperature in " + question);
 }
 
@@ -100,6 +100,37 @@ TEST(DadiroVorov, KeepingEveryFireNearEachTargetReachesThreeGems) {
     if (!MendOneFire(pilot, std::max(Wanted(question), -45), 4)) pilot.Step();
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+// The question asks for the fires near a temperature, and the yellow band shows how near: from every start the game
+// deals, the items on the sledge can bring each fire into the band of every target it may name, without putting it out.
+TEST(DadiroVorov, EveryTargetIsReachableWithTheItemsOnTheSledgeFromEveryStart) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<Item> items = Items(pilot);
+  ASSERT_FALSE(items.empty());
+  const int out = ConvertToTemp(0), hottest = ConvertToTemp(100);
+  RandomSource random;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const Target target = NewTarget(random);
+    const int start = ConvertToTemp(random.Between(20, 89));
+    std::vector<bool> seen(hottest - out + 1, false);
+    std::vector<int> todo{start};
+    seen[start - out] = true;
+    bool reached = false;
+    while (!todo.empty() && !reached) {
+      const int now = todo.back();
+      todo.pop_back();
+      reached = std::abs(now - target.wanted) <= kReach;
+      for (const Item& item : items) {
+        const int next = std::min(hottest, now + item.change);
+        if (next <= out || seen[next - out]) continue;
+        seen[next - out] = true;
+        todo.push_back(next);
+      }
+    }
+    EXPECT_TRUE(reached) << "from " << start << "° to near " << target.wanted << "°";
+  }
 }
 
 TEST(DadiroVorov, TheFirstStepsShownByAHandWaitForAWarmingDropThenACoolingOneAndAMissedDropDoesNothing) {

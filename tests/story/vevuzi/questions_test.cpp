@@ -329,10 +329,10 @@ TEST(VevuziQuestions, DadiroVorovListsTheTemperatureThatEachTargetAsks) {
     std::smatch m;
     int wanted = 0;
     if (std::regex_match(question.text, m,
-                         std::regex(R"(Make every thermometer read (-?\d+)° (lower|higher) than (-?\d+)°\.)"))) {
+                         std::regex(R"(Keep every fire near (-?\d+)° (lower|higher) than (-?\d+)°\.)"))) {
       wanted = std::stoi(m[3]) + (m[2] == "lower" ? -1 : 1) * std::stoi(m[1]);
     } else {
-      ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(Make every thermometer read (-?\d+)°\.)")));
+      ASSERT_TRUE(std::regex_match(question.text, m, std::regex(R"(Keep every fire near (-?\d+)°\.)")));
       wanted = std::stoi(m[1]);
     }
     EXPECT_TRUE(wanted >= -50 && wanted <= 50);

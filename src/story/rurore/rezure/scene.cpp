@@ -62,8 +62,8 @@ void AddChamber(Scene& scene, Ref<GameSettings> game, const Level& level) {
   const Ref<Sprite> mosaic = AddSprite(chamber, HallMosaic(level.hall), kGrid.centre(), mosaicHeight);
   mosaic->colour = level.hall == Hall::Sun ? stone.WithAlpha(0.1f) : kWhite.WithAlpha(0.12f);
   // Each axis is named on the board, at its arrow's end: the Y axis at the top left, the X axis above the bottom right.
-  AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 5.5, .colour = kit::kAttention, .align = Align::Left});
-  AddLabel(chamber, Text(Word::XAxis), {21.6, 4.95}, {.size = 5.5, .colour = kit::kCalm, .align = Align::Right});
+  AddLabel(chamber, Text(Word::YAxis), {2.3, 15.05}, {.size = 7, .colour = kit::kAttention, .align = Align::Left});
+  AddLabel(chamber, Text(Word::XAxis), {21.6, 4.95}, {.size = 7, .colour = kit::kCalm, .align = Align::Right});
   // Torches light each door from above; below it the hall keeps its own things on a small shelf.
   constexpr float kShelfY = 5.4f;
   for (const float x : {kEntranceX, kExitX}) {

@@ -144,9 +144,10 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       const bool shown = j == row && k < answers.size();
       block->SetActive(j != row || k < answers.size());
       block->good = shown && answers[k] == asked.correctAnswerString();
-      // A row still to come waits frosted over and blank, plainly not yet in play; a row already crossed is plain
-      // ice.
-      block->label->text = shown ? answers[k] : "";
+      // A row still to come waits frosted over, a faint "?" on each block saying that its answers come with the next
+      // question; a row already crossed is plain ice.
+      block->label->text = shown ? answers[k] : j > row ? "?" : "";
+      block->label->colour = block->label->colour.WithAlpha(shown ? 1 : kFrosted);
       if (j > row) block->face->colour = block->face->colour.WithAlpha(kFrosted);
       if (j == row && !block->broken) block->face->colour = block->face->colour.WithAlpha(1);
     }

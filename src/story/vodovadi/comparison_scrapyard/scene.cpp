@@ -157,16 +157,20 @@ void Yard(Scene& scene, Ref<WarehouseSettings> game) {
                       BoxTemplate(scene, BoxKind::Bomb)->object()};
 }
 
-/// The sign that says which way the numbers must run: an ordered row of boxes from "Lowest" to "Highest".
+/// The sign that says which way the numbers must run: an example row, from "Lowest" to "Highest". Its flat, pale tiles,
+/// under the words "For example:", keep it from passing for boxes to drag.
 Ref<Panel> Guide(Scene& scene) {
   const auto sign = kit::Card(scene, kGuidePlace, {8.8f, 5.4f});
-  AddLabel(sign, story::Paragraph(kObjective), {0, 1.75f}, {.size = 7, .box = {8, 1.4f}});
+  AddLabel(sign, story::Paragraph(kObjective), {0, 1.95f}, {.size = 7, .box = {8.4f, 1.4f}});
+  AddLabel(sign, OwnText("For example:"), {0, 0.72f},
+           {.size = 7, .colour = kit::kInk.WithAlpha(0.7f), .box = {8, 0.9f}});
   const char* numbers[] = {"1.25", "2.50", "2.75", "3.10"};
   for (int k = 0; k < 4; ++k) {
-    const auto box = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), 0.1f}, {1.95f, 1.7f}, kBoxColour, 0.2f);
-    box->lip = 0.1f;
-    box->lipColour = kBoxLip;
-    AddLabel(box, numbers[k], {}, {.size = 6.5f})->SetOrder(1);
+    const auto tile = AddPanel(sign, {-3.15f + 2.1f * static_cast<float>(k), -0.4f}, {1.85f, 1.1f},
+                               kBoxColour.WithAlpha(0.25f), 0.2f);
+    tile->borderWidth = 0.06f;
+    tile->borderColour = kBoxColour.WithAlpha(0.6f);
+    AddLabel(tile, numbers[k], {}, {.size = 7})->SetOrder(1);
   }
   for (const auto& [paragraph, x] : {std::pair(kLowest, -2.3f), std::pair(kHighest, 2.3f)})
     AddLabel(sign, story::Paragraph(paragraph), {x, -1.75f}, {.size = 7, .box = {3.6f, 1}})->minFontSize = 5.5f;
