@@ -15,7 +15,7 @@ namespace {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  kit::KeepStarsOffTheCards(kit::Stars(scene, 80, kit::kBelowHeading));
+  kit::Stars(scene, 80, kit::kBelowHeading);
 
   const auto planet = NewObject(scene, "FarPlanet", {15.4, 16.6})->Add<RandomPlanetSpawner>();
   planet->SetLayer(Layer::Backdrop);
