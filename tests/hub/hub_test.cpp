@@ -157,6 +157,28 @@ TEST(HubOnEachScreen, EveryPageReachesFromTheTabsToTheBarOnALaptopAndOnAnOldTabl
   }
 }
 
+TEST(HubOnEachScreen, TheTabsSpanAWidePhoneFromEdgeToEdgeAndEachOpensItsPage) {
+  ProvideWhatIsMissing();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kHub);
+    pilot.Wait(4);
+    const Rect first = TabButton(Pages().front().tab)->GetInChildren<Panel>()->bounds();
+    const Rect last = TabButton(Pages().back().tab)->GetInChildren<Panel>()->bounds();
+    EXPECT_NEAR(first.min.x - Screen().min.x, Screen().max.x - last.max.x, 0.05f);
+    EXPECT_LT(first.min.x - Screen().min.x, 0.8f) << "no empty strip beside the bar";
+    // The badge stays at the tab's top right, however wide the tab has grown.
+    const Ref<Object> badge = TabButton(Pages().back().tab)->Get<GenericMenus>()->face->Child("Badge");
+    EXPECT_NEAR(last.max.x - badge->position().x, 0.55f, 0.05f);
+    for (const Page& page : Pages()) {
+      pilot.Tap(page.title + "Tab");
+      pilot.Wait(1);
+      EXPECT_EQ(OpenTab(), page.tab) << page.title;
+    }
+  }
+}
+
 TEST(HubOnEachScreen, ASubjectsCardOnATallScreenOpensNoEmptyBandUnderItsRanks) {
   ProvideWhatIsMissing();
   std::vector<float> gaps;
