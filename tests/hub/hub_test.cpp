@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/render/screen.h"
@@ -171,6 +174,15 @@ TEST(HubOnEachScreen, TheTabsSpanAWidePhoneFromEdgeToEdgeAndEachOpensItsPage) {
     // The badge stays at the tab's top right, however wide the tab has grown.
     const Ref<Object> badge = TabButton(Pages().back().tab)->Get<GenericMenus>()->face->Child("Badge");
     EXPECT_NEAR(last.max.x - badge->position().x, 0.55f, 0.05f);
+    // The list of subjects takes the width gained as a column more, every tile whole on the screen.
+    std::set<int> columns;
+    for (const Ref<SelectApp>& tile : FindAll<SelectApp>()) {
+      const Rect face = tile->GetInChildren<Panel>()->bounds();
+      if (face.max.y < Find("AppList")->position().y) continue;  // only the first rows, which show whole
+      EXPECT_GE(face.min.x, Screen().min.x);
+      columns.insert(static_cast<int>(std::round(face.centre().x * 10)));
+    }
+    EXPECT_EQ(columns.size(), width == 2400 ? 4u : 3u);
     for (const Page& page : Pages()) {
       pilot.Tap(page.title + "Tab");
       pilot.Wait(1);
