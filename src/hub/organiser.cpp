@@ -1,5 +1,6 @@
 #include "hub/organiser.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "hub/widgets.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr Vec2 kTabSize{4.2, 2.3};
 constexpr float kTabPitch = 4.45f;
 constexpr float kTabsY = 1.4f;
+constexpr float kBadgeX = 1.55f, kBadgeY = 0.75f;
 constexpr Colour kClosedTab = Hex(0x6C52CC);
 
 Ref<GenericMenus> TabButton(Ref<Node> parent, Vec2 place, const Page& page) {
@@ -52,7 +54,7 @@ void HubOrganiser::AddPage(const Page& page, Vec2 tabPlace) {
   built.view = NewObject(built.owner, page.title + "Page");
   built.view->SetActive(false);
   built.button = TabButton(this, tabPlace, page)->OnTap(this, &HubOrganiser::ChangeToMenu, page.tab);
-  built.badge = Badge(built.button->face, {1.55, 0.75}, "");
+  built.badge = Badge(built.button->face, {kBadgeX, kBadgeY}, "");
   pages_.push_back(std::move(built));
 }
 
@@ -66,6 +68,29 @@ void HubOrganiser::ChangeToMenu(Tab tab) {
     built.view->SetActive(open);
     built.visited |= open;
     if (open && built.page.onOpen) built.page.onOpen();
+  }
+}
+
+void HubOrganiser::LateUpdate() {
+  const Rect screen = SafeScreen();
+  if (screen.size().x == tabsLaidOutFor_ || pages_.empty()) return;
+  tabsLaidOutFor_ = screen.size().x;
+  // On the stage's width the tabs keep their size, and on a wider screen they grow to fill it, as far from its
+  // edges as they are from the stage's.
+  constexpr float kGap = kTabPitch - kTabSize.x;
+  const float count = static_cast<float>(pages_.size());
+  const float stageSpan = kTabPitch * count - kGap;
+  const float span = std::max(stageSpan, stageSpan + screen.size().x - kStage.size().x);
+  const float width = (span + kGap) / count - kGap, grown = width - kTabSize.x;
+  const float centre = span > stageSpan ? screen.centre().x : kStageCentre.x;
+  float x = centre - span / 2 + width / 2;
+  for (const BuiltPage& built : pages_) {
+    const Ref<GenericMenus> tab = built.button;
+    tab->SetLocalPosition({x, tab->localPosition().y, tab->localPosition().z});
+    tab->label->box.x += width - tab->panel->size.x;
+    tab->lip->size.x = tab->panel->size.x = tab->Get<BoxCollider>()->size.x = width;
+    built.badge->object()->SetLocalPosition({kBadgeX + grown / 2, kBadgeY});
+    x += width + kGap;
   }
 }
 

@@ -30,6 +30,8 @@ class HubOrganiser : public Component {
 
   void Start() override;
   void Update() override;
+  /// Spreads the tabs over a screen wider than the stage, so that the bar runs from edge to edge.
+  void LateUpdate() override;
   void ListMessages(Messages& messages) const override;
 
  private:
@@ -56,6 +58,8 @@ class HubOrganiser : public Component {
 
   std::vector<BuiltPage> pages_;
   Tab open_ = Tab::Games;
+  /// The screen's width that the tabs were last laid out for.
+  float tabsLaidOutFor_ = 0;
 };
 
 }  // namespace vorby::hub

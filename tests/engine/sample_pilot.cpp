@@ -273,15 +273,14 @@ void AddButton(Scene& scene, Vec2 position, const char* name, const char* text, 
 
 /// The playground's board: its name, and what the child is to do there.
 void AddTexts(Scene& scene) {
-  const Ref<Panel> card = AddPanel(scene, {16, 13.75f}, {11.4f, 7.3f}, kPaper, 0.6f);
+  const Ref<Panel> card = AddPanel(scene, {16, 14.55f}, {11.4f, 5.7f}, kPaper, 0.6f);
   card->lip = 0.2f;
   card->lipColour = kPaperLip;
   card->SetOrder(-1);
   AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
-  AddLabel(scene, "Watch the rocket, crane and balls.", {16, 14.6f}, {.size = 6.8f, .box = {10.8f, 1.2f}});
-  AddLabel(scene, "Each toy that works wins a <color=#7C5CE0>star</color>.", {16, 13.1f},
-           {.size = 6.8f, .bold = false});
-  AddLabel(scene, "Tap More apples to make more.", {16, 11.6f}, {.size = 6.8f, .bold = false});
+  AddLabel(scene, "Watch the toys win <color=#7C5CE0>stars</color>.", {16, 14.6f},
+           {.size = 6.8f, .box = {10.8f, 1.2f}});
+  AddLabel(scene, "Tap More apples to make more.", {16, 12.95f}, {.size = 6.8f, .box = {10.8f, 1.2f}, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.

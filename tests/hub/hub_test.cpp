@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/render/screen.h"
@@ -153,6 +156,37 @@ TEST(HubOnEachScreen, EveryPageReachesFromTheTabsToTheBarOnALaptopAndOnAnOldTabl
       EXPECT_GT(cards.max.y, barFoot - kMostGap);
       EXPECT_GE(cards.min.y, tabsTop);
       EXPECT_LT(cards.min.y, tabsTop + kMostGap);
+    }
+  }
+}
+
+TEST(HubOnEachScreen, TheTabsSpanAWidePhoneFromEdgeToEdgeAndEachOpensItsPage) {
+  ProvideWhatIsMissing();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kHub);
+    pilot.Wait(4);
+    const Rect first = TabButton(Pages().front().tab)->GetInChildren<Panel>()->bounds();
+    const Rect last = TabButton(Pages().back().tab)->GetInChildren<Panel>()->bounds();
+    EXPECT_NEAR(first.min.x - Screen().min.x, Screen().max.x - last.max.x, 0.05f);
+    EXPECT_LT(first.min.x - Screen().min.x, 0.8f) << "no empty strip beside the bar";
+    // The badge stays at the tab's top right, however wide the tab has grown.
+    const Ref<Object> badge = TabButton(Pages().back().tab)->Get<GenericMenus>()->face->Child("Badge");
+    EXPECT_NEAR(last.max.x - badge->position().x, 0.55f, 0.05f);
+    // The list of subjects takes the width gained as a column more, every tile whole on the screen.
+    std::set<int> columns;
+    for (const Ref<SelectApp>& tile : FindAll<SelectApp>()) {
+      const Rect face = tile->GetInChildren<Panel>()->bounds();
+      if (face.max.y < Find("AppList")->position().y) continue;  // only the first rows, which show whole
+      EXPECT_GE(face.min.x, Screen().min.x);
+      columns.insert(static_cast<int>(std::round(face.centre().x * 10)));
+    }
+    EXPECT_EQ(columns.size(), width == 2400 ? 4u : 3u);
+    for (const Page& page : Pages()) {
+      pilot.Tap(page.title + "Tab");
+      pilot.Wait(1);
+      EXPECT_EQ(OpenTab(), page.tab) << page.title;
     }
   }
 }

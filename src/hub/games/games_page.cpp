@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/scroll_view.h"
@@ -25,10 +26,10 @@ constexpr float kCornerX = 6.25f;
 constexpr float kFootY = -5.05f;
 constexpr float kFootHeight = 1.8f;
 
-Vec2 TilePlace(int index) {
+Vec2 TilePlace(int index, int columns = kTileColumns) {
   constexpr Vec2 kClearOfBarAndEdge{-0.25, -0.1};
-  return kClearOfBarAndEdge +
-         Vec2{(index % kTileColumns - 1) * kTilePitch.x, -(index / kTileColumns + 0.5f) * kTilePitch.y};
+  const float column = static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2;
+  return kClearOfBarAndEdge + Vec2{column * kTilePitch.x, -(index / columns + 0.5f) * kTilePitch.y};
 }
 
 const PageEntry kPage({.tab = Tab::Games,
@@ -55,12 +56,28 @@ void GamesPage::Build(Ref<Object> view) {
     LoadLevelDetails(listed_.front().position);
   }
   OnPageHeight(this, [self = Ref<GamesPage>(this)](float extra) { self->Stretch(extra); });
+  Widen();
+}
+
+void GamesPage::Widen() {
+  const float extra = std::max(0.f, SafeScreen().size().x - kStage.size().x);
+  const int columns = kTileColumns + static_cast<int>(extra / kTilePitch.x);
+  if (columns == columns_) return;
+  columns_ = columns;
+  // The list grows about its middle by the columns it gains, and the panel moves aside by as much, so that the two
+  // stay together in the middle of the screen.
+  const float grown = static_cast<float>(columns - kTileColumns) * kTilePitch.x;
+  list_->SetSize({kListSize.x + grown, list_->size.y});
+  card_->SetLocalPosition(kPanelCentre + Vec2{grown / 2, 0});
+  const std::vector<Ref<Object>> tiles = list_->content->children();
+  for (int index = 0; index < std::ssize(tiles); ++index) tiles[index]->SetLocalPosition(TilePlace(index, columns));
+  if (!tiles.empty()) list_->SetLength(kTilePitch.y / 2 + 0.1f - TilePlace(std::ssize(tiles) - 1, columns).y);
 }
 
 void GamesPage::Stretch(float extra) {
   if (extra == extra_) return;
   extra_ = extra;
-  list_->SetSize(kListSize + Vec2{0, extra});
+  list_->SetSize({list_->size.x, kListSize.y + extra});
   card_->size = kPanelSize + Vec2{0, extra};
   if (!listed_.empty()) Redraw();
 }
@@ -207,6 +224,7 @@ void GamesPage::AddRefreshButton() {
 }
 
 void GamesPage::LateUpdate() {
+  Widen();
   for (const Ref<GenericMenus>& button : waysIn_) Lock(button, AppLock(app()));
 }
 

@@ -23,6 +23,8 @@ class GamesPage : public Component {
   void AddTiles(Ref<Node> parent);
   /// On a taller screen the list shows more tiles, and the panel's title and buttons move apart.
   void Stretch(float extra);
+  /// On a wider screen the list has as many more columns of tiles as fit beside the panel.
+  void Widen();
   float titleY() const;
   float footY() const;
   /// Asks the school service for what the view needs, the first time on each visit to the hub.
@@ -46,6 +48,7 @@ class GamesPage : public Component {
   Ref<Panel> card_;
   Ref<Object> panel_;
   float extra_ = 0;
+  int columns_ = 0;
   Ref<AppDownloads> downloads_;
   /// The buttons that the teacher's switch for the app locks.
   std::vector<Ref<GenericMenus>> waysIn_;

@@ -129,7 +129,7 @@ void BuildWheelStage(Scene& scene) {
   game->baseScore = 50;
   game->locksRevealed = true;
   OutpostByDay(scene);
-  AddLock(scene, game, CalendarStone(), 19.5f);
+  AddLock(scene, game, CalendarStone(), 19.5f, true);
   AddWheelControls(scene, game, kOutsideWheel);
 }
 

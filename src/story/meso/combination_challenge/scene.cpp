@@ -65,7 +65,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<W6L4S1Settings>(scene, Options());
   game->baseScore = 50;
   OutpostAtSunset(scene);
-  AddLock(scene, game, Sundial(), 21.5f);
+  AddLock(scene, game, Sundial(), 21.5f, true);
   game->divideDial->SetupNumbers(kFirstDivisionFace);
   game->voice = kit::ListenButton(scene, {15.1, 14.4});
   AddWheelControls(scene, game, kOutsideWheel);

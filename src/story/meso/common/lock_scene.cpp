@@ -8,6 +8,7 @@
 #include "framework/kit/panels.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr float kFrameSize = 15, kOutsideRadius = 6.3f, kInsideRadius = 4.2f, kBandWidth = 2.1f;
 constexpr int kStuds = 24;
 constexpr Vec2 kCardCentre{23.9, 13.3}, kCardSize{15.2, 4}, kNumberBox{2.7, 2.6};
+constexpr float kTargetX = 5.9f, kCaptionLine = 0.45f;
 constexpr Vec2 kResultPlace{21, 9.4}, kSubmitPlace{28.6, 9.4};
 constexpr Rect kHintArea{{16.3, 5.4}, {31.5, 8.2}};
 constexpr float kGround = 0.9f;
@@ -92,18 +94,28 @@ std::vector<int> StartingFrom(std::vector<int> numbers, int first) {
 
 }  // namespace
 
-void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX) {
+void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX, bool namesTheTarget) {
   const Wheels wheels = AddWheels(NewObject(scene, "Lock", kLockCentre), style);
   game->multiplyDial = wheels.multiply;
   game->divideDial = wheels.divide;
   game->insideDial = wheels.inside;
 
-  const Ref<Panel> card = kit::Card(scene, kCardCentre, kCardSize);
-  game->first = NumberBox(card, -5.9f, kOutsideMarker, "First");
-  game->operation = Word(card, -2.95f, "Operation", "");
-  game->second = NumberBox(card, 0, kInsideMarker, "Second");
-  Word(card, 2.95f, "Equals", story::Paragraph(WheelLock::kEquals));
-  game->expectedMesh = NumberBox(card, 5.9f, kit::kAttention, "Target");
+  // A caption's line below the numbers makes the card longer downwards, so that the numbers stay where they are.
+  const float captionLine = namesTheTarget ? kCaptionLine : 0;
+  const Ref<Panel> card = kit::Card(scene, kCardCentre - Vec2{0, captionLine / 2}, kCardSize + Vec2{0, captionLine});
+  const Ref<Object> row = NewObject(card, "Calculation", {0, captionLine / 2});
+  game->first = NumberBox(row, -5.9f, kOutsideMarker, "First");
+  game->operation = Word(row, -2.95f, "Operation", "");
+  game->second = NumberBox(row, 0, kInsideMarker, "Second");
+  Word(row, 2.95f, "Equals", story::Paragraph(WheelLock::kEquals));
+  game->expectedMesh = NumberBox(row, kTargetX, kit::kAttention, "Target");
+  if (namesTheTarget) {
+    // A star and the word under the box: the number to make, not one the wheels give.
+    constexpr float kCaptionY = -1.72f;
+    AddSprite(row, "art/ui/star", {kTargetX - 1.25f, kCaptionY}, 0.6f)->colour = kit::kAttention.Darker(0.12f);
+    AddLabel(row, OwnText("Target"), {kTargetX + 0.35f, kCaptionY},
+             {.size = 6.2, .box = {2.5, 0.9}, .name = "TargetCaption"});
+  }
 
   game->chestLid = AddChest(scene, vorbyX + 4);
   // Short enough that his leaf stays under the hints beside the wheels.

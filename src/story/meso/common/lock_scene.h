@@ -14,8 +14,10 @@ struct LockStyle {
   std::vector<int> outsideNumbers, insideNumbers;
 };
 
-/// The wheels, the calculation, and Vorby with the chest at his right. `vorbyX` is where he stands.
-void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX);
+/// The wheels, the calculation, and Vorby with the chest at his right. `vorbyX` is where he stands. When the pupil
+/// turns the wheels to make the calculation's last number, `namesTheTarget` captions that number as the target, so
+/// that it is not read as what the wheels make.
+void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX, bool namesTheTarget = false);
 
 /// For a lock whose wheels the pupil turns: the live result, the submit button and the hints, which are three
 /// paragraphs in a row from `firstHint`.

@@ -33,7 +33,9 @@ NumberStore::Item AddFace(Ref<Node> parent, int digit) {
 
   const Ref<Panel> circle = AddOval(parent, {0.95, 0.85}, {1, 1}, kit::kStopText);
   item.stock = AddLabel(circle, "", {}, {.size = 7, .colour = kWhite, .name = "Stock"});
-  circle->SetActive(digit > 0);
+  // Zeros are never used up, and say so, so that the one card in colour before any bug is eaten reads as always
+  // there, not as chosen.
+  if (digit == 0) AddSprite(circle, "art/ui/infinity", {}, 0.72f)->SetName("Always");
   return item;
 }
 
@@ -76,8 +78,8 @@ void NumberStore::Show() {
   for (int digit = 0; digit < std::ssize(items); ++digit) {
     const int stock = Stock(digit, pageNo_);
     items[digit].number->text = std::to_string(digit * PlaceValue(pageNo_));
-    items[digit].stock->text = std::to_string(stock);
-    items[digit].stock->parent()->SetActive(digit > 0 && stock > 0);  // an empty stock shows no badge
+    if (digit > 0) items[digit].stock->text = std::to_string(stock);
+    items[digit].stock->parent()->SetActive(digit == 0 || stock > 0);  // an empty stock shows no badge
     items[digit].card->colour = digit == 0 || stock > 0 ? kPlaceColours[pageNo_] : kSoldOut;
   }
   for (int page = 0; page < pageCount(); ++page) pageButtons[page]->SetToggled(page == pageNo_);
