@@ -9,6 +9,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/hud.h"
+#include "framework/kit/panels.h"
 #include "framework/kit/places.h"
 #include "framework/kit/whole_scenery.h"
 #include "texts/app_words.h"
@@ -107,6 +108,10 @@ void Cockpit::AddDashboard() {
   gearStick_ = NewObject(dashboard_, "GearStick", {1.25, -2.2});
   AddPanel(gearStick_, {0, 0.65}, {0.24, 1.3}, kit::kPaper, 0.12f);
   AddOval(gearStick_, {0, 1.35}, {0.85, 0.85}, kit::kAttention);
+  // Its button and stick are worked by the answers, not by a tap: the plate under it says so.
+  kit::Sign(dashboard_, {0, -4.2f, 0}, {5, 2.3f}, AppText("Right answers power the ship."), 5.6f)
+      ->object()
+      ->SetName("DashboardPlate");
 }
 
 Ref<Label> Cockpit::ReplaceDashboardByDisplay() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -192,6 +195,22 @@ void ExpectTheTapeEndsInSight(Pilot& pilot) {
     EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
   }
   EXPECT_TRUE(tape && tape->active());
+  // Its last tick reads its distance, and no two distances run together.
+  int lastTick = 0;
+  while (const Ref<Object> piece = Find(fmt::format("Ruler/Metres{}", lastTick + 1))) {
+    if (!piece->active()) break;
+    ++lastTick;
+  }
+  const std::vector<SeenText> seen = pilot.TextsOn("Ruler");
+  ASSERT_FALSE(seen.empty());
+  const auto rightmost = std::max_element(
+      seen.begin(), seen.end(), [](const SeenText& a, const SeenText& b) { return a.area.max.x < b.area.max.x; });
+  EXPECT_EQ(NumberIn(rightmost->text), lastTick) << "the tape's end is not labelled";
+  for (const SeenText& a : seen) {
+    for (const SeenText& b : seen) {
+      if (&a != &b) EXPECT_FALSE(a.area.Overlaps(b.area)) << a.text << " runs into " << b.text;
+    }
+  }
 }
 
 /// The field map shows the whole field on one scale: its ends read 0 m and 1000 m, and its flag, which reads the

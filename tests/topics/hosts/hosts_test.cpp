@@ -335,6 +335,8 @@ TEST(Cockpit, TheLivesHoldTheCornerWithTheConsoleClearUnderThemOnEveryScreen) {
       EXPECT_NEAR(lives.min.x - screen.min.x, screen.max.x - exit.max.x, 0.3f) << where;
       EXPECT_NEAR(console.min.x, lives.min.x, 0.3f) << where;
       EXPECT_GT(lives.min.y - console.max.y, 0.4f) << where;
+      // The dashboard's button and stick are not for tapping: its plate says what works them.
+      if (scene != kEndlessScene) EXPECT_TRUE(pilot.Sees("Right answers power the ship.")) << where;
     }
   }
 }

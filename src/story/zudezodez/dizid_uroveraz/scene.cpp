@@ -166,6 +166,24 @@ void Choosers(Ref<Node> parent, Ref<CrazyCraftingSettings> game, Ref<CrazyCrafti
 
 // The shop: Yunna at her counter, the upgrade on show, and the question that pays for it.
 
+/// The room round Yunna's counter, all still pictures: a plank floor, and a window onto the desert over her shelf.
+void ShopCorner(Ref<Node> inside) {
+  const Rect whole = kFullestScreen;
+  // Up to the foot of her counter.
+  kit::PlankFloor(inside, {whole.min, {whole.max.x, 2.4f}}, kSandstone.Darker(0.1f));
+  AddPanel(inside, {16, 2.45f, -0.01f}, {whole.size().x, 0.18f}, kShade, 0);
+  // Under the bar and over the shelf's wares, the desert in its pane.
+  const Ref<Object> window = NewObject(inside, "Window", {4.2f, 14.1f, -0.02f});
+  AddPanel(window, {0, 0, 0}, {6, 3}, kShade, 0.3f);
+  AddPanel(window, {0, 0, -0.01f}, {5.4f, 2.4f}, kColours.sky.Lighter(0.35f), 0.15f);
+  AddOval(window, {1.5f, 0.45f, -0.02f}, {0.8f, 0.8f}, kBrass.Lighter(0.3f));
+  AddPanel(window, {-1.2f, -0.55f, -0.02f}, {2.6f, 0.9f}, kSandstone, 0.45f);
+  AddPanel(window, {1.3f, -0.6f, -0.025f}, {2.4f, 0.7f}, kClay.Lighter(0.2f), 0.35f);
+  AddPanel(window, {0, -0.9f, -0.03f}, {5.4f, 0.6f}, kSandstone.Lighter(0.15f), 0.1f);
+  AddPanel(window, {0, 0, -0.04f}, {0.16f, 2.4f}, kShade, 0);
+  AddPanel(window, {0, -1.6f, -0.04f}, {6.4f, 0.3f}, kShade.Lighter(0.15f), 0.1f);
+}
+
 void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
   game->shop = NewObject(scene, "Shop");
   game->shop->SetLayer(Layer::Hud);
@@ -174,17 +192,19 @@ void Shop(Scene& scene, Ref<CrazyCraftingSettings> game) {
   const Ref<Object> inside = NewObject(game->shop, "Inside", {0, 0, 0.5f});
   inside->SetLayer(Layer::Effects);
   kit::BrickWall(inside, kFullestScreen, kSandstone.Darker(0.25f));
-  kit::Card(game->shop, {16.8f, 7.9f, 0.4f}, {29.4f, 14.6f});
+  ShopCorner(inside);
+  // The card beside her corner, so that the shop itself shows round it.
+  kit::Card(game->shop, {19.75f, 8, 0.4f}, {23.7f, 14.4f});
   game->shopKeeper = kit::Yunna(game->shop, {4.7f, 5.2f, 0.2f}, 3.8f);
   // Her counter, which she stands behind, with its top and planks, a jar of water on it, and her shelf of wares.
   AddPanel(game->shop, {4.7f, 4.1f, 0.1f}, {4.2f, 3.4f}, kShade, 0.25f);
   AddPanel(game->shop, {4.7f, 5.85f, 0.09f}, {4.7f, 0.55f}, kShade.Lighter(0.3f), 0.22f);
   for (const float x : {3.6f, 5.8f}) AddPanel(game->shop, {x, 3.9f, 0.08f}, {0.16f, 2.6f}, kShade.Darker(0.2f), 0.05f);
   kit::Prop(game->shop, "stock/amphora", {6.3f, 6.1f, 0.05f}, 1.5f);
-  AddPanel(game->shop, {4.7f, 11.6f, 0.3f}, {4.2f, 0.3f}, kShade.Lighter(0.15f), 0.12f);
-  kit::Prop(game->shop, "stock/bucket", {3.4f, 11.75f, 0.25f}, 1.1f);
-  kit::Prop(game->shop, "stock/rock", {4.7f, 11.75f, 0.25f}, 0.9f);
-  kit::Prop(game->shop, "stock/scroll", {6.0f, 11.75f, 0.25f}, 1.0f);
+  AddPanel(game->shop, {4.7f, 10.9f, 0.3f}, {4.2f, 0.3f}, kShade.Lighter(0.15f), 0.12f);
+  kit::Prop(game->shop, "stock/bucket", {3.4f, 11.05f, 0.25f}, 1.1f);
+  kit::Prop(game->shop, "stock/rock", {4.7f, 11.05f, 0.25f}, 0.9f);
+  kit::Prop(game->shop, "stock/scroll", {6.0f, 11.05f, 0.25f}, 1.0f);
 
   game->shopUI = NewObject(game->shop, "ShopUI");
   game->upgradesAvailableText =

@@ -146,11 +146,13 @@ void Place(Scene& scene) {
 /// A measuring tape along the front of the sand: a tick on every metre, a longer one and its distance on every fifth.
 /// It is pulled out of its reel only as far as the screen shows, a metre at a time, so that it never runs on past
 /// the screen's side and no distance on it is cut: the reel stands at its end, and it pays out as the view follows a
-/// rock down the field.
+/// rock down the field. Its last tick always carries its distance too, so that the child can read how far the tape in
+/// view reaches, at any width of screen.
 class Tape : public Component {
  public:
   std::vector<Ref<Object>> pieces;  ///< a metre each, from the 0
   std::vector<Ref<Label>> marks;    ///< each piece's distance, on every fifth
+  Ref<Label> last;                  ///< the distance of the last tick pulled out, just to its left
   Ref<Panel> paper;                 ///< the tape itself, as far as it is pulled out
   Ref<Object> reel;
   Ref<Panel> cover;  ///< the answer panel's card: while it is up, the tape ends short of it as of the screen's side
@@ -165,13 +167,23 @@ class Tape : public Component {
     }
     const float room = side - kReelRoom;
     float end = 0;
+    int lastTick = 0;
     for (int k = 0; k < std::ssize(pieces); ++k) {
       const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
       const bool out = k == 0 || camera->WorldToStage(position() + Vec3{right, 0, 0}).x <= room;
       pieces[k]->SetActive(out);
-      if (out) end = right;
-      // A distance shows once the tape runs on past it, wide enough for its words.
-      if (k > 0 && marks[k - 1]) marks[k - 1]->SetEnabled(out);
+      if (out) end = right, lastTick = k;
+    }
+    // Every fifth distance shows once the tape runs on past it, wide enough for its words, unless it stands so near
+    // the last tick that the two would run together.
+    for (int k = 0; k < std::ssize(marks); ++k) {
+      if (marks[k]) marks[k]->SetEnabled(k == 0 || (k < lastTick && lastTick - k >= kLastApart));
+    }
+    last->object()->SetActive(lastTick > 0);
+    if (lastTick > 0) {
+      const std::string words = Units(fmt::format("{} m", lastTick * kPiece));
+      if (last->text != words) last->text = words;
+      last->object()->SetLocalPosition({float(lastTick * kPiece) + kLastPast - last->box.x / 2, 1.05f, -0.01f});
     }
     paper->size.x = end + kStartRoom;
     paper->object()->SetLocalPosition({(end - kStartRoom) / 2, 1.45f, 0.02f});
@@ -184,6 +196,9 @@ class Tape : public Component {
   static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
   /// The tape before its 0.
   static constexpr float kStartRoom = 0.8f;
+  /// How far the last distance's words reach past its tick, and how many metres short of it a fifth's words may stand.
+  static constexpr float kLastPast = 0.3f;
+  static constexpr int kLastApart = 3;
 };
 
 /// The whole field in small, from the tape's 0 to its 1000 m: the card's distance flag at its own mark, with the
@@ -236,6 +251,8 @@ void Ruler(Scene& scene) {
                               : Ref<Label>());
     tape->pieces.push_back(piece);
   }
+  tape->last = AddLabel(ruler, "", {0, 1.05f, -0.01f},
+                        {.size = 5.8f, .box = {2.6f, 0.9f}, .align = Align::Right, .name = "LastMark"});
   tape->paper = AddPanel(ruler, {0, 1.45f, 0.02f}, {1, 1.7f}, kit::kPaper, 0.3f);
   tape->paper->SetName("Tape");
   // The reel, a brass case with its winder, that the tape comes out of.

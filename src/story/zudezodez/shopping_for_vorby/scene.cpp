@@ -167,9 +167,10 @@ void Shop(Ref<Object> part, Ref<ShopKeeper> keeper) {
   keeper->rulesText = AddLabel(card, "", {-0.8f, 2.25f}, {.size = 5.8f, .box = {8.6f, 1.7f}, .name = "Rule"});
   // The rule is read aloud on a tap, for a child who cannot yet read it.
   kit::ListenButton(card, {4.45f, 2.3f, -0.05f}, keeper->rulesText)->SetName("SayRule");
-  keeper->makeThis = AddLabel(card, "", {0, 0.85f}, {.size = 5.8f, .box = {10.2f, 1}, .name = "Make"});
+  // What to make is the card's biggest words, as big as any key's: two lines where the language needs them.
+  keeper->makeThis = AddLabel(card, "", {0, 0.45f}, {.size = 8, .box = {10.2f, 1.9f}, .name = "Make"});
   for (int item = 0; item < kItems; ++item) {
-    keeper->wantedRecipes[item] = RecipeRow(card, item, {0.2f, -1.4f, -0.01f}, 1.55f);
+    keeper->wantedRecipes[item] = RecipeRow(card, item, {0.2f, -1.85f, -0.01f}, 1.55f);
     keeper->wantedRecipes[item]->SetName(fmt::format("Wanted{}", item));
   }
 }
