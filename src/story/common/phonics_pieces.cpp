@@ -34,10 +34,11 @@ void PaperedRoom(Ref<Node> room, Colour wall, float floor, Rect span) {
   AddPanel(room, {middle, floor}, {width, 0.4}, wall.Darker(0.55f));
 }
 
-void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light) {
+Ref<kit::SceneryMotion> Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light) {
   const Ref<Sprite> pool = kit::Glow(parent, foot + Vec2{0, height * 0.6f}, height * 3, light.WithAlpha(0.4f));
-  kit::KeepMoving(pool, kit::Motion::Twinkle);
+  const Ref<kit::SceneryMotion> flicker = kit::KeepMoving(pool, kit::Motion::Twinkle);
   kit::Prop(parent, picture, foot, height);
+  return flicker;
 }
 
 std::vector<kit::HelpPage> PhonicsTheory() {

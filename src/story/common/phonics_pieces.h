@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/picture.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/places.h"
 
@@ -23,8 +24,9 @@ inline constexpr char kCrosshairPicture[] = "art/gallery/reticle";
 /// Striped wallpaper and wooden panels over a plank floor, as wide as the stage, so that rooms side by side join up;
 /// a room that stands alone gives `kFullestScreen` as its span, to reach every screen's edges.
 void PaperedRoom(Ref<Node> room, Colour wall, float floor, Rect span = kStage);
-/// A prop in a flickering pool of light.
-void Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height, Colour light = kit::kPhobiaColours.accent);
+/// A prop in a flickering pool of light; it hands back the flicker.
+Ref<kit::SceneryMotion> Lamp(Ref<Node> parent, Picture picture, Vec2 foot, float height,
+                             Colour light = kit::kPhobiaColours.accent);
 
 /// How to listen for the sounds in a word.
 std::vector<kit::HelpPage> PhonicsTheory();

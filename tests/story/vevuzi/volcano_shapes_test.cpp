@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/frame.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -76,6 +77,23 @@ TEST(VolcanoShapes, SteeringThroughEveryShapeThatTheSignAsksForReachesThreeGems)
     pilot.Release();
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+/// The roof is one flat band, so only the points hanging from it, the gates and what moves near them are drawn anew as
+/// the rock scrolls by, not the whole top of the screen.
+TEST(VolcanoShapes, WhileTheRockScrollsByTheWindowRedrawsLittleOfTheRoof) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  constexpr int kWidth = 1280, kHeight = 720, kSettling = 30, kFrames = 90;
+  double drawn = 0;
+  for (int frame = 0; frame < kSettling + kFrames; ++frame) {
+    pilot.Step();
+    const FrameStats stats = RenderFrame(kWidth, kHeight);
+    if (frame >= kSettling) drawn += stats.redrawnPixels + stats.layerPixels;
+  }
+  // With the roof scrolling along with its points, a third of the window was drawn anew in every frame.
+  EXPECT_LT(drawn / (static_cast<double>(kFrames) * kWidth * kHeight), 0.24);
 }
 
 }  // namespace

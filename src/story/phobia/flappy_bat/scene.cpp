@@ -47,7 +47,9 @@ Ref<Object> Room(Scene& scene, Picture feature, float foot, float height) {
   for (const float x : {8.f, 24.f}) {
     // Dimmed, so that nothing on the wall is taken for an obstacle.
     kit::Prop(room, feature, {x, foot}, height)->colour = kDimmed;
-    Lamp(room, story::kSconcePicture, {x - 6.4f, 9}, 2);
+    // Its light holds steady: the wall scrolls by, and a flicker on it would have the window draw the wall around it
+    // anew in every frame instead of moving the room along as one picture.
+    Lamp(room, story::kSconcePicture, {x - 6.4f, 9}, 2)->SetEnabled(false);
   }
   AddSprite(room, story::kCobwebPicture, {16.2, 14}, 3.6f)->SetOpacity(0.35f);
   AddPanel(room, {14.2, 10.1}, {0.9, 15.8}, kColours.far.Darker(0.35f));

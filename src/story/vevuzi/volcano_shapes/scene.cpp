@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/hud.h"
@@ -45,10 +46,7 @@ Ref<Object> Gate(Ref<Node> pair, float y, Ref<VolcanoObstaclePair> question) {
 
 Ref<Object> Segment(bool gates, float shift) {
   const Ref<Object> segment = kRoad.Segment(gates ? "Rock with gates" : "Rock");
-  // The roof reaches past the top of the tallest screen, and its underside hangs in points of every size, so that it
-  // reads as rock and not as a flat band across the sky.
-  constexpr float kRoofDepth = 8;
-  AddPanel(segment, {kSegment / 2, kRoof + kRoofDepth / 2, 0}, {kSegment + 0.05f, kRoofDepth}, kRock);
+  // The roof's underside hangs in points of every size, so that it reads as rock and not as a flat band across the sky.
   constexpr float kPoints[] = {0.7f, 1.3f, 0.5f, 1.6f, 0.9f};
   int point = 0;
   for (float x = shift; x < kSegment; x += 1.1f, ++point) {
@@ -68,6 +66,12 @@ Ref<Object> Segment(bool gates, float shift) {
 }
 
 Ref<RandomRoadGenerator> AddRock(Scene& scene) {
+  // The roof itself is one flat colour, so it need not scroll: it stands still over the tops of the points, up to the
+  // top of the tallest screen, and the window keeps it as it is instead of drawing the band anew in every frame.
+  const Ref<Object> roof = NewObject(scene, "Roof");
+  roof->SetOrder(3);
+  AddPanel(roof, {kStageCentre.x, (kRoof + kFullestScreen.max.y) / 2, 0},
+           {kFullestScreen.size().x, kFullestScreen.max.y - kRoof}, kRock);
   return kRoad.Lay(scene, {Segment(true, 0), Segment(true, 1.1f), Segment(true, 2.2f)}, Segment(false, 0.5f));
 }
 
