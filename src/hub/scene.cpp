@@ -15,15 +15,16 @@ namespace {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  kit::Stars(scene, 80, kit::kBelowHeading);
-
+  // The far glow lies on the sky, before the stars that twinkle and the planet that bobs, so that the two stay one
+  // still layer that the window keeps as it is wherever something moves in front.
   const Ref<Sprite> nebula = kit::Glow(scene, {9, 12}, 22, kWhite);
+  nebula->SetLayer(Layer::Sky);
   nebula->Add<ChangeTheColour>()->colours = {Hex(0xFF8FB8).WithAlpha(0.25f), Hex(0x45BCF5).WithAlpha(0.25f)};
+
+  kit::Stars(scene, 80, kit::kBelowHeading);
 
   kit::Hills(scene, 4.6f, colours.middle, {.relief = 1.7f});
   kit::Hills(scene, 2.4f, colours.near, {.relief = 1.4f, .shift = 12});
-  // The planet bobs in front of all the rest of the scenery, which so stays one still run with the sky, kept as it is
-  // and not drawn again wherever something moves over it.
   const auto planet = NewObject(scene, "FarPlanet", {15.4, 16.6})->Add<RandomPlanetSpawner>();
   planet->SetLayer(Layer::Backdrop);
   for (const char* picture : {"art/planets/ringed", "art/planets/candy", "art/planets/ice"}) {
