@@ -15,10 +15,7 @@ namespace {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
-  // The far glow lies on the sky, before the stars that twinkle and the planet that bobs, so that the two stay one
-  // still layer that the window keeps as it is wherever something moves in front.
-  const Ref<Sprite> nebula = kit::Glow(scene, {9, 12}, 22, kWhite);
-  nebula->SetLayer(Layer::Sky);
+  const Ref<Sprite> nebula = kit::SkyGlow(scene, {9, 12}, 22, kWhite);
   nebula->Add<ChangeTheColour>()->colours = {Hex(0xFF8FB8).WithAlpha(0.25f), Hex(0x45BCF5).WithAlpha(0.25f)};
 
   kit::Stars(scene, 80, kit::kBelowHeading);
