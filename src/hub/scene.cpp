@@ -15,8 +15,13 @@ namespace {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
+  const Ref<Sprite> nebula = kit::SkyGlow(scene, {9, 12}, 22, kWhite);
+  nebula->Add<ChangeTheColour>()->colours = {Hex(0xFF8FB8).WithAlpha(0.25f), Hex(0x45BCF5).WithAlpha(0.25f)};
+
   kit::Stars(scene, 80, kit::kBelowHeading);
 
+  kit::Hills(scene, 4.6f, colours.middle, {.relief = 1.7f});
+  kit::Hills(scene, 2.4f, colours.near, {.relief = 1.4f, .shift = 12});
   const auto planet = NewObject(scene, "FarPlanet", {15.4, 16.6})->Add<RandomPlanetSpawner>();
   planet->SetLayer(Layer::Backdrop);
   for (const char* picture : {"art/planets/ringed", "art/planets/candy", "art/planets/ice"}) {
@@ -25,11 +30,6 @@ void Backdrop(Scene& scene) {
   kit::KeepMoving(planet, kit::Motion::Bob);
   // It floats in the bar's row, above the pages, on any screen.
   KeepToEdges(planet, {0, 1});
-  const Ref<Sprite> nebula = kit::Glow(scene, {9, 12}, 22, kWhite);
-  nebula->Add<ChangeTheColour>()->colours = {Hex(0xFF8FB8).WithAlpha(0.25f), Hex(0x45BCF5).WithAlpha(0.25f)};
-
-  kit::Hills(scene, 4.6f, colours.middle, {.relief = 1.7f});
-  kit::Hills(scene, 2.4f, colours.near, {.relief = 1.4f, .shift = 12});
 }
 
 void Build(Scene& scene) {

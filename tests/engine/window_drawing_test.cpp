@@ -8,6 +8,7 @@
 #include "engine/render/pace.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 
 namespace vorby {
@@ -364,6 +365,30 @@ TEST(WindowDrawing, ARangeThatScrollsIsCopiedInShiftedAndOnlyWhatComesIntoViewIs
     }
   }
   SetDrawingSavings({});
+}
+
+TEST(WindowDrawing, AListThatScrollsDrawsNothingAgainBeyondItsEdges) {
+  // A column of cards, far taller than the window, seen through a list's small window over a sky: as it scrolls,
+  // nothing changes outside the list, so nothing there is drawn again, though the cards reach there.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  const Ref<Object> list = NewObject({}, "List", {16, 9, 0});
+  list->SetClip(Rect::Around({}, {8, 6}));
+  const Ref<Object> content = NewObject(list, "Content");
+  for (int card = 0; card < 12; ++card) {
+    AddPanel(content, {0, 15 - 3.f * card, 0}, {6, 2.5f}, {0.9f, 0.2f + 0.05f * card, 0.3f}, 0.4f);
+  }
+  CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+  for (int frame = 1; frame <= 40; ++frame) {
+    content->Move({0, 0.4f, 0});
+    runtime.Step();
+    const FrameStats stats = RenderFrame(width, height);
+    // The list is 160 by 120 pixels; with the cells round it, under 192 by 160. The cards' column is 360 high.
+    if (frame > 1) EXPECT_LT(stats.redrawnPixels, 192 * 160) << frame;
+    if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+  }
 }
 
 TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundIt) {

@@ -92,8 +92,8 @@ void Build(Scene& scene) {
   app::StartServices();
   HomeAppSettings::Create();
   kit::Sky(scene, kit::kSpaceColours);
+  kit::SkyGlow(scene, {7, 6}, 14, kit::kCalm.WithAlpha(0.25f));
   kit::KeepStarsOffTheCards(kit::Stars(scene, 80));
-  kit::Glow(scene, {7, 6}, 14, kit::kCalm.WithAlpha(0.25f));
   // Still planets and a rocket in the night sky, where the subjects and their card leave it open: a rocket between the
   // way back and the counters, which keeps to the top as the subjects do; planets beyond the stage on a wide screen;
   // and one under the card on a tall screen.

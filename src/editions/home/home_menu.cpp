@@ -36,8 +36,8 @@ using namespace home_text;
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
+  kit::SkyGlow(scene, {8, 12}, 20, kit::kCalm.WithAlpha(0.3f));
   kit::KeepStarsOffTheCards(kit::Stars(scene, 80));
-  kit::Glow(scene, {8, 12}, 20, kit::kCalm.WithAlpha(0.3f));
   kit::Prop(scene, "art/planets/home", {27.4, 8.4}, 4.2f, kit::Motion::Bob);
   kit::Prop(scene, "art/planets/ringed", {5, 13.8}, 2.4f, kit::Motion::Bob);
   kit::Hills(scene, 5.2f, colours.middle, {.relief = 1.6f});

@@ -264,8 +264,8 @@ class HomePlanetScreen : public Component {
 Ref<Object> Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
+  kit::SkyGlow(scene, {16, 8.6}, 16, kit::kCalm.WithAlpha(0.28f));
   const Ref<Object> stars = kit::Stars(scene, 90);
-  kit::Glow(scene, {16, 8.6}, 16, kit::kCalm.WithAlpha(0.28f));
   return stars;
 }
 

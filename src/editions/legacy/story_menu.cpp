@@ -259,8 +259,8 @@ class MenuManager : public Component {
 void Backdrop(Scene& scene) {
   const kit::PlanetColours& colours = kit::kSpaceColours;
   kit::Sky(scene, colours);
+  kit::SkyGlow(scene, {16, 9}, 22, kit::kCalm.WithAlpha(0.18f));
   kit::KeepStarsOffTheCards(kit::Stars(scene, 90));
-  kit::Glow(scene, {16, 9}, 22, kit::kCalm.WithAlpha(0.18f));
   // Low enough that its tail keeps clear of the pupil's pill as it bobs.
   kit::Prop(scene, "stock/comet", {3.6, 13.4}, 1.6f, kit::Motion::Bob);
   kit::Prop(scene, "stock/satellite", {29, 13.6}, 1.4f, kit::Motion::Bob);

@@ -537,8 +537,11 @@ Rect Batcher::PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertice
   // Triangles that leave every pixel as it was show nowhere: all their colours wholly clear, and the border or
   // outline of a box or a glyph as well. A picture's own colour is multiplied by the clear one.
   bool invisible = true;
+  // Nothing shows outside its clip, as a list's items beyond the edges of the list do not.
+  Rect clip = area;
   for (uint32_t i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
     const GpuVertex& vertex = vertices[i];
+    clip = {Lower(clip.min, vertex.clip.min), Higher(clip.max, vertex.clip.max)};
     const bool bordered =
         vertex.paint == static_cast<float>(Paint::Box) || vertex.paint == static_cast<float>(Paint::Glyph);
     invisible = invisible && vertex.colour == PackedColour{} && !(bordered && vertex.second != PackedColour{});
@@ -550,7 +553,7 @@ Rect Batcher::PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertice
   }
   if (piece.vertexCount == 0 || invisible) return {};
   area = {area.min - Vec2{kDamageMargin, kDamageMargin}, area.max + Vec2{kDamageMargin, kDamageMargin}};
-  return Intersection(Outwards(area), piece.needs.scissor);
+  return Intersection(Intersection(Outwards(area), Outwards(clip)), piece.needs.scissor);
 }
 
 bool Batcher::SamePiece(const Piece& now, const Piece& then) const {

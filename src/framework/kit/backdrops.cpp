@@ -625,6 +625,10 @@ Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour) {
   return InBackdrop(Tinted(parent, "art/effects/glow", centre, size, colour));
 }
 
+Ref<Sprite> SkyGlow(Ref<Node> parent, Vec3 centre, float size, Colour colour) {
+  return InSky(Tinted(parent, "art/effects/glow", centre, size, colour));
+}
+
 void RestingEmitter::Update() {
   if (const auto particles = Get<Particles>()) particles->emitting = !SceneryResting();
 }

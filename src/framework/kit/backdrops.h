@@ -150,6 +150,9 @@ Ref<Object> CaveFrame(Ref<Node> parent, Colour colour = Hex(0x2E2458));
 Ref<Object> Mist(Ref<Node> parent, float height, Colour colour = kWhite.WithAlpha(0.3f));
 /// A soft pool of light, or of shade.
 Ref<Sprite> Glow(Ref<Node> parent, Vec3 centre, float size, Colour colour);
+/// A glow far off in the sky, as a nebula is: it lies on the sky, under the stars that twinkle in front of it, so that
+/// the window keeps the two as one still layer, which it copies in wherever something moves over them.
+Ref<Sprite> SkyGlow(Ref<Node> parent, Vec3 centre, float size, Colour colour);
 /// Puffs that rise from a chimney.
 Ref<Object> Smoke(Ref<Node> parent, Vec3 source, float size = 1, Colour colour = kWhite.WithAlpha(0.7f));
 /// Lets its object's particles stream only while the screen is not left alone, as scenery's smoke does.
