@@ -68,7 +68,7 @@ enum Text {
 constexpr float kPitch = 1.8f, kTileSize = 1.72f;
 /// A dug tile's number sits in its lower half, and the marks of a bomb or a chest next to it fill the top corners,
 /// large enough to tell at a glance, inside the tile and clear of the number.
-constexpr float kClueY = -0.4f, kClueSize = 10, kClueMarkX = 0.42f, kClueMarkFoot = 0.04f, kClueMarkSize = 0.8f;
+constexpr float kClueY = -0.14f, kClueSize = 11, kClueMarkX = 0.55f, kClueMarkFoot = 0.24f, kClueMarkSize = 0.62f;
 constexpr Vec2 kGridCentre{11.6f, 8.5f};
 constexpr Vec2 kPanelCentre{24.9f, 9.3f}, kPanelSize{12.2f, 11.4f};
 constexpr Vec2 kDigPlace{27.6f, 1.7f};
