@@ -148,7 +148,7 @@ void Build(Scene& scene) {
   game->AddDesk(scene, kPages,
                 {story::Paragraph(kEatHint), story::Paragraph(kPlaceHint), story::Paragraph(kDragHint),
                  SceneText(0, kOutOfNumber)},
-                [&](Ref<GennericTutorial> tut) { return kit::StickHand(tut, stick->knob, -1); });
+                [&](Ref<GennericTutorial> tut) { return kit::StickHand(tut, stick->knob, 1); });
 }
 
 const SceneEntry kScene("Levels/Meso/SlitherySnake/Stage1", Build);

@@ -66,9 +66,9 @@ enum Text {
 };
 
 constexpr float kPitch = 1.8f, kTileSize = 1.72f;
-/// A dug tile's number sits a little low, and the marks of a bomb or a chest next to it in its top corners, inside the
-/// tile and clear of the number.
-constexpr float kClueY = -0.1f, kClueMarkX = 0.56f, kClueMarkFoot = 0.28f, kClueMarkSize = 0.46f;
+/// A dug tile's number sits in its lower half, and the marks of a bomb or a chest next to it fill the top corners,
+/// large enough to tell at a glance, inside the tile and clear of the number.
+constexpr float kClueY = -0.14f, kClueSize = 11, kClueMarkX = 0.55f, kClueMarkFoot = 0.24f, kClueMarkSize = 0.62f;
 constexpr Vec2 kGridCentre{11.6f, 8.5f};
 constexpr Vec2 kPanelCentre{24.9f, 9.3f}, kPanelSize{12.2f, 11.4f};
 constexpr Vec2 kDigPlace{27.6f, 1.7f};
@@ -162,7 +162,7 @@ std::function<void(Ref<Node>)> TileRow(std::vector<ShownTile> tiles) {
     for (const ShownTile& shown : tiles) {
       const Ref<Object> tile = NewObject(row, "Tile", {x, 0, 0});
       AddGround(tile)->SetActive(shown.dug);
-      AddLabel(tile, shown.clue, {0, kClueY, -0.05f}, {.size = 11, .colour = shown.colour});
+      AddLabel(tile, shown.clue, {0, kClueY, -0.05f}, {.size = kClueSize, .colour = shown.colour});
       if (shown.bomb) kit::Prop(tile, "stock/bomb", {-kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       if (shown.chest) kit::Prop(tile, "stock/coin", {kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       x += kPitch;
@@ -178,7 +178,7 @@ void Grid(Scene& scene, Ref<LSSettings> game) {
       tile->settings = game;
       tile->cell = {x, y};
       tile->dug = AddGround(object);
-      tile->clue = AddLabel(object, "", {0, kClueY, -0.05f}, {.size = 11, .name = "Clue"});
+      tile->clue = AddLabel(object, "", {0, kClueY, -0.05f}, {.size = kClueSize, .name = "Clue"});
       tile->bombClue = kit::Prop(object, "stock/bomb", {-kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       tile->chestClue = kit::Prop(object, "stock/coin", {kClueMarkX, kClueMarkFoot, -0.05f}, kClueMarkSize);
       tile->bombSprite = kit::Prop(object, "stock/bomb", {0, 0, -0.05f}, 1.3f);

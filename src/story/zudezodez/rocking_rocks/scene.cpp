@@ -241,9 +241,10 @@ void Build(Scene& scene) {
   const auto tut = game->tut = kit::Tutorial(scene);
   const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
   // First a tap on the rock nearest the slingshot, then, once it sits in the sling, a pull on it: each hand touches
-  // its rock from outside, so that the slingshot stays in sight.
+  // its rock from outside, so that the slingshot stays in sight. The first points up at the rock from the sand below
+  // it, clear of its tap ring, so that even the smallest rock and its tag stay whole.
   const Vec3 nearest = game->spawnPoints.back()->position();
-  tut->AddStage({hint(kSlingStep), kit::PointingHand(tut, {nearest.x, nearest.y})});
+  tut->AddStage({hint(kSlingStep), kit::PointingHand(tut, {nearest.x, kGround - 0.45f})});
   tut->AddStage({hint(kSlingStep), kit::PointingHand(tut, {kSeat.x, kSeat.y}, Vec2{kSeat.x - 1.4f, kSeat.y - 1.4f})});
   tut->AddStage({hint(kLookAtTheCart)});
   tut->AddStage({hint(kBalloonHint), kit::PointingHand(tut, {kBalloonX[0], kBalloonY}, Vec2{kCartPlace.x, 6})});
