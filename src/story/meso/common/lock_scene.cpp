@@ -95,7 +95,9 @@ std::vector<int> StartingFrom(std::vector<int> numbers, int first) {
 }  // namespace
 
 void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX, bool namesTheTarget) {
-  const Wheels wheels = AddWheels(NewObject(scene, "Lock", kLockCentre), style);
+  const Ref<Object> lock = NewObject(scene, "Lock", style.centre);
+  lock->SetLocalScale(style.scale);
+  const Wheels wheels = AddWheels(lock, style);
   game->multiplyDial = wheels.multiply;
   game->divideDial = wheels.divide;
   game->insideDial = wheels.inside;
