@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
@@ -352,10 +355,20 @@ void L4Settings::DisplayStage2Question() {
   }
 }
 
+void SlotCursor::Update() {
+  constexpr float kBlinkSeconds = 0.5f;
+  const Ref<Panel> box = slot->Get<Panel>();
+  box->borderWidth = selected ? 0.3f : 0.14f;
+  box->borderColour = selected ? kit::kSpaceLight : kit::kAttention;
+  shownFor_ = selected ? shownFor_ + DeltaTime() : 0;
+  bar->SetActive(selected && slot->text.empty() && std::fmod(shownFor_, 2 * kBlinkSeconds) < kBlinkSeconds);
+}
+
 void L4Settings::SelectSlot(int slot) {
   if (slot >= std::ssize(SelectionText)) return;
   selected_ = slot;
   for (int i = 0; i < std::ssize(slotButtons); ++i) slotButtons[i]->SetToggled(i == slot);
+  for (int i = 0; i < std::ssize(cursors); ++i) cursors[i]->selected = i == slot;
   if (keys && MyStage != Stage::BlankSections) {
     keys->TypeInto(SelectionText[slot], MyStage == Stage::FreeCalculations ? kLongestNumber : kLongestTyped);
   }
