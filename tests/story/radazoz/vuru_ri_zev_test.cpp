@@ -121,6 +121,8 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
   switch (stage) {
     case Stage::Chains:
       EXPECT_TRUE(question.ends_with(fmt::format("What number is Island {}?", letter))) << question;
+      EXPECT_TRUE(pilot.Sees(letter + " = ?")) << "the island asked about shows its blank";
+      EXPECT_EQ(MarkedSlot(), "Answer");
       Type(pilot, Chain(question, known));
       pilot.Tap("Keypad/Submit");
       break;

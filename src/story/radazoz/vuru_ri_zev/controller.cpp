@@ -290,6 +290,8 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
   }
   waiting_ = false;
   Keypad->SetActive(true);
+  // The island asked about shows its blank on its sign, as the panel's answer box does.
+  if (chained) island->Text->text = island->letter + " = ?";
   ResetQuestionInputs();
   DisplayQuestion();
   if (MyStage == Stage::Listening && CanBeHeard()) Listen();
@@ -299,6 +301,7 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
 
 void L4Settings::Leave() {
   if (tutorial) tutorial->ChangeStage(kWhirlpoolHint);
+  if (CurrentIsland_) CurrentIsland_->SetTextDisplay();
   CurrentIsland_ = {};
   waiting_ = false;
   Keypad->SetActive(false);
