@@ -67,10 +67,12 @@ TEST(WheelLock, TheTwoRingsNumbersNeitherRunTogetherNorCrowdTheTopMarker) {
     pilot.Wait(1);
     const std::vector<SeenText> outside = pilot.TextsOn("Outside"), inside = pilot.TextsOn("Inside");
     ASSERT_FALSE(outside.empty() || inside.empty()) << scene;
+    // A lock that is drawn smaller keeps its numbers as far apart for its size.
+    const float apart = 2.1f * Find("Lock")->worldScale().x;
     for (const SeenText& in : inside) {
       for (const SeenText& out : outside) {
         EXPECT_NE(in.label->colour, out.label->colour) << scene << ": the rings' numbers look alike";
-        EXPECT_GT(Distance(in.area.centre(), out.area.centre()), 2.1f)
+        EXPECT_GT(Distance(in.area.centre(), out.area.centre()), apart)
             << scene << ": " << in.text << " and " << out.text;
       }
     }
@@ -155,23 +157,35 @@ TEST(CalendarClicker, NothingTypedSurvivesASubmit) {
   }
 }
 
-/// An idle wheel at its first number read as a wrong answer beside the question.
+/// An idle wheel at its first number read as a wrong answer beside the question, and the big wheel's other inside
+/// numbers meant nothing: the wheel reads at its top as the question's card does.
 TEST(CalendarClicker, TheWheelOfTheMissingNumberMarksNoneUntilOneIsTyped) {
   Pilot pilot(kKeypad);
   pilot.Tap("Play");
   const Ref<Dial> dial = FindFirst<WheelLock>()->multiplyDial;
+  const Ref<Node> mark = Find("Missing number");
   int products = 0;
   for (int asked = 0; asked < 8; ++asked) {
     pilot.Wait(1);
+    std::vector<std::string> inside;
+    for (const SeenText& number : pilot.TextsOn("Inside")) inside.push_back(number.text);
+    // A product asks for the second factor; a division gives it, after the number divided.
+    const std::string given = pilot.Read(pilot.Read("Second") == "?" ? "First" : "Second");
+    EXPECT_EQ(inside, std::vector<std::string>{given}) << "only the given number, on the inside";
     if (pilot.Read("Second") == "?") {
       ++products;
       EXPECT_FALSE(dial->marker->active());
+      EXPECT_TRUE(mark->active());
       pilot.Type(MissingNumber(pilot));
       pilot.Wait(1);
       EXPECT_TRUE(dial->marker->active());
+      EXPECT_FALSE(mark->active());
       pilot.Key("backspace");
       pilot.Wait(1);
       EXPECT_FALSE(dial->marker->active()) << "once the typing is deleted";
+      EXPECT_TRUE(mark->active());
+    } else {
+      EXPECT_FALSE(mark->active()) << "a division gives the outside number";
     }
     pilot.Type(MissingNumber(pilot));
     pilot.Tap("Submit");

@@ -10,6 +10,7 @@
 #include "pilot/players.h"
 #include "service/zavad_save.h"
 #include "story/common/curved_line.h"
+#include "story/radazoz/vuru_ri_zev/controller.h"
 #include "story/radazoz/vuru_ri_zev/route.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
@@ -105,11 +106,23 @@ int NumberAfter(const std::string& text, const std::string& words) {
 
 /// Reads the island's question on the panel and answers it as the stage asks; `times` is how often that island has
 /// been answered before, since a free calculation counts only once for each island.
+/// The answer slot marked as the one to fill, as a child sees it: the one whose ring is thickest.
+std::string MarkedSlot() {
+  Ref<Panel> marked;
+  for (const Ref<Label>& slot : FindFirst<L4Settings>()->SelectionText) {
+    const Ref<Panel> box = slot->Get<Panel>();
+    if (!marked || box->borderWidth > marked->borderWidth) marked = box;
+  }
+  return marked ? marked->object()->name() : "";
+}
+
 void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map<std::string, int>& known, int times) {
   const std::string question = pilot.Read("Question");
   switch (stage) {
     case Stage::Chains:
       EXPECT_TRUE(question.ends_with(fmt::format("What number is Island {}?", letter))) << question;
+      EXPECT_TRUE(pilot.Sees(letter + " = ?")) << "the island asked about shows its blank";
+      EXPECT_EQ(MarkedSlot(), "Answer");
       Type(pilot, Chain(question, known));
       pilot.Tap("Keypad/Submit");
       break;
@@ -126,7 +139,10 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
       for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
           if (i == j || (plus ? values[i] + values[j] : values[i] - values[j]) != answer) continue;
+          // The marked blank is the one that the next calculation fills.
+          EXPECT_EQ(MarkedSlot(), "First blank");
           pilot.Tap(fmt::format("Calculation {}", i + 1));
+          EXPECT_EQ(MarkedSlot(), "Second blank");
           pilot.Tap(fmt::format("Calculation {}", j + 1));
           pilot.Tap("Submit");
           return;
@@ -142,6 +158,7 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
                                                : std::array{1 + times, 1, 1, answer - 3 - times};
       for (int i = 0; i < 4; ++i) {
         pilot.Tap(fmt::format("Number {}", i + 1));
+        EXPECT_EQ(MarkedSlot(), fmt::format("Number {}", i + 1));
         Type(pilot, numbers[i]);
       }
       if (small) {

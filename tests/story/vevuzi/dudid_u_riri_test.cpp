@@ -5,6 +5,7 @@
 #include <optional>
 #include <regex>
 
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,11 @@ TEST(DudidURiriHatchery, EachSetHoldsTheNextMultipleBetweenItsNeighboursAndEggsQ
   EXPECT_EQ(EggNumbers(4, 0), (std::array{3, 4, 5}));
   EXPECT_EQ(EggNumbers(8, 5), (std::array{47, 48, 49}));
   EXPECT_EQ(EggNumbers(100, 9), (std::array{999, 1000, 1001}));
+  // The count so far starts from 0, keeps its last four numbers, and asks for the next until the tenth.
+  EXPECT_EQ(CountedSoFar(4, 0), "0, ?");
+  EXPECT_EQ(CountedSoFar(4, 2), "0, 4, 8, ?");
+  EXPECT_EQ(CountedSoFar(8, 5), "16, 24, 32, 40, ?");
+  EXPECT_EQ(CountedSoFar(100, 10), "700, 800, 900, 1,000");
   const struct {
     int score;
     float counting, answering;
@@ -89,7 +95,10 @@ TEST(DudidURiri, CountingOnInFoursEightsFiftiesAndHundredsHatchesFortyEggsAndTur
     const int multiple = MultipleOnTheClue(pilot);
     if (multiple == 0) return false;
     if (multiples.empty() || multiples.back() != multiple) multiples.push_back(multiple), last = 0;
-    return NumberIn(text) == last + multiple;
+    if (NumberIn(text) != last + multiple) return false;
+    // Under the clue, the count so far ends on the last right egg and asks for this one.
+    EXPECT_TRUE(pilot.Read("Counted so far").ends_with(WithCommas(last) + ", ?")) << pilot.Read("Counted so far");
+    return true;
   };
   while (HatchTheRightEgg(pilot, isNext)) {
     last += multiples.back();

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
@@ -179,6 +180,26 @@ TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheReques
   EXPECT_EQ(pilot.Read("Request"), asked);
   EXPECT_TRUE(Feet(pilot, wrong->text));
   EXPECT_FALSE(pilot.Sees("Drop"));
+}
+
+/// The grab hint alone skipped the first step: the first steps show walking, then the grab button, each with a hand.
+TEST(RovoveDaverir, TheFirstStepsShowWalkingBeforeGrabbing) {
+  Pilot pilot(kSheet);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  EXPECT_TRUE(pilot.Sees("Touch and hold anywhere on the screen to make Vorby walk there."));
+  EXPECT_FALSE(pilot.Sees("Keep holding")) << "one step at a time";
+  EXPECT_FALSE(pilot.Sees("tap the grab button"));
+  EXPECT_FALSE(RestingHands(FindFirst<GennericTutorial>()).empty());
+  WalkTo(
+      pilot,
+      [] {
+        return std::optional<Vec2>(Vec2{12, 2});
+      },
+      0.3f);
+  pilot.Wait(0.5f);
+  EXPECT_FALSE(pilot.Sees("make Vorby walk there"));
+  EXPECT_TRUE(pilot.Sees("Whilst facing a baby dinosaur, tap the grab button to grab it."));
 }
 
 TEST(RovoveDaverir, ATongueThatMissesLeavesTheGrabButtonAndGrabbingShowsTheHeldValue) {

@@ -24,6 +24,10 @@ LockQuestion W6L1S1Settings::DrawQuestion(bool divides) {
 void W6L1S2Settings::ShowQuestion() {
   const LockQuestion& asked = question();
   insideDial->SpinToNumber(asked.inside);
+  // The inside wheel shows only its given number, the one that the calculation uses.
+  for (const Ref<Label>& number : insideDial->labels->GetAllInChildren<Label>()) {
+    number->SetActive(number->text == std::to_string(asked.inside));
+  }
   if (asked.divides) divideDial->SpinToNumber(asked.outside);
   // The wheel of the missing number shows none until the child types one.
   if (!asked.divides) multiplyDial->Blank();
@@ -49,6 +53,14 @@ int W6L1S2Settings::TypedNumber() const {
 
 void W6L1S2Settings::ShowEntry() {
   currentText->text = typed_.empty() ? "?" : typed_;
+  if (!missingMark) return;
+  // The "?" stands in for the number at the top of the wheel, which would read as the answer.
+  const bool missing = !question().divides && TypedNumber() == 0;
+  missingMark->SetActive(missing);
+  const std::string top = std::to_string(multiplyDial->currentNumber());
+  for (const Ref<Label>& number : multiplyDial->labels->GetAllInChildren<Label>()) {
+    number->SetActive(!missing || number->text != top);
+  }
   Paint(currentText, TypedNumber() > 0 ? kit::kGo : kit::kAttention);
 }
 

@@ -17,6 +17,9 @@ class W6L1S2Settings : public W6L1S1Settings {
   void InputKey(const std::string& key);
   void Submit() override;
 
+  /// The "?" over the top of the outside wheel, shown while the missing factor is still to be typed.
+  Ref<Node> missingMark;
+
  private:
   void ShowQuestion() override;
   void ShowEntry();

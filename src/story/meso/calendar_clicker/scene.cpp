@@ -35,6 +35,7 @@ enum Text {
 };
 
 constexpr int kLastTable = 12;
+constexpr float kWatchedLockScale = 0.7f;
 
 LockStyle CalendarStone() {
   return {.frame = "art/meso/calendar_clicker/calendar",
@@ -143,7 +144,18 @@ void BuildKeypadStage(Scene& scene) {
        .howToPlay = {{goal, story::WorkedFigure(topics::pictures::Array(4, 6), "4 x ? = 24\n? = 6")}}});
   game->baseScore = 30;
   SummitByNight(scene);
-  AddLock(scene, game, CalendarStone(), 18);
+  // The wheels only show the calculation, turning to the number typed: smaller than the question's card, and their
+  // top reads as the card does, the given number on the inside and a "?" on the outside until the child types.
+  LockStyle stone = CalendarStone();
+  stone.scale = kWatchedLockScale;
+  stone.centre = {7.6, 7};
+  AddLock(scene, game, stone, 18);
+  const Ref<Dial> outside = game->multiplyDial;
+  const Ref<Panel> mark = AddOval(outside, {0, outside->labelRadius, 0}, {1.8, 1.8}, kit::kAttention);
+  mark->SetName("Missing number");
+  mark->SetOrder(5);
+  AddLabel(mark, "?", {}, {.size = 10})->SetOrder(6);
+  game->missingMark = mark;
   for (const Ref<Dial>& dial : {game->insideDial, game->multiplyDial, game->divideDial}) dial->locked = true;
 
   const Ref<Keypad> keypad = kit::NumberKeypad(scene, {28.2, 5.7}, {.pitch = 2.08f});
@@ -157,7 +169,7 @@ void BuildKeypadStage(Scene& scene) {
   game->controls.push_back(keypad);
 
   // Between the wheel's rim and the keypad, with words a little smaller so that the box touches neither.
-  constexpr Rect kHintArea{{15.9, 6.8}, {24.7, 10.6}};
+  constexpr Rect kHintArea{{14.2, 6.8}, {24.7, 10.6}};
   constexpr float kHintFont = 6.3f;
   game->tut->AddStage({story::FittedHint(game->tut, kHintArea, LockText(LockWord::TypeTheNumber), kHintFont)});
   game->tut->AddStage({story::FittedHint(game->tut, kHintArea, story::Paragraph(kTapSubmit), kHintFont)});

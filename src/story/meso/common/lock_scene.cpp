@@ -95,7 +95,9 @@ std::vector<int> StartingFrom(std::vector<int> numbers, int first) {
 }  // namespace
 
 void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vorbyX, bool namesTheTarget) {
-  const Wheels wheels = AddWheels(NewObject(scene, "Lock", kLockCentre), style);
+  const Ref<Object> lock = NewObject(scene, "Lock", style.centre);
+  lock->SetLocalScale(style.scale);
+  const Wheels wheels = AddWheels(lock, style);
   game->multiplyDial = wheels.multiply;
   game->divideDial = wheels.divide;
   game->insideDial = wheels.inside;
@@ -111,10 +113,13 @@ void AddLock(Scene& scene, Ref<WheelLock> game, const LockStyle& style, float vo
   game->expectedMesh = NumberBox(row, kTargetX, kit::kAttention, "Target");
   if (namesTheTarget) {
     // A star and the word under the box: the number to make, not one the wheels give.
-    constexpr float kCaptionY = -1.72f;
-    AddSprite(row, "art/ui/star", {kTargetX - 1.25f, kCaptionY}, 0.6f)->colour = kit::kAttention.Darker(0.12f);
-    AddLabel(row, OwnText("Target"), {kTargetX + 0.35f, kCaptionY},
-             {.size = 6.2, .box = {2.5, 0.9}, .name = "TargetCaption"});
+    // The word is as large as the card's other words in every language; the star stands just before it.
+    constexpr float kCaptionY = -1.72f, kStarSize = 0.6f;
+    constexpr float kCaptionX = kTargetX - 0.3f;  // a long word keeps clear of the card's corner
+    const Ref<Label> caption = AddLabel(row, OwnText("Target"), {kCaptionX, kCaptionY},
+                                        {.size = 7.5, .box = {3.2, 1}, .name = "TargetCaption"});
+    const float wordLeft = kCaptionX - caption->localBounds().size().x / 2;
+    AddSprite(row, "art/ui/star", {wordLeft - kStarSize, kCaptionY}, kStarSize)->colour = kit::kAttention.Darker(0.12f);
   }
 
   game->chestLid = AddChest(scene, vorbyX + 4);

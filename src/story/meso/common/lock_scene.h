@@ -12,6 +12,9 @@ struct LockStyle {
   std::string frame;  ///< the picture that the wheels are set in
   Colour outsideColour, insideColour;
   std::vector<int> outsideNumbers, insideNumbers;
+  /// Where the wheels stand, and how large they are: a lock that the pupil only watches is smaller than the question.
+  Vec2 centre = kLockCentre;
+  float scale = 1;
 };
 
 /// The wheels, the calculation, and Vorby with the chest at his right. `vorbyX` is where he stands. When the pupil

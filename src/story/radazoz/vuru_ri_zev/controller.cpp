@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
@@ -287,6 +290,8 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
   }
   waiting_ = false;
   Keypad->SetActive(true);
+  // The island asked about shows its blank on its sign, as the panel's answer box does.
+  if (chained) island->Text->text = island->letter + " = ?";
   ResetQuestionInputs();
   DisplayQuestion();
   if (MyStage == Stage::Listening && CanBeHeard()) Listen();
@@ -296,6 +301,7 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
 
 void L4Settings::Leave() {
   if (tutorial) tutorial->ChangeStage(kWhirlpoolHint);
+  if (CurrentIsland_) CurrentIsland_->SetTextDisplay();
   CurrentIsland_ = {};
   waiting_ = false;
   Keypad->SetActive(false);
@@ -352,10 +358,20 @@ void L4Settings::DisplayStage2Question() {
   }
 }
 
+void SlotCursor::Update() {
+  constexpr float kBlinkSeconds = 0.5f;
+  const Ref<Panel> box = slot->Get<Panel>();
+  box->borderWidth = selected ? 0.3f : 0.14f;
+  box->borderColour = selected ? kit::kSpaceLight : kit::kAttention;
+  shownFor_ = selected ? shownFor_ + DeltaTime() : 0;
+  bar->SetActive(selected && slot->text.empty() && std::fmod(shownFor_, 2 * kBlinkSeconds) < kBlinkSeconds);
+}
+
 void L4Settings::SelectSlot(int slot) {
   if (slot >= std::ssize(SelectionText)) return;
   selected_ = slot;
   for (int i = 0; i < std::ssize(slotButtons); ++i) slotButtons[i]->SetToggled(i == slot);
+  for (int i = 0; i < std::ssize(cursors); ++i) cursors[i]->selected = i == slot;
   if (keys && MyStage != Stage::BlankSections) {
     keys->TypeInto(SelectionText[slot], MyStage == Stage::FreeCalculations ? kLongestNumber : kLongestTyped);
   }

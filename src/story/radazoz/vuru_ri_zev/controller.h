@@ -25,6 +25,20 @@
 
 namespace vorby::radazoz::vuru_ri_zev {
 
+/// The blank that the keypad or the next calculation fills, marked as a cursor would be: a thicker purple ring, and a
+/// blinking bar while it is empty.
+class SlotCursor : public Component {
+ public:
+  Ref<Label> slot;
+  Ref<Node> bar;
+  bool selected = false;
+
+  void Update() override;
+
+ private:
+  float shownFor_ = 0;
+};
+
 class L4Settings;
 
 /// An island: its value and question, the board that shows its letter and, once answered, its value, and the flag
@@ -110,6 +124,7 @@ class L4Settings : public GenericSettings {
   Ref<Object> Keypad;
   Ref<Label> questionText;
   Ref<vorby::Keypad> keys;
+  std::vector<Ref<SlotCursor>> cursors;   ///< one for each answer slot
   std::vector<Ref<Label>> SelectionText;  ///< the answer slots: one, two for the blanks, four for a calculation
   std::vector<Ref<GenericMenus>> slotButtons;
   std::array<Ref<GenericMenus>, 3> OperatorButtons;

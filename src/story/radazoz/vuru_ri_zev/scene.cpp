@@ -166,6 +166,11 @@ void Panel(Scene& scene, Ref<L4Settings> game) {
     const int index = static_cast<int>(game->SelectionText.size());
     game->SelectionText.push_back(box);
     game->slotButtons.push_back(kit::MakeTappable(box, size)->OnTap(game, &L4Settings::SelectSlot, index));
+    const Ref<SlotCursor> cursor = box->object()->Add<SlotCursor>();
+    cursor->slot = box;
+    cursor->bar = AddPanel(box, {}, {0.14f, size.y * 0.55f}, kit::kInk, 0.07f);
+    cursor->bar->SetName("Cursor");
+    game->cursors.push_back(cursor);
   };
   const auto keypad = [&](Vec2 at, float pitch, bool submit) {
     // On a dark tray, so that its light keys stand out from the light panel as keys that work.

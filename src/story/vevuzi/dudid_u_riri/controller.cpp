@@ -126,12 +126,17 @@ void LevelFourSettings_Vevuzi::GenerateMap() {
     if (egg) Destroy(egg->object());
   }
   eggs_.clear();
+  ShowTrail();
   const auto numbers = EggNumbers(allMults.at(currentMult_), numberCorrect_);
   for (int i = 0; i < kEggsPerSet; ++i) {
     eggs_.push_back(NewEgg(std::to_string(numbers[i])));
     eggs_.back()->myNum = i;
   }
   ShuffleAndStart();
+}
+
+void LevelFourSettings_Vevuzi::ShowTrail() {
+  if (trail && !storedText) trail->text = CountedSoFar(allMults.at(currentMult_), numberCorrect_);
 }
 
 void LevelFourSettings_Vevuzi::SpawnEasyQuestion() {
@@ -221,6 +226,7 @@ bool LevelFourSettings_Vevuzi::Checked(bool right) {
     spotsTaken_.assign(spotsTaken_.size(), false);
     IncreaseScore(kPoints);
     ++numberCorrect_;
+    ShowTrail();
     if (vorby) vorby->Play(kit::Move::Cheer);
     StartRoutine(HideAllEggs(), "HideAllEggs");
   } else {

@@ -78,6 +78,8 @@ class HatcheryFinale : public Component {
 class LevelFourSettings_Vevuzi : public GenericSettings {
  public:
   Ref<Label> clue;
+  /// Optional, under the clue while counting: the count so far and a "?" for the next number.
+  Ref<Label> trail;
   /// The multiples counted, in order.
   std::vector<int> allMults;
   std::vector<EggSpot> eggSpots;
@@ -107,6 +109,7 @@ class LevelFourSettings_Vevuzi : public GenericSettings {
 
  private:
   void GenerateMap();
+  void ShowTrail();
   void GenerateEasyMap();
   void SpawnEasyQuestion();
   Ref<HatchEggs> NewEgg(const std::string& text);

@@ -47,6 +47,25 @@ Ref<Object> EggTemplate(Ref<LevelFourSettings_Vevuzi> game, float tagWidth, Ref<
   return root;
 }
 
+void AddClue(Ref<Node> parent, Ref<LevelFourSettings_Vevuzi> game, Vec3 top, std::string firstClue, bool counting) {
+  constexpr float kWidth = 24, kFontSize = 8.5f;
+  if (!counting) {
+    constexpr float kHeight = 1.9f;
+    game->clue = kit::Sign(parent, top - Vec3{0, kHeight / 2, 0}, {kWidth, kHeight}, std::move(firstClue), kFontSize);
+    game->clue->SetName("Clue");
+    return;
+  }
+  // The clue on the top line, and under it the count so far on a pale strip, where the "?" stands for the egg to tap.
+  constexpr float kHeight = 2.6f, kClueY = 0.6f, kTrailY = -0.62f;
+  const Ref<Panel> card = kit::Card(parent, top - Vec3{0, kHeight / 2, 0}, {kWidth, kHeight});
+  card->SetName("Clue card");
+  game->clue = AddLabel(card, std::move(firstClue), {0, kClueY, 0},
+                        {.size = kFontSize, .box = {kWidth - 1.4f, 1.15f}, .name = "Clue"});
+  const Ref<Panel> strip = AddPanel(card, {0, kTrailY, 0}, {10, 1.05f}, kit::kCalm, 0.5f);
+  game->trail = AddLabel(strip, "", {}, {.size = 7.5f, .box = {9.4f, 0.95f}, .name = "Counted so far"});
+  game->trail->wrap = false;
+}
+
 EggSpot AddHole(Ref<Node> parent, Vec3 place) {
   const Ref<Object> hole = NewObject(parent, "Hole", place);
   AddSprite(hole, std::string(kArt) + "hole", {0, 0.05f, 0}, 1.1f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace vorby::vevuzi::dudid_u_riri {
 
@@ -14,6 +15,11 @@ inline constexpr int kClueTemplate = 56, kFirstNameParagraph = 57;
 /// The numbers on a set's eggs by their place in it, once `hatched` right eggs of this multiple have hatched: one
 /// below the next multiple, the multiple itself, one above.
 std::array<int, kEggsPerSet> EggNumbers(int multiple, int hatched);
+
+/// The count so far of a multiple, once `hatched` right eggs of it have hatched, so that the next number has something
+/// to follow on from: from 0, its last four numbers and a "?" for the next, as "8, 12, 16, 20, ?"; no "?" once the
+/// multiple is done.
+std::string CountedSoFar(int multiple, int hatched);
 
 /// The seconds that an egg stays up at this score, for the set about to be laid out; it rises and sinks in half of
 /// that each. Eggs that carry a question's answers stay up longer, for there is more to read.

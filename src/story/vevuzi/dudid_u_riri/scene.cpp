@@ -114,8 +114,7 @@ void Build(Scene& scene, bool fromSheet) {
   game->vorby = kit::Vorby(scene, {2.6f, 3.4f, 0}, 3.2f);
   game->eggPrefab = EggTemplate(game, fromSheet ? 3.8f : 2.2f, BabyTemplate());
 
-  game->clue = kit::Sign(scene, {16, 14.3f, 0}, {24, 1.9f}, fromSheet ? "" : story::Paragraph(kFirstClue), 8.5f);
-  game->clue->SetName("Clue");
+  AddClue(scene, game, {16, 15.25f, 0}, fromSheet ? "" : story::Paragraph(kFirstClue), !fromSheet);
 
   game->tutorial = kit::Tutorial(scene);
   // Along the path at the foot, under the nests, which no baby walks before the first egg is tapped and the hint has

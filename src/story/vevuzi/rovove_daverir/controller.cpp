@@ -20,6 +20,8 @@ constexpr int kRightPoints = 50, kWrongPoints = -25;
 constexpr int kFirstBabies = 3, kExtraAt = 400, kSecondExtraAt = 600, kMostAnswers = 4;
 constexpr Vec3 kFeedbackPlace{16, 9, 0};
 constexpr float kNearWaypoint = 1, kRollSeconds = 1, kFriction = 2.4f, kSpinSpeed = 540;
+/// The first steps: walking, then grabbing, then nothing once a right baby is caught.
+enum TutorialStage { kWalkStage, kGrabStage, kCaughtStage };
 constexpr float kTongueSeconds = 0.22f, kFootprintSeconds = 0.3f;
 /// Above his head, where Vorby carries a baby.
 constexpr Vec3 kCarried{0, 2.2f, 0};
@@ -216,7 +218,7 @@ void NurserySettings::Captured(Ref<BabyDino> dino) {
     return;
   }
   IncreaseScore(kRightPoints);
-  if (tutorial) tutorial->ChangeStage(1);
+  if (tutorial) tutorial->ChangeStage(kCaughtStage);
   kit::Puff(Vec3(stump) + Vec3{0, 0.6f, 0}, {.colour = kWhite});
   if (storedText) {
     for (const Ref<BabyDino>& baby : Babies()) {
@@ -250,6 +252,9 @@ void TapToWalk::Update() {
     if (vorby->move() == kit::Move::Walk) vorby->Play(kit::Move::Idle);
     return;
   }
+  // Once he walks, the first steps move on from walking to grabbing.
+  if (settings->tutorial && settings->tutorial->currentStage() == kWalkStage)
+    settings->tutorial->ChangeStage(kGrabStage);
   if (Length(*held - at) > 0.3f) facing_ = Normalised(*held - at);
   aim->SetLocalAngle(std::atan2(facing_.y, facing_.x) * 180 / kPi);
   vorby->FaceTowards(held->x);

@@ -190,9 +190,15 @@ void Build(Scene& scene, bool fromSheet) {
   game->controls.push_back(tongue->fireButton->object());
 
   game->tutorial = kit::Tutorial(scene);
-  // The hint lies in the pen's far left corner, between the request and the babies, clear of the stump and Yunna, with
-  // a gap below the request's card.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintPlace, story::Paragraph(kGrabHelp))});
+  // The hints lie in the pen's far left corner, between the request and the babies, clear of the stump and Yunna, with
+  // a gap below the request's card. First a hand taps the grass between Vorby and the babies, with the moving help's
+  // first line, until he walks; then it taps the grab button.
+  const std::string moving = SceneText(0, kMovingHelp);
+  game->tutorial->AddStage(
+      {story::FittedHint(game->tutorial, kHintPlace, story::Unwrapped(moving.substr(0, moving.find("\n\n")))),
+       kit::PointingHand(game->tutorial, Vec2{12, 3})});
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, kHintPlace, story::Paragraph(kGrabHelp)),
+                            kit::PointingHand(game->tutorial, tongue->fireButton->object())});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/NumberNursery/Stage1", [](Scene& scene) { Build(scene, false); });

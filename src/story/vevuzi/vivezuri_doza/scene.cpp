@@ -154,13 +154,13 @@ void Build(Scene& scene) {
   for (const float x : kHoleXs) game->eggSpots.push_back(dudid_u_riri::AddHole(scene, {x, kHoleY, 0}));
   game->eggPrefab = dudid_u_riri::EggTemplate(game, 2.2f, DinosaurTemplate(crossing), true);
 
-  game->clue = kit::Sign(scene, {16, 14.5f, 0}, {24, 1.9f}, story::Paragraph(kFirstClue), 8.5f);
-  game->clue->SetName("Clue");
+  dudid_u_riri::AddClue(scene, game, {16, 15.45f, 0}, story::Paragraph(kFirstClue), true);
 
   game->tutorial = kit::Tutorial(scene);
   // Over the jungle, with a gap below the clue's card and above the cliffs where Vorby and the herd stand. The clue
-  // only names the count, so the hint says which of the eggs to tap: the one with the count's next number.
-  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 10.6f}, {27, 12.8f}}, story::Paragraph(kGoal))});
+  // only names the count, so the hint says which of the eggs to tap: the one with the count's next number, which the
+  // card's count so far leads on to.
+  game->tutorial->AddStage({story::FittedHint(game->tutorial, {{5, 10.3f}, {27, 12.4f}}, story::Paragraph(kGoal))});
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/VivezuriDoza/Stage1", Build);
