@@ -25,10 +25,10 @@ struct Sign {
   bool kilometres = false;
 };
 
-/// "3.1km" or "1.9mi", as the sign shows it.
+/// "3.1 km" or "1.9 mi", as the sign shows it.
 Sign ReadSign(const std::string& text) {
   const bool kilometres = text.ends_with("km");
-  return {static_cast<float>(*ParseReal(text.substr(0, text.size() - 2))), kilometres};
+  return {static_cast<float>(*ParseReal(text.substr(0, text.find(' ')))), kilometres};
 }
 
 /// The number on the counter, in tenths.

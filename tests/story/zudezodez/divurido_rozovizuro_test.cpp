@@ -25,10 +25,10 @@ struct Sign {
   bool kilometres = false;
 };
 
-/// "3km" or "2,500m", as the sign shows it.
+/// "3 km" or "2,500 m", as the sign shows it.
 Sign ReadSign(const std::string& text) {
   const bool kilometres = text.ends_with("km");
-  const double value = *ParseReal(Replace(text.substr(0, text.size() - (kilometres ? 2 : 1)), ",", ""));
+  const double value = *ParseReal(Replace(text.substr(0, text.find(' ')), ",", ""));
   return {static_cast<int>(std::lround(kilometres ? value * 1000 : value)), kilometres};
 }
 
@@ -307,8 +307,9 @@ TEST(DivuridoRozovizuro, LabelsRoundDownToAHundredMetres) {
     const char* metres;
     const char* kilometres;
   };
-  for (const Case& c : {Case{6.0f, "3,000m", "3km"}, Case{6.2f, "3,100m", "3.1km"}, Case{6.3f, "3,100m", "3.1km"},
-                        Case{1.0f, "500m", "0.5km"}, Case{18.0f, "9,000m", "9km"}, Case{16.3f, "8,100m", "8.1km"}}) {
+  for (const Case& c :
+       {Case{6.0f, "3,000 m", "3 km"}, Case{6.2f, "3,100 m", "3.1 km"}, Case{6.3f, "3,100 m", "3.1 km"},
+        Case{1.0f, "500 m", "0.5 km"}, Case{18.0f, "9,000 m", "9 km"}, Case{16.3f, "8,100 m", "8.1 km"}}) {
     EXPECT_EQ(LabelText(LabelMetres(c.distance), false), c.metres) << c.distance;
     EXPECT_EQ(LabelText(LabelMetres(c.distance), true), c.kilometres) << c.distance;
   }

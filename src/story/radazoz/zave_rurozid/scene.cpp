@@ -65,11 +65,12 @@ enum Text {
   kChooseGoal,
 };
 
-constexpr float kPitch = 1.8f, kTileSize = 1.72f;
+/// The grid fills the sand between the hearts, the lock and the hint, just under the bar.
+constexpr float kPitch = 2.1f, kTileSize = 2.f;
 /// A dug tile's number sits in its lower half, and the marks of a bomb or a chest next to it fill the top corners,
 /// large enough to tell at a glance, inside the tile and clear of the number.
-constexpr float kClueY = -0.14f, kClueSize = 11, kClueMarkX = 0.55f, kClueMarkFoot = 0.24f, kClueMarkSize = 0.62f;
-constexpr Vec2 kGridCentre{11.6f, 8.5f};
+constexpr float kClueY = -0.3f, kClueSize = 11, kClueMarkX = 0.54f, kClueMarkFoot = 0.14f, kClueMarkSize = 0.82f;
+constexpr Vec2 kGridCentre{12.f, 9.3f};
 constexpr Vec2 kPanelCentre{24.9f, 9.3f}, kPanelSize{12.2f, 11.4f};
 constexpr Vec2 kDigPlace{27.6f, 1.7f};
 constexpr float kColumnX[4] = {-3.3f, -1.1f, 1.1f, 3.3f};
@@ -90,9 +91,8 @@ void TreasureIsland(Scene& scene, int stage) {
                                         .ship = stage == 1,
                                         .sunset = stage == 2,
                                         .farPalm = false}));
-  AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {24.4f, 16}, kColours.ground)
-      ->SetLayer(Layer::Backdrop);
-  AddOval(scene, {kGridCentre.x, kGridCentre.y, 0}, {14.6f, 13.4f}, kWet)->SetLayer(Layer::Backdrop);
+  AddOval(scene, {kGridCentre.x - 1.2f, kGridCentre.y - 0.3f, 0}, {26, 17}, kColours.ground)->SetLayer(Layer::Backdrop);
+  AddOval(scene, {kGridCentre.x, kGridCentre.y, 0}, {15.6f, 14.6f}, kWet)->SetLayer(Layer::Backdrop);
   // So do the island's own palms and props behind the hearts and the lock.
   const Ref<Object> shore = NewObject(scene, "Shore");
   shore->SetLayer(Layer::Backdrop);
@@ -101,12 +101,12 @@ void TreasureIsland(Scene& scene, int stage) {
   if (stage == 2) {
     kit::Prop(shore, "stock/hut", {1, 8.2f}, 3.2f);
     kit::Prop(shore, "art/scenery/pirate-ship", {35, 1.4f}, 3.6f, kit::Motion::Bob);
-    kit::Prop(shore, "stock/turtle", {5.1f, 6.2f}, 1);
+    kit::Prop(shore, "stock/turtle", {4.7f, 6.2f}, 1);
     kit::Prop(shore, "stock/bucket", {0.5f, 5.5f}, 1.1f);
     return;
   }
   kit::Prop(shore, "art/scenery/palm", {0.9f, 6.9f}, 4.8f, kit::Motion::Sway);
-  kit::Prop(shore, "stock/spiral-shell", {17.9f, 4.3f}, 0.9f);
+  kit::Prop(shore, "stock/spiral-shell", {5.f, 5.4f}, 0.9f);
 }
 
 /// A rock by the shore with a crab under it, which comes out when the rock is tapped.
@@ -155,7 +155,8 @@ struct ShownTile {
 /// A help picture: a row of tiles, drawn as the island draws them.
 std::function<void(Ref<Node>)> TileRow(std::vector<ShownTile> tiles) {
   return [=](Ref<Node> page) {
-    constexpr float kScale = 1.8f;
+    // As large as the first help pages drew them, though the island's tiles have grown since.
+    constexpr float kScale = 3.24f / kPitch;
     const Ref<Object> row = NewObject(page, "Tiles", {});
     row->SetLocalScale(kScale);
     float x = -(static_cast<float>(tiles.size()) - 1) * kPitch / 2;

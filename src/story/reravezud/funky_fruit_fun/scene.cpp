@@ -237,9 +237,9 @@ void Build(Scene& scene) {
 
 /// Both stages keep the boxes, the colours, "Cut" and "Next shape" on the right.
 constexpr float kSlotRows[] = {12.6f, 9.8f};
-constexpr float kColourKeyX = 25.0f, kSlotX = 29.4f, kCutY = 7.5f;
-/// Wide enough for the longest colour word, "kırmızı" or "vermelho", with room at its ends.
-constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{3.8, 1.9};
+constexpr float kColourKeyX = 24.6f, kSlotX = 29.4f, kCutY = 7.5f;
+/// Wide enough for the longest colour word, "kırmızı" or "vermelho", and the arrows before it.
+constexpr Vec2 kSlotSize{4.4, 1.9}, kColourKeySize{4.6, 1.9};
 constexpr float kSlotMarkerSize = 1.2f;
 constexpr uint32_t kInkRgb = 0x24204A;
 /// Points for a line of symmetry named by dragging its words, or by typing them.
@@ -348,10 +348,17 @@ void BuildNaming(Scene& scene, int stage, const NamingLayout& layout) {
   // The two boxes, each with its colour on its left.
   Ref<W1L9S3Typing> typing;
   if (game->Stage3) (typing = game->object()->Add<W1L9S3Typing>())->game = game;
+  std::string longerColour = SceneText(8, 1);
+  if (Characters(SceneText(8, 2)).size() > Characters(longerColour).size()) longerColour = SceneText(8, 2);
   for (const int slot : {0, 1}) {
     const float y = kSlotRows[slot];
-    const auto colourKey = kit::Button(scene, {kColourKeyX, y}, "",
-                                       {.size = kColourKeySize, .fontSize = 9, .name = fmt::format("Colour{}", slot)});
+    // Its arrows say that a tap changes it to the other colour. It is laid out for the longer colour word.
+    const auto colourKey = kit::Button(scene, {kColourKeyX, y}, longerColour,
+                                       {.size = kColourKeySize,
+                                        .colour = Hex(kLabelColours[0]),
+                                        .icon = "art/ui/swap",
+                                        .fontSize = 9,
+                                        .name = fmt::format("Colour{}", slot)});
     colourKey->OnTap(game, &W1L9S2Settings::ToggleColour, slot);
     game->colourKeys[slot] = colourKey;
     game->controls.push_back(colourKey);

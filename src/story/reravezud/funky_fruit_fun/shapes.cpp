@@ -306,16 +306,26 @@ std::string MarkerSvg(int thing, uint32_t colour, int side) {
     case 2:  // a moon
       shape = R"(<path d="M60 6 A44 44 0 1 0 94 68 A36 36 0 1 1 60 6 Z"/>)";
       break;
-    case 3: {  // a sun
-      shape = R"(<circle cx="50" cy="50" r="25"/>)";
+    case 3: {  // a sun, its rays pointed so that it is never taken for a flower
+      shape = R"(<circle cx="50" cy="50" r="24"/>)";
       for (int i = 0; i < 8; ++i) {
-        const Vec2 at = DotDirection(i, 8) * 40.f;
-        shape += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="8"/>)", 50 + at.x, 50 - at.y);
+        const float angle = 2 * kPi * static_cast<float>(i) / 8, spread = 0.24f;
+        const auto at = [&](float radius, float turn) {
+          return fmt::format("{:.1f},{:.1f}", 50 + radius * std::cos(angle + turn),
+                             50 - radius * std::sin(angle + turn));
+        };
+        shape += fmt::format(R"(<polygon points="{} {} {}"/>)", at(29, -spread), at(47, 0), at(29, spread));
       }
       break;
     }
-    case 4:  // a leaf
-      shape = R"(<path d="M10 90 C8 44 38 10 92 8 C92 62 58 92 10 90 Z"/>)";
+    case 4:  // a leaf on its stalk, with its veins, so that it is never taken for a petal
+      shape = fmt::format(
+          R"(<path d="M24 76 C20 44 46 16 90 10 C88 54 62 82 24 76 Z"/>)"
+          R"(<path d="M26 74 L8 92" fill="none" stroke="#{0:06x}" stroke-width="7" stroke-linecap="round"/>)"
+          R"(<g fill="none" stroke="#FFF9EE" stroke-width="4" stroke-linecap="round">)"
+          R"(<path d="M28 72 C46 56 64 36 84 16"/><path d="M44 58 L42 40"/><path d="M58 44 L56 28"/>)"
+          R"(<path d="M44 58 L62 60"/><path d="M58 44 L74 46"/></g>)",
+          colour);
       break;
     case 5:  // a drop
       shape = R"(<path d="M50 4 C50 4 16 46 16 64 A34 34 0 0 0 84 64 C84 46 50 4 50 4 Z"/>)";
@@ -324,9 +334,11 @@ std::string MarkerSvg(int thing, uint32_t colour, int side) {
       shape = R"(<circle cx="30" cy="60" r="20"/><circle cx="54" cy="44" r="26"/><circle cx="74" cy="62" r="18"/>)"
               R"(<rect x="30" y="56" width="44" height="24"/>)";
       break;
-    default:  // a ring
-      shape = R"(<circle cx="50" cy="50" r="34" fill="none" stroke-width="18" stroke="#)" +
-              fmt::format("{:06x}", colour) + R"("/>)";
+    default:  // a ring to wear, with its stone on top, so that it is never taken for a circle
+      shape = fmt::format(R"(<circle cx="50" cy="62" r="28" fill="none" stroke-width="11" stroke="#{:06x}"/>)"
+                          R"(<polygon points="33,27 42,13 58,13 67,27 50,45"/>)"
+                          R"(<path d="M36 27 H64" fill="none" stroke="#FFF9EE" stroke-width="3"/>)",
+                          colour);
       break;
   }
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 100 100">)"

@@ -46,6 +46,22 @@ constexpr Vec2 kSignSize{6.2, 2};
 /// Beside the tray's foot, clear of the ramps and the Go button.
 constexpr Rect kHintArea{{3, 9.9}, {24, 12.1}};
 
+/// A signpost's post, from under its card down to its bank's grass: a bank that moves takes the post's foot with it.
+class SignpostReach : public Component {
+ public:
+  float top = 0;
+  float bankY = 0;   ///< where the grass is, while no bank object is given
+  Ref<Object> bank;  ///< whose height is the grass's
+
+  void LateUpdate() override {
+    const float foot = bank ? bank->position().y : bankY;
+    const Ref<Panel> post = Get<Panel>();
+    if (!post) return;
+    post->size = {0.45f, std::max(top - foot, 0.f)};
+    SetLocalPosition({localPosition().x, (top + foot) / 2, localPosition().z});
+  }
+};
+
 std::string Words(int paragraph) { return SceneText(0, paragraph); }
 
 /// A red dot where a ramp attaches.
@@ -203,11 +219,22 @@ void Build(Scene& scene) {
   // The sun and the clouds show whole or not at all behind the tray of pieces and the cards.
   whole->alsoCovering.push_back(tray);
 
-  // What each ramp asks, in sight all through play.
+  // What each ramp asks, in sight all through play, on a signpost on its own bank; the posts stand behind the fluffs.
   const Ref<Object> signs = NewObject(scene, "Signs");
   signs->SetLayer(Layer::Hud);
-  for (const auto& [at, paragraph, name] :
-       {std::tuple(kAcuteSignAt, kAcuteSign, "AcuteRule"), std::tuple(kObtuseSignAt, kObtuseSign, "ObtuseRule")}) {
+  const Ref<Object> posts = NewObject(scene, "Signposts");
+  posts->SetLayer(Layer::Scenery);
+  for (const auto& [at, paragraph, name, bank] :
+       {std::tuple(kAcuteSignAt, kAcuteSign, "AcuteRule", kNearStart.y),
+        std::tuple(kObtuseSignAt, kObtuseSign, "ObtuseRule", kIslandStart.y)}) {
+    const Ref<Panel> post = AddPanel(posts, {at.x, 0, 0.4f}, {}, kWood, 0.1f);
+    post->lip = 0.08f;
+    post->lipColour = kWoodDark;
+    const auto reach = post->object()->Add<SignpostReach>();
+    reach->top = at.y - kSignSize.y / 2 + 0.2f;
+    reach->bankY = bank;
+    // The island rises and sinks from one round to the next, and its sign's post with it.
+    if (name == std::string_view("ObtuseRule")) reach->bank = game->cliffs;
     const Ref<Panel> sign = kit::Card(signs, at, kSignSize);
     sign->SetName(name);
     AddLabel(sign, Words(paragraph), {0, 0, -0.01f}, {.size = 7, .box = kSignSize - Vec2{0.6f, 0.3f}});

@@ -37,7 +37,7 @@ constexpr float kGround = 2.6f;
 /// is over in under two seconds, while the start page is read.
 constexpr float kPanHeight = 5, kPanSpeed = 2;
 /// The views of the pile and of the trees lie this far either side of the middle, where the screen leaves room.
-constexpr float kViewShift = 1.5f, kKeptClear = 0.25f;
+constexpr float kViewShift = 1.5f, kKeptClear = 0.25f, kStageHeight = 18;
 /// Walking left of here frames the pile; right of there, the trees.
 constexpr float kPileZoneEnd = 7, kTreesZoneStart = 13;
 constexpr float kTreeXs[] = {9, 13.5f, 18, 22.5f, 27};
@@ -180,6 +180,10 @@ Ref<GenericMenus> HoldKey(Scene& scene, Vec3 at, std::string icon, std::string n
 /// either side of the stage's middle, as far as the screen's shape leaves scenery beyond its edges.
 void Cameras(Scene& scene, Ref<StickVorby> vorby) {
   const Ref<Camera> camera = scene.camera();
+  // A screen taller than the stage shows its extra height as sky, not as a bare strip of snow between the trees and
+  // the keys, which keep to the screen's foot.
+  const float lift = std::max(0.f, (Screen().size().y - kStageHeight) / 2);
+  camera->SetPosition(camera->position() + Vec3{0, lift, 0});
   const Vec3 home = camera->position();
   const float spare = (kFullestScreen.size().x - Screen().size().x) / 2 - kKeptClear;
   const float shift = std::clamp(spare, 0.f, kViewShift);

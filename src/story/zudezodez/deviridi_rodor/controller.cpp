@@ -25,7 +25,7 @@ constexpr int kOwnFile = 2, kHelmetHint = 9;
 constexpr int kFiredStage = 3;
 constexpr float kMoveSeconds = 1;
 /// The rows of signs: how far apart, how much room between two side by side, and how many.
-constexpr float kSignRise = 1.45f, kSignGap = 0.4f, kSignWidth = 2.3f;
+constexpr float kSignRise = 1.45f, kSignGap = 0.4f;
 constexpr int kSignRows = 3;
 constexpr float kStrikeDelay = 1;
 constexpr float kHop = 0.12f;     ///< how high a marching potato bobs
@@ -51,7 +51,7 @@ float Potato::steps() const { return (position().x - origin) / unitsPerStep; }
 float Potato::distance() const { return LabelValue(steps(), kilometres); }
 
 void Potato::Update() {
-  if (label && !freed) label->text = Units(NumberMarks(FixedText(distance(), 1)) + (kilometres ? "km" : "mi"));
+  if (label && !freed) label->text = Units(NumberMarks(FixedText(distance(), 1)) + (kilometres ? " km" : " mi"));
 }
 
 void Potato::Advance(Ref<story::Catapult> catapult) {
@@ -129,11 +129,19 @@ void RodorSettings::Start() {
                    [](const PotatoKind& a, const PotatoKind& b) { return a.chance < b.chance; });
   const int count = Random().Between(minPotatoes, maxPotatoes);
   for (int i = 0; i < count; ++i) AddPotato();
-  // The first steps speak of one potato: until the first shot, an arrow over the nearest one's sign shows which.
-  const auto nearest =
-      std::min_element(potatoes_.begin(), potatoes_.end(),
-                       [](const Ref<Potato>& a, const Ref<Potato>& b) { return a->position().x < b->position().x; });
-  if (tut && nearest != potatoes_.end()) firstMark_ = MarkFirstTarget((*nearest)->sign);
+  // The first steps speak of one potato: until the first shot, an arrow over its sign shows which. It is the nearest
+  // one whose answer is in the unit the counter starts in, so that the first answer needs no switch; the nearest of
+  // all when there is none.
+  const std::string startUnit = counter ? counter->current().symbol : std::string();
+  const auto answersInStartUnit = [&startUnit](const Ref<Potato>& potato) {
+    return (potato->kilometres ? "mi" : "km") == startUnit;
+  };
+  const auto nearer = [&answersInStartUnit](const Ref<Potato>& a, const Ref<Potato>& b) {
+    if (answersInStartUnit(a) != answersInStartUnit(b)) return answersInStartUnit(a);
+    return a->position().x < b->position().x;
+  };
+  const auto marked = std::min_element(potatoes_.begin(), potatoes_.end(), nearer);
+  if (tut && marked != potatoes_.end()) firstMark_ = MarkFirstTarget((*marked)->sign);
   timer_ = static_cast<float>(TurnSeconds(scoreCount));
   RefreshClock();
 }
@@ -273,7 +281,7 @@ void RodorSettings::StaggerSigns() {
     if (!potato->sign) continue;
     signs.push_back({.sign = potato->sign,
                      .base = potato->signHeight,
-                     .width = kSignWidth,
+                     .width = kSignSize.x,
                      .post = potato->post,
                      .foot = potato->body->size.y});
   }

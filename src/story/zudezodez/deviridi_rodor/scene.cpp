@@ -58,7 +58,7 @@ Ref<Potato> PotatoKindOf(Scene& scene, const char* picture, float height, int hi
   potato->signHeight = height + 0.75f;
   // Behind the card, down to the potato's head, so that a raised sign is still seen to be its own.
   potato->post = AddPanel(potato->sign, {0, -0.4f, 0.05f}, {0.12f, 0.8f}, kShade, 0.06f);
-  potato->label = kit::Sign(potato->sign, {}, {2.3, 0.95}, "", 6);
+  potato->label = kit::Sign(potato->sign, {}, kSignSize, "", 7);
   potato->label->SetName("Distance");
   potato->Add<story::CatapultTarget>()->box = {{-0.6f, 0}, {0.6f, height}};
   return AsTemplate(potato);
@@ -140,9 +140,9 @@ void AddScenery(Scene& scene, Ref<RodorSettings> game) {
 /// A help picture: a potato 8 km away, and the counter set to about the same in miles.
 void ConversionExample(Ref<Node> page) {
   AddSprite(page, std::string(kArt) + "potato", {-5.5, -1.6}, 2.4f);
-  kit::Sign(page, {-5.5, 1.9}, {3.4, 1.4}, Units("8.0km"), 10)->colour = story::kKilometreText;
+  kit::Sign(page, {-5.5, 1.9}, {3.4, 1.4}, Units("8.0 km"), 10)->colour = story::kKilometreText;
   AddLabel(page, "≈", {0, 0}, {.size = 16});
-  kit::Sign(page, {5, 0}, {5.6, 2.2}, "5.0 mi", 13)->colour = story::kMetreText;
+  kit::Sign(page, {5, 0}, {5.6, 2.2}, Units("5.0 mi"), 13)->colour = story::kMetreText;
   AddLabel(page, "8 ÷ 1.6 = 5", {5, -2.2}, {.size = 8});
 }
 
@@ -159,7 +159,7 @@ kit::MinigameOptions Options() {
                          story::PictureRowOnBlue({std::string(kArt) + "brute", "→", "art/zudezodez/common/rock",
                                                   "art/zudezodez/common/rock"})}},
           .theory = {{SceneText(kOwn, kMilesToKm), story::Workings({Units("1 mi ≈ 1.6 km"), Units("5 mi ≈ 8 km")})},
-                     {SceneText(kOwn, kKmToMiles), story::Workings({"8 km ≈ 5 mi", "3.2 km ≈ 2 mi"})}},
+                     {SceneText(kOwn, kKmToMiles), story::Workings({Units("8 km ≈ 5 mi"), Units("3.2 km ≈ 2 mi")})}},
           .seconds = 240};
 }
 

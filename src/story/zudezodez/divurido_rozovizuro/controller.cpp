@@ -31,15 +31,15 @@ constexpr float kAfterLastBuilding = 2, kAfterLastShot = 1, kAfterVezling = 0.5f
 constexpr int kVezlingLead = 200;
 constexpr float kVezlingPause = 3.5f;
 /// The rows of signs: how far apart, how much room between two side by side, and how many.
-constexpr float kSignRise = 1.4f, kSignGap = 0.4f, kSignWidth = 2.9f;
+constexpr float kSignRise = 1.4f, kSignGap = 0.4f;
 constexpr int kSignRows = 3;
 /// How far below the top of its building a post's foot stands.
 constexpr float kPostFootBelowRoof = 0.8f;
 /// How far apart a Vezling and a building stand before both their signs can show: a sign's width and a little.
-constexpr float kSignClearance = 3.1f;
+constexpr float kSignClearance = kSignSize.x + 0.2f;
 /// Each Vezling keeps to its own stretch of road, so that their signs never meet, and out of the way of the
 /// buildings, so that none hides a building's door: half a building, half a Vezling and a little room.
-constexpr float kLaneGap = 3.1f, kClearOfBuildings = 1.6f, kNarrowestLane = 1;
+constexpr float kLaneGap = kSignSize.x + 0.2f, kClearOfBuildings = 1.6f, kNarrowestLane = 1;
 constexpr Colour kSameUnitColour = Hex(0x2F4FCC), kWrongColour = Hex(0xC62F3E);
 
 }  // namespace
@@ -130,7 +130,7 @@ void DRSettings::SetupBuildings() {
   for (const Ref<Building>& building : round_) {
     signs.push_back({.sign = building->sign,
                      .base = building->signHeight,
-                     .width = kSignWidth,
+                     .width = kSignSize.x,
                      .post = building->post,
                      .foot = building->body->size.y - kPostFootBelowRoof});
   }

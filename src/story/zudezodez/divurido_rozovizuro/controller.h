@@ -13,6 +13,9 @@
 
 namespace vorby::zudezodez::divurido_rozovizuro {
 
+/// The card over a building that shows its distance, wide enough for "6,900 m" in letters easy to read.
+inline constexpr Vec2 kSignSize{3.3f, 1.05f};
+
 /// A building to knock down. Its label says how far it is from the catapult.
 class Building : public Component {
  public:

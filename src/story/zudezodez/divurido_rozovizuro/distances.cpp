@@ -125,7 +125,7 @@ int LabelMetres(float distance) {
 }
 
 std::string LabelText(int metres, bool kilometres) {
-  return Units(NumberMarks(kilometres ? FloatText(metres / 1000.0) + "km" : WithCommas(metres) + "m"));
+  return Units(NumberMarks(kilometres ? FloatText(metres / 1000.0) + " km" : WithCommas(metres) + " m"));
 }
 
 std::string SpokenDistance(int metres, bool kilometres) {

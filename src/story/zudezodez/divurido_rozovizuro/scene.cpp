@@ -38,7 +38,7 @@ constexpr Rect kHintArea{{11.6f, 12.6f}, {31.4f, 15.5f}};
 /// A sign above a target, with its distance, on an object of its own that can be raised.
 Ref<Label> DistanceSign(Ref<Node> parent, float height) {
   const Ref<Object> holder = NewObject(parent, "Sign", {0, height});
-  const Ref<Label> label = kit::Sign(holder, {}, {2.9, 1.05}, "", 7);
+  const Ref<Label> label = kit::Sign(holder, {}, kSignSize, "", 7);
   label->SetName("Distance");
   return label;
 }
@@ -110,7 +110,7 @@ void AddScenery(Scene& scene) {
 void ConversionExample(Ref<Node> page) {
   const Ref<Sprite> house = AddSprite(page, std::string(kArt) + "house", {-5, -1.2}, 2.6f);
   house->colour = story::kKilometreColour;
-  kit::Sign(page, {-5, 1.6}, {3.4, 1.4}, Units("3km"), 10)->colour = story::kKilometreText;
+  kit::Sign(page, {-5, 1.6}, {3.4, 1.4}, Units("3 km"), 10)->colour = story::kKilometreText;
   AddLabel(page, "=", {0, 0}, {.size = 16});
   kit::Sign(page, {5, 0}, {5.6, 2.2}, Units("3000 m"), 13);
   AddLabel(page, SceneText(0, kUnitRule), {5, -2.2}, {.size = 8});
