@@ -14,8 +14,9 @@ struct Spelling {
 };
 
 /// The longer first, so that "km" is not read as a "k" before "m".
-constexpr std::array<Spelling, 8> kUnits{{
+constexpr std::array<Spelling, 9> kUnits{{
     {"mm", "мм", "مم"},
+    {"mi", "ми", "ميل"},
     {"cm", "см", "سم"},
     {"km", "км", "كم"},
     {"kg", "кг", "كغ"},

@@ -24,8 +24,8 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
            {"1.5 l", "1.5 л", "1.5 ل"},
            {"?cm", "?см", "?سم"},
            {"24cm²", "24см²", "24سم²"},
+           {"0.7 mi", "0.7 ми", "0.7 ميل"},
            // What is not a unit after a number stays as it is.
-           {"5 mi", "5 mi", "5 mi"},
            {"3 min", "3 min", "3 min"},
            {"2 green", "2 green", "2 green"},
            {"km", "km", "km"},
