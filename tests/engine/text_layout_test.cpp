@@ -175,6 +175,8 @@ TEST(TextLayout, InArabicANumberOrASumReadsFromLeftToRight) {
       {"العدد 0,7 عشري", "0,7"},
       {"الكسر 3/4 هنا", "3/4"},
       {"سكان 2,150,786 نسمة", "2,150,786"},
+      {"الحرارة −5 °C الآن", "−5 °C"},
+      {"السؤال 1 / 10 هنا", "1 / 10"},
   };
   for (const auto& [text, run] : kCases) {
     const std::vector<Rect> boxes = LayOut(std::string(text), {}).boxes;

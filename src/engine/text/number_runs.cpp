@@ -13,7 +13,7 @@ constexpr std::u32string_view kSigns = U"-+\u2212±";
 constexpr std::u32string_view kSeparators = U".,:/'\u00A0\u202F\u066B\u066C";
 constexpr std::u32string_view kUnits = U"%°²³′″";
 constexpr std::u32string_view kPlaceholders = U"□_?";
-constexpr std::u32string_view kOperators = U"+-\u2212±×÷=≠<>≤≥≈–:~";
+constexpr std::u32string_view kOperators = U"+-\u2212±×÷/=≠<>≤≥≈–:~";
 /// What separates the two numbers of a pair in brackets: "(−2, 1)".
 constexpr std::u32string_view kPairSeparators = U",\u060C;";
 constexpr std::u32string_view kSpaces = U" \u00A0\u202F";
@@ -96,7 +96,9 @@ class Scanner {
       return at;
     }
     while (Is(i, kUnits)) ++i;
-    if (characters_[i - 1].code == U'°' && Is(i, U"CF") && !IsLetter(i + 1)) ++i;
+    // "−5°C", and "−5 °C" as some write it.
+    const size_t degree = Is(i, kSpaces) && Is(i + 1, U"°") ? i + 1 : i - 1;
+    if (Is(degree, U"°") && Is(degree + 1, U"CF") && !IsLetter(degree + 2)) i = degree + 2;
     return i;
   }
 
