@@ -200,6 +200,9 @@ TEST(TextLayout, InArabicANumberOrASumReadsFromLeftToRight) {
   // A list still runs from right to left, and a unit written against a number lies to its left.
   const std::vector<Rect> list = LayOut("الأعداد 5، 6", {}).boxes;
   EXPECT_LT(list[11].max.x, list[8].min.x);
+  // So does a number after a colon, which joins two numbers only with a space either side or none.
+  const std::vector<Rect> heading = LayOut("الجولة 1: 5 أسئلة", {}).boxes;
+  EXPECT_LT(heading[10].max.x, heading[7].min.x);
   const std::vector<Rect> weight = LayOut("-2كغ", {}).boxes;
   EXPECT_LT(weight[2].max.x, weight[0].min.x + kClose);
   EXPECT_LT(weight[0].max.x, weight[1].max.x);

@@ -109,9 +109,9 @@ class Scanner {
     if (spaced) ++i;
     const bool pair = inBrackets && !spaced && Is(i, kPairSeparators);
     if (!pair && !Is(i, kOperators)) return at;
-    ++i;
-    if (Is(i, kSpaces)) return i + 1;
-    return spaced ? at : i;
+    const bool spacedAfter = Is(++i, kSpaces);
+    if (!pair && spacedAfter != spaced) return at;
+    return spacedAfter ? i + 1 : i;
   }
 
   size_t Sum(size_t at, Seen& seen, bool inBrackets) const {
