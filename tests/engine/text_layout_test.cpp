@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/text/distance_field.h"
 #include "engine/text/layout.h"
@@ -139,29 +141,71 @@ TEST(TextLayout, ArabicRunsLeftwardsAndItsNumbersRightwards) {
   EXPECT_GT(boxes[5].min.x, boxes[4].min.x);
 }
 
-TEST(TextLayout, InArabicASignedNumberKeepsItsSignAtItsLeft) {
-  // Each text, and the characters that must read from left to right in that order.
-  const struct {
-    const char* text;
-    std::vector<int> leftToRight;
-  } kCases[] = {
-      {"عدد -3", {4, 5}},
-      {"يعطي -1، وهو", {5, 6}},
-      {"من −12 إلى +4", {3, 4, 5}},
-      {"من +4", {3, 4}},
-      // A weight on a sign, its unit written against it: the unit, the sign, then the figure.
-      {"-2كغ", {3, 2, 0, 1}},
-  };
-  for (const auto& [text, leftToRight] : kCases) {
-    const std::vector<Rect> boxes = LayOut(text, {}).boxes;
-    for (size_t i = 1; i < leftToRight.size(); ++i) {
-      EXPECT_LT(boxes[leftToRight[i - 1]].min.x, boxes[leftToRight[i]].min.x)
-          << text << ", character " << leftToRight[i];
-    }
+/// Where each character of a text starts, in bytes.
+std::vector<size_t> CharacterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
   }
-  // The sentence still runs from right to left: the later number lies further left.
-  const std::vector<Rect> range = LayOut("من −12 إلى +4", {}).boxes;
-  EXPECT_LT(range[12].max.x, range[3].min.x);
+  return starts;
+}
+
+TEST(TextLayout, InArabicANumberOrASumReadsFromLeftToRight) {
+  // Each sentence, and the run in it that reads from left to right while the words around it run from right to left.
+  const struct {
+    std::string_view text, run;
+  } kCases[] = {
+      {"أبقِ كل نار قريبة من −18°.", "−18°"},
+      {"عدد -3 هنا", "-3"},
+      {"يعطي -1، وهو", "-1"},
+      {"من +4 إلى", "+4"},
+      {"بين ±2 فقط", "±2"},
+      {"من 3–5 أيام", "3–5"},
+      {"النقطة (−2, 1) على الشبكة", "(−2, 1)"},
+      {"من (-2,-2) إلى", "(-2,-2)"},
+      {"عند النقاط (-2,\u00A01), (-1,\u00A00) الآن", "(-1,\u00A00)"},
+      {"أكمل □ + □ = 15 الآن", "□ + □ = 15"},
+      {"حل x − 17 = 17 الآن", "x − 17 = 17"},
+      {"إذا كان 17 = x − 3 فما", "17 = x − 3"},
+      {"الثمن £2.50 فقط", "£2.50"},
+      {"كم يبلغ £5.00 + £4.00 ؟", "£5.00 + £4.00"},
+      {"خصم 6% اليوم", "6%"},
+      {"الساعة 7:00 صباحًا", "7:00"},
+      {"بنسبة 2:3 بينهما", "2:3"},
+      {"العدد 0,7 عشري", "0,7"},
+      {"الكسر 3/4 هنا", "3/4"},
+      {"سكان 2,150,786 نسمة", "2,150,786"},
+      {"الحرارة −5 °C الآن", "−5 °C"},
+      {"السؤال 1 / 10 هنا", "1 / 10"},
+  };
+  for (const auto& [text, run] : kCases) {
+    const std::vector<Rect> boxes = LayOut(std::string(text), {}).boxes;
+    const size_t at = text.find(run);
+    ASSERT_NE(at, std::string_view::npos) << text;
+    const std::vector<size_t> starts = CharacterStarts(text);
+    const auto characterAt = [&](size_t byte) {
+      return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    };
+    const int first = characterAt(at), end = characterAt(at + run.size());
+    for (int i = first + 1, previous = first; i < end; ++i) {
+      if (text[starts[i]] == ' ') continue;
+      EXPECT_LT(boxes[previous].max.x, boxes[i].max.x) << text << ", character " << i;
+      previous = i;
+    }
+    // The word before the run lies to its right, and what follows it to its left.
+    EXPECT_GT(boxes[first - 2].min.x, boxes[end - 1].max.x - kClose) << text;
+    const int after = end + (end + 1 < std::ssize(starts) && text[starts[end]] == ' ' ? 1 : 0);
+    EXPECT_LT(boxes[after].max.x, boxes[first].min.x + kClose) << text;
+  }
+  // A list still runs from right to left, and a unit written against a number lies to its left.
+  const std::vector<Rect> list = LayOut("الأعداد 5، 6", {}).boxes;
+  EXPECT_LT(list[11].max.x, list[8].min.x);
+  // So does a number after a colon, which joins two numbers only with a space either side or none.
+  const std::vector<Rect> heading = LayOut("الجولة 1: 5 أسئلة", {}).boxes;
+  EXPECT_LT(heading[10].max.x, heading[7].min.x);
+  const std::vector<Rect> weight = LayOut("-2كغ", {}).boxes;
+  EXPECT_LT(weight[2].max.x, weight[0].min.x + kClose);
+  EXPECT_LT(weight[0].max.x, weight[1].max.x);
 }
 
 TEST(TextLayout, EveryLanguageAndMathsSignHasItsGlyphs) {

@@ -1,5 +1,7 @@
 #include "engine/text/clusters.h"
 
+#include "engine/text/number_runs.h"
+
 #include <fribidi.h>
 #include <utf8proc.h>
 
@@ -63,34 +65,21 @@ void AppendParagraphDirections(const std::vector<FriBidiChar>& codes, std::vecto
   for (const FriBidiLevel level : levels) directions.push_back({level, base == FRIBIDI_PAR_RTL});
 }
 
-bool IsFigure(const Character& character) {
-  const bool inFraction = character.role != Role::Text && character.role != Role::Picture;
-  return inFraction || (character.code >= U'0' && character.code <= U'9');
-}
-
-/// A sign written against a number ("-3", "+2", "−1") belongs to it. Left to the rules of direction, a sentence that
-/// runs from right to left would set it as a neutral on the far side of the number: "3-".
-bool SignsANumber(const std::vector<Character>& characters, size_t at) {
-  constexpr std::u32string_view kSigns = U"-+\u2212";
-  if (kSigns.find(characters[at].code) == std::u32string_view::npos) return false;
-  const bool figureAfter = at + 1 < characters.size() && IsFigure(characters[at + 1]);
-  const bool figureBefore = at > 0 && IsFigure(characters[at - 1]);
-  return figureAfter && !figureBefore;
-}
-
 std::vector<Direction> DirectionsOf(const std::vector<Character>& characters) {
   const bool mixed = std::any_of(characters.begin(), characters.end(), [](const Character& character) {
     return character.code >= kFirstRightToLeft && FRIBIDI_IS_RTL(fribidi_get_bidi_type(character.code));
   });
   if (!mixed) return std::vector<Direction>(characters.size());
 
+  // A number, with its sign, unit and the signs of the sum that it is in, counts as figures throughout, so that it
+  // stays whole and reads from left to right. Left to the rules of direction, a sentence that runs from right to left
+  // would set its signs as neutrals on the far side: "18−°" for "−18°".
+  const std::vector<bool> inNumber = NumberRuns(characters);
   std::vector<Direction> directions;
   std::vector<FriBidiChar> paragraph;
   for (size_t i = 0; i < characters.size(); ++i) {
     const Character& character = characters[i];
-    const bool inFraction = character.role != Role::Text && character.role != Role::Picture;
-    // Fractions and the signs of numbers count as figures, so that a number stays whole.
-    paragraph.push_back(inFraction || SignsANumber(characters, i) ? U'0' : character.code);
+    paragraph.push_back(inNumber[i] ? U'0' : character.code);
     if (character.code == U'\n' || &character == &characters.back()) {
       AppendParagraphDirections(paragraph, directions);
       paragraph.clear();

@@ -78,7 +78,7 @@ Questions Percentages(const std::string& key, int count, RandomSource& random) {
       number = fish.Next(question, random);
       options.push_back(HundredthsText(number));
     }
-    questions.push_back({key, 1, question.text() + "?", options, HundredthsText(question.hundredths())});
+    questions.push_back({key, 1, question.text(), options, HundredthsText(question.hundredths())});
   }
   return questions;
 }

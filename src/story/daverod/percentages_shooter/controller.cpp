@@ -80,7 +80,7 @@ void FFSettings::StartGame() {
 
 void FFSettings::NewQuestion() {
   question_ = GenerateQuestion(scoreCount, Random());
-  questionText->text = question_.text() + "?";
+  questionText->text = question_.text();
   launcher->LaunchAnswers();
 }
 

@@ -31,7 +31,7 @@ constexpr int kSlipAmounts[] = {-1000, -100, 100, 1000};
 }  // namespace
 
 std::string PercentageQuestion::text() const {
-  return fmt::format(fmt::runtime(OwnText("What is {}% of {}")), percentage, wholeNumber);
+  return fmt::format(fmt::runtime(OwnText("What is {}% of {}?")), percentage, wholeNumber);
 }
 
 PercentageQuestion GenerateQuestion(int score, RandomSource& random) {

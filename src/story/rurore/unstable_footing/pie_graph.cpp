@@ -19,6 +19,8 @@ constexpr Colour kPieColours[kSegments] = {kit::kStop, ink::kBlue, kit::kGo, kit
 // Twenty slices: the pie is as large as the space beside its table allows, so that even at the middle of a slice
 // a finger's width fits inside its reach.
 constexpr Vec2 kPieCentre{6.5, 10.6};
+/// How far out from the centre the help page's pie writes the initial of each run, in radii.
+constexpr float kRunInitialReach = 0.66f;
 constexpr float kRadius = 5.f, kReachPastRim = 0.9f, kSliceDegrees = 360.f / kSlices;
 constexpr float kLowestStone = 1.6f, kRisePerSlice = 0.32f;
 /// A longer run lifts its stone no further.
@@ -117,9 +119,18 @@ void PieGraph::FillPie(const PieTable& table) {
 
 void DrawPie(Ref<Node> parent, const Slices& pie) {
   const Ref<Drawing> drawing = AddDrawing(parent);
-  for (int i = 0; i < kSlices; ++i) {
-    DrawSlice(drawing, i, pie[i]);
-    AddLabel(parent, Initial(pie[i]), InitialPlace(i), {.size = 8});
+  for (int i = 0; i < kSlices; ++i) DrawSlice(drawing, i, pie[i]);
+  // The small pie of a help page names each run of a colour once, in its middle, as a pie chart in a book does: an
+  // initial on every slice would crowd, and in Arabic an initial is two letters.
+  for (int first = 0; first < kSlices;) {
+    int end = first + 1;
+    while (end < kSlices && pie[end] == pie[first]) ++end;
+    const Vec2 place = Direction(AngleAt((first + end) / 2.f)) * (kRunInitialReach * kRadius);
+    const Ref<Label> initial = AddLabel(parent, Initial(pie[first]), place, {.size = 10});
+    // Ringed in the colour of its run, so that the lines between its slices do not cross the letters.
+    if (pie[first] != kNoColour) initial->outlineColour = kPieColours[pie[first]];
+    initial->outlineWidth = 0.3f;
+    first = end;
   }
 }
 
