@@ -6,6 +6,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "framework/kit/backdrops.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -102,6 +103,40 @@ TEST(Derara, TheStinkLooksAsALayerOfItOverTheCityWould) {
   const Image layered = CaptureFrame(640, 288);
   EXPECT_LE(MostApart(stinking, layered), 3);
   EXPECT_GT(MostApart(stinking, clean), 60);
+}
+
+/// A building that passes steps only where the skylines behind it step, since each step draws their band again, and it
+/// still keeps its pace, leaves at the far side and is let go.
+TEST(Derara, TheBuildingsStepWithTheSkylinesAndKeepTheirPace) {
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
+  pilot.StartPlaying();
+  const Ref<Object> buildings = Find("Buildings");
+  std::vector<Ref<Object>> skylines;
+  for (const Ref<kit::LandScroller>& scroller : FindAll<kit::LandScroller>()) skylines.push_back(scroller->object());
+  ASSERT_EQ(skylines.size(), 2u);
+  const auto places = [](const std::vector<Ref<Object>>& objects) {
+    std::vector<float> xs;
+    for (const Ref<Object>& each : objects) xs.push_back(each->position().x);
+    return xs;
+  };
+  std::vector<float> was = places(buildings->children()), skylinesWere = places(skylines);
+  const float firstX = was.front();
+  int buildingSteps = 0, alone = 0;
+  constexpr int kFrames = 300;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    pilot.Step();
+    const std::vector<float> now = places(buildings->children()), skylinesNow = places(skylines);
+    const bool stepped = now.size() == was.size() && now != was;
+    buildingSteps += stepped;
+    alone += stepped && skylinesNow == skylinesWere;
+    was = now;
+    skylinesWere = skylinesNow;
+  }
+  // Passing at a unit a second, in steps of a few pixels: about a quarter of the frames.
+  EXPECT_GT(buildingSteps, kFrames / 8);
+  EXPECT_LT(buildingSteps, kFrames / 3);
+  EXPECT_LE(alone, buildingSteps / 10) << "of " << buildingSteps;
+  EXPECT_NEAR(firstX - buildings->children().front()->position().x, kFrames * kFrameSeconds, 0.2f);
 }
 
 TEST(Derara, EveryRatioIsEquivalentAndItsAnswerComesWithinFourBubbles) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
@@ -15,6 +17,26 @@ constexpr char kStinkPicture[] = "art/daverod/derara/stink";
 constexpr float kEggHeight = 5.2f;
 constexpr float kSkylineSteps = 1.5f;
 
+/// Carries a building past, and lets it go once it has left the screen.
+class RottenReceptionPassingBuilding : public kit::SceneryMotion {
+ public:
+  static constexpr float kSpeed = 1, kEndX = -16;
+
+ protected:
+  float Advance(float seconds) override {
+    unshown_ += kSpeed * seconds;
+    return unshown_ * PixelsPerStageUnit();
+  }
+  void Show() override {
+    object()->Move({-std::exchange(unshown_, 0.f), 0});
+    if (object()->position().x <= kEndX) Destroy(object());
+  }
+  Clock MotionClock() const override { return Clock::Game; }
+
+ private:
+  float unshown_ = 0;
+};
+
 /// Sends a building past now and then.
 class RottenReceptionMovingBuildings : public Component {
  public:
@@ -24,11 +46,13 @@ class RottenReceptionMovingBuildings : public Component {
     const char* picture = Decor().Pick(
         {"art/scenery/flats", "art/scenery/shop", "art/scenery/clock-tower", "art/daverod/derara/water-tower"});
     const Ref<Sprite> building = kit::Prop(this, picture, {x, Decor().Real(-1.5f, 0)}, kHeight);
-    StartRoutine(Pass(building->object()));
+    // A building passes at about twice the nearer skyline's pace, so in steps twice as long it steps in the same frames
+    // as the skylines behind it, and between those steps the city draws nothing again.
+    building->object()->Add<RottenReceptionPassingBuilding>()->StepInLongerSteps(2 * kSkylineSteps);
   }
 
  private:
-  static constexpr float kStartX = 37, kEndX = -16, kSpeed = 1, kHeight = 6.5f;
+  static constexpr float kStartX = 37, kHeight = 6.5f;
 
   Routine Spawn() {
     for (const float x : {2.f, 13.f, 25.f}) AddBuilding(x);
@@ -36,14 +60,6 @@ class RottenReceptionMovingBuildings : public Component {
       co_await Seconds(wait);
       AddBuilding(kStartX);
     }
-  }
-
-  static Routine Pass(Ref<Object> building) {
-    while (building->position().x > kEndX) {
-      building->Move({-kSpeed * DeltaTime(), 0});
-      co_await NextFrame();
-    }
-    Destroy(building);
   }
 };
 
