@@ -178,10 +178,10 @@ void Build(Scene& scene) {
   AddControls(scene, game);
 
   // The seconds until the potatoes march on, on a board with an hourglass so that they read as time running out.
-  const Ref<Object> clockBoard = NewObject(scene, "TurnClockBoard", {29.2f, kGround + 9.7f});
+  const Ref<Object> clockBoard = NewObject(scene, "TurnClockBoard", {29.1f, kGround + 9.7f});
   clockBoard->SetLayer(Layer::Hud);
   game->turnClock =
-      kit::BoardCounter(clockBoard, {}, 3.6f, "stock/hourglass-not-done", InSeconds("15"), "TurnClock", kit::kPaper);
+      kit::BoardCounter(clockBoard, {}, 4.6f, "stock/hourglass-not-done", InSeconds("15"), "TurnClock", kit::kPaper);
   game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);
