@@ -204,6 +204,7 @@ void CrocodileCreekSettings::Fire() {
   const Ref<Object> fish = InstantiateAt(para ? paraFish : perpFish, position());
   fish->Get<ThrownFish>()->velocity = {velX, velY, 0};
   para = perp = loaded = false;
+  if (tutorial) tutorial->Finish();
   Destroy(fish, kFishSeconds);
   randomPower = false;
   PlayEffect("shoot");

@@ -8,6 +8,7 @@
 
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
 #include "story/reravezud/crocodile_creek/lines.h"
 
 namespace vorby::reravezud::crocodile_creek {
@@ -111,6 +112,8 @@ class CrocodileCreekSettings : public GenericSettings {
   Ref<Object> croc;
   Ref<kit::Character> Vorby;
   bool randomPower = false;
+  /// Says what the bubble asks until the first fish flies.
+  Ref<GennericTutorial> tutorial;
   /// Draws a bubble picture under its parent.
   std::function<Ref<Object>(Ref<Node> parent, const LinePair& lines)> drawDream;
 

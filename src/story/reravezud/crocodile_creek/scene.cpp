@@ -11,6 +11,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/palette.h"
 #include "framework/kit/wildlife.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/crocodile_creek/controller.h"
@@ -47,6 +48,8 @@ constexpr Vec3 kBubblePlace{-1.4f, 4.2f};
 constexpr float kFishGravity = 14;
 constexpr Vec3 kParallelBox{4.6f, 1.2f}, kPerpendicularBox{13.8f, 1.2f}, kFireButton{28.4f, 1.2f};
 constexpr Vec3 kPowerBar{10.6f, 10.6f};
+/// In the sky, clear of the power bar, the crocodiles and their bubbles, and the keys below.
+constexpr Rect kHintArea{{12.5f, 12.4f}, {28.5f, 15.4f}};
 constexpr Colour kWater = Hex(0x3FA9E6), kRipple = Hex(0x8FD3F5), kBank = Hex(0x5CB85C), kBubble = Hex(0xFFFFFF);
 constexpr const char* kParallelFish = "stock/tropical-fish";
 constexpr const char* kPerpendicularFish = "stock/blowfish";
@@ -284,6 +287,11 @@ void Build(Scene& scene) {
   KeepToEdges(fire->object(), {1, -1});
   game->controls.push_back(fire->object());
   PowerBar(scene, game);
+
+  game->tutorial = kit::Tutorial(scene);
+  game->tutorial->AddStage({story::FittedHint(
+      game->tutorial, kHintArea,
+      OwnText("Which lines is the crocodile thinking of? Tap Parallel or Perpendicular, then Fire."))});
 }
 
 const SceneEntry kScene("Levels/Reravezud/CrocodileCreek/Stage1", Build);

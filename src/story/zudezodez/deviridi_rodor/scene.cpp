@@ -177,10 +177,11 @@ void Build(Scene& scene) {
   game->catapult = AddCatapult(scene);
   AddControls(scene, game);
 
-  const Ref<Label> clock = kit::Sign(scene, {29.4, kGround + 9.7f}, {3, 1.3}, InSeconds("15"), 9);
-  clock->SetName("TurnClock");
-  clock->object()->SetLayer(Layer::Hud);
-  game->turnClock = clock;
+  // The seconds until the potatoes march on, on a board with an hourglass so that they read as time running out.
+  const Ref<Object> clockBoard = NewObject(scene, "TurnClockBoard", {29.1f, kGround + 9.7f});
+  clockBoard->SetLayer(Layer::Hud);
+  game->turnClock =
+      kit::BoardCounter(clockBoard, {}, 4.6f, "stock/hourglass-not-done", InSeconds("15"), "TurnClock", kit::kPaper);
   game->warning = AddCatapultWarning(scene);
 
   const auto tut = game->tut = kit::Tutorial(scene);

@@ -322,11 +322,12 @@ void Build(Scene& scene) {
   // Where he is while below the screen.
   vez->vezizodavIcon = KeepToEdges(NewObject(scene, "VezizodavIcon", {2.4f, 12.4f, -1}), {-1, 0});
   vez->vezizodavIcon->SetLayer(Layer::Hud);
-  // Solid, as the plaza's palms and jars pass behind it on their way down; his face in its middle.
-  // Narrow enough to leave a gap before the board.
+  // Solid, as the plaza's palms and jars pass behind it on their way down; his face, an arrow down to where he is,
+  // and how far behind Vorby he runs. Narrow enough to leave a gap before the board.
   kit::Pill(vez->vezizodavIcon, {0, 0, 0.05f}, {4.0f, 1.5f})->colour = kit::kInk;
-  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.25f, 0, 0}, 1.2f);
-  vez->text = AddLabel(vez->vezizodavIcon, "", {0.55f, 0, 0}, {.size = 6.5f, .colour = kWhite, .name = "Behind"});
+  AddSprite(vez->vezizodavIcon, "art/characters/vezizodav", {-1.4f, 0, 0}, 1.1f);
+  AddSprite(vez->vezizodavIcon, "art/ui/down", {-0.55f, 0, 0}, 0.6f)->colour = kit::kAttention;
+  vez->text = AddLabel(vez->vezizodavIcon, "", {0.8f, 0, 0}, {.size = 6.5f, .colour = kWhite, .name = "Behind"});
 
   // The run and jump keys, shown on the runs.
   const Ref<Object> controls = NewObject(scene, "Controls");
