@@ -9,9 +9,11 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/health.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/boss_shooter/controller.h"
 #include "story/vodovadi/common/scrapyard.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::boss_shooter {
 namespace {
@@ -137,6 +139,14 @@ void Build(Scene& scene) {
   rocket->hp = kit::TopBarHealth(game->topBar);
   rocket->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(rocket->surface);
+
+  // Beside the sum, above the saucer's sweep, where no answer flies and the finger does not go.
+  const Rect hintArea{{21.9f, 12.1f}, {31.7f, 16.1f}};
+  const auto tutorial = rocket->tut = kit::Tutorial(scene);
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 7, 3)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 7, 3)});
+  tutorial->AddStage({});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/BossShooter/Stage1", Build);
