@@ -17,9 +17,10 @@ namespace {
 constexpr char kScene[] = "Levels/Vodovadi/SpaceScavenging/Stage1";
 constexpr float kThrowSpeed = 10;  ///< units a second, as a child soon sees
 
-/// "This rock's value is 3/12" or "... 45%", in hundredths rounded as a cart shows them.
+/// "This rock's value is 3/12." or "... 45%.", in hundredths rounded as a cart shows them.
 int Hundredths(const std::string& value) {
-  const std::string last = value.substr(value.rfind(' ') + 1);
+  std::string last = value.substr(value.rfind(' ') + 1);
+  if (last.back() == '.') last.pop_back();
   if (last.back() == '%') return std::stoi(last);
   const std::vector<std::string> parts = Split(last, "/");
   return RoundHalfEven(100.0 * std::stoi(parts.at(0)) / std::stoi(parts.at(1)));

@@ -15,6 +15,7 @@ constexpr Rect kBlimpRange{{-4, -4}, {36, 22}};
 constexpr Vec2 kBlimpRadii{1.8, 1.1};
 constexpr Rect kDrivingArea{{0.5, 3.2}, {31.5, kit::kTopBarFoot}};
 constexpr float kTankSpeed = 6, kShotSpeed = 16;  ///< units a second
+constexpr float kHoverFlame = 0.55f;              ///< of the jet's full flame
 constexpr float kStoppingDistance = 1, kMuzzleReach = 1.6f, kCooldownSeconds = 0.5f;
 constexpr float kParallax = 0.0625f;
 
@@ -50,8 +51,10 @@ void TankMovement::Update() {
   cooldown_ -= DeltaTime();
   const Vec2 way = WantedWay();
   const bool moving = way != Vec2{};
-  if (moving && !jet->activeSelf()) PlayEffect("engine", 0.4f);
-  jet->SetActive(moving);
+  if (moving && !std::exchange(moving_, true)) PlayEffect("engine", 0.4f);
+  moving_ = moving;
+  // Hovering, the jet burns low, so that the craft is seen to fly rather than hang in the sky.
+  jet->SetLocalScale(moving ? 1 : kHoverFlame);
   if (!moving) return;
 
   SetAngle(AngleOf(way));

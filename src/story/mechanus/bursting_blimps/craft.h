@@ -52,6 +52,7 @@ class TankMovement : public Component {
   Vec2 WantedWay() const;
 
   float cooldown_ = 0;
+  bool moving_ = false;
 };
 
 }  // namespace vorby::mechanus::bursting_blimps

@@ -58,8 +58,9 @@ Ref<TankMovement> AddTank(Scene& scene) {
   tank->shots = shots;
   for (int i = 0; i < kSightDots; ++i) AddOval(tank, {2.6f + i, 0}, {0.2, 0.2}, kit::kInk.WithAlpha(0.5f - 0.03f * i));
   tank->body = NewObject(tank, "Body");
-  tank->jet = AddSprite(tank->body, "stock/fire", {-2.1, -0.2}, 1.4f);
-  tank->jet->SetLocalAngle(90);
+  // The jet grows and shrinks from the exhaust's mouth.
+  tank->jet = NewObject(tank->body, "Jet", {-1.4, -0.2});
+  AddSprite(tank->jet, "stock/fire", {-0.7, 0}, 1.4f)->SetLocalAngle(90);
   kit::Vorby(tank->body, {-0.2, -0.1}, 2.3f, {.shadow = false});
   AddSprite(tank->body, kTank, {0.1, -0.2}, 2.2f);
 

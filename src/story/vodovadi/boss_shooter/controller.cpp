@@ -154,7 +154,10 @@ void GalagaShip::Update() {
   const std::optional<Vec2> held = surface->HeldPoint();
   if (!held) {
     // Letting go shoots what the beam holds.
-    if (grabbedObject_) grabbedObject_->ShootMe(fingerX_);
+    if (grabbedObject_) {
+      grabbedObject_->ShootMe(fingerX_);
+      if (tut) tut->ChangeStage(2);
+    }
     grabbedObject_ = {};
     return Rams();
   }
@@ -184,6 +187,7 @@ void GalagaShip::Catch() {
     if (area.Contains(answer->position().xy()) && answer->Tractor(position().xy())) {
       grabbedObject_ = answer;
       PlayEffect("zap", 0.4f);
+      if (tut) tut->ChangeStage(1);
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/minigame/generic_settings.h"
+#include "framework/minigame/tutorial.h"
 #include "story/common/touch_surface.h"
 #include "story/vodovadi/boss_shooter/decimals.h"
 
@@ -90,6 +91,8 @@ class GalagaShip : public Component {
   Ref<story::TouchSurface> surface;
   Ref<Node> beam;
   Ref<Node> answers;
+  /// First steps: fly to an answer, then let go to fire it.
+  Ref<GennericTutorial> tut;
   float speed = 8;  ///< units a second
   Rect limits{{3, 1.5}, {29, 7}};
   /// The beam reaches from this far above the rocket's middle, and this wide and high.

@@ -9,16 +9,19 @@
 #include "framework/kit/palette.h"
 #include "framework/kit/panels.h"
 #include "framework/widgets/health.h"
+#include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/vodovadi/boss_shooter/controller.h"
 #include "story/vodovadi/common/scrapyard.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::boss_shooter {
 namespace {
 
 /// The saucer sweeps low enough that its dome keeps a gap below the sum's card.
 constexpr Vec3 kBossStart{16, 10.5f}, kRocketStart{16, 3};
-constexpr Vec3 kQuestionPlace{16, 14.45f};
+/// Left of the middle, leaving the top right corner to the first hints.
+constexpr Vec3 kQuestionPlace{14.8f, 14.45f};
 
 void Space(Scene& scene) {
   const auto sky = OuterSpace(scene, 90);
@@ -53,10 +56,10 @@ Ref<GalagaBoss> Boss(Scene& scene, Ref<Node> answers) {
   boss->answers = answers;
   boss->spawnPoints = {{-2.6f, -1.6f}, {0, -1.9f}, {2.6f, -1.6f}};
 
-  const auto card = kit::Card(scene, kQuestionPlace, {11, 2.1f});
+  const auto card = kit::Card(scene, kQuestionPlace, {9.6f, 2.1f});
   card->object()->SetLayer(Layer::Hud);
   boss->questionCard = card->object();
-  boss->questionText = AddLabel(card, "", {}, {.size = 11, .box = {10.6f, 2}, .name = "Question"});
+  boss->questionText = AddLabel(card, "", {}, {.size = 11, .box = {9.2f, 2}, .name = "Question"});
   return boss;
 }
 
@@ -137,6 +140,14 @@ void Build(Scene& scene) {
   rocket->hp = kit::TopBarHealth(game->topBar);
   rocket->surface = NewObject(scene, "Clickable")->Add<story::TouchSurface>();
   game->controls.push_back(rocket->surface);
+
+  // Beside the sum and above the ship even at the end of its sweep, where no answer flies and no finger goes.
+  const Rect hintArea{{20.1f, 13.1f}, {31.7f, 16.1f}};
+  const auto tutorial = rocket->tut = kit::Tutorial(scene);
+  tutorial->AddStage(
+      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 6, 3)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 6, 3)});
+  tutorial->AddStage({});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/BossShooter/Stage1", Build);

@@ -169,13 +169,13 @@ void ShopInside(Ref<Node> screen) {
   // Between the merchant and the keypad, from the floor's sill up to the pipe under the question.
   YardWindow(shop, {{7.2f, 2.7f}, {22.6f, 8.9f}});
   // Pipes: one along the wall under the question, one up it between the window and the keypad.
-  constexpr float kPipeY = 9.7f, kPipeX = 23.6f;
+  constexpr float kPipeY = 9.7f, kPipeX = 23.4f;
   AddPanel(shop, {16, kPipeY}, {reach.size().x, 0.5f}, kDarkSteel.Lighter(0.15f), 0.25f);
   AddPanel(shop, {kPipeX, (kFloor + reach.max.y) / 2}, {0.5f, reach.max.y - kFloor}, kDarkSteel.Lighter(0.15f));
   for (const float x : {reach.min.x + 3, 8.f, 19.f, reach.max.x - 3}) {
     AddPanel(shop, {x, kPipeY}, {0.4f, 0.75f}, kDarkSteel, 0.1f);
   }
-  AddOval(shop, {kPipeX, kPipeY}, {0.9f, 0.9f}, kRust);
+  AddOval(shop, {kPipeX, kPipeY}, {0.8f, 0.8f}, kRust);
   kit::MetalWall(shop, {{reach.min.x, reach.min.y}, {reach.max.x, kFloor}}, kDarkSteel.Lighter(0.1f));
   AddPanel(shop, {16, kFloor}, {reach.size().x, 0.3f}, kHazard, 0.1f);
   Cog(shop, {1.6f, 12.4f}, 2.2f);

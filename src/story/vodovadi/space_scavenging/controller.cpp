@@ -258,7 +258,7 @@ void SpaceSettings::PickUp(Ref<SpaceRockReturn> rock) {
   walkTarget_.reset();
   vorby->Play(kit::Move::Jump);
   PlayEffect("pick-up", 0.6f);
-  rvText->text = valueLead + " " + RockLabel(rock->value);
+  rvText->text = valueLead + " " + RockLabel(rock->value) + ".";
   valueCard->SetActive(true);
 }
 

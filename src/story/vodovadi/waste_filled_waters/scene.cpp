@@ -99,8 +99,9 @@ Ref<MagBot> Robot(Scene& scene, Ref<LevelSevenSettings_Vodovadi> game) {
     jet->SetActive(false);
     bot->jets[side] = jet;
   }
-  game->vorby = kit::Vorby(robot, {0, 1.15f}, 1.9f, {.shadow = false});
+  // The dome is drawn behind Vorby, so that its tint does not dull him.
   AddOval(robot, {0, 1.9f}, {2.4f, 2}, kit::kCalm.WithAlpha(0.35f));
+  game->vorby = kit::Vorby(robot, {0, 1.15f}, 1.9f, {.shadow = false});
   const Ref<Panel> body = AddPanel(robot, {0, 0.85f}, {3.4f, 0.9f}, kSteel, 0.45f);
   body->lip = 0.15f;
   body->lipColour = kDarkSteel;

@@ -1,5 +1,6 @@
 // A fixed set of sums for infants, each against its own clock.
 #include <cmath>
+#include "engine/core/numbers.h"
 #include "framework/kit/whole_scenery.h"
 
 #include "service/zavad_save.h"
@@ -59,7 +60,8 @@ class KS1FixedSettings : public Exam {
     sessionTimer_ += DeltaTime();
     if (sessionTimer_ >= kInfantSeconds) return TimeUp();
     questionTimer_ -= DeltaTime();
-    questionTimerDisplay->text = std::to_string(static_cast<int>(std::ceil(questionTimer_)));
+    // Written as every other clock is, 0:10, so that it reads as the time left.
+    questionTimerDisplay->text = TimeParse(static_cast<int>(std::ceil(questionTimer_)));
     if (questionTimer_ <= 0) SubmitAnswer();
   }
 
