@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/distance_field.h"
+#include "engine/text/fonts.h"
 #include "engine/text/layout.h"
 
 namespace vorby::text {
@@ -132,6 +133,15 @@ TEST(TextLayout, AFractionIsStackedAboutItsBar) {
   EXPECT_NEAR(layout.boxes[0].centre().y, -layout.boxes[3].centre().y, kClose);
   EXPECT_LT(bar.min.x, layout.boxes[2].min.x);
   EXPECT_GT(bar.max.x, layout.boxes[4].max.x);
+}
+
+TEST(TextLayout, AFractionsFiguresAreAsLargeAsTheSentencesAndItsLineMakesRoomForThem) {
+  const Layout layout = LayOut("Is 12 > <frac=3/4>?<br><frac=1/2> of 8", {.fontSize = 10});
+  for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_NEAR(glyph.size, layout.glyphs.front().size, kClose);
+  // Figures a capital high (an em is a unit here): "3" clear above "4", and the next line's "1" clear below the "4".
+  const float three = layout.boxes[8].centre().y, four = layout.boxes[10].centre().y, one = layout.boxes[13].centre().y;
+  EXPECT_GT(three - four, kCapHeight);
+  EXPECT_GT(four - one, kCapHeight);
 }
 
 TEST(TextLayout, ArabicRunsLeftwardsAndItsNumbersRightwards) {

@@ -23,10 +23,11 @@ constexpr float kSubscriptDrop = 0.14f;
 constexpr float kPictureSize = 1.1f;
 constexpr float kPictureMargin = 0.05f;
 
-constexpr float kFractionSize = 0.78f;
-constexpr float kFractionHeight = 1.72f;
+/// A fraction's figures are as large as the figures of the text round it, so that it reads as easily as the sentence it
+/// stands in; stacked, it takes the room of about two lines of figures.
+constexpr float kFractionHeight = 1.96f;
 constexpr float kBarThickness = 0.075f;
-constexpr float kBarToFigures = 0.16f;
+constexpr float kBarToFigures = 0.13f;
 constexpr float kBarOverhang = 0.07f;
 constexpr float kFractionMargin = 0.07f;
 constexpr float kFractionGapWidth = 0.03f;
@@ -107,10 +108,8 @@ struct Setting {
 
 Setting SettingOf(const Character& character) {
   const float size = character.style.size;
-  if (character.role == Role::Numerator) return {size * kFractionSize, size * (kMiddle + kBarToFigures)};
-  if (character.role == Role::Denominator) {
-    return {size * kFractionSize, size * (kMiddle - kBarToFigures - kCapHeight * kFractionSize)};
-  }
+  if (character.role == Role::Numerator) return {size, size * (kMiddle + kBarToFigures)};
+  if (character.role == Role::Denominator) return {size, size * (kMiddle - kBarToFigures - kCapHeight)};
   if (character.style.script > 0) return {size * kScriptSize, size * kSuperscriptRise};
   if (character.style.script < 0) return {size * kScriptSize, size * -kSubscriptDrop};
   return {size, 0};

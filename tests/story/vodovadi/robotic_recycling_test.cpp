@@ -10,12 +10,14 @@
 #include "engine/render/screen.h"
 #include "framework/widgets/speech_handler.h"
 #include "pilot/covering.h"
+#include "pilot/inspection.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/expected_texts.h"
+#include "story/vodovadi/robotic_recycling/controller.h"
 #include "story/vodovadi/robotic_recycling/fractions.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -304,6 +306,50 @@ TEST(RoboticRecycling, TheFirstAsteroidsAreInSightApartAndUncutOnEveryScreenAndT
                                        [&](const SeenText& rock) { return Apart(rock.area.centre(), ring) < 0.5f; });
       ASSERT_NE(ringed, rocks.end()) << "no asteroid in the ring";
       EXPECT_EQ(card[0].text, "Which beam is equal to " + ringed->text + "?");
+    }
+  }
+}
+
+/// The keys, the health, the question card and the top bar's pills, as the screen shows them.
+std::vector<std::pair<std::string, Rect>> Bars() {
+  std::vector<std::pair<std::string, Rect>> bars;
+  for (const char* name : {"Health", "Question", "Beam2", "Beam3", "Beam4", "Beam5"})
+    bars.emplace_back(name, DrawnBounds(Find(name)));
+  for (const Ref<Panel>& panel : FindAll<Panel>()) {
+    if ((panel->name() == "Pill" || panel->tag() == "Pill") && panel->live())
+      bars.emplace_back(panel->path(), panel->bounds());
+  }
+  return bars;
+}
+
+TEST(RoboticRecycling, NoAsteroidsRingMeetsABarFromAnyStartOnAnyScreen) {
+  for (const char* scene : {kScene, kListening}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+      for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}, seed {}", scene, width, height, seed));
+        Pilot pilot(scene, {.seed = seed, .width = width, .height = height});
+        pilot.StartPlaying();
+        const std::vector<std::pair<std::string, Rect>> bars = Bars();
+        ASSERT_GT(bars.size(), 6u);
+        // The ring shown, and the one that each asteroid would have if the card asked of it.
+        int met = 0;
+        for (int look = 0; look < 30 && met == 0; ++look) {
+          pilot.Step(12);
+          std::vector<Rect> rings;
+          if (Find("Target")->active()) rings.push_back(DrawnBounds(Find("Target")));
+          for (const Ref<Meteor>& rock : FindAll<Meteor>()) {
+            const float across = kRingSize * rock->object()->localScale().x;
+            if (rock->live() && rock->age > 0) rings.push_back(Rect::Around(rock->position().xy(), {across, across}));
+          }
+          for (const Rect& ring : rings) {
+            for (const auto& [name, bar] : bars) {
+              if (!ring.Overlaps(bar)) continue;
+              ADD_FAILURE() << "a ring meets " << name << " after " << look << " looks";
+              ++met;
+            }
+          }
+        }
+      }
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/label.h"
+#include "pilot/label_faults.h"
 #include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -157,6 +159,23 @@ TEST(VezlingInvasion, ShootingEveryRightVezlingEarnsThreeGemsAndTheTrophy) {
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f20")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f20"));
+}
+
+TEST(VezlingInvasion, ASignOfStackedFractionsReadsAsWellAsOneOfNumbers) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  pilot.Wait(1);
+  const std::string answers[] = {Shown(Fraction{18, 39}), Shown(FractionPair{{5, 12}, {7, 12}})};
+  int written = 0;
+  for (const Ref<Object>& drone : Find("Invaders")->children()) {
+    if (!drone->activeSelf() || written == 2) continue;
+    for (const Ref<Label>& sign : drone->GetAllInChildren<Label>()) {
+      if (sign->object()->name() == "Answer") sign->text = answers[written++];
+    }
+  }
+  ASSERT_EQ(written, 2);
+  pilot.Step();
+  EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{});
 }
 
 /// How fast the formation marches, in units a second, measured over a second of play.

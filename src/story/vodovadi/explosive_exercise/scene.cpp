@@ -48,9 +48,10 @@ enum Text {
 };
 
 constexpr float kCell = 4;
-/// A block's picture and the card with its sum, in the block's cell.
-constexpr float kPictureY = 0.65f, kPictureSize = 2.1f, kCardY = -1.1f;
-constexpr Vec2 kCardSize{3.4f, 1.5f};
+/// A block's picture and the card with its sum, in the block's cell: the card is tall enough for the sum's stacked
+/// fraction at the size of its whole number.
+constexpr float kPictureY = 0.85f, kPictureSize = 1.9f, kCardY = -0.98f;
+constexpr Vec2 kCardSize{3.5f, 1.75f};
 constexpr Colour kFloorTile = Hex(0x3E4A6B), kSeam = Hex(0x33405E), kAcidGreen = Hex(0x7BE05A);
 /// One for each bomb value, 6 to 9, light enough for ink digits.
 constexpr std::array<Colour, 4> kBombColours{Hex(0xFFD23F), Hex(0x7FD8FF), Hex(0xFF9EC4), Hex(0xB8F08A)};

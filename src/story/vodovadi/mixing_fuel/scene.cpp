@@ -29,6 +29,8 @@ constexpr float kBeakerHeight = 6.4f, kBeakerWidth = 3;
 constexpr float kBeakerX[] = {10, 16, 22};
 constexpr float kCardY = 12.1f;
 constexpr Vec3 kFlaskHome{4.6f, kBenchTop + 1.7f, -1}, kDropperHome{26.6f, kBenchTop + 1.9f, -1};
+/// On the ground below the bench, under each tool.
+constexpr float kCaptionY = 1.9f;
 /// On the ground in front of the bench, between the words under the two tools.
 constexpr Rect kHintArea{{6.8f, 0.1f}, {25.2f, 2.5f}};
 /// The most seconds of purity a beaker can hold: ten points each, so a perfect brew of three is worth 1,080.
@@ -117,8 +119,8 @@ Ref<GenericAnswerBoxes> Tool(Scene& scene, const char* name, Vec3 home, bool fla
   AddTriggerBox(tool, {2.4f, 3.2f});
   const auto drag = tool->Add<GenericAnswerBoxes>();
   drag->boxPos = home;
-  const Ref<Panel> sign = AddPanel(scene, {home.x, kBenchTop - 0.95f}, {3.6f, 0.9f}, kit::kInk, 0.45f);
-  AddLabel(sign, word, {}, {.size = 5.5f, .colour = kit::kPaper, .box = {3.4f, 0.8f}});
+  // Written on the ground below the bench: a caption that says what the tool does, not a key.
+  AddLabel(scene, word, {home.x, kCaptionY, -1}, {.size = 6.5f, .box = {3.8f, 0.9f}, .name = "Caption"});
   return drag;
 }
 

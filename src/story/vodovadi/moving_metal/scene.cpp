@@ -42,7 +42,7 @@ constexpr float kPusherHome = kEndStopPlace.x + kEndStopSize.x / 2 + kPileRoom +
 constexpr Vec2 kSpawnerPlace{28, kGroundTop};
 constexpr float kRailHeight = 15, kTrolleyHeight = 14.4f;
 constexpr Vec2 kCraneLimits{kFirstBinX, kSpawnerPlace.x + 1};
-constexpr Vec2 kLinkSize{0.3f, 0.5f}, kMagnetSize{2, 0.9f}, kPieceSize{2.4f, 1.6f};
+constexpr Vec2 kLinkSize{0.3f, 0.5f}, kMagnetSize{2, 0.9f}, kPieceSize{2.6f, 1.73f};
 /// The magnet starts above the pusher's reach.
 constexpr int kFirstRopes = 5, kMostRopes = 18;
 constexpr Vec2 kGrabPlace{4.2f, 1.5f};
@@ -108,7 +108,7 @@ Ref<Object> PieceTemplate(Scene& scene, int unit) {
   // A little smaller than the plate, so that a fraction's two numbers have room above and below.
   // A fraction written on one line shrinks to leave the plate a margin at each end.
   const Ref<Label> label = kit::Outlined(
-      AddLabel(piece, std::to_string(unit), {}, {.size = 7.2f, .box = kPieceSize - Vec2{0.5f, 0}, .name = "Fraction"}));
+      AddLabel(piece, std::to_string(unit), {}, {.size = 7.8f, .box = kPieceSize - Vec2{0.5f, 0}, .name = "Fraction"}));
   label->wrap = false;
   label->minFontSize = 5.5f;
   label->SetOrder(1);

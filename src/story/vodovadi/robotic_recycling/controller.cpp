@@ -26,14 +26,15 @@ constexpr float kPi = 3.14159265f, kCooldown = 0.5f, kSpawnRest = 0.5f, kGemGrow
                 kGemSpeed = 3;
 constexpr Rect kField{{0, 0}, {32, 16}};
 constexpr float kWrapLow = -4, kWrapRight = 36;
-// Rocks drift between the keys along the bottom and the bar along the top, so none passes under a pill or a key; a
-// rock's picture reaches a little past its round body.
-// The top of the field is the foot of the question card and the hint, which stand under the bar.
-constexpr float kFloor = 3.3f, kCeiling = 13.1f, kPictureReach = 1.1f;
+/// An asteroid's scale at its slowest and how much smaller it is at each unit of speed faster: small enough that a
+/// ringed rock leaves the band room to drift up and down in, and large enough that its fraction reads well.
+constexpr float kLargestRock = 2.3f, kShrinkWithSpeed = 0.5f;
 /// How far either side of the robot's heading an asteroid counts as the one it faces, in degrees.
 constexpr float kFacing = 40;
-// How far inside the field's side an opening rock's centre stands: its picture clears the edge of a 16:9 screen.
-constexpr float kInSight = 2.4f, kOpeningGap = 4;
+/// The heading of a rock that drifts in from the right, towards the robot, and how far either side of it the first
+/// rocks head, in degrees: so little that they drift apart for a good while.
+constexpr float kFromTheRight = 180;
+constexpr int kOpeningSpread = 15;
 
 Vec3 Along(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180), 0}; }
 float Apart(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -84,14 +85,14 @@ void LevelSixSettings_Vodovadi::update() {
   const auto live = [this] {
     return std::count_if(meteors_.begin(), meteors_.end(), [](const Ref<Meteor>& m) { return m && !IsDoomed(m); });
   };
-  // The first rocks are already in sight, each wholly inside its edge of the screen, so that the level opens on
-  // something to fire at; later ones drift in from off the field.
-  const bool opening = !opened_;
-  opened_ = true;
-  while (live() < minMeteors_) {
-    const size_t before = meteors_.size();
-    SpawnMeteor(opening);
-    if (meteors_.size() == before) break;  // every spawn point is in use
+  // The first rocks are already in sight ahead of the robot, so that the level opens on something to fire at; later
+  // ones drift in from off the field, until every spawn point is in use.
+  if (!opened_) {
+    opened_ = true;
+    for (const Vec3 place : openings)
+      AddMeteor(place, kFromTheRight + static_cast<float>(Random().Between(-kOpeningSpread, kOpeningSpread)), -1);
+  }
+  while (live() < minMeteors_ && SpawnMeteor()) {
   }
   MoveMeteors(step);
   MoveBeams(step);
@@ -157,38 +158,28 @@ void LevelSixSettings_Vodovadi::Fly(float step) {
   }
 }
 
-void LevelSixSettings_Vodovadi::SpawnMeteor(bool inSight) {
+bool LevelSixSettings_Vodovadi::SpawnMeteor() {
   std::vector<int> free;
   for (int i = 0; i < static_cast<int>(spawns.size()); ++i)
     if (!spawnInUse_[i]) free.push_back(i);
-  if (free.empty()) return;
-  if (inSight) {
-    // Rocks already in sight stand apart, not one on top of another at the same side.
-    std::vector<int> apart;
-    for (const int i : free) {
-      bool crowded = false;
-      for (int j = 0; j < static_cast<int>(spawns.size()); ++j) {
-        crowded |= spawnInUse_[j] && spawns[j].place.x == spawns[i].place.x &&
-                   std::abs(spawns[j].place.y - spawns[i].place.y) < kOpeningGap;
-      }
-      if (!crowded) apart.push_back(i);
-    }
-    if (!apart.empty()) free = apart;
-  }
+  if (free.empty()) return false;
   const int point = free[Random().Between(0, static_cast<int>(free.size()) - 1)];
+  spawnInUse_[point] = true;
+  AddMeteor(spawns[point].place, spawns[point].heading + static_cast<float>(Random().Between(-45, 45)), point);
+  return true;
+}
+
+void LevelSixSettings_Vodovadi::AddMeteor(Vec3 place, float heading, int spawnPoint) {
   const Ref<Object> copy = Instantiate(meteor);
   copy->SetName("asteroid");
   const Ref<Meteor> rock = copy->Get<Meteor>();
   rock->speed = stage == kListeningStage ? 1 : Random().Real(1, 2);
-  const float scale = 4 - rock->speed;
+  const float scale = kLargestRock - kShrinkWithSpeed * (rock->speed - 1);
   copy->SetLocalScale(scale);
   rock->radius = 0.55f * scale;
-  rock->heading = spawns[point].heading + static_cast<float>(Random().Between(-45, 45));
-  Vec3 place = spawns[point].place - Vec3{0, 0, rock->speed / 10};
-  if (inSight) place.x = place.x < kField.centre().x ? kField.min.x + kInSight : kField.max.x - kInSight;
-  copy->SetPosition(place);
-  rock->spawnPoint = point;
-  spawnInUse_[point] = true;
+  rock->heading = heading;
+  copy->SetPosition(place - Vec3{0, 0, rock->speed / 10});
+  rock->spawnPoint = spawnPoint;
   rock->fraction = NewAsteroidFraction(Random());
   // Where no voice can say the fractions, the asteroids show them written, as in the first stage.
   rock->label->text = stage == kListeningStage && CanBeHeard()
@@ -210,11 +201,11 @@ void LevelSixSettings_Vodovadi::MoveMeteors(float step) {
     Vec3 at = rock->position() + Along(rock->heading) * (rock->speed * step);
     if (at.x > kWrapRight) at.x = kWrapLow;
     if (at.x < kWrapLow) at.x = kWrapRight;
-    const float reach = rock->radius * kPictureReach;
-    if ((at.y > kCeiling - reach && Along(rock->heading).y > 0) ||
-        (at.y < kFloor + reach && Along(rock->heading).y < 0)) {
-      rock->heading = -rock->heading;  // bounces off the field's top or bottom
-    }
+    // It bounces off the band's top or bottom, where its ring would meet the card or the keys.
+    const float reach = kRingSize / 2 * rock->object()->localScale().x;
+    if ((at.y > ceiling - reach && Along(rock->heading).y > 0) || (at.y < floor + reach && Along(rock->heading).y < 0))
+      rock->heading = -rock->heading;
+    at.y = std::clamp(at.y, floor + reach, ceiling - reach);
     rock->SetPosition(at);
     if (Apart(at, shipAt) < rock->radius + shipRadius) {
       TakeDamage(kRamDamage);

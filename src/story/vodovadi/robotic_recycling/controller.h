@@ -26,6 +26,10 @@ namespace vorby::vodovadi::robotic_recycling {
 
 class LevelSixSettings_Vodovadi;
 
+/// Across the ring round the asteroid that the card asks about, for an asteroid of scale 1: wider than the spinning
+/// rock's farthest corners, so that its line never crosses the rock.
+inline constexpr float kRingSize = 2.3f;
+
 /// Space itself, and each asteroid: holding it steers the robot towards the pointer.
 class Steers : public Component {
  public:
@@ -75,6 +79,11 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
   Ref<Object> meteor, beam, gem, blast;
   std::array<Colour, kBeams> beamColours;
   std::vector<SpawnPoint> spawns;
+  /// Where the first asteroids stand, already in sight ahead of the robot, each wholly inside the screen.
+  std::vector<Vec3> openings;
+  /// The band of the screen that the asteroids drift in, each keeping its ring inside it, in stage units: from the top
+  /// of the beam keys and the health panel up to the foot of the question card and the hint under the bar.
+  float floor = 0, ceiling = 18;
   /// The robot, the muzzle from which its beams leave and its two jets.
   Ref<Object> ship, muzzle;
   std::array<Ref<Object>, 2> jets;
@@ -114,8 +123,10 @@ class LevelSixSettings_Vodovadi : public GenericSettings {
 
  private:
   void Scored(bool correct, Vec3 at);
-  /// `inSight`: inside the edge of the screen rather than just off the field.
-  void SpawnMeteor(bool inSight);
+  /// At a free spawn point, if there is one.
+  bool SpawnMeteor();
+  /// `spawnPoint` is the one it takes until it has drifted clear, or -1.
+  void AddMeteor(Vec3 place, float heading, int spawnPoint);
   void Fly(float step);
   void MoveMeteors(float step);
   void MoveBeams(float step);

@@ -2,6 +2,8 @@
 // robot, and the four beam buttons along the foot of the screen.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -30,7 +32,9 @@ namespace {
 constexpr Rect kHintArea{{0.4f, 13.3f}, {15.6f, 15.75f}};
 constexpr Vec3 kQuestionPlace{24, 14.45f, -1};
 constexpr Vec2 kQuestionSize{14, 2.3f};
-constexpr float kButtonY = 1.5f;
+constexpr float kButtonY = 1.5f, kButtonHeight = 2.4f;
+/// Between an asteroid's ring and the keys below or the question card above: the card's lip, and a little more.
+constexpr float kRingAir = 0.3f;
 constexpr Colour kBeamColours[kBeams] = {Hex(0xFF6B6B), Hex(0x3DDC97), Hex(0xFFD23F), Hex(0x7FC8F8)};
 
 /// The rubble ring above Vodovadi, with no small planet for the roaming asteroids to pass in front of; the listening
@@ -69,7 +73,7 @@ Ref<Object> Asteroid(Ref<LevelSixSettings_Vodovadi> game) {
   const Ref<Sprite> stone = AddSprite(asteroid, "art/scenery/rock", {}, 1.2f);
   stone->colour = Hex(0xD9C7B0);
   kit::KeepMoving(stone->object(), kit::Motion::Spin);
-  // The smallest asteroid is twice this size, where its fraction's figures stand 22 px high at 1280x720.
+  // The smallest asteroid is 1.8 times this size, where its fraction's figures are drawn at 27 px at 1280x720.
   const Ref<Panel> tag = AddOval(asteroid, {0, 0, -0.1f}, {0.86f, 0.86f}, kit::kPaper);
   rock->label = AddLabel(tag, "", {0, 0, -0.05f}, {.size = 3.8f, .box = {0.7f, 0.76f}, .name = "Fraction"});
   AddBox(asteroid, {1.1f, 1.1f});
@@ -124,7 +128,7 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
   for (int beam = 0; beam < kBeams; ++beam) {
     const auto button = kit::Button(scene, {7.6f + 4.1f * static_cast<float>(beam), kButtonY, -1},
                                     fmt::format("<frac=1/{}>", BeamUnit(beam)),
-                                    {.size = {3.6f, 2.4f},
+                                    {.size = {3.6f, kButtonHeight},
                                      .colour = kBeamColours[beam],
                                      .fontSize = 9,
                                      .name = fmt::format("Beam{}", BeamUnit(beam))});
@@ -134,7 +138,7 @@ void Controls(Scene& scene, Ref<LevelSixSettings_Vodovadi> game) {
     KeepToEdges(button->object(), {0, -1});
     game->controls.push_back(button->object());
   }
-  const Ref<Panel> panel = kit::Card(scene, {27.4f, kButtonY, -1}, {8, 2.4f}, kit::kInk.WithAlpha(0.85f));
+  const Ref<Panel> panel = kit::Card(scene, {27.4f, kButtonY, -1}, {8, kButtonHeight}, kit::kInk.WithAlpha(0.85f));
   panel->object()->SetName("Health");
   panel->object()->SetLayer(Layer::Hud);
   KeepToEdges(panel->object(), {1, -1});
@@ -156,8 +160,6 @@ void Question(Scene& scene, Ref<LevelSixSettings_Vodovadi> game, bool heard) {
   game->question->object()->SetLayer(Layer::Hud);
   KeepToEdges(game->question->object(), {0, 1});
   const Ref<Object> ring = game->ring = NewObject(scene, "Target");
-  // Wider than the spinning rock's farthest corners, so that the ring's line never crosses the rock.
-  constexpr float kRingSize = 2.3f;
   const Ref<Panel> circle = AddOval(ring, {}, {kRingSize, kRingSize}, kHazard.WithAlpha(0));
   circle->borderWidth = 0.14f;
   circle->borderColour = kit::kAttention;
@@ -217,11 +219,17 @@ void Build(Scene& scene, bool listening) {
   game->gem = Gem();
   game->blast = Blast();
   std::copy(std::begin(kBeamColours), std::end(kBeamColours), game->beamColours.begin());
-  // Either side of the field, just off it, each facing inwards: the bar and the keys close its top and bottom.
-  for (const float y : {5.f, 7.f, 9.f, 11.f}) {
+  // Either side of the field, just off it, each facing inwards, and each inside the band that the rocks' rings keep
+  // to: the keys and the health close it below, the question card and the hint above.
+  game->floor = kButtonY + kButtonHeight / 2 + kRingAir;
+  game->ceiling = std::min(kQuestionPlace.y - kQuestionSize.y / 2, kHintArea.min.y) - kRingAir;
+  for (const float y : {5.7f, 7.3f, 8.7f, 10.3f}) {
     game->spawns.push_back({{-3, y, 0}, 0});
     game->spawns.push_back({{35, y, 0}, 180});
   }
+  // The first three stand apart on the right, ahead of the robot and well clear of it: the largest rock's picture
+  // clears the edge of a 4:3 screen.
+  game->openings = {{29.6f, 5.7f, 0}, {29.6f, 10.3f, 0}, {23.2f, 8, 0}};
   Ship(scene, game);
   Controls(scene, game);
   Question(scene, game, listening && CanBeHeard());

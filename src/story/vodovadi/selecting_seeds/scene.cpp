@@ -48,7 +48,8 @@ Ref<Object> SeedTemplate(Scene& scene, Ref<Vodovadi_Settings_Seeds> game, int ki
   const story::Sliceable pieces = story::MakeSliceable(seed, look.picture, look.height, look.outline, kSeedGravity);
   stuff->picture = pieces.picture;
   stuff->label = pieces.label;
-  AddOval(stuff->label, {}, {1.8f, 2.3f}, kit::kPaper.WithAlpha(0.9f));
+  // Room for a stacked fraction of two-figure numbers, with a margin at each side.
+  AddOval(stuff->label, {}, {2.2f, 2.6f}, kit::kPaper.WithAlpha(0.9f));
   stuff->labelText = AddLabel(stuff->label, "", {}, {.size = 10, .colour = kit::kInk});
   return AsTemplate(seed);
 }

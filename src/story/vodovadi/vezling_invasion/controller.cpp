@@ -21,7 +21,7 @@ constexpr Vec3 kMuzzle{0, 2.2f, 0.1f};
 constexpr float kShotSeconds = 3, kGooSeconds = 5;
 constexpr Vec2 kCartHitBox{3.4f, 2.4f};
 /// Around a Vezling's origin: its saucer and the sign that hangs below it.
-constexpr Rect kDroneArea{{-1.4f, -2}, {1.4f, 1.1f}};
+constexpr Rect kDroneArea{{-1.4f, -2.4f}, {1.4f, 1.1f}};
 
 float ScoreShare(int score) { return std::clamp(static_cast<float>(score) / kFastestAt, 0.f, 1.f); }
 

@@ -103,7 +103,8 @@ DroneParts DroneLook(Ref<Node> parent, Vec3 at, std::string answer) {
   const Ref<Panel> saucer = AddOval(parts.drone, {0, -0.25f}, {2.6f, 0.7f}, kSaucer);
   saucer->SetOrder(2);
   for (const float x : {-0.8f, 0.f, 0.8f}) AddOval(saucer, {x, -0.05f}, {0.22f, 0.22f}, kHazard)->SetOrder(3);
-  parts.answer = kit::Sign(parts.drone, {0, -1.25f}, {3.5f, 1.05f}, std::move(answer), 7);
+  // Tall enough for an answer of stacked fractions at the size of a whole number.
+  parts.answer = kit::Sign(parts.drone, {0, -1.45f}, {3.5f, 1.45f}, std::move(answer), 7);
   parts.answer->object()->SetName("Answer");
   return parts;
 }

@@ -78,7 +78,8 @@ Ref<Object> BarrelTemplate(Scene& scene) {
   AddOval(barrel, {0, 0.05f}, {0.32f, 0.32f}, kHazard);
   AddBox(barrel, {1.9f, 2.3f})->SetEnabled(false);
   anim->label = NewObject(barrel, "Label", {-0.1f, 2.5f});
-  anim->fraction = kit::Sign(anim->label, {}, {2, 2.1f}, "", 10);
+  // Tall enough for a stacked fraction with a margin above and below.
+  anim->fraction = kit::Sign(anim->label, {}, {2, 2.3f}, "", 10);
   anim->fraction->object()->SetName("Fraction");
   return AsTemplate(barrel);
 }
