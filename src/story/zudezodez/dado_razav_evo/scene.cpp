@@ -45,7 +45,6 @@ enum Text {
   kTapToReturn = 25,
   kEmptyWord = 26,
   kGoal = 27,
-  kLitresWord = 28,  ///< after a number that is not whole, as in "3.4 litres"
 };
 
 constexpr float kGround = 2.8f;
@@ -225,7 +224,8 @@ void JugExample(Ref<Node> page) {
     const float y = -2.3f + 0.46f * static_cast<float>(litre);
     drawing->Line({-6.5f, y}, {litre == 5 ? -5.2f : -5.8f, y}, {kit::kInk, 0.05f});
   }
-  AddLabel(page, Units("3.4 ") + SceneText(0, kLitresWord) + Units(" = 3400ml"), {3, 0.6f}, {.size = 9});
+  // "litres" after a number that is not whole, as in "3.4 litres".
+  AddLabel(page, NumberMarks(Units("3.4 ") + OwnText("litres") + Units(" = 3400ml")), {3, 0.6f}, {.size = 9});
   AddLabel(page, Units("3 × 1000ml + 4 × 100ml"), {3, -1.0f}, {.size = 7});
 }
 
