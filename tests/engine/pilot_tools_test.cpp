@@ -79,7 +79,7 @@ TEST(PilotGallery, WarnsOfLabelsThatAreHardToRead) {
   AddLabel({}, "Small", {4, 9})->SetLocalScale(0.5f);
   // Letters drawn smaller than the label's size count, a power beside its letter does not.
   AddLabel({}, "Just under", {4, 6}, {.size = 5.48f});
-  AddLabel({}, "<frac=3/4>", {9, 6}, {.size = 6});
+  AddLabel({}, "<frac=3/4>", {9, 6}, {.size = 4.68f});
   AddLabel({}, "A <size=60%>tag</size>", {13, 6}, {.size = 6});
   AddLabel({}, "6cm<sup>2</sup>", {20, 6}, {.size = 6});
   AddLabel({}, "Under", {16, 3});

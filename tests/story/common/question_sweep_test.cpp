@@ -339,8 +339,10 @@ bool IsNounOfItsScript(int language, const std::string& word) {
   // Units written short take one form after every number, and so do the words between two numbers: "and", "to the
   // nearest", "by".
   static const std::set<std::string> kNotCounted = {
-      "на", "больше", "меньше", "стоит", "наборах", "кг",   "и",  "с",  "من", "إلى",   "على",
-      "في", "ثم",     "منها",   "كغ",    "أكبر",    "أصغر", "أم", "до", "و",  "لأقرب", "بمقدار"};
+      "на", "больше", "меньше", "стоит", "наборах", "и", "с", "до", "من", "إلى", "على", "في", "ثم", "منها", "أكبر",
+      "أصغر", "أم", "و", "لأقرب", "بمقدار",
+      // The units' symbols.
+      "мм", "см", "м", "км", "ми", "г", "кг", "мл", "л", "مم", "سم", "م", "كم", "ميل", "غ", "كغ", "مل", "ل"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;

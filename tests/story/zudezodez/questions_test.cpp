@@ -59,8 +59,8 @@ std::string WorkedOut(const std::string& level, const std::string& text, const s
   std::smatch match;
   if (level.starts_with("Lvl_c01")) {
     // The other unit: kilometres to metres, or metres to kilometres.
-    if (Contains(text, "km.")) return WithCommas(Whole(n.at(0) * 1000)) + "m";
-    return fmt::format("{:g}km", n.at(0) / 1000);
+    if (Contains(text, "km.")) return WithCommas(Whole(n.at(0) * 1000)) + " m";
+    return fmt::format("{:g} km", n.at(0) / 1000);
   }
   if (level == "Lvl_c02") {
     // The time on the clock face in brackets, or the one in the text.

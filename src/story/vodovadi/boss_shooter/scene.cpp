@@ -145,8 +145,8 @@ void Build(Scene& scene) {
   const Rect hintArea{{20.1f, 13.1f}, {31.7f, 16.1f}};
   const auto tutorial = rocket->tut = kit::Tutorial(scene);
   tutorial->AddStage(
-      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 6, 3)});
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 6, 3)});
+      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 6)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 6)});
   tutorial->AddStage({});
 }
 
