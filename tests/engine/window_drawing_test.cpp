@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/geometry.h"
 #include "engine/render/pace.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime.h"
@@ -244,6 +245,40 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
     EXPECT_GT(layerPixels, 0);
     EXPECT_LT(layerPixels, width * height);
     EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0);
+  }
+}
+
+TEST(WindowDrawing, AWindowWhosePictureIsKeptIsGivenOnlyWhatChangedAndOneThatIsSwappedAllOfIt) {
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  const Rect whole{{}, {width, height}};
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+  const auto pixels = [] {
+    float sum = 0;
+    for (const Rect& part : WindowChanges()) sum += part.size().x * part.size().y;
+    return sum;
+  };
+  for (const bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "kept" : "swapped");
+    KeepWindowPicture(kept);
+    RedrawWindow();
+    RenderFrame(width, height);
+    EXPECT_EQ(pixels(), width * height);
+    for (int frame = 0; frame < 10; ++frame) {
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      if (!kept) {
+        EXPECT_EQ(pixels(), width * height) << frame;
+        continue;
+      }
+      // What was drawn anew, around the leaf, and no more; within the window.
+      EXPECT_EQ(pixels(), stats.redrawnPixels) << frame;
+      EXPECT_LT(pixels(), 64 * 64) << frame;
+      for (const Rect& part : WindowChanges()) EXPECT_TRUE(Intersection(part, whole) == part);
+    }
   }
 }
 

@@ -19,10 +19,17 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// Threads that the software renderer rasterises the window on. Each more costs the processor more in handing out and
+/// waiting for tiles than it saves: a frame of the hub with its list dragged takes about a fifth more processor time
+/// on four than on two, and two still keep a heavy scene's frame within its time on a school tablet's four cores.
+constexpr const char* kRasterThreads = "2";
+
 }  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height, uint32_t flags) {
   ReturnLargeBlocksWhenFreed();
+  // Unless asked for otherwise.
+  SDL_setenv("LP_NUM_THREADS", kRasterThreads, /*overwrite=*/0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -135,9 +136,44 @@ Window::Window()
   if (driver != "emscripten") SDL_SetWindowMinimumSize(window_.handle(), kLeastWidth, kLeastHeight);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  CopyChangedPartsOnly(driver);
 }
 
-Window::~Window() { ReleaseGraphics(); }
+Window::~Window() {
+  KeepWindowPicture(false);
+  ReleaseGraphics();
+}
+
+void Window::CopyChangedPartsOnly(std::string_view driver) {
+  // The software renderer shows a frame by copying the window's picture on to the screen: the whole of it at a swap,
+  // though a frame mostly changes little of it. Copied in the parts that changed instead, the picture, never swapped,
+  // keeps the rest for the next frame.
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (driver != "x11" || !renderer || std::string_view(renderer).find("llvmpipe") == std::string_view::npos) return;
+  using Display = void* (*)();
+  using Drawable = unsigned long (*)();
+  using Extensions = const char* (*)(void*, int);
+  const auto display = reinterpret_cast<Display>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto drawable = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!display || !drawable || !extensions || !display() || drawable() == 0) return;
+  const char* named = extensions(display(), 0);
+  if (!named || std::string_view(named).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+  copyPart_ = reinterpret_cast<decltype(copyPart_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  if (!copyPart_) return;
+  display_ = display();
+  drawable_ = drawable();
+  KeepWindowPicture(true);
+}
+
+void Window::Present() {
+  if (!copyPart_) return SDL_GL_SwapWindow(window_.handle());
+  for (const Rect& part : WindowChanges()) {
+    const Vec2 size = part.size();
+    copyPart_(display_, drawable_, static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(size.x),
+              static_cast<int>(size.y));
+  }
+}
 
 int Window::TakeDueFrames() {
   const uint64_t tick = SDL_GetPerformanceCounter();
@@ -191,7 +227,7 @@ Window::Shown Window::Frame(Runtime& runtime) {
   const bool drawn = RenderFrame(width, height).drawn;
   pace.Drew(drawn);
   if (!drawn) return Shown::Unchanged;
-  SDL_GL_SwapWindow(window);
+  Present();
   return Shown::Drawn;
 }
 

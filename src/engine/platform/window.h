@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/platform/gl_window.h"
 #include "engine/runtime.h"
@@ -29,10 +30,18 @@ class Window {
 
  private:
   int TakeDueFrames();
+  /// Where the window can be shown so, shows only what changed in each frame.
+  void CopyChangedPartsOnly(std::string_view driver);
+  /// Shows what the last frame drew.
+  void Present();
   /// Whole milliseconds until the next logic frame is due, at least one.
   uint32_t MillisecondsToNextFrame() const;
 
   GlWindow window_;
+  /// Copies a part of the window's picture on to the screen, where that is how it is shown anyway; else it is swapped.
+  void (*copyPart_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+  void* display_ = nullptr;
+  unsigned long drawable_ = 0;
   uint64_t lastTick_ = 0;
   double owedFrames_ = 0;
   /// The drawing size when the safe insets were last asked for.

@@ -1602,6 +1602,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
     for (StillLayer& layer : layers_) layer.drawn = false;
   }
   std::vector<Rect> areas = everything ? std::vector<Rect>{whole} : Damage(width, height, unmatched);
+  windowChanges_.clear();
   if (areas.empty()) {
     // Nothing is drawn, and the window's last frame stays what this one is compared with; it is this one's twin.
     return 0;
@@ -1634,11 +1635,21 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   CopyLayersOverBackground(areas);
   DrawPieces(areas);
 
-  // The window gets the whole of it: what it showed before the last swap is not kept.
+  // The window gets the whole of it, unless its picture keeps what it was given last: what it showed before a swap is
+  // not kept.
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (windowPictureKept_) {
+    for (const Rect& area : areas) windowChanges_.push_back(Intersection(Outwards(area), whole));
+  } else {
+    windowChanges_.push_back(whole);
+  }
+  for (const Rect& area : windowChanges_) {
+    const auto x0 = static_cast<int>(area.min.x), y0 = static_cast<int>(area.min.y);
+    const auto x1 = static_cast<int>(area.max.x), y1 = static_cast<int>(area.max.y);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glEnable(GL_SCISSOR_TEST);
 
   // Kept by swapping: what is gathered next starts from emptied lists anyway.

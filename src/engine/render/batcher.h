@@ -83,6 +83,11 @@ class Batcher {
   int DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged);
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
+  /// Whether the window's own picture keeps what was drawn into it until it is drawn again, as where it is shown by
+  /// copying the parts that changed instead of being swapped: then only those parts are copied into it.
+  void KeepWindowPicture(bool kept) { windowPictureKept_ = kept; }
+  /// Where the last `DrawWindow` changed the window's own picture, in pixels from its bottom left.
+  const std::vector<Rect>& windowChanges() const { return windowChanges_; }
   /// Lets go of the still layers' pictures, as when another scene, none of whose pieces they hold, replaces this one.
   /// Its pieces are forgotten too, so that none that looks the same, as the top bar does, counts as settled in the next
   /// scene's first frames: the graphics driver holds a picture let go of until it next draws, and a layer made at once
@@ -275,6 +280,8 @@ class Batcher {
   std::vector<Rect> bands_, opaqueUvs_, bandCores_;  ///< of this frame's pieces
   Drawn window_{};
   bool windowKnown_ = false;
+  bool windowPictureKept_ = false;
+  std::vector<Rect> windowChanges_;
   std::vector<Rect> pixels_;  ///< of each piece of this frame
   std::vector<Rect> shown_;   ///< of each piece of this frame, what is not hidden in the picture that it is drawn into
   /// Kept from frame to frame, so that finding what is hidden touches no fresh pages: of the window, and of the still

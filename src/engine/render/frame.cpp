@@ -27,6 +27,7 @@ Graphics* graphics = nullptr;
 /// `TextureChanges()` when the window was last drawn.
 uint64_t windowTextures = 0;
 DrawingSavings savings;
+bool windowPictureKept = false;
 
 const FrameHook kMakeRoom(Phase::SceneChange, [] {
   if (graphics) graphics->atlas.MakeRoomForScene();
@@ -43,7 +44,10 @@ class Frame {
 
   explicit Frame(Work work = Work::Draw) : work_(work) {
     GlWindow::EnsureContext();
-    if (!graphics) graphics = new Graphics;
+    if (!graphics) {
+      graphics = new Graphics;
+      graphics->batcher.KeepWindowPicture(windowPictureKept);
+    }
     graphics->batcher.SetSavings(savings);
     ForEachLive(Component::Kind::Renderer, [this](Component& component, const Appearance& appearance) {
       if (appearance.tint.a > 0) items_.push_back({static_cast<Renderer*>(&component), appearance});
@@ -210,6 +214,13 @@ void SetDrawingSavings(DrawingSavings given) { savings = given; }
 void RedrawWindow() {
   if (graphics) graphics->batcher.ForgetWindow();
 }
+
+void KeepWindowPicture(bool kept) {
+  windowPictureKept = kept;
+  if (graphics) graphics->batcher.KeepWindowPicture(kept);
+}
+
+std::vector<Rect> WindowChanges() { return graphics ? graphics->batcher.windowChanges() : std::vector<Rect>{}; }
 
 Image ReadWindow() { return graphics ? graphics->batcher.ReadWindow() : Image{}; }
 

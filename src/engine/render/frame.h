@@ -41,6 +41,12 @@ void SetDrawingSavings(DrawingSavings savings);
 FrameStats RenderFrame(int width, int height);
 /// The next `RenderFrame` draws the whole window, as when it was covered and is shown again.
 void RedrawWindow();
+/// Tells `RenderFrame` that the window's own picture keeps what was drawn into it, as where the window is shown by
+/// copying the parts of it that changed, not swapped.
+void KeepWindowPicture(bool kept);
+/// Where the last `RenderFrame` changed the window's picture, in pixels from its bottom left: all of it unless it is
+/// kept.
+std::vector<Rect> WindowChanges();
 /// What `RenderFrame` has drawn, read back: for tests.
 Image ReadWindow();
 /// For measuring, waits until the graphics driver has finished drawing a frame: the whole of it, off screen, or with

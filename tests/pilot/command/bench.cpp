@@ -12,6 +12,7 @@
 #include "engine/core/numbers.h"
 #include "engine/physics/body.h"
 #include "engine/render/frame.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/workers.h"
 #include "engine/scene/scene.h"
@@ -92,6 +93,39 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   return Milliseconds() + MillisecondsWaitedForWorkers() - start;
 }
 
+/// A finger that drags up and down a band of the window's left half without lifting, 8 px a frame, as a child drags a
+/// list to and fro.
+class Finger {
+ public:
+  explicit Finger(Pilot& pilot) : pilot_(pilot) {
+    const Rect shown = Screen();
+    x_ = shown.min.x + 0.25f * shown.size().x;
+    low_ = shown.max.y - 0.72f * shown.size().y;
+    high_ = shown.max.y - 0.22f * shown.size().y;
+    step_ = 8 / PixelsPerStageUnit();
+    y_ = low_;
+  }
+
+  /// One frame of the game, with the finger's next move before it.
+  void Step() {
+    if (!pressed_) {
+      pressed_ = true;
+      return pilot_.Press({x_, y_});
+    }
+    y_ += up_ ? step_ : -step_;
+    if (y_ <= low_ || y_ >= high_) {
+      y_ = std::clamp(y_, low_, high_);
+      up_ = !up_;
+    }
+    pilot_.MoveTo({x_, y_});
+  }
+
+ private:
+  Pilot& pilot_;
+  float x_ = 0, low_ = 0, high_ = 0, step_ = 0, y_ = 0;
+  bool pressed_ = false, up_ = true;
+};
+
 /// The processor time of drawing a fixed picture, the same in every run and at every window size: two layers of
 /// soft-cornered glass over the whole stage of a laptop's window, as a busy scene draws its backdrop and panels. On a
 /// machine busy with other work a frame costs the processor more, and so does this, by about as much; the frame budget
@@ -116,7 +150,7 @@ double ReferenceMilliseconds() {
 
 }  // namespace
 
-Json Measure(const std::string& scene, const PilotOptions& options) {
+Json Measure(const std::string& scene, const PilotOptions& options, bool dragged) {
   const Watchdog watchdog(scene);
   Pilot pilot(options);
   const int width = pilot.options().width, height = pilot.options().height;
@@ -126,12 +160,17 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
 
   std::vector<double> steps, drawings, rasterShares, windowDrawings, redrawn;
   int drawCalls = 0;
+  Finger finger(pilot);
   for (int frame = 0; frame < kFrames; ++frame) {
     watchdog.Feed();
     // A child at play touches it often enough that its scenery never comes to rest.
     StirScenery();
     const double start = Milliseconds();
-    pilot.Step();
+    if (dragged) {
+      finger.Step();
+    } else {
+      pilot.Step();
+    }
     const double stepped = Milliseconds();
     drawCalls = std::max(drawCalls, PrepareFrame(width, height).drawCalls);
     drawings.push_back(Milliseconds() - stepped);
@@ -159,7 +198,7 @@ Json Measure(const std::string& scene, const PilotOptions& options) {
       std::any_of(bodies.begin(), bodies.end(), [](const Ref<BodyBase>& body) { return !body->kinematic; });
   std::vector<double> frames;
   for (size_t i = 0; i < windowDrawings.size(); ++i) frames.push_back(steps[kFirstWindowFrame + i] + windowDrawings[i]);
-  return Json::Object({{"scene", scene},
+  return Json::Object({{"scene", dragged ? scene + " dragged" : scene},
                        {"size", fmt::format("{}x{}", width, height)},
                        {"load_ms", RoundHalfAway(load, 1)},
                        {"step_ms_p99", NinetyNinthPercentile(steps)},

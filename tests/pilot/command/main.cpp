@@ -227,7 +227,8 @@ void Judge(const std::vector<BudgetRow>& rows) {
 }
 
 /// Prints each scene's figures at each size as a line of JSON, then the worst of each beside its budget, and fails
-/// when any is above. With `--changes` the scenes are opened one after another in one run, at each size.
+/// when any is above. With `--changes` the scenes are opened one after another in one run, at each size; with `--drag`
+/// a finger drags up and down over each while it is measured.
 void Bench(const Arguments& arguments) {
   const std::vector<std::string> scenes = ChosenScenes(arguments.words());
   const std::vector<WindowSize> sizes = SizesFrom(arguments);
@@ -264,7 +265,8 @@ void Bench(const Arguments& arguments) {
   const Tally tally("bench");
   ForEachScene(work, arguments.Number("--jobs", 1), [&](const std::string& item) {
     const size_t space = item.rfind(' ');
-    const Json figures = Measure(item.substr(0, space), OptionsAt(arguments, SizeNamed(item.substr(space + 1))));
+    const Json figures = Measure(item.substr(0, space), OptionsAt(arguments, SizeNamed(item.substr(space + 1))),
+                                 arguments.Has("--drag"));
     fmt::print("{}\n", figures.Text());
     tally.Add(figures.Text());
   });
@@ -483,7 +485,7 @@ constexpr Command kCommands[] = {
     {"gallery",
      "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--seed N] [--size WxH] [--language NAME] [--jobs N]",
      Gallery},
-    {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N]", Bench},
+    {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N] [--drag]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
     {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
