@@ -19,10 +19,16 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// The software renderer's threads, beside the game's own, unless its own setting says otherwise. Left to itself it
+/// starts one for every core, and a frame then costs a fifth more processor time than with two, which already draw it
+/// in time.
+constexpr const char* kRasteriserThreads = "2";
+
 }  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height, uint32_t flags) {
   ReturnLargeBlocksWhenFreed();
+  SDL_setenv("LP_NUM_THREADS", kRasteriserThreads, /*overwrite=*/0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
