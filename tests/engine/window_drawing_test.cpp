@@ -248,37 +248,42 @@ TEST(WindowDrawing, APieceThatChangesOrGoesCostsWhatItTouchesAndNotTheStillLayer
   }
 }
 
-TEST(WindowDrawing, APropThatBobsAPixelNowAndThenLeavesTheStillLayerRoundItAsItIs) {
+TEST(WindowDrawing, APropThatBobsAPixelNowAndThenLeavesTheStillLayersRoundItAsTheyAre) {
   // A still place with a small prop amid it in the drawing order, as a flame on an oven between the kitchen behind and
   // the counter in front, that steps a pixel up or down every twelve frames: the layer that holds the rest keeps it as
   // a hole instead of parting round it at each step and joining again after, which drew most of the window again.
-  Runtime runtime;
-  runtime.Step();
-  constexpr int width = 640, height = 360;
-  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
-  AddPanel({}, {16, 3}, {32, 6}, {0.3f, 0.7f, 0.4f});
-  for (int hill = 0; hill < 4; ++hill) AddPanel({}, {4.f + 8 * hill, 6}, {7, 3}, {0.2f, 0.6f, 0.3f}, 1.5f);
-  const Ref<Panel> prop = AddPanel({}, {10, 10}, {1.5f, 1.5f}, {1, 0.6f, 0.2f}, 0.5f);
-  AddPanel({}, {22, 9}, {6, 5}, {0.8f, 0.5f, 0.4f}, 0.3f);
-  AddPanel({}, {16, 1}, {30, 1.5f}, {0.6f, 0.4f, 0.3f}, 0.4f);
-  // Something that moves all the while at the front, so that the window is drawn in every frame.
-  const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
-  CaptureFrame(width, height);
-  const float pixel = 32.f / width;
-  int layerPixels = 0;
-  for (int frame = 1; frame <= 100; ++frame) {
-    if (frame % 12 == 0) prop->Move({0, frame % 24 ? pixel : -pixel, 0});
-    leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+  // With a star before it that twinkles now and then under the house in front, the layer would end at the house at
+  // each twinkle: it parts at the prop instead, once, and stays so.
+  for (const bool star : {false, true}) {
+    SCOPED_TRACE(star ? "a star twinkles under the house" : "the prop alone");
+    Runtime runtime;
     runtime.Step();
-    const FrameStats stats = RenderFrame(width, height);
-    // After the first step, as the scene has settled.
-    if (frame > 40) layerPixels += stats.layerPixels;
-    if (frame % 12 == 1 || frame % 12 == 9) {
-      EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    constexpr int width = 640, height = 360;
+    AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+    AddPanel({}, {16, 3}, {32, 6}, {0.3f, 0.7f, 0.4f});
+    for (int hill = 0; hill < 4; ++hill) AddPanel({}, {4.f + 8 * hill, 6}, {7, 3}, {0.2f, 0.6f, 0.3f}, 1.5f);
+    const Ref<Panel> twinkling = star ? AddPanel({}, {23, 7}, {0.8f, 0.8f}, kWhite, 0.4f) : Ref<Panel>{};
+    const Ref<Panel> prop = AddPanel({}, {10, 10}, {1.5f, 1.5f}, {1, 0.6f, 0.2f}, 0.5f);
+    AddPanel({}, {22, 9}, {6, 5}, {0.8f, 0.5f, 0.4f}, 0.3f);
+    AddPanel({}, {16, 1}, {30, 1.5f}, {0.6f, 0.4f, 0.3f}, 0.4f);
+    // Something that moves all the while at the front, so that the window is drawn in every frame.
+    const Ref<Panel> leaf = AddPanel({}, {28, 15}, {1, 1}, kBlack);
+    CaptureFrame(width, height);
+    const float pixel = 32.f / width;
+    int layerPixels = 0;
+    for (int frame = 1; frame <= 100; ++frame) {
+      if (frame % 12 == 0) prop->Move({0, frame % 24 ? pixel : -pixel, 0});
+      if (twinkling && frame % 12 == 6) twinkling->size = Vec2{1, 1} * (frame % 24 == 6 ? 0.9f : 0.8f);
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      // After the first step and the first twinkle, as the scene has settled.
+      if (frame > 40) layerPixels += stats.layerPixels;
+      if (frame % 6 == 1) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
     }
+    // Parting and joining at five steps would draw several windows' worth; the prop's own cells are a sliver of one.
+    EXPECT_LT(layerPixels, width * height / 8);
   }
-  // Parting and joining at five steps would draw several windows' worth; the prop's own cells are a sliver of one.
-  EXPECT_LT(layerPixels, width * height / 8);
 }
 
 TEST(WindowDrawing, WhereACameraDrawsIntoAPictureOnlyThatPictureIsDrawnAgainAndItShowsWhatTheCameraSees) {
