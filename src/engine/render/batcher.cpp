@@ -257,6 +257,10 @@ constexpr float kMostFreshShare = 0.1f;
 /// later in a run that scrolls overlaps it, with the run's pieces in its place; up to this many in a run, since each is
 /// drawn on its own.
 constexpr size_t kMostHolesInARun = 8;
+/// A piece that moved alone within this many frames stays a hole in the still run that held it, or goes on splitting
+/// the runs where it did, so that a prop that bobs or steps every few frames leaves the runs' pictures as they are
+/// between its steps.
+constexpr int64_t kLoneMoverFrames = 60;
 /// A layer that grows out of another is drawn whole instead where it would draw more than this share of it anew.
 constexpr float kMostRedrawnShare = 0.6f;
 
@@ -765,6 +769,7 @@ std::vector<bool> Batcher::MatchPieces(const TextureChanged& textureChanged) {
     piece.lately = {before[then].lately[0] << 8 | byte(piece.shift.x),
                     before[then].lately[1] << 8 | byte(piece.shift.y)};
     piece.movedAt = piece.movedFrom != kNone ? frame_ : before[then].movedAt;
+    piece.held = before[then].held;
     unmatched[then] = false;
   };
   for (Piece& piece : pieces_) {
@@ -867,6 +872,26 @@ std::vector<Rect> Batcher::Damage(int width, int height, const std::vector<bool>
   });
 }
 
+bool Batcher::MovesAlone(size_t index, const Rect& window) const {
+  const Piece& piece = pieces_[index];
+  if (frame_ - piece.movedAt >= kLoneMoverFrames) return false;
+  const auto shown = [&](size_t i) { return pieces_[i].indexCount > 0 && !Empty(Intersection(pixels_[i], window)); };
+  const auto alike = [&](size_t i) {
+    const Piece& other = pieces_[i];
+    return frame_ - other.movedAt < kLoneMoverFrames && other.shift == piece.shift && other.lately == piece.lately;
+  };
+  for (size_t i = index; i-- > 0;) {
+    if (shown(i)) {
+      if (alike(i)) return false;
+      break;
+    }
+  }
+  for (size_t i = index + 1; i < pieces_.size(); ++i) {
+    if (shown(i)) return !alike(i);
+  }
+  return true;
+}
+
 void Batcher::KeepStillLayers(const Rect& window) {
   layerAt_.assign(pieces_.size(), -1);
   std::vector<StillLayer> kept;
@@ -878,6 +903,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
     Vec2 shift;
     std::vector<size_t> holes, patched;
     bool moving;
+    /// The lone mover that it ends before, where it could have gone on round it; `kNone` where none.
+    size_t cut = kNone;
   };
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -894,19 +921,35 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const Piece* first = nullptr;
     const auto moving = [&](const Piece& piece) { return frame_ - piece.movedAt < kSettlingFrames; };
     bool split = false;
+    size_t cut = kNone;
     // Pieces that changed lately amid the run: they are left out of its picture and drawn after its copy, as they
     // would be over it, or, those that something after them in a run that scrolls overlaps, with the run in their
     // place.
     std::vector<size_t> holes, patched;
     size_t end = from;
     std::vector<Rect> shown;
+    // Where each lone mover became a hole, and what the run was before it, so that the run may end there.
+    struct Mark {
+      size_t at, end, holes, shown;
+      Rect area;
+      float cost;
+    };
+    std::vector<Mark> movers;
     for (; to < pieces_.size(); ++to) {
       const Rect pixels = Intersection(pixels_[to], window);
       const Piece& piece = pieces_[to];
       // One that shows nothing in the window cannot spoil a layer, however lately it changed.
       if (piece.indexCount == 0 || Empty(pixels)) continue;
-      if (frame_ - piece.since < kSettlingFrames) {
+      const bool changed = frame_ - piece.since < kSettlingFrames, alone = !changed && MovesAlone(to, window);
+      // A lone mover that the runs were split at stays out of them until it rests, however long it pauses between
+      // its steps: the run before it and the run after it are not joined and parted again at each step.
+      if (alone && !piece.held) {
+        split = first != nullptr;
+        break;
+      }
+      if (changed || (alone && first && !moving(*first))) {
         if (!first || holes.size() >= kMostHolesInARun) break;
+        if (!changed) movers.push_back({to, end, holes.size(), shown.size(), area, cost});
         holes.push_back(to);
         continue;
       }
@@ -921,6 +964,18 @@ void Batcher::KeepStillLayers(const Rect& window) {
       const auto overHole = [&](size_t hole) { return Intersection(pixels_[hole], window).Overlaps(pixels); };
       // (A hole comes after the run's first piece.)
       if (!holes.empty() && !moving(*first) && std::any_of(holes.begin(), holes.end(), overHole)) {
+        // Where a lone mover stands after every hole that this one lies over, the run ends before the mover instead,
+        // as it did while the mover split it: what follows stays one layer, as it was.
+        const size_t last = *std::find_if(holes.rbegin(), holes.rend(), overHole);
+        const auto after = std::find_if(movers.begin(), movers.end(), [&](const Mark& mark) { return mark.at > last; });
+        if (after != movers.end()) {
+          to = cut = after->at;
+          end = after->end;
+          holes.resize(after->holes);
+          shown.resize(after->shown);
+          area = after->area;
+          cost = after->cost;
+        }
         split = true;
         break;
       }
@@ -948,7 +1003,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
     holes.erase(std::lower_bound(holes.begin(), holes.end(), end), holes.end());
     if (end - from - holes.size() >= 2 && cost >= kLeastLayerSaving * copying) {
       runs.push_back({from, end, area, cost - copying, first ? first->shift : Vec2{}, std::move(holes),
-                      std::move(patched), moves});
+                      std::move(patched), moves, cut});
     }
     // After a split, the piece that split it may begin the next run; after a piece that changed, what follows it does.
     from = split ? to : to + 1;
@@ -970,6 +1025,14 @@ void Batcher::KeepStillLayers(const Rect& window) {
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
   inHole_.assign(pieces_.size(), false);
+  for (Piece& piece : pieces_) piece.held = false;
+  for (const Run& run : runs) {
+    for (size_t i = run.from; i < run.to; ++i) pieces_[i].held = true;
+  }
+  // A mover that a run ended before, as a hole under something later, splits the runs from now on.
+  for (const Run& run : runs) {
+    if (run.cut != kNone) pieces_[run.cut].held = false;
+  }
   for (Run& run : runs) {
     StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
     layer.overBackground = run.from <= firstShown;

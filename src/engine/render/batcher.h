@@ -157,6 +157,8 @@ class Batcher {
     /// move as one have moved alike.
     std::array<uint64_t, 2> lately{};
     int64_t movedAt = std::numeric_limits<int64_t>::min() / 2;
+    /// Whether it stood amid a still layer's run in the window's last frame, kept in its picture or left out of it.
+    bool held = false;
   };
   static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
@@ -247,6 +249,10 @@ class Batcher {
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
   /// adds the triangles that copy them in.
   void KeepStillLayers(const Rect& window);
+  /// Whether the piece at `index` moved lately and alone, the pieces shown next to it in the drawing order staying
+  /// where they were: a prop that bobs or steps now and then, which keeps the part it took in the still runs round it
+  /// between its steps, a hole in one or the place where they split, instead of being one and then the other.
+  bool MovesAlone(size_t index, const Rect& window) const;
   /// Finds what each piece and each layer's copy shows of itself, past the opaque pieces in front of it: those that
   /// are drawn over it into the same picture.
   void FindShown(const Rect& window);

@@ -85,8 +85,7 @@ Ref<DinoOven> Oven(Scene& scene, Ref<GenericSettings> game, Ref<Kitchen> kitchen
   AddPanel(root, {0, 0.2f, 0}, {5.2f, 4.4f}, Hex(0x9A8F98), 1.2f);
   AddPanel(root, {0, 1.4f, 0}, {3.4f, 2.1f}, Hex(0x3A2A34), 1);
   kit::Glow(root, {0, 1.1f, 0}, 2.4f, kLava.WithAlpha(0.45f));
-  // The flame flickers rather than bobs: a prop that steps a pixel now and then makes the window redraw the still
-  // kitchen round it at every step, most of all on a wide screen.
+  // The flame flickers, as a fire in an oven does.
   kit::Prop(root, "stock/fire", {0, 1.2f, 0}, 0.9f, kit::Motion::Twinkle);
   const Ref<DinoOven> oven = root->Add<DinoOven>();
   oven->gs = game;
