@@ -167,7 +167,10 @@ void Window::CopyChangedPartsOnly(std::string_view driver) {
 }
 
 void Window::Present() {
-  if (!copyPart_) return SDL_GL_SwapWindow(window_.handle());
+  if (!copyPart_ || framesToSwap_ > 0) {
+    framesToSwap_ = std::max(0, framesToSwap_ - 1);
+    return SDL_GL_SwapWindow(window_.handle());
+  }
   for (const Rect& part : WindowChanges()) {
     const Vec2 size = part.size();
     copyPart_(display_, drawable_, static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(size.x),
@@ -210,6 +213,8 @@ Window::Shown Window::Frame(Runtime& runtime) {
     stirred = true;
     shownWidth_ = width;
     shownHeight_ = height;
+    // The first frame at the new size is drawn into the picture of the old one, and the swap after it resizes that.
+    framesToSwap_ = 2;
     using device::host::SafeInset;
     SetSafeInsets({SafeInset("left"), SafeInset("right"), SafeInset("top"), SafeInset("bottom")});
   }
@@ -221,6 +226,10 @@ Window::Shown Window::Frame(Runtime& runtime) {
   }
   if (due == 0 || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
     return Shown::NothingDue;
+  }
+  if (framesToSwap_ > 0) {
+    RedrawWindow();
+    stirred = true;
   }
   DrawingPace& pace = WindowPace();
   if (!pace.Due(stirred, due)) return Shown::Unchanged;

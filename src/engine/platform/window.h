@@ -46,6 +46,9 @@ class Window {
   double owedFrames_ = 0;
   /// The drawing size when the safe insets were last asked for.
   int shownWidth_ = 0, shownHeight_ = 0;
+  /// Frames still to be drawn whole and swapped after the window took a new size: its picture takes that size only
+  /// at a swap, and a part copied from a picture of the old size would lie outside it.
+  int framesToSwap_ = 0;
 };
 
 }  // namespace vorby
