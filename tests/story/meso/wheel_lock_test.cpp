@@ -176,6 +176,19 @@ TEST(CalendarClicker, TheWheelOfTheMissingNumberMarksNoneUntilOneIsTyped) {
       ++products;
       EXPECT_FALSE(dial->marker->active());
       EXPECT_TRUE(mark->active());
+      // Every number of the ring keeps its place, and the "?" stands above them all, over the pointer.
+      std::vector<std::string> ring;
+      float ringTop = 0, markBottom = 0;
+      for (const SeenText& seen : pilot.TextsOn("Outside")) {
+        if (seen.text == "?") {
+          markBottom = seen.area.min.y;
+        } else {
+          ring.push_back(seen.text);
+          ringTop = std::max(ringTop, seen.area.max.y);
+        }
+      }
+      EXPECT_EQ(ring.size(), dial->numbers().size());
+      EXPECT_GT(markBottom, ringTop);
       pilot.Type(MissingNumber(pilot));
       pilot.Wait(1);
       EXPECT_TRUE(dial->marker->active());

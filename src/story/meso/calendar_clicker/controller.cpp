@@ -54,13 +54,8 @@ int W6L1S2Settings::TypedNumber() const {
 void W6L1S2Settings::ShowEntry() {
   currentText->text = typed_.empty() ? "?" : typed_;
   if (!missingMark) return;
-  // The "?" stands in for the number at the top of the wheel, which would read as the answer.
-  const bool missing = !question().divides && TypedNumber() == 0;
-  missingMark->SetActive(missing);
-  const std::string top = std::to_string(multiplyDial->currentNumber());
-  for (const Ref<Label>& number : multiplyDial->labels->GetAllInChildren<Label>()) {
-    number->SetActive(!missing || number->text != top);
-  }
+  // The "?" over the pointer asks for the number that the outside ring is to turn to.
+  missingMark->SetActive(!question().divides && TypedNumber() == 0);
   Paint(currentText, TypedNumber() > 0 ? kit::kGo : kit::kAttention);
 }
 

@@ -144,17 +144,20 @@ void BuildKeypadStage(Scene& scene) {
        .howToPlay = {{goal, story::WorkedFigure(topics::pictures::Array(4, 6), "4 x ? = 24\n? = 6")}}});
   game->baseScore = 30;
   SummitByNight(scene);
-  // The wheels only show the calculation, turning to the number typed: smaller than the question's card, and their
-  // top reads as the card does, the given number on the inside and a "?" on the outside until the child types.
+  // The wheels only show the calculation, turning to the number typed: smaller than the question's card. Until the
+  // child types, a "?" over the pointer says that the outside ring is to be turned to the missing number; every number
+  // of the ring keeps its place.
   LockStyle stone = CalendarStone();
   stone.scale = kWatchedLockScale;
   stone.centre = {7.6, 7};
   AddLock(scene, game, stone, 18);
   const Ref<Dial> outside = game->multiplyDial;
-  const Ref<Panel> mark = AddOval(outside, {0, outside->labelRadius, 0}, {1.8, 1.8}, kit::kAttention);
+  constexpr float kMarkSize = 2;
+  const Ref<Panel> mark =
+      AddOval(outside, {0, kPointerTop + 0.3f + kMarkSize / 2, 0}, {kMarkSize, kMarkSize}, kit::kAttention);
   mark->SetName("Missing number");
   mark->SetOrder(5);
-  AddLabel(mark, "?", {}, {.size = 10})->SetOrder(6);
+  AddLabel(mark, "?", {}, {.size = 11})->SetOrder(6);
   game->missingMark = mark;
   for (const Ref<Dial>& dial : {game->insideDial, game->multiplyDial, game->divideDial}) dial->locked = true;
 

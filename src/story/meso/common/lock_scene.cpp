@@ -63,7 +63,7 @@ Wheels AddWheels(Ref<Node> lock, const LockStyle& style) {
   wheels.inside->SetupNumbers(style.insideNumbers);
   wheels.divide->SetActive(false);
   AddSprite(lock, "art/meso/common/sun-face", {}, 2 * (kInsideRadius - kBandWidth) - 0.4f);
-  AddSprite(lock, "art/meso/common/pointer", {0, kOutsideRadius + 0.45f}, 1.3f);
+  AddSprite(lock, "art/meso/common/pointer", {0, (kPointerTip + kPointerTop) / 2}, kPointerTop - kPointerTip);
   return wheels;
 }
 

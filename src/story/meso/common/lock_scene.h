@@ -6,6 +6,8 @@
 namespace vorby::meso {
 
 inline constexpr Vec2 kLockCentre{8.2, 8.2};
+/// The tip of the pointer above the wheels, which marks the number that they read, and the pointer's top.
+inline constexpr float kPointerTip = 6.1f, kPointerTop = 7.4f;
 
 /// How one lock differs from another.
 struct LockStyle {

@@ -87,7 +87,10 @@ void AddLedge(Scene& scene, int ledge) {
   const Ref<Object> level = NewObject(scene, "Ledge", {0, LedgeHeight(ledge) - LedgeHeight(-1)});
   level->SetLayer(Layer::Backdrop);
   const Colour rock = Lerp(kEarth, kDeepRock, static_cast<float>(ledge) / kLedges);
-  kit::StoneWall(level, kStage, Lerp(rock, kit::kSpaceDark, 0.65f));
+  // The wall goes on only sideways: on a tall screen the ledges above and below, with their cliffs, show past this
+  // one's top and foot, so that the cliffs run on to the screen's edge.
+  const Rect sideways{{kFullestScreen.min.x, kStage.min.y}, {kFullestScreen.max.x, kStage.max.y}};
+  kit::StoneWall(level, kStage, Lerp(rock, kit::kSpaceDark, 0.65f), sideways);
   AddFloor(level, ledge, Lerp(rock, kit::kSpaceDark, 0.65f));
   kit::Glow(level, {16, 6}, 22, kit::kAttention.WithAlpha(0.18f));
   for (float side : {-1.f, 1.f}) AddCliff(level, side, rock);

@@ -23,7 +23,7 @@ constexpr float kNearPush = 75, kFarPush = 100;
 constexpr int kFarFrom = 4;
 /// How high a resting rock's weight stands above the ground, at the two heights that neighbours take in turn so that
 /// no two tags touch or crowd, and how high a rock's middle rests for its size.
-constexpr float kTagHeights[2] = {1.65f, 3.3f};
+constexpr float kTagHeights[2] = {2.4f, 3.6f};
 constexpr float kStemWidth = 0.1f, kShortestStem = 0.15f;
 constexpr float kRestingMiddle = 0.45f;
 constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
@@ -200,7 +200,7 @@ void W2L1S1Settings::RandomQuestion() {
     const Ref<Label> tag = rock->GetInChildren<Label>();
     tag->text = Units(weight.grams > 0 ? fmt::format("{}g", weight.grams) : fmt::format("{}kg", weight.kilograms));
     // Its pill keeps a margin round the weight, which some letters write wider or taller.
-    constexpr Vec2 kTagSize{1.7f, 0.72f}, kTagMargin{0.4f, 0.12f};
+    constexpr Vec2 kTagMargin{0.4f, 0.12f};
     if (const Ref<Panel> pill = tag->GetInChildren<Panel>()) {
       const Vec2 text = tag->localBounds().size() + kTagMargin;
       pill->size = {std::max(kTagSize.x, text.x), std::max(kTagSize.y, text.y)};

@@ -13,6 +13,9 @@
 
 namespace vorby::zudezodez::rocking_rocks {
 
+/// The smallest pill behind a rock's weight: it widens for a longer one.
+inline constexpr Vec2 kTagSize{2.1f, 0.9f};
+
 class W2L1S1Settings;
 
 /// What a rock adds to the cart.

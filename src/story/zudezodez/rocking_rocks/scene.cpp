@@ -39,11 +39,11 @@ enum Text {
 };
 
 constexpr float kGround = 3;
-constexpr Vec3 kSeat{14.6f, 5.9f, -0.2f};
+constexpr Vec3 kSeat{17.1f, 5.9f, -0.2f};
 /// The pile ends well short of the slingshot, so that the last rock's tag stands clear of it and of the pointing hand.
-constexpr float kPileLeft = 0.8f, kPileStep = 1.4f;
+constexpr float kPileLeft = 1.3f, kPileStep = 1.72f;
 constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
-constexpr float kTapRadius = 0.76f;
+constexpr float kTapRadius = 0.95f;
 constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};
 constexpr Vec2 kArrowPlace{30, 1.6f};
 constexpr float kBalloonY = 13.3f;
@@ -55,8 +55,8 @@ Ref<story::SlingRock> RockKind(std::string name, float size, Colour colour, Ref<
   const Ref<Object> object = NewTemplate(std::move(name));
   const Ref<Sprite> look = AddSprite(object, "art/zudezodez/common/rock", {}, size);
   look->colour = colour;
-  const Ref<Label> label = AddLabel(object, "", {0, size / 2 + 0.45f, -0.02f}, {.size = 5.6f, .name = "Weight"});
-  AddPanel(label->object(), {0, 0, 0.01f}, {1.7f, 0.72f}, kit::kPaper, 0.3f);
+  const Ref<Label> label = AddLabel(object, "", {0, size / 2 + 0.45f, -0.02f}, {.size = 7, .name = "Weight"});
+  AddPanel(label->object(), {0, 0, 0.01f}, kTagSize, kit::kPaper, 0.3f);
   const Ref<CircleCollider2D> solid = AddCircle2D(object, size * 0.45f);
   solid->friction = 0.8f;
   solid->bounciness = 0.1f;
@@ -215,10 +215,10 @@ void Build(Scene& scene) {
   game->sling = AddSlingshot(scene, kSeat, kGround);
   const Ref<Object> dot = NewTemplate("Dot");
   AddPanel(dot, {}, {0.24f, 0.24f}, kWhite, 0.12f);
-  game->rockKinds = {RockKind("LightRock", 0.9f, kClay.Lighter(0.2f), game->sling, dot),
-                     RockKind("MediumRock", 1.05f, kClay, game->sling, dot),
-                     RockKind("HeavyRock", 1.25f, kShade, game->sling, dot),
-                     RockKind("GramRock", 0.75f, kTeal, game->sling, dot)};
+  game->rockKinds = {RockKind("LightRock", 1.6f, kClay.Lighter(0.2f), game->sling, dot),
+                     RockKind("MediumRock", 1.75f, kClay, game->sling, dot),
+                     RockKind("HeavyRock", 1.9f, kShade, game->sling, dot),
+                     RockKind("GramRock", 1.55f, kTeal, game->sling, dot)};
   game->rocks = NewObject(scene, "Rocks");
   constexpr std::array<const char*, 9> kPoints{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
   for (int i = 0; i < std::ssize(kPoints); ++i) {
@@ -228,7 +228,7 @@ void Build(Scene& scene) {
   game->cartPlace = kCartPlace;
   game->cartStart = kCartStart;
   game->cartArea = {{-3.2f, -0.5f}, {3.2f, 11}};
-  game->vorby = kit::Vorby(scene, {17, kGround, -0.1f}, 2.4f);
+  game->vorby = kit::Vorby(scene, {19.5f, kGround, -0.1f}, 2.4f);
   Balloons(scene, game);
   const Ref<GenericMenus> arrow =
       kit::IconButton(scene, {kArrowPlace.x, kArrowPlace.y, 0}, "Arrow", "right", kit::kGo, 2.4f);
