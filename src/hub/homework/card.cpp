@@ -41,7 +41,7 @@ Look LookOf(const Homework& homework, Grade grade) {
 void AddDetails(Ref<Node> card, const Homework& homework, const std::string& results, Colour ink) {
   const auto addLine = [&](const char* name, const std::string& text, float y) {
     AddLabel(card, text, {kTextLeft, y},
-             {.size = 5.5f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
+             {.size = 6.2f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
   };
   addLine("Dates", AppText("Start: {} | Due: {}", {DayText(homework.startDate), DayText(homework.dueDate)}), -0.35f);
   addLine("Results", results, -1.05f);
