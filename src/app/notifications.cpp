@@ -45,7 +45,7 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
   card->SetName("TrophyPop");
   const Ref<Panel> medal = AddOval(card, {0, 1.25}, {1.8, 1.8}, MetalOf(trophy.trophyType));
   AddSprite(medal, trophy.picture.empty() ? "stock/trophy" : trophy.picture, {}, 1.25f);
-  AddLabel(card, AppText("You won a trophy!"), {0, -0.1}, {.size = 5.6f, .colour = kit::kAttention});
+  AddLabel(card, AppText("You won a trophy!"), {0, -0.1}, {.size = 6.2f, .colour = kit::kAttention});
   AddLabel(card, AppText(trophy.name), {0, -1.3}, {.size = 6.5f, .colour = kWhite, .box = {5.1, 1.7}})->lineSpacing =
       0.85f;
   return card;
@@ -55,7 +55,7 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
 Ref<Node> TrophyStrip(Ref<Node> parent, const ZavadTrophy& trophy) {
   const Ref<Panel> card = kit::Card(parent, {}, {5.6, 1.9}, kit::kSpaceLight);
   card->SetName("TrophyPop");
-  AddLabel(card, AppText("You won a trophy!"), {0, 0.42}, {.size = 5.6f, .colour = kit::kAttention, .box = {5.2, 0.8}});
+  AddLabel(card, AppText("You won a trophy!"), {0, 0.42}, {.size = 6, .colour = kit::kAttention, .box = {5.2, 0.8}});
   AddLabel(card, AppText(trophy.name), {0, -0.4}, {.size = 6, .colour = kWhite, .box = {5.2, 0.85}})->wrap = false;
   return card;
 }

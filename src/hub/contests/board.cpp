@@ -73,7 +73,7 @@ Ref<GenericMenus> AddSideButton(Ref<Node> side, std::string text) {
 
 Ref<GenericMenus> AddChoice(Ref<Node> board, int place, std::string text, bool besideRefresh) {
   const kit::ButtonStyle style{
-      .size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 5.8f, .name = text};
+      .size = {kChoicePitch - 0.3f, kFootHeight}, .colour = kit::kCalm, .fontSize = 6.2f, .name = text};
   const float first = besideRefresh ? kFirstChoiceX : -kChoicePitch;
   return AtTheFoot(kit::Button(board, {first + place * kChoicePitch, kFootY}, AppText(text), style));
 }

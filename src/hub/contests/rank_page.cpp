@@ -33,8 +33,8 @@ constexpr Colour kBarColours[] = {kit::kStop, kit::kOrange, kit::kGo, Hex(0x45BC
 constexpr int kAppsWithoutRow = 4;
 constexpr int kColumns = 2;
 constexpr float kColumnPitch = 10.7f, kRowPitch = 0.86f, kFirstRowY = 3.95f;
-constexpr Vec2 kBarSize{3.2, 0.5};
-constexpr float kBarX = 1.65f;
+constexpr Vec2 kBarSize{2.8, 0.5};
+constexpr float kBarX = 1.95f;
 
 /// The chart.
 class OrganiseRanks : public Component {
@@ -71,15 +71,15 @@ class OrganiseRanks : public Component {
     // A long name shrinks rather than run into its bar.
     constexpr float kNameLeft = -5.1f, kNameWidth = kBarX - kBarSize.x / 2 - kNameLeft - 0.15f;
     AddLabel(row, AppText(name), {kNameLeft + kNameWidth / 2, 0},
-             {.size = 5.5f, .box = {kNameWidth, 0.8}, .align = Align::Left})
+             {.size = 6.2f, .box = {kNameWidth, 0.8}, .align = Align::Left})
         ->wrap = false;
     kit::Bar(row, {kBarX, 0}, kBarSize, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
-    AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 5.5f, .align = Align::Left, .name = "Value"});
+    AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 6.2f, .align = Align::Left, .name = "Value"});
   }
 
   void AddAxis(Vec2 centre, const Chart& chart) {
     LabelStyle style{
-        .size = 5.5f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
+        .size = 6.2f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
     const auto end = [&chart](int value) { return chart.places ? PlaceText(value) : std::to_string(value); };
     AddLabel(content_, end(chart.emptyEnd), centre, style);
     style.align = Align::Right;
@@ -138,7 +138,7 @@ class RankScreen : public Component {
 
   void AddFigure(const char* caption, std::string figure, float y, const char* name) {
     constexpr float kX = 1.9f;
-    AddLabel(content, AppText(caption), {kX, y + 0.5f}, {.size = 5.5f, .bold = false});
+    AddLabel(content, AppText(caption), {kX, y + 0.5f}, {.size = 6.2f, .bold = false});
     AddLabel(content, std::move(figure), {kX, y - 0.5f}, {.size = 11, .box = {4.2, 1.5}, .name = name});
   }
 
@@ -147,7 +147,7 @@ class RankScreen : public Component {
     if (!trophy) return;
     const Ref<Panel> box = AddPanel(content, centre, {3.7, 3.3}, kWhite, 0.4f);
     AddTrophyModel(box, {0, 0.4}, *trophy, 2.2f);
-    AddLabel(box, AppText(prize.caption), {0, -1.15}, {.size = 5.5f});
+    AddLabel(box, AppText(prize.caption), {0, -1.15}, {.size = 6.2f});
     if (trophy->unlocked) AddSprite(box, "art/ui/right-mark", {1.3, 1.1}, 0.85f)->SetName("Won");
   }
 };

@@ -25,11 +25,11 @@ bool CanBePlayed(const ZavadApp& app) {
 
 /// The app's name over its planet's. A name too long for one line takes both.
 void Caption(Ref<GenericMenus> tile, const std::string& planet) {
-  constexpr float kSmallestFont = 5.6f;
+  constexpr float kSmallestName = 6, kPlanetFont = 6.2f;
   const Ref<Label> name = tile->label;
   // Clear of the tile's sides, so that a long name shrinks or takes two lines before it fills the tile.
-  name->box = {kTileSize.x - 0.8f, 1.6};
-  name->minFontSize = kSmallestFont;
+  name->box = {kTileSize.x - 0.5f, 1.6};
+  name->minFontSize = kSmallestName;
   name->lineSpacing = 0.8f;
   name->wrap = false;
   if (name->overflows()) {
@@ -38,7 +38,7 @@ void Caption(Ref<GenericMenus> tile, const std::string& planet) {
     return;
   }
   name->SetLocalPosition({0, -0.63});
-  AddLabel(tile->face, planet, {0, -1.28}, {.size = kSmallestFont, .bold = false});
+  AddLabel(tile->face, planet, {0, -1.28}, {.size = kPlanetFont, .bold = false});
 }
 
 }  // namespace

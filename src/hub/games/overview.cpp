@@ -70,7 +70,7 @@ class ProgressCard : public Component {
 Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const char* name) {
   const Ref<Panel> chip = AddPanel(card, {(card->childCount() - 1.5f) * kFactPitch, 0}, kFactSize, kPaleBand, 0.4f);
   AddSprite(chip, picture, {-1.05, 0.28}, 0.8f);
-  AddLabel(chip, AppText(caption), {0, -0.45}, {.size = 5.5f, .colour = kit::kSoftText, .bold = false});
+  AddLabel(chip, AppText(caption), {0, -0.45}, {.size = 6.2f, .colour = kit::kSoftText, .bold = false});
   const Ref<Label> value = AddLabel(chip, "", {0.45, 0.28}, {.size = 7, .box = {2.2, 1.2}, .name = name});
   value->wrap = false;
   return value;
@@ -85,7 +85,7 @@ void ShowOverview(Ref<Node> parent, const ZavadApp& app, const ListedApp& listed
   const float grow = std::clamp(extra, 0.f, kTallestWindow - kWindowSize.y), shift = -extra / 2;
   Window(parent, app, listed.sample, grow, 2.6f + shift + grow / 2);
   AddLabel(parent, AppText(app.levelDescription), {0, -0.05f + shift},
-           {.size = 5.6f, .box = {kInnerWidth, 1.4}, .bold = false})
+           {.size = 6.2f, .box = {kInnerWidth, 1.4}, .bold = false})
       ->lineSpacing = 0.85f;
 
   const auto card = NewObject(parent, "ProgressCard", {0, -1.55f + shift})->Add<ProgressCard>();

@@ -35,7 +35,7 @@ Ref<Panel> UnplayedLevel(Ref<Node> parent, int level) {
   const Ref<Panel> band = AddPanel(parent, {}, kDividerSize, kPaleBand, 0.5f);
   AddLabel(band, AppText("Level {}", std::to_string(level)), {}, {.size = 7, .colour = kit::kSoftText});
   AddLabel(band, AppText("Not played"), {kRowWidth / 2 - 0.5f, 0},
-           {.size = 5.6f, .colour = kit::kSoftText, .align = Align::Right, .bold = false});
+           {.size = 6.2f, .colour = kit::kSoftText, .align = Align::Right, .bold = false});
   return band;
 }
 

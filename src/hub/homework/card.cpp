@@ -41,14 +41,17 @@ Look LookOf(const Homework& homework, Grade grade) {
 void AddDetails(Ref<Node> card, const Homework& homework, const std::string& results, Colour ink) {
   const auto addLine = [&](const char* name, const std::string& text, float y) {
     AddLabel(card, text, {kTextLeft, y},
-             {.size = 5.5f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
+             {.size = 6.2f, .colour = ink, .align = Align::Left, .bold = false, .name = name});
   };
   addLine("Dates", AppText("Start: {} | Due: {}", {DayText(homework.startDate), DayText(homework.dueDate)}), -0.35f);
   addLine("Results", results, -1.05f);
   if (DateTime::Now().AddDays(1) < homework.dueDate) return;
-  const Ref<Panel> marker = AddOval(card, {2.7, -0.6}, {1.3, 1.3}, kit::kStopText);
+  // On the subject's picture, as a badge, where it is clear of the dates however long they are written.
+  const Ref<Panel> marker = AddOval(card, {-9.1, 0.92}, {1.15, 1.15}, kit::kStopText);
   marker->SetName("DueSoon");
-  AddSprite(marker, "art/ui/clock", {}, 0.95f);
+  marker->borderWidth = 0.08f;
+  marker->borderColour = kWhite;
+  AddSprite(marker, "art/ui/clock", {}, 0.85f);
 }
 
 /// In place of both buttons, for homework that cannot be played now.

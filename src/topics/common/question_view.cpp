@@ -115,17 +115,24 @@ void QuestionView::ToggleHint() {
 
 void QuestionView::AddListenButtons() {
   Vec2 place = pad_->listenPlace();
-  // Those in the column beside the card keep beside it, however narrow it is.
-  if (const float beside = place.x - pad_->cardArea().max.x; beside > 0) place.x = shownCard().max.x + beside;
+  // Those in the column beside the card keep beside it, however narrow it is, and on a wider screen move out with the
+  // exit key to the screen's right edge rather than float in its middle.
+  const float beside = place.x - pad_->cardArea().max.x;
+  if (beside > 0) place.x = shownCard().max.x + beside;
+  const auto toTheEdge = [beside](Ref<GenericMenus> button) {
+    if (beside > 0) KeepToEdges(button, {1, 0});
+    return button;
+  };
   if (question_.sound) {
-    const auto button = kit::IconButton(this, place, "Hear", "speaker", kit::kAttention);
+    const auto button = toTheEdge(kit::IconButton(this, place, "Hear", "speaker", kit::kAttention));
     button->OnTap(this, &QuestionView::PlaySound, 0.f)->clicked.clear();
     voice_ = button->Add<AudioSource>();
     voice_->soundGroup = SoundGroup::Voice;
     place.y -= 2;
   }
   if (!question_.readAloud || !speech::Available()) return;
-  const auto button = kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm);
+  const auto button =
+      toTheEdge(kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm));
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
 }
 
