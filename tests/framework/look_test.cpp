@@ -164,6 +164,7 @@ TEST(Look, WordsOnABobbingSignAndASpinningWheelMoveInEveryFrame) {
   Pilot pilot;
   if (!ZavadSave::save) ZavadSave::Create();
   const auto wheel = kit::Prop({}, "stock/star", {8, 8}, 6, kit::Motion::Spin);
+  AddLabel(wheel, "7", {}, {.size = 5});
   const auto sign = kit::Prop({}, "stock/star", {20, 8}, 2, kit::Motion::Bob);
   AddLabel(sign, "12", {}, {.size = 5});
   pilot.Step();
@@ -197,6 +198,28 @@ TEST(Look, ASmallWheelTurnsOnByAboutAPixelAtATimeAndKeepsItsPace) {
   EXPECT_LE(biggest, 1.2f);
   // 14 degrees a second, however seldom it is shown, to within the step that it has yet to show.
   EXPECT_NEAR(std::remainder(start - gear->localAngle(), 360.f), 14.f * kFrames / 60, 2);
+}
+
+TEST(Look, ALargeGearTurnsAsSlowlyAtItsRimAsASmallOneAndStepsAsSeldomOnAWideScreen) {
+  // A gear a third of the screen high, which once turned as fast as a small one and so in nearly every frame.
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(width);
+    Pilot pilot({.width = width, .height = height});
+    if (!ZavadSave::save) ZavadSave::Create();
+    const auto gear = kit::Prop({}, "stock/star", {16, 9}, 6, kit::Motion::Spin);
+    pilot.Step();
+    auto corners = CornersOnScreen(*gear);
+    int steps = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      StirScenery();
+      pilot.Step();
+      const auto now = CornersOnScreen(*gear);
+      steps += Moved(corners, now) > 0;
+      corners = now;
+    }
+    EXPECT_LT(steps, 60);
+    EXPECT_GT(steps, 10);
+  }
 }
 
 TEST(Look, CloudsKeepUnderTheTopBarUnlessASceneLetsThemRise) {

@@ -110,10 +110,10 @@ class GentleMotion : public SceneryMotion {
         SetLocalPosition(localPosition() + Vec3{0, kBobHeight * (swing - shownSwing_)});
         break;
       case Motion::Spin:
-        SetLocalAngle(localAngle() - kSpinDegreesPerSecond * seconds);
+        SetLocalAngle(localAngle() - SpinDegreesPerSecond() * seconds);
         break;
       case Motion::SpinBack:
-        SetLocalAngle(localAngle() + kSpinDegreesPerSecond * seconds);
+        SetLocalAngle(localAngle() + SpinDegreesPerSecond() * seconds);
         break;
       case Motion::Twinkle:
         SetOpacity(1 - kTwinkleDepth + kTwinkleDepth * swing);
@@ -126,11 +126,19 @@ class GentleMotion : public SceneryMotion {
   static constexpr float kSwayDegrees = 2, kBobHeight = 0.15f, kTwinkleDepth = 0.4f, kSpinDegreesPerSecond = 14;
   /// A wheel whose rim goes this many of a laptop's pixels a frame or more is large, and turns in every frame.
   static constexpr float kSmoothRim = 0.5f;
+  /// The fastest that a rim goes, in a laptop's pixels a second: a large wheel turns as slowly as a heavy one does, and
+  /// meshed gears, whose rims go alike, keep in step. A large gear that turned as fast as a small one would be drawn
+  /// anew in almost every frame, most of all on a wide screen.
+  static constexpr float kMostRimPixelsPerSecond = 16;
 
   bool spins() const { return motion_ == Motion::Spin || motion_ == Motion::SpinBack; }
   /// How fast the farthest corner of what it turns goes, in pixels a second on a screen of so many to a stage unit.
   float SpinPixelsPerSecond(float pixelsPerUnit) const {
-    return kSpinDegreesPerSecond * kRadiansPerDegree * reach_ * pixelsPerUnit;
+    return SpinDegreesPerSecond() * kRadiansPerDegree * reach_ * pixelsPerUnit;
+  }
+  float SpinDegreesPerSecond() const {
+    const float rim = kRadiansPerDegree * std::max(reach_, 0.f) * kLaptopPixelsPerStageUnit;
+    return rim > 0 ? std::min(kSpinDegreesPerSecond, kMostRimPixelsPerSecond / rim) : kSpinDegreesPerSecond;
   }
 
   /// The change of opacity that shows as much as a pixel lighting up.
