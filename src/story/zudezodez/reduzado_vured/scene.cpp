@@ -166,16 +166,17 @@ class Tape : public Component {
       side = std::min(side, OnStage(cover->object(), middle - Vec3{cover->size.x / 2, 0, 0}).x);
     }
     const float room = side - kReelRoom;
-    float end = 0;
     int lastTick = 0;
-    for (int k = 0; k < std::ssize(pieces); ++k) {
-      const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
-      const bool out = k == 0 || camera->WorldToStage(position() + Vec3{right, 0, 0}).x <= room;
-      pieces[k]->SetActive(out);
-      if (out) end = right, lastTick = k;
+    while (lastTick + 1 < std::ssize(pieces) &&
+           camera->WorldToStage(position() + Vec3{PieceEnd(lastTick + 1), 0, 0}).x <= room) {
+      ++lastTick;
     }
-    // Every fifth distance shows once the tape runs on past it, wide enough for its words, unless it stands so near
-    // the last tick that the two would run together.
+    // A fifth's long tick always carries its distance: where it stands too near the last tick for both to be read,
+    // the tape stops at the fifth instead, and the fifth's distance is the last.
+    const int pastFifth = lastTick % 5;
+    if (lastTick >= 5 && pastFifth > 0 && pastFifth < kLastApart) lastTick -= pastFifth;
+    const float end = PieceEnd(lastTick);
+    for (int k = 0; k < std::ssize(pieces); ++k) pieces[k]->SetActive(k <= lastTick);
     for (int k = 0; k < std::ssize(marks); ++k) {
       if (marks[k]) marks[k]->SetEnabled(k == 0 || (k < lastTick && lastTick - k >= kLastApart));
     }
@@ -192,8 +193,11 @@ class Tape : public Component {
   }
 
   static constexpr int kPiece = 1;
-  /// The reel's middle past the tape's end, and the room that it and a gap to the side take.
-  static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
+  /// Where the tape pulled out to piece k ends, half a metre past its tick.
+  static float PieceEnd(int k) { return static_cast<float>((k + 1) * kPiece) - 0.5f; }
+  /// The reel's middle past the tape's end, so that it holds the tape's end but stays clear of the last distance,
+  /// and the room that it and a gap to the side take.
+  static constexpr float kReelOver = 0.6f, kReelRoom = 1.55f;
   /// The tape before its 0.
   static constexpr float kStartRoom = 0.8f;
   /// How far the last distance's words reach past its tick, and how many metres short of it a fifth's words may stand.
