@@ -231,14 +231,15 @@ void ExpectTheMapAgrees(Pilot& pilot, int metres) {
     EXPECT_EQ(seen.size(), 1u) << path;
     return seen.empty() ? SeenText{} : seen[0];
   };
-  const SeenText start = only("MapStart"), end = only("MapEnd"), goal = only("MapGoal");
+  const SeenText start = only("MapStart"), middle = only("MapMiddle"), end = only("MapEnd"), goal = only("MapGoal");
   EXPECT_EQ(NumberIn(start.text), 0);
+  EXPECT_EQ(NumberIn(middle.text), 500);
   EXPECT_EQ(NumberIn(end.text), 1000);
   EXPECT_EQ(goal.text, pilot.Read("Goal"));
   EXPECT_EQ(NumberIn(goal.text), metres);
   const float along = (goal.area.centre().x - start.area.centre().x) / (end.area.centre().x - start.area.centre().x);
   EXPECT_NEAR(along, metres / 1000.f, 0.02f);
-  for (const SeenText& seen : {start, end, goal}) {
+  for (const SeenText& seen : {start, middle, end, goal}) {
     EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
     EXPECT_LT(seen.area.max.x, screen.max.x) << seen.text << " is cut by the side of the screen";
   }

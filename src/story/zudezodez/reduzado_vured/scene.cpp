@@ -297,9 +297,14 @@ void Map(Ref<Object> controls, Ref<W2L2S1Settings> game) {
     const float x = FieldMap::Along(float(metres)), drop = metres % 500 == 0 ? 0.4f : 0.22f;
     line->Line({x, y}, {x, y - drop}, {kit::kInk, metres % 500 == 0 ? 0.08f : 0.05f});
   }
-  for (const int metres : {0, kFieldMetres}) {
+  // Each long tick carries its distance.
+  for (const int metres : {0, kFieldMetres / 2, kFieldMetres}) {
     AddLabel(card, Units(fmt::format("{} m", metres)), {FieldMap::Along(float(metres)), -0.85f, -0.01f},
-             {.size = 5.8f, .box = {2.4f, 0.8f}, .name = metres == 0 ? "MapStart" : "MapEnd"});
+             {.size = 5.8f,
+              .box = {2.4f, 0.8f},
+              .name = metres == 0              ? "MapStart"
+                      : metres == kFieldMetres ? "MapEnd"
+                                               : "MapMiddle"});
   }
   map->flag = NewObject(card, "Flag");
   AddPanel(map->flag, {0, y + 0.4f, -0.01f}, {0.09f, 0.8f}, kShade, 0.04f);
