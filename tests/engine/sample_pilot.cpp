@@ -280,7 +280,8 @@ void AddTexts(Scene& scene) {
   AddLabel(scene, "Vorby's playground", {16, 16.3f}, {.size = 10});
   AddLabel(scene, "Watch the toys win <color=#7C5CE0>stars</color>.", {16, 14.6f},
            {.size = 6.8f, .box = {10.8f, 1.2f}});
-  AddLabel(scene, "Tap More apples to make more.", {16, 12.95f}, {.size = 6.8f, .box = {10.8f, 1.2f}, .bold = false});
+  AddLabel(scene, "Tap \"More apples\" to grow more.", {16, 12.95f},
+           {.size = 6.8f, .box = {10.8f, 1.2f}, .bold = false});
 }
 
 /// A sky with the sun and two clouds, and two rows of hills behind the ground.
@@ -555,6 +556,11 @@ void AddLens(Scene& scene, Ref<Sprite> rocket) {
   AddSprite(scene, camera->target, {20, 7}, 5)->mask = mask;
   // A porthole's rim round the window on the rocket.
   AddOval(scene, {20, 7}, {5.6f, 5.6f}, kPaper)->SetOrder(-1);
+  // A plate on its rim says what the window shows, so that it is not taken for a key.
+  const Ref<Panel> plate = AddPanel(scene, {20, 9.75f}, {4.9f, 1.15f}, kPaper, 0.4f);
+  plate->lip = 0.15f;
+  plate->lipColour = kPaperLip;
+  AddLabel(scene, "Rocket camera", {20, 9.75f, -0.01f}, {.size = 6.2f, .box = {4.6f, 1}});
 }
 
 /// Stripes that meet themselves across the picture's edges, so that it can scroll for ever.

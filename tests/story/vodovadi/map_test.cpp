@@ -22,7 +22,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f21", "Levels/Vodovadi/RobotRestore/Stage1", "Tap defences onto the board"},
                          {"Lvl_f02", "Levels/Vodovadi/MixingFuel/Stage1", "Drag the flask or dropper onto"},
                          {"Lvl_f02_2", "Levels/Vodovadi/MixingFuel/Stage2", "Drag the flask or dropper onto"},
-                         {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Tap From and To under the"},
+                         {"Lvl_f03", "Levels/Vodovadi/SortingNuts/Stage1", "Tap \"From\" and \"To\" under the"},
                          {"Lvl_f08", "Levels/Vodovadi/ExplosiveExercise/Stage1", "Press where the robot should go"},
                          {"Lvl_f17", "Levels/Vodovadi/PowerPuzzle/Stage1", "Tap two nodes in a column"},
                          {"Lvl_f15", "Levels/Vodovadi/ProjectedPipes/Stage1", "Drag pipes onto the grid to"},
@@ -34,7 +34,7 @@ TEST(VodovadiMap, TheFractionsAppsStoryModeOpensEachGameAndShowsItsGoal) {
                          {"Lvl_f16", "Levels/Vodovadi/SpaceScavenging/Stage1", "Tap the ground to walk, dig"},
                          {"Lvl_f07", "Levels/Vodovadi/WasteFilledWaters/Stage1", "Tap the arrows to move over"},
                          {"Lvl_f07_2", "Levels/Vodovadi/WasteFilledWaters/Stage2", "Tap the arrows to move over"},
-                         {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Tap From and To under the"},
+                         {"Lvl_f03_4", "Levels/Vodovadi/SortingNuts/Stage4", "Tap \"From\" and \"To\" under the"},
                          {"Lvl_f14", "Levels/Vodovadi/ScrappingSatellites/Stage1", "Drag to knock numbers into the"},
                      });
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -191,7 +192,7 @@ void ExpectTheTapeEndsInSight(Pilot& pilot) {
   const Ref<Object> tape = Find("Ruler/Tape");
   for (const SeenText& seen : pilot.TextsOn("Ruler")) {
     EXPECT_TRUE(seen.text.ends_with(" m")) << seen.text << " has no unit";
-    EXPECT_LT(seen.area.max.x, at.x - 0.4f) << seen.text << " runs into the reel";
+    EXPECT_LT(seen.area.max.x, at.x - 0.65f) << seen.text << " runs into the reel";
     EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
   }
   EXPECT_TRUE(tape && tape->active());
@@ -206,6 +207,14 @@ void ExpectTheTapeEndsInSight(Pilot& pilot) {
   const auto rightmost = std::max_element(
       seen.begin(), seen.end(), [](const SeenText& a, const SeenText& b) { return a.area.max.x < b.area.max.x; });
   EXPECT_EQ(NumberIn(rightmost->text), lastTick) << "the tape's end is not labelled";
+  // Every long tick in sight, clear of the screen's side by half its words, carries its distance.
+  const Vec3 zero = Find("Ruler")->position();
+  for (int fifth = 0; fifth <= lastTick; fifth += 5) {
+    if (MainCamera()->WorldToStage(zero + Vec3{float(fifth), 0, 0}).x < screen.min.x + 1.3f) continue;
+    const bool labelled =
+        std::any_of(seen.begin(), seen.end(), [&](const SeenText& s) { return NumberIn(s.text) == fifth; });
+    EXPECT_TRUE(labelled) << "the long tick at " << fifth << " m has no distance";
+  }
   for (const SeenText& a : seen) {
     for (const SeenText& b : seen) {
       if (&a != &b) EXPECT_FALSE(a.area.Overlaps(b.area)) << a.text << " runs into " << b.text;
@@ -222,14 +231,15 @@ void ExpectTheMapAgrees(Pilot& pilot, int metres) {
     EXPECT_EQ(seen.size(), 1u) << path;
     return seen.empty() ? SeenText{} : seen[0];
   };
-  const SeenText start = only("MapStart"), end = only("MapEnd"), goal = only("MapGoal");
+  const SeenText start = only("MapStart"), middle = only("MapMiddle"), end = only("MapEnd"), goal = only("MapGoal");
   EXPECT_EQ(NumberIn(start.text), 0);
+  EXPECT_EQ(NumberIn(middle.text), 500);
   EXPECT_EQ(NumberIn(end.text), 1000);
   EXPECT_EQ(goal.text, pilot.Read("Goal"));
   EXPECT_EQ(NumberIn(goal.text), metres);
   const float along = (goal.area.centre().x - start.area.centre().x) / (end.area.centre().x - start.area.centre().x);
   EXPECT_NEAR(along, metres / 1000.f, 0.02f);
-  for (const SeenText& seen : {start, end, goal}) {
+  for (const SeenText& seen : {start, middle, end, goal}) {
     EXPECT_GT(seen.area.min.x, screen.min.x) << seen.text << " is cut by the side of the screen";
     EXPECT_LT(seen.area.max.x, screen.max.x) << seen.text << " is cut by the side of the screen";
   }

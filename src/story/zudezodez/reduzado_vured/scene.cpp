@@ -166,16 +166,17 @@ class Tape : public Component {
       side = std::min(side, OnStage(cover->object(), middle - Vec3{cover->size.x / 2, 0, 0}).x);
     }
     const float room = side - kReelRoom;
-    float end = 0;
     int lastTick = 0;
-    for (int k = 0; k < std::ssize(pieces); ++k) {
-      const float right = static_cast<float>((k + 1) * kPiece) - 0.5f;
-      const bool out = k == 0 || camera->WorldToStage(position() + Vec3{right, 0, 0}).x <= room;
-      pieces[k]->SetActive(out);
-      if (out) end = right, lastTick = k;
+    while (lastTick + 1 < std::ssize(pieces) &&
+           camera->WorldToStage(position() + Vec3{PieceEnd(lastTick + 1), 0, 0}).x <= room) {
+      ++lastTick;
     }
-    // Every fifth distance shows once the tape runs on past it, wide enough for its words, unless it stands so near
-    // the last tick that the two would run together.
+    // A fifth's long tick always carries its distance: where it stands too near the last tick for both to be read,
+    // the tape stops at the fifth instead, and the fifth's distance is the last.
+    const int pastFifth = lastTick % 5;
+    if (lastTick >= 5 && pastFifth > 0 && pastFifth < kLastApart) lastTick -= pastFifth;
+    const float end = PieceEnd(lastTick);
+    for (int k = 0; k < std::ssize(pieces); ++k) pieces[k]->SetActive(k <= lastTick);
     for (int k = 0; k < std::ssize(marks); ++k) {
       if (marks[k]) marks[k]->SetEnabled(k == 0 || (k < lastTick && lastTick - k >= kLastApart));
     }
@@ -192,8 +193,11 @@ class Tape : public Component {
   }
 
   static constexpr int kPiece = 1;
-  /// The reel's middle past the tape's end, and the room that it and a gap to the side take.
-  static constexpr float kReelOver = 0.3f, kReelRoom = 1.25f;
+  /// Where the tape pulled out to piece k ends, half a metre past its tick.
+  static float PieceEnd(int k) { return static_cast<float>((k + 1) * kPiece) - 0.5f; }
+  /// The reel's middle past the tape's end, so that it holds the tape's end but stays clear of the last distance,
+  /// and the room that it and a gap to the side take.
+  static constexpr float kReelOver = 0.6f, kReelRoom = 1.55f;
   /// The tape before its 0.
   static constexpr float kStartRoom = 0.8f;
   /// How far the last distance's words reach past its tick, and how many metres short of it a fifth's words may stand.
@@ -293,9 +297,14 @@ void Map(Ref<Object> controls, Ref<W2L2S1Settings> game) {
     const float x = FieldMap::Along(float(metres)), drop = metres % 500 == 0 ? 0.4f : 0.22f;
     line->Line({x, y}, {x, y - drop}, {kit::kInk, metres % 500 == 0 ? 0.08f : 0.05f});
   }
-  for (const int metres : {0, kFieldMetres}) {
+  // Each long tick carries its distance.
+  for (const int metres : {0, kFieldMetres / 2, kFieldMetres}) {
     AddLabel(card, Units(fmt::format("{} m", metres)), {FieldMap::Along(float(metres)), -0.85f, -0.01f},
-             {.size = 5.8f, .box = {2.4f, 0.8f}, .name = metres == 0 ? "MapStart" : "MapEnd"});
+             {.size = 5.8f,
+              .box = {2.4f, 0.8f},
+              .name = metres == 0              ? "MapStart"
+                      : metres == kFieldMetres ? "MapEnd"
+                                               : "MapMiddle"});
   }
   map->flag = NewObject(card, "Flag");
   AddPanel(map->flag, {0, y + 0.4f, -0.01f}, {0.09f, 0.8f}, kShade, 0.04f);

@@ -145,7 +145,8 @@ Ref<Object> AddInsidePanel(Ref<Node> controls, Ref<TimeMachine> machine) {
   // A little above the foot of the stage, so that its card's rounded foot shows on every screen.
   const Ref<Object> panel = NewObject(controls, "InsidePanel", {0, 0.3f, 0});
   kit::Card(panel, {20.1, 6.2}, {22.6, 12.2});
-  machine->yunna = kit::Yunna(panel, {11, 9.9}, 2.2f);
+  // Her feet stand clear above the top row of unit keys.
+  machine->yunna = kit::Yunna(panel, {11, 10.25}, 1.95f);
   machine->yunnaText = kit::Sign(panel, {19.2, 11.3}, {13, 2.0}, "", 7, kWhite);
   machine->yunnaText->SetName("scantext");
   SpeechFromTheLeft(machine->yunnaText->GetInParents<Panel>(), {13, 2.0});

@@ -72,7 +72,7 @@ void SolveByTable(Pilot& pilot) {
 
 void SolveByEar(Pilot& pilot) {
   // One thing to do at a time: listen, then push.
-  EXPECT_EQ(pilot.Read("Subtitle"), "Tap Listen to hear which mirror to move.");
+  EXPECT_EQ(pilot.Read("Subtitle"), "Tap \"Listen\" to hear which mirror to move.");
   pilot.Tap("Instruction");
   EXPECT_TRUE(Contains(pilot.Read("Subtitle"), "Tap the arrows")) << pilot.Read("Subtitle");
   const auto heard = Pattern(R"(Move mirror (?<x>\d+) to Y value (?<y>\d))").Find(SoundsHeard().back());
