@@ -172,17 +172,18 @@ void DiggingPicture(Ref<Node> page) {
 }
 
 kit::MinigameOptions Options() {
-  return {.level = "Lvl_f16",
-          .title = story::Paragraph(kTitle),
-          .goal = story::Paragraph(kGoal),
-          .howToPlay = {{story::Paragraph(kWalking), kit::PictureRow({"art/ui/hand", "art/characters/vorby"})},
-                        {story::Paragraph(kDigging), DiggingPicture},
-                        {story::Paragraph(kThrowing), ThrowingPicture},
-                        {story::Paragraph(kEnding), kit::PictureRow({"art/ui/clock", "art/ui/next", "+", "art/ui/star"})}},
-          .theory = {{story::Lesson(kDecimalTitle, kDecimalText), BarAndDecimal({{3, 4}}, "0.75")},
-                     {story::Lesson(kPercentTitle, kPercentText), BarAndDecimal({{45, 100}}, "0.45")},
-                     {story::Lesson(kEqualTitle, kEqualText), BarAndDecimal({{2, 4}, {5, 10}, {50, 100}}, "0.5")}},
-          .seconds = 300};
+  return {
+      .level = "Lvl_f16",
+      .title = story::Paragraph(kTitle),
+      .goal = story::Paragraph(kGoal),
+      .howToPlay = {{story::Paragraph(kWalking), kit::PictureRow({"art/ui/hand", "art/characters/vorby"})},
+                    {story::Paragraph(kDigging), DiggingPicture},
+                    {story::Paragraph(kThrowing), ThrowingPicture},
+                    {story::Paragraph(kEnding), kit::PictureRow({"art/ui/clock", "art/ui/next", "+", "art/ui/star"})}},
+      .theory = {{story::Lesson(kDecimalTitle, kDecimalText), BarAndDecimal({{3, 4}}, "0.75")},
+                 {story::Lesson(kPercentTitle, kPercentText), BarAndDecimal({{45, 100}}, "0.45")},
+                 {story::Lesson(kEqualTitle, kEqualText), BarAndDecimal({{2, 4}, {5, 10}, {50, 100}}, "0.5")}},
+      .seconds = 300};
 }
 
 void Build(Scene& scene) {
