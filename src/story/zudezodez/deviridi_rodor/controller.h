@@ -15,7 +15,7 @@
 namespace vorby::zudezodez::deviridi_rodor {
 
 /// The card over a potato that shows its distance, wide enough for "10.0 km" in letters easy to read.
-inline constexpr Vec2 kSignSize{2.7f, 1.05f};
+inline constexpr Vec2 kSignSize{3.1f, 1.05f};
 
 /// The house that the potatoes attack. Its bar ends the level when it runs out.
 class Villa : public Component {
