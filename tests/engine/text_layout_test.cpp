@@ -218,6 +218,34 @@ TEST(TextLayout, InArabicANumberOrASumReadsFromLeftToRight) {
   EXPECT_LT(weight[0].max.x, weight[1].max.x);
 }
 
+TEST(TextLayout, ASumOrARangeIsNeverBrokenBetweenLinesThoughTheWordsRoundItAre) {
+  // Each text in a box narrower than the whole, and its sum: the words break round the sum, which keeps to one line,
+  // and a sum too wide for the box shrinks rather than break.
+  const struct {
+    std::string_view text, run;
+    float width;
+    int lines;
+  } kCases[] = {
+      {"أكمل □ + □ = 15 الآن من فضلك", "□ + □ = 15", 9, 2}, {"حل x − 17 = 17 الآن", "x − 17 = 17", 6, 3},
+      {"كم يبلغ £5.00 + £4.00 ؟", "£5.00 + £4.00", 6, 3},   {"Work out 345 + 678 = ? now", "345 + 678 = ?", 8, 3},
+      {"345 + 678 = 1023", "345 + 678 = 1023", 6, 1},
+  };
+  for (const auto& [text, run, width, lines] : kCases) {
+    const Layout laid = LayOut(std::string(text), {.fontSize = 10, .box = {width, 20}});
+    EXPECT_EQ(laid.lineCount, lines) << text;
+    const std::vector<size_t> starts = CharacterStarts(text);
+    const auto characterAt = [&](size_t byte) {
+      return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    };
+    const int first = characterAt(text.find(run)), end = characterAt(text.find(run) + run.size());
+    for (int i = first + 1; i < end; ++i) {
+      EXPECT_NEAR(laid.boxes[i].min.y, laid.boxes[first].min.y, kClose) << text << ", character " << i;
+    }
+  }
+  // Numbers that are not one sum still break between them.
+  EXPECT_EQ(LayOut("12 apples, 5 pears", {.fontSize = 10, .box = {5, 20}}).lineCount, 2);
+}
+
 TEST(TextLayout, EveryLanguageAndMathsSignHasItsGlyphs) {
   for (const PlacedGlyph& glyph : LayOut("Жё ệữ ğİş ñß مرحبا × ÷ □ ≤ ° ² ½ π → − ✓ £ €", {}).glyphs) {
     EXPECT_NE(glyph.index, 0u) << "character " << glyph.character;

@@ -66,7 +66,7 @@ void AppendParagraphDirections(const std::vector<FriBidiChar>& codes, std::vecto
   for (const FriBidiLevel level : levels) directions.push_back({level, base == FRIBIDI_PAR_RTL});
 }
 
-std::vector<Direction> DirectionsOf(const std::vector<Character>& characters) {
+std::vector<Direction> DirectionsOf(const std::vector<Character>& characters, const std::vector<bool>& inNumber) {
   const bool mixed = std::any_of(characters.begin(), characters.end(), [](const Character& character) {
     return character.code >= kFirstRightToLeft && FRIBIDI_IS_RTL(fribidi_get_bidi_type(character.code));
   });
@@ -75,7 +75,6 @@ std::vector<Direction> DirectionsOf(const std::vector<Character>& characters) {
   // A number, with its sign, unit and the signs of the sum that it is in, counts as figures throughout, so that it
   // stays whole and reads from left to right. Left to the rules of direction, a sentence that runs from right to left
   // would set its signs as neutrals on the far side: "18−°" for "−18°".
-  const std::vector<bool> inNumber = NumberRuns(characters);
   std::vector<Direction> directions;
   std::vector<FriBidiChar> paragraph;
   for (size_t i = 0; i < characters.size(); ++i) {
@@ -126,7 +125,8 @@ class Builder {
   Builder(const std::vector<Character>& characters, float letterSpacing)
       : characters_(characters),
         count_(static_cast<int>(characters.size())),
-        directions_(DirectionsOf(characters)),
+        inNumber_(NumberRuns(characters)),
+        directions_(DirectionsOf(characters, inNumber_)),
         faces_(FacesOf(characters)),
         letterSpacing_(letterSpacing) {}
 
@@ -208,7 +208,9 @@ class Builder {
     const Setting setting = SettingOf(characters_[first]);
     Cluster& cluster = NewCluster(first, end, face == Face::Arabic ? kArabicLineHeight : kLineHeight);
     cluster.kind = KindOf(characters_[first].code);
-    cluster.mayBreakAfter = cluster.kind == Cluster::Kind::Space || IsHyphenInWord(first);
+    // A sum or a range is never broken between lines, whose order a reader could not tell: in a sentence that runs
+    // from right to left its end would stand at the start of the first line.
+    cluster.mayBreakAfter = (cluster.kind == Cluster::Kind::Space && !InsideANumber(first)) || IsHyphenInWord(first);
 
     // Arabic letters are joined up, so they cannot be spaced out.
     const float margin = face == Face::Arabic ? 0 : letterSpacing_ * setting.size / 2;
@@ -221,6 +223,10 @@ class Builder {
     cluster.endGlyph = static_cast<int>(text_.glyphs.size());
     cluster.width = pen + margin;
     std::fill(text_.boxes.begin() + first, text_.boxes.begin() + end, BoxOf(setting, 0, cluster.width));
+  }
+
+  bool InsideANumber(int at) const {
+    return inNumber_[at] && at > 0 && at + 1 < count_ && inNumber_[at - 1] && inNumber_[at + 1];
   }
 
   bool IsHyphenInWord(int at) const {
@@ -272,6 +278,7 @@ class Builder {
 
   const std::vector<Character>& characters_;
   int count_;
+  std::vector<bool> inNumber_;
   std::vector<Direction> directions_;
   std::vector<Face> faces_;
   float letterSpacing_;

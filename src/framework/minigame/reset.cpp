@@ -113,19 +113,22 @@ std::pair<float, float> ReachIn(Ref<Node> frame, Ref<Object> root) {
   return {lowest, highest};
 }
 
-/// Keeps a help page's picture clear of the page's words: where the words take more lines than usual, as a longer
-/// language's may, the picture rises towards the heading, and only if it must, is drawn smaller.
-void KeepAbove(Ref<Object> picture, Ref<Label> words) {
-  constexpr float kHighest = 5.55f, kGap = 0.3f;
+/// Keeps a help page's picture clear of the page's heading and words: where the words take more lines than usual, or
+/// the heading two, as a longer language's may, the picture moves into the room between them, and only if it must, is
+/// drawn smaller.
+void KeepBetween(Ref<Object> picture, Ref<Label> heading, Ref<Label> words) {
+  constexpr float kGap = 0.3f;
   const Ref<Node> card = picture->parent();
-  const auto [wordsBottom, wordsTop] = ReachIn(card, words->object());
+  const float floor = ReachIn(card, words->object()).second + kGap;
+  const float ceiling = ReachIn(card, heading->object()).first - kGap;
   const auto [bottom, top] = ReachIn(card, picture);
-  const float floor = wordsTop + kGap;
-  if (bottom >= floor || top < bottom) return;
-  const float scale = std::min(1.f, (kHighest - floor) / (top - bottom));
+  if (top < bottom || (bottom >= floor && top <= ceiling)) return;
+  const float scale = std::min(1.f, (ceiling - floor) / (top - bottom));
   const Vec3 origin = picture->localPosition();
   picture->SetLocalScale(scale);
-  picture->SetLocalPosition({origin.x, floor + scale * (origin.y - bottom), origin.z});
+  // A picture that fits keeps as near its own place as the room allows; one drawn smaller fills the room.
+  const float y = bottom < floor || scale < 1 ? floor + scale * (origin.y - bottom) : ceiling - (top - origin.y);
+  picture->SetLocalPosition({origin.x, y, origin.z});
 }
 
 Ref<kit::Character> AddHost(Ref<Node> page) {
@@ -276,8 +279,8 @@ void Reset::OpenHelp(Help help, int page) {
   const Ref<Object> card = turning ? kit::Card(overlay, kStageCentre, kHelpCardSize)->object()
                                    : AddCard(overlay, kStageCentre, kHelpCardSize);
   const bool outcome = help == Help::Theory && !options.outcome.empty();
-  AddLabel(card, outcome ? options.outcome : MenuText(look.word), {0, 6.4},
-           {.size = 11, .box = {20, 1.8}, .name = "HelpHeading"});
+  const Ref<Label> heading = AddLabel(card, outcome ? options.outcome : MenuText(look.word), {0, 6.4},
+                                      {.size = 11, .box = {20, 1.8}, .name = "HelpHeading"});
   kit::IconButton(card, {12.5, 6.3}, "Close", "close", kit::kStop)->OnTap(this, &Reset::ShowMainPage)->hotkey =
       "escape";
 
@@ -295,7 +298,7 @@ void Reset::OpenHelp(Help help, int page) {
     }
     const Ref<Object> picture = NewObject(card, "Picture", {0, 2.1});
     shown.picture(picture);
-    KeepAbove(picture, text);
+    KeepBetween(picture, heading, text);
   }
   kit::ListenButton(card, {-12.5, 6.3}, text);
   AddPageArrows(card, help, page);

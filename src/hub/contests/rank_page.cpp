@@ -122,32 +122,37 @@ class RankScreen : public Component {
     const bool known = own.correct > 0 || StateOf(Listing::Rank) == FetchState::Came;
     AddFigure("Right answers", known ? WithCommas(own.correct) : "–", 2.5f, "CorrectAmount");
     for (int index = 0; index < std::ssize(kRankTrophies); ++index) {
-      DrawTrophy(kRankTrophies[index], {(index % 2 - 0.5f) * 4, -0.5f - index / 2 * 3.6f});
+      DrawTrophy(kRankTrophies[index], {(index % 2 - 0.5f) * 4.1f, -0.5f - index / 2 * 3.6f});
     }
   }
 
   void DrawMedal(Medal medal) {
-    const Ref<Panel> disc = AddOval(content, {-2.2, 3.7}, {3.5, 3.5}, kWhite);
+    const Ref<Panel> disc = AddOval(content, {-2.5, 3.7}, {3.2, 3.2}, kWhite);
     if (medal == Medal::None) {
       AddLabel(disc, "?", {}, {.size = 18, .colour = kit::kSoftText});
       return;
     }
     const Trophy metal = medal == Medal::Gold ? Trophy::Gold : medal == Medal::Silver ? Trophy::Silver : Trophy::Bronze;
-    AddMedal(disc, metal, 2.8f);
+    AddMedal(disc, metal, 2.6f);
   }
 
+  /// A figure and its caption, in the room between the medal and the card's edge, which a longer language's caption
+  /// shrinks to keep to rather than run off the card.
   void AddFigure(const char* caption, std::string figure, float y, const char* name) {
-    constexpr float kX = 1.9f;
-    AddLabel(content, AppText(caption), {kX, y + 0.5f}, {.size = 6.2f, .bold = false});
-    AddLabel(content, std::move(figure), {kX, y - 0.5f}, {.size = 11, .box = {4.2, 1.5}, .name = name});
+    constexpr float kX = 1.6f, kWidth = 4.75f;
+    AddLabel(content, AppText(caption), {kX, y + 0.5f}, {.size = 6.2f, .box = {kWidth, 0.8}, .bold = false})->wrap =
+        false;
+    AddLabel(content, std::move(figure), {kX, y - 0.5f}, {.size = 11, .box = {kWidth, 1.5}, .name = name});
   }
 
   void DrawTrophy(const RankTrophy& prize, Vec2 centre) {
     const ZavadTrophy* trophy = ZavadSave::save->FindTrophy(prize.id);
     if (!trophy) return;
-    const Ref<Panel> box = AddPanel(content, centre, {3.7, 3.3}, kWhite, 0.4f);
+    constexpr Vec2 kBox{3.95, 3.3};
+    const Ref<Panel> box = AddPanel(content, centre, kBox, kWhite, 0.4f);
     AddTrophyModel(box, {0, 0.4}, *trophy, 2.2f);
-    AddLabel(box, AppText(prize.caption), {0, -1.15}, {.size = 6.2f});
+    // A longer language's caption shrinks to keep clear of the box's edges.
+    AddLabel(box, AppText(prize.caption), {0, -1.15}, {.size = 6.2f, .box = {kBox.x - 0.5f, 0.8}})->wrap = false;
     if (trophy->unlocked) AddSprite(box, "art/ui/right-mark", {1.3, 1.1}, 0.85f)->SetName("Won");
   }
 };

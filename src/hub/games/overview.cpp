@@ -70,7 +70,10 @@ class ProgressCard : public Component {
 Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const char* name) {
   const Ref<Panel> chip = AddPanel(card, {(card->childCount() - 1.5f) * kFactPitch, 0}, kFactSize, kPaleBand, 0.4f);
   AddSprite(chip, picture, {-1.05, 0.28}, 0.8f);
-  AddLabel(chip, AppText(caption), {0, -0.45}, {.size = 6.2f, .colour = kit::kSoftText, .bold = false});
+  // A longer language's caption shrinks to keep clear of the chip's edges.
+  AddLabel(chip, AppText(caption), {0, -0.45},
+           {.size = 6.2f, .colour = kit::kSoftText, .box = {kFactSize.x - 0.36f, 0.8}, .bold = false})
+      ->wrap = false;
   const Ref<Label> value = AddLabel(chip, "", {0.45, 0.28}, {.size = 7, .box = {2.2, 1.2}, .name = name});
   value->wrap = false;
   return value;

@@ -111,7 +111,8 @@ void BuildWords(Scene& scene) {
                  .howToPlay = HowToFly(),
                  .seconds = 360},
                 {kit::kSpaceLight, "art/planets/phobia", {31.2, 4}, 6.5f, /*hiddenBelow=*/2.4f});
-  TaskCard(game, {15.7, 1.35}, {17, 2}, "Listen, then hit the rock with the word you heard.", {0, -1});
+  TaskCard(game, {15.7, 1.35}, {17, 2}, "Listen, then hit the rock with the word you heard.",
+           "Hit the rock with the word \"{}\".", {0, -1});
 }
 
 void BuildNumbers(Scene& scene) {

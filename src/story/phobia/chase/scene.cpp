@@ -91,7 +91,7 @@ void Build(Scene& scene) {
     AddControl(game, game->options[side] = option);
   }
   // In the sky above Frank's bar, wherever he walks, and left of the castle's tower.
-  TaskCard(game, {12.9, 14.9}, {13.8, 1.2}, "Listen, then tap the word you heard.", {0, 1});
+  TaskCard(game, {12.9, 14.9}, {13.8, 1.2}, "Listen, then tap the word you heard.", "Tap \"{}\".", {0, 1});
   constexpr Vec2 kToCorner{2.8, -0.4};
   game->tutorial->AddStage({kit::PointingHand(game->tutorial, kButtonPlaces[0] + kToCorner),
                             kit::PointingHand(game->tutorial, kButtonPlaces[1] + kToCorner)});

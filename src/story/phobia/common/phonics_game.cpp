@@ -27,8 +27,14 @@ void PhonicsGame::StartGame() {
   if (speaksAtOnce) PlayClip();
 }
 
+void PhonicsGame::WriteWordsOn(Ref<Label> task, std::string words) {
+  task_ = task;
+  writtenTask_ = std::move(words);
+}
+
 void PhonicsGame::Ask(const Question& question) {
   listenButton->phonicsAudio = words::WordClip(question.word);
+  if (task_) task_->text = fmt::format(fmt::runtime(writtenTask_), question.word);
   if (began && speaksAtOnce) PlayClip();
 }
 

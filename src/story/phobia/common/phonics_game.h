@@ -34,6 +34,9 @@ class PhonicsGame : public GenericSettings {
   void Start() override;
   /// As `GenericSettings::StartGame`, then speaks the word if `speaksAtOnce`. An override calls the base.
   void StartGame() override;
+  /// Where nothing can be heard, `task` writes each word that would be spoken: `words` says what to do with it, with
+  /// "{}" for the word.
+  void WriteWordsOn(Ref<Label> task, std::string words);
 
  protected:
   /// At the start and whenever the game wants the next word: shows it, usually through `Ask`.
@@ -51,6 +54,8 @@ class PhonicsGame : public GenericSettings {
 
  private:
   RoutineHandle speaking_;
+  Ref<Label> task_;
+  std::string writtenTask_;
 };
 
 }  // namespace vorby::phobia

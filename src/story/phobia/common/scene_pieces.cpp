@@ -1,5 +1,6 @@
 #include "story/phobia/common/scene_pieces.h"
 
+#include "engine/audio/output.h"
 #include "engine/render/screen.h"
 #include "texts/text_reader.h"
 
@@ -42,7 +43,8 @@ void AddControl(Ref<GenericSettings> game, Ref<Node> control) {
   game->controls.push_back(control);
 }
 
-Ref<Label> TaskCard(Ref<GenericSettings> game, Vec2 centre, Vec2 size, const std::string& english, Vec2 edges) {
+Ref<Label> TaskCard(Ref<PhonicsGame> game, Vec2 centre, Vec2 size, const std::string& english,
+                    const std::string& unheard, Vec2 edges) {
   const Ref<Object> holder = NewObject({}, "Task");
   AddControl(game, holder);
   if (edges != Vec2{}) KeepToEdges(holder, edges);
@@ -50,6 +52,7 @@ Ref<Label> TaskCard(Ref<GenericSettings> game, Vec2 centre, Vec2 size, const std
   const Ref<Label> task = kit::Sign(holder, centre, size, OwnText(english), 6.5f, kit::kCalm);
   task->SetName("TaskText");
   task->minFontSize = 5.5f;
+  if (!audio::Audible()) game->WriteWordsOn(task, OwnText(unheard));
   return task;
 }
 

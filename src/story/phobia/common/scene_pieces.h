@@ -39,8 +39,10 @@ Ref<Controller> PhonicsMinigame(Scene& scene, kit::MinigameOptions options, List
 /// Shows its object on the stage, over the game, and only while that runs.
 void AddControl(Ref<GenericSettings> game, Ref<Node> control);
 /// A card that says what the child listens for and does, in the pupil's language, kept in sight while the game runs.
-/// `edges` are those of the screen that it keeps to, as `KeepToEdges` takes them.
-Ref<Label> TaskCard(Ref<GenericSettings> game, Vec2 centre, Vec2 size, const std::string& english, Vec2 edges = {});
+/// Where nothing can be heard it says `unheard` instead, with the word written for its "{}", so that a child who
+/// cannot hear the word can still play. `edges` are those of the screen that it keeps to, as `KeepToEdges` takes them.
+Ref<Label> TaskCard(Ref<PhonicsGame> game, Vec2 centre, Vec2 size, const std::string& english,
+                    const std::string& unheard, Vec2 edges = {});
 /// A number with a picture, in the top bar.
 Ref<Label> TopBarCounter(Ref<GenericSettings> game, Vec2 place, Picture picture, const char* name);
 

@@ -124,7 +124,7 @@ void Build(Scene& scene) {
   AddControl(game, game->upButton);
   // On the floor between the speaker and the door where it stops, below anything that can be bumped, clear of Vorby
   // where he starts and of the screen's foot.
-  TaskCard(game, {10.2, 1.05}, {12.6, 1.1}, "Tap the picture of the word you hear.", {0, -1});
+  TaskCard(game, {10.2, 1.05}, {12.6, 1.1}, "Tap the card of the word you hear.", "Tap \"{}\".", {0, -1});
   Gate(scene, game);
   game->batVorby = Bat(scene);
   game->batVorby->onEdge = Call(game, &FlappySettings::GroundHit);

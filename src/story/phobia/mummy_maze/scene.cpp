@@ -80,7 +80,7 @@ void Build(Scene& scene) {
   game->vorby = Explorer(scene);
 
   // Between the two doors' cards, where the task stays in sight wherever Vorby walks.
-  TaskCard(game, {kSignX, 9.2}, {5.2, 3}, "Pick up the word's letters.");
+  TaskCard(game, {kSignX, 9.2}, {5.2, 3}, "Pick up the word's letters.", "Pick up the letters of \"{}\".");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   game->firstStep = NewObject(tutorial, "FirstStep");

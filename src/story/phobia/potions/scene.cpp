@@ -97,7 +97,8 @@ void Build(Scene& scene) {
   game->Ingredients = {Jar(scene, kJarPlaces[0]), Jar(scene, kJarPlaces[1])};
   for (const uint32_t brew : kBrews) game->Sprites.push_back(Picture(kJar).Recoloured({{kBrews[0], brew}}));
 
-  TaskCard(game, {16, 15.05}, {17, 1.05}, "Drag the jar of the word you hear into the pot.", {0, 1});
+  TaskCard(game, {16, 15.05}, {17, 1.05}, "Drag the jar of the word you hear into the pot.",
+           "Drag the jar of \"{}\" into the pot.", {0, 1});
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
   constexpr Vec2 kToLid{0, 2.4};

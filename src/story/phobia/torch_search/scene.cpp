@@ -107,7 +107,8 @@ void Build(Scene& scene) {
   game->stick = KeepToEdges(kit::Stick(scene, kStickPlace), {-1, -1});
   AddControl(game, game->stick);
   // On the floor between the stick and Vorby, below where the torch can shine.
-  TaskCard(game, {14.2, 1.45}, {14, 1.7}, "Find the two cards, then tap the word you heard.", {0, -1});
+  TaskCard(game, {14.2, 1.45}, {14, 1.7}, "Find the two cards, then tap the word you heard.",
+           "Find the two cards, then tap \"{}\".", {0, -1});
   game->diffLevelText = TopBarCounter(game, kLevelPlace, "stock/star", "DifLevelText");
 
   const Ref<GennericTutorial> tutorial = game->tutorial;
