@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/text_reader.h"
 #include "topics/addition/addition_rules.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/span.h"
@@ -17,6 +18,9 @@ using std::to_string;
 
 constexpr char kPartWholeText[] = "What is the number missing from the part whole model below?";
 constexpr char kBarModelText[] = "What is the number missing from the bar model below?";
+// Counting on or back from a number, in the pupil's language.
+constexpr char kCountBackText[] = "Start at {} and count back {}.";
+constexpr char kCountOnText[] = "Start at {} and count on {}.";
 constexpr char kGridText[] = "What is the sum of the two numbers shown below on the place value grid?";
 
 int Fresh(Asking& asking, Span span) { return asking.FreshBetween(span.low, span.high); }
@@ -191,7 +195,7 @@ Sum MissingOnesTaken(Asking& asking) {
 
 Sum CountBack(Asking& asking) {
   const int a = Fresh(asking, {6, 19}), b = Draw(asking, {1, 4});
-  return {fmt::format("Start at {} and count back {}.", a, b), a - b, a, b};
+  return {fmt::format(fmt::runtime(OwnText(kCountBackText)), a, b), a - b, a, b};
 }
 
 Sum CountInPowersOfTen(Asking& asking) {
@@ -200,7 +204,7 @@ Sum CountInPowersOfTen(Asking& asking) {
   const int start = Draw(asking, {power + 1, (power == kMillion ? 9 : 10) * power - 1});
   const bool back = asking.random.Chance();
   const auto written = [&](int n) { return asking.mode == Mode::CatchUp ? to_string(n) : WithCommas(n); };
-  return {fmt::format("Start at {} and count {} {}.", written(start), back ? "back" : "on", written(power)),
+  return {fmt::format(fmt::runtime(OwnText(back ? kCountBackText : kCountOnText)), written(start), written(power)),
           back ? start - power : start + power};
 }
 

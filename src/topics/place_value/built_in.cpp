@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/text_reader.h"
 #include "topics/common/pictures/counters.h"
 #include "topics/common/pictures/models.h"
 #include "topics/common/pictures/number_line.h"
@@ -57,7 +58,7 @@ Question DivideDecimal(Asking& asking) {
 
 Question CountBack(Asking& asking) {
   const int start = asking.random.Between(6, 9), back = asking.random.Between(1, 4);
-  return {.text = fmt::format("Start at {} and count back {}.", start, back),
+  return {.text = fmt::format(fmt::runtime(OwnText("Start at {} and count back {}.")), start, back),
           .answer = Among(start - back, {1, 8}, asking)};
 }
 

@@ -13,6 +13,8 @@
 #include "story/common/tower_defence.h"
 #include "story/zudezodez/dizid_uroveraz/controller.h"
 #include "story/zudezodez/dizid_uroveraz_paying.h"
+#include "texts/language.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
@@ -138,7 +140,11 @@ TEST(DizidUroverazConversions, EachQuestionAsksForItsAmountInTheOtherUnit) {
     const double factor = conversion.quantity == Quantity::Time ? 7 : 1000;
     EXPECT_NEAR(answer, conversion.toSmaller ? shown * factor : shown / factor, 1e-6) << conversion.shown;
     EXPECT_LE(conversion.answer.size(), 4u) << conversion.answer;
-    EXPECT_NE(QuestionText(sentence, conversion).find(conversion.shown), std::string::npos);
+    EXPECT_NE(QuestionText(sentence, conversion, kEnglish).find(conversion.shown), std::string::npos);
+    // In French "4,550" would read as four and a half: the amount takes French marks.
+    const std::string french = QuestionText(sentence, conversion, kFrench);
+    EXPECT_NE(french.find(NumberMarksIn(kFrench, conversion.shown)), std::string::npos) << french;
+    if (shown >= 1000) EXPECT_FALSE(Contains(french, ",")) << french;
   }
   struct Case {
     std::string typed, answer;

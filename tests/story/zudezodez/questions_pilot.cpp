@@ -439,7 +439,8 @@ Questions DizidUroveraz(const std::string& key, int count, RandomSource& random)
     const Conversion conversion = DrawConversion(static_cast<Theme>(i % 3), random);
     return {key,
             1,
-            QuestionText(TableText("Zudezodez/CrazyCrafting", 0, QuestionParagraph(conversion)), conversion),
+            QuestionText(TableText("Zudezodez/CrazyCrafting", 0, QuestionParagraph(conversion)), conversion,
+                         TextReader::getLang()),
             {},
             conversion.answer};
   });

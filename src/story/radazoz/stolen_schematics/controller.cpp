@@ -362,9 +362,10 @@ void StolenSchematicSettings::NextQuestion() {
     answer = roundedAnswer = asked_.answer;
     question->text = asked_.text;
     // A question in words, such as "Start at 796 and count back 100.", says itself what to do; only a bare sum is
-    // headed "Work out:".
-    const bool inWords =
-        std::any_of(asked_.text.begin(), asked_.text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    // headed "Work out:". Words in Russian or Arabic have no Latin letter: a Cyrillic or Arabic one (a first byte from
+    // 0xD0 to 0xDB) counts too, and a sign such as "×" does not.
+    const bool inWords = std::any_of(asked_.text.begin(), asked_.text.end(),
+                                     [](unsigned char c) { return std::isalpha(c) != 0 || (c >= 0xD0 && c <= 0xDB); });
     questionHeading->text = inWords ? "" : answerHeading;
   }
   // Without a heading the question has the whole card.

@@ -11,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::vuru_ri_zev {
 namespace {
@@ -310,6 +312,8 @@ void L4Settings::Leave() {
 void L4Settings::DisplayQuestion() {
   if (!CurrentIsland_) return;
   const IslandQuestion& island = *CurrentIsland_;
+  // French sets a space before a colon.
+  const char* colon = SceneLanguage() == kFrench ? " :" : ":";
   switch (MyStage) {
     case Stage::Chains:
       questionText->text = fmt::format(fmt::runtime(words.chainQuestion), island.letter, island.Question);
@@ -320,10 +324,10 @@ void L4Settings::DisplayQuestion() {
       DisplayStage2Question();
       break;
     case Stage::FreeCalculations:
-      questionText->text = fmt::format("{} {}: {}.", words.island, island.letter, island.Question);
+      questionText->text = fmt::format("{} {}{} {}.", words.island, island.letter, colon, island.Question);
       break;
     case Stage::Listening:
-      questionText->text = CanBeHeard() ? fmt::format("{} {}: {}", words.island, island.letter, listenText)
+      questionText->text = CanBeHeard() ? fmt::format("{} {}{} {}", words.island, island.letter, colon, listenText)
                                         : fmt::format(fmt::runtime(words.chainQuestion), island.letter, WrittenStep());
       break;
   }

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::rescue_mission {
 
-std::string TimeToString(float time) { return fmt::format("{} s", static_cast<int>(std::ceil(std::max(time, 0.f)))); }
+std::string TimeToString(float time) {
+  return InSeconds(std::to_string(static_cast<int>(std::ceil(std::max(time, 0.f)))), " s");
+}
 
 std::string CellText(Cell cell) { return fmt::format("({},{})", cell.x, cell.y); }
 

@@ -88,7 +88,7 @@ Ref<Object> AddChart(Ref<Node> parent, Vec2 centre, const GraphObjects& chart, c
   const Vec2 size = layout.size();
   const Ref<Object> card = kit::Card(parent, centre, size, layout.paper)->object();
   card->SetName("Chart");
-  ink::Write(card, TitleOf(chart.graph), {0, (size.y - kTitleHeight) / 2}, 6.8f, {size.x - kMargin, kTitleHeight});
+  ink::Write(card, TitleOf(chart.graph), {0, (size.y - kTitleHeight) / 2}, 6.8f, {size.x - 2 * kMargin, kTitleHeight});
   Rule(card, chart.graph, layout);
   for (int category = 0; category < std::ssize(chart.cValues); ++category) {
     const int count = chart.cValues[category];

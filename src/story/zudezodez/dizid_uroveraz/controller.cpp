@@ -295,7 +295,7 @@ void CrazyCraftingSettings::Upgrade() {
 
 void CrazyCraftingSettings::GenerateQuestion() {
   question_ = DrawConversion(static_cast<Theme>(currentItem), Random());
-  questionText->text = QuestionText(SceneText(0, QuestionParagraph(question_)), question_);
+  questionText->text = QuestionText(SceneText(0, QuestionParagraph(question_)), question_, TextReader::getLang());
   measurement->text = SceneText(0, UnitParagraph(question_));
   display->text.clear();
 }

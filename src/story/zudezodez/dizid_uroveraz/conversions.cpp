@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
@@ -71,9 +72,11 @@ int UnitParagraph(const Conversion& conversion) {
   return kFirstUnit + (conversion.toSmaller ? 0 : 4) + static_cast<int>(conversion.quantity);
 }
 
-std::string QuestionText(std::string sentence, const Conversion& conversion) {
+std::string QuestionText(std::string sentence, const Conversion& conversion, int language) {
+  // The amount is read, not typed: its thousands and decimal marks are the language's, so that "4,550 ml" does not
+  // read as four and a half in French or Russian.
   Replace(sentence, "#", conversion.shown);
-  return WithCountedForms(TextReader::getLang(), sentence);
+  return NumberMarksIn(language, WithCountedForms(language, sentence));
 }
 
 bool SameNumber(const std::string& typed, const std::string& answer) {

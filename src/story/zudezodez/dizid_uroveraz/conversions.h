@@ -29,7 +29,7 @@ Conversion DrawConversion(Theme theme, RandomSource& random);
 int QuestionParagraph(const Conversion& conversion);
 int UnitParagraph(const Conversion& conversion);
 /// The question's words, from the table's sentence, with the noun after the amount in its form for that amount.
-std::string QuestionText(std::string sentence, const Conversion& conversion);
+std::string QuestionText(std::string sentence, const Conversion& conversion, int language);
 
 /// Whether what was typed is the answer as a number: 1.20 and 1.2 alike, 06 and 6.
 bool SameNumber(const std::string& typed, const std::string& answer);
