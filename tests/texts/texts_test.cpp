@@ -81,6 +81,17 @@ TEST_F(Texts, ALevelsDescriptionIsEnglishWhereItsTranslationIsMissingOrWasWritte
   EXPECT_EQ(LevelDescription("Lvl_y", "Cut the fruit."), "Режь фрукты.");
 }
 
+TEST_F(Texts, ALaterStageSaysItsStageInThePupilsWordsAndFirstInArabicAfterALatinName) {
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "Vuru Ri Zev : étape 2");
+  TextReader::ChangeLanguage(kArabic);
+  // A line that began with the Latin name would run from left to right, with the stage on the wrong side.
+  EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "المرحلة 2: Vuru Ri Zev");
+  EXPECT_EQ(LevelTitle("Lvl_none", "غوص التخمين: Stage 2"), "غوص التخمين: المرحلة 2");
+  EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev"), "Vuru Ri Zev");
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(LevelDescriptions, EveryLevelIsDescribedInEveryLanguage) {
   const Runtime run;
   const std::vector<Levels> levels = catalogues::GetLevelsInfo();

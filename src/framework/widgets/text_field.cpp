@@ -10,6 +10,8 @@
 #include "engine/platform/device.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/palette.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -194,6 +196,8 @@ Ref<TextField> kit::TextBox(Ref<Node> parent, Vec3 centre, const TextFieldOption
 
   style.colour = kSoftText;
   style.bold = false;
+  // An Arabic placeholder starts at the right, where Arabic is read from; what is typed is a name, and starts left.
+  if (TextReader::getLang() == kArabic) style.align = Align::Right;
   field->hint = AddLabel(field, options.placeholder, area.centre() + Vec2{kCaretSize.x, 0}, style);
   field->SetText("");
   return field;

@@ -223,7 +223,7 @@ void Harbour(Scene& scene, Ref<StolenSchematicSettings> game, Ref<StolenSPlayerM
   const Ref<Panel> card = kit::Card(scene, {4.2f, 12.7f}, {7.5f, 4.2f});
   card->SetLayer(Layer::Hud);
   card->object()->SetName("Question card");
-  game->questionHeading = AddLabel(card, "", {0, 1.3f}, {.size = 6, .box = {6.6f, 1.5f}, .name = "Heading"});
+  game->questionHeading = AddLabel(card, "", {0, 1.25f}, {.size = 6, .box = {6.6f, 1.65f}, .name = "Heading"});
   game->question = AddLabel(card, "", {0, -0.5f}, {.size = 10, .box = {6.4f, 2.4f}, .name = "Question"});
   const Ref<Object> gauge = NewObject(scene, "Health", {4.3f, 9.3f, 0});
   gauge->SetLayer(Layer::Hud);

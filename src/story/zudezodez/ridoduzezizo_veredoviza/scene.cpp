@@ -195,7 +195,7 @@ void KeypadPanel(Ref<Object> controls, Ref<BuildingSite> site) {
   AddLabel(back, SceneText(0, kWhatIsTheArea), {0, 6.1f}, {.size = 6.6f, .box = {8, 1.4f}, .name = "Question"});
   site->display = kit::AnswerBox(panel, {26.2f, 12.3f}, {5, 1.9f});
   site->display->SetName("Area");
-  AddLabel(panel, "m²", {30.1f, 12.3f}, {.size = 8});
+  AddLabel(panel, UnitSymbol("m²"), {30.1f, 12.3f}, {.size = 8});
   // On a dark tray, so that the paper keys stand out from the card's paper.
   site->keypad = kit::NumberKeypad(panel, {27.3f, 6.15f}, {.pitch = 1.95f, .extraKeys = {"."}, .tray = true});
   site->keypadPanel = panel;
@@ -216,7 +216,7 @@ std::function<void(Ref<Node>)> BuildingExample(Building building) {
         building.shape == Shape::Triangle
             ? fmt::format("{} × {} ÷ 2 = {} m²", building.base, building.height, AreaText(building.area()))
             : fmt::format("{} × {} = {} m²", building.base, building.height, AreaText(building.area()));
-    AddLabel(page, working, {5, 0}, {.size = 8});
+    AddLabel(page, Units(working), {5, 0}, {.size = 8});
   };
 }
 
