@@ -218,7 +218,7 @@ const SceneEntry kPassedThrough("PilotLook/PassedThrough", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
-/// Help pages: one whose working runs on as one line past the page, one whose picture reaches up over the page's
+/// Help pages: one whose working runs on as one line past the page, one whose picture is raised over the page's
 /// heading and keys, and one whose words are too many for their usual room under a picture that fills its own.
 const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
   const auto working = [](Ref<Node> page) {
@@ -384,6 +384,14 @@ TEST(PilotLook, FindsAHelpPictureThatRunsPastItsPageOrOverItsWords) {
   pilot.Wait(1);  // as the page pops up
   std::vector<std::string> found;
   for (int page = 1;; ++page) {
+    // The page keeps its picture under the heading; a part that rises over it after the page is laid out, as a
+    // piece that bobs or grows may, is still found.
+    if (page == 2) {
+      const Ref<Object> strip = Find("GameplayHelp/Card/Picture/Strip");
+      ASSERT_TRUE(strip);
+      strip->SetLocalPosition(strip->localPosition() + Vec3{0, 1.2f, 0});
+      pilot.Step();
+    }
     for (const LookFault& fault : LookFaults(pilot, CaptureFrame(2400, 1080)))
       found.push_back(fmt::format("{} {}: {}", page, fault.kind, fault.what));
     if (page == 3) break;
