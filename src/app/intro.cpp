@@ -12,6 +12,7 @@
 #include "framework/scene_change.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_manager.h"
+#include "texts/text_reader.h"
 
 namespace vorby::app {
 namespace {
@@ -138,7 +139,7 @@ void Build(Scene& scene) {
   }
   clip->ship = AddSprite(clip, "art/characters/ship", {kFlightFrom, kFlightHeight}, 3);
   clip->vorby = kit::Vorby(clip, {kGapX, kLineHeight}, kVorbyHeight, {.shadow = false});
-  AddLabel(clip, TextManager::GetText(line::kTagline), {16, 2.6}, {.size = 13, .colour = kWhite});
+  AddLabel(clip, OwnText(TextManager::GetText(line::kTagline)), {16, 2.6}, {.size = 13, .colour = kWhite});
   NewObject(scene, "Intro")->Add<PlayVideoOnStart>()->player = clip;
 }
 
