@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/frame.h"
 #include "engine/scene/scene.h"
+#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/rar_ovurireveza/controller.h"
 
@@ -145,11 +146,14 @@ TEST(RarOvurirevezaLook, WhileTheBoatWaitsAtAWallThePeaksWaitWithItAndTheWindowR
   pilot.Wait(1);
   const Ref<Object> peaks = Find("Mountains");
   ASSERT_TRUE(peaks);
-  const float peaksAt = peaks->localPosition().x;
+  float peaksAt = 0;
   double drawn = 0;
   for (int frame = 0; frame < kSettling + kFrames; ++frame) {
+    StirScenery();  // as a child at play does: the waves roll on
     pilot.Step();
     const FrameStats stats = RenderFrame(kWidth, kHeight);
+    // By then the peaks have shown the last of their slide as the boat slowed, going along with a step of the waves.
+    if (frame == kSettling) peaksAt = peaks->localPosition().x;
     if (frame >= kSettling) drawn += stats.redrawnPixels + stats.layerPixels;
   }
   EXPECT_FLOAT_EQ(peaks->localPosition().x, peaksAt);
