@@ -49,7 +49,9 @@ float LayOutFace(GenericMenus& button, const ButtonStyle& style, float faceHeigh
   // that would take it below the size that a child reads at 1280 by 720.
   const float words = std::max(width - iconRoom, 0.1f);
   button.label->box = {std::max(words - std::min(2 * kLeastSideRoom, width * 0.2f), 0.1f), faceHeight};
-  if (button.label->shownFontSize() < std::min(kLeastReadable, button.label->fontSize)) {
+  // Measured as drawn: a key on a card drawn smaller is read smaller.
+  const float scale = button.label->worldScale().y;
+  if (button.label->smallestShownFontSize() * scale < std::min(kLeastReadable, button.label->fontSize * scale)) {
     button.label->box = {std::max(words - std::min(kSidePadding, width * 0.1f), 0.1f), faceHeight};
   }
   button.label->SetLocalPosition({iconRoom / 2, 0});
