@@ -10,8 +10,11 @@
 namespace vorby {
 namespace {
 
+// A surface stored top row first has `upward` -1: what is drawn into it is turned upside down, and a fragment's place
+// turned back, so that pixels from its bottom left stay where they are.
 constexpr const char* kVertexShader = R"(
 uniform vec2 surfaceSize;
+uniform float upward;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 givenUv;
 layout(location = 2) in vec4 givenColour;
@@ -25,7 +28,7 @@ flat out vec4 second, shape, style, clip, maskSlot;
 
 void main() {
   float w = position.z;
-  gl_Position = vec4(position.xy * 2.0 / surfaceSize - w, w - 2.0 * NEAREST, w);
+  gl_Position = vec4((position.xy * 2.0 / surfaceSize - w) * vec2(1.0, upward), w - 2.0 * NEAREST, w);
   uv = givenUv;
   colour = givenColour;
   second = givenSecond;
@@ -37,6 +40,12 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D picture, mask;
+uniform vec2 surfaceSize;
+uniform float upward;
+
+// In pixels from the surface's bottom left.
+vec2 Pixel() { return upward > 0.0 ? gl_FragCoord.xy : vec2(gl_FragCoord.x, surfaceSize.y - gl_FragCoord.y); }
+
 #if PLAIN
 in vec4 uv, colour;
 flat in vec4 second, shape, style, clip, maskSlot;
@@ -49,19 +58,19 @@ float Within(vec2 point, vec4 area) {
 
 // A flat colour, or a picture in a colour, and nothing more: most of what a place is made of. A copy takes the
 // picture's pixel where it draws, as a picture of the surface's size that covers it, pixel for pixel, has it, shifted
-// by its shape's first two, in whole pixels.
+// by its shape's first two, in whole pixels; the picture is stored the same way up as the surface.
 void main() {
 #if COPY
-  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - ivec2(shape.xy), 0);
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - ivec2(shape.x, shape.y * upward), 0);
 #elif PLAIN_PICTURE
   result = colour * textureLod(picture, uv.xy, 0.0);
 #if RECOLOURED
   result.rgb = result.rgb * (1.0 - second.a * (255.0 / 127.0)) + second.rgb * result.a;
 #endif
-  result *= Within(gl_FragCoord.xy, clip);
+  result *= Within(Pixel(), clip);
 #else
   result = colour;
-  result *= Within(gl_FragCoord.xy, clip);
+  result *= Within(Pixel(), clip);
 #endif
 }
 #else
@@ -129,7 +138,7 @@ void main() {
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.z);
   if (style.w != 0.0) result *= Unmasked();
 #endif
-  result *= Within(gl_FragCoord.xy, clip);
+  result *= Within(Pixel(), clip);
 }
 #endif
 )";
