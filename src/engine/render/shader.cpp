@@ -10,8 +10,8 @@
 namespace vorby {
 namespace {
 
-// A surface stored top row first has `upward` -1: what is drawn into it is turned upside down, and a fragment's place
-// turned back, so that pixels from its bottom left stay where they are.
+// A surface stored top row first has `upward` -1: what is drawn into it is turned upside down, and so are its clip and
+// the shift of a copy from a picture stored the same way, so that each fragment finds them where it lies.
 constexpr const char* kVertexShader = R"(
 uniform vec2 surfaceSize;
 uniform float upward;
@@ -34,18 +34,15 @@ void main() {
   second = givenSecond;
   shape = givenShape;
   style = givenStyle;
-  clip = givenClip;
+  clip = upward > 0.0 ? givenClip : vec4(givenClip.x, surfaceSize.y - givenClip.w, givenClip.z, surfaceSize.y - givenClip.y);
+#if COPY
+  shape.y *= upward;
+#endif
   maskSlot = givenMaskSlot;
 })";
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D picture, mask;
-uniform vec2 surfaceSize;
-uniform float upward;
-
-// In pixels from the surface's bottom left.
-vec2 Pixel() { return upward > 0.0 ? gl_FragCoord.xy : vec2(gl_FragCoord.x, surfaceSize.y - gl_FragCoord.y); }
-
 #if PLAIN
 in vec4 uv, colour;
 flat in vec4 second, shape, style, clip, maskSlot;
@@ -58,19 +55,19 @@ float Within(vec2 point, vec4 area) {
 
 // A flat colour, or a picture in a colour, and nothing more: most of what a place is made of. A copy takes the
 // picture's pixel where it draws, as a picture of the surface's size that covers it, pixel for pixel, has it, shifted
-// by its shape's first two, in whole pixels; the picture is stored the same way up as the surface.
+// by its shape's first two, in whole pixels.
 void main() {
 #if COPY
-  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - ivec2(shape.x, shape.y * upward), 0);
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - ivec2(shape.xy), 0);
 #elif PLAIN_PICTURE
   result = colour * textureLod(picture, uv.xy, 0.0);
 #if RECOLOURED
   result.rgb = result.rgb * (1.0 - second.a * (255.0 / 127.0)) + second.rgb * result.a;
 #endif
-  result *= Within(Pixel(), clip);
+  result *= Within(gl_FragCoord.xy, clip);
 #else
   result = colour;
-  result *= Within(Pixel(), clip);
+  result *= Within(gl_FragCoord.xy, clip);
 #endif
 }
 #else
@@ -138,7 +135,7 @@ void main() {
   result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), style.z);
   if (style.w != 0.0) result *= Unmasked();
 #endif
-  result *= Within(Pixel(), clip);
+  result *= Within(gl_FragCoord.xy, clip);
 }
 #endif
 )";
