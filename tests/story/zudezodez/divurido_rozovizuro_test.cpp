@@ -2,8 +2,6 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
-#include "engine/render/frame.h"
-#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -223,20 +221,12 @@ TEST(DivuridoRozovizuro, AVezlingsSignNeverShowsUnderABuildingsSoThatEachNamesOn
 }
 
 TEST(DivuridoRozovizuro, OnAWideScreenTheTwinklingSkyStaysOneStillPictureAndLittleIsDrawnAnew) {
-  constexpr int kWidth = 2400, kHeight = 1080, kSettling = 30, kFrames = 90;
-  Pilot pilot(kScene, {.width = kWidth, .height = kHeight});
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
   pilot.Tap("Play");
   pilot.Wait(1);
-  double drawn = 0;
-  for (int frame = 0; frame < kSettling + kFrames; ++frame) {
-    StirScenery();  // as a child at play does
-    pilot.Step();
-    const FrameStats stats = RenderFrame(kWidth, kHeight);
-    if (frame >= kSettling) drawn += stats.redrawnPixels + stats.layerPixels;
-  }
   // With more stars twinkling than a still picture leaves out, the sky and the land took the one picture that a wide
   // screen keeps by turns, each drawn whole as it did: 7 % of the window in every frame.
-  EXPECT_LT(drawn / (static_cast<double>(kFrames) * kWidth * kHeight), 0.045);
+  EXPECT_LT(pilot.DrawWhilePlaying(90).all, 0.045);
 }
 
 TEST(DivuridoRozovizuro, TheCounterStaysBetweenNothingAndNineKilometres) {
