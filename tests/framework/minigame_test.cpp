@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
@@ -628,6 +629,21 @@ TEST(Keypads, TypeByFingerAndKeyboardUnlessCovered) {
   pilot.Type("1z");
   pilot.Key("backspace");
   EXPECT_EQ(number->text + word->text, "0.2MonDa");
+}
+
+TEST(Keypads, WhatMovesWhollyBehindAKeyboardIsNotDrawnAgain) {
+  Pilot pilot;
+  // A wave that slides to and fro behind the middle of the keys.
+  const Ref<Panel> wave = AddPanel({}, {14, 3.5f, 0}, {1.5f, 0.8f}, kit::kCalm);
+  kit::LetterKeyboard({}, {14, 3.5f});
+  RenderFrame(1280, 720);
+  int drawn = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    wave->object()->SetLocalPosition({14 + 0.1f * static_cast<float>(frame % 5), 3.5f, 0});
+    drawn += RenderFrame(1280, 720).redrawnPixels;
+  }
+  // The tray was see-through, so each step drew the wave and the keys over it again.
+  EXPECT_EQ(drawn, 0);
 }
 
 TEST(ScrollList, ASwipeScrollsWithoutTappingAndStopsAtTheEnd) {

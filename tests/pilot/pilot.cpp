@@ -15,6 +15,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "framework/effects/animation_switches.h"
 #include "framework/kit/panels.h"
 #include "pilot/sight.h"
 #include "service/site.h"
@@ -149,6 +150,20 @@ void Pilot::Step(int frames) {
     runtime_->Step();
     CheckForErrors();
   }
+}
+
+Pilot::Drawn Pilot::DrawWhilePlaying(int frames, int settling) {
+  const double pixels = static_cast<double>(options_.width) * options_.height * frames;
+  Drawn drawn;
+  for (int frame = 0; frame < settling + frames; ++frame) {
+    StirScenery();
+    Step();
+    const FrameStats stats = RenderFrame(options_.width, options_.height);
+    if (frame < settling) continue;
+    drawn.all += (stats.redrawnPixels + stats.layerPixels) / pixels;
+    drawn.layers += stats.layerPixels / pixels;
+  }
+  return drawn;
 }
 
 void Pilot::CheckForErrors() {

@@ -60,6 +60,13 @@ class Pilot {
   void StartPlaying();
 
   void Step(int frames = 1);
+  /// Plays on for `settling` frames and then `frames` more, its scenery kept going as a child at play keeps it, and
+  /// draws the window in each as play does. Gives the shares of the window's pixels drawn a frame in those last frames:
+  /// in all, and into the still layers' pictures.
+  struct Drawn {
+    double all = 0, layers = 0;
+  };
+  Drawn DrawWhilePlaying(int frames, int settling = 30);
   void Wait(float seconds);
   void WaitUntil(const std::function<bool()>& condition, float mostSeconds = 30);
   /// Until a visible label contains `text`.

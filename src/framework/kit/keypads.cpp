@@ -79,7 +79,11 @@ void AddTray(Ref<Keypad> keypad, const std::vector<Row>& rows, Vec2 pitch) {
     widest = std::max(widest, width);
   }
   const Vec2 size{widest * pitch.x + kTrayMargin, rows.size() * pitch.y + kTrayMargin};
-  Pill(keypad, {}, size)->radius = kTrayRadius;
+  const Ref<Panel> tray = Pill(keypad, {}, size);
+  tray->radius = kTrayRadius;
+  // Solid, unlike the see-through pills of the top bar: what moves behind the keys, as a river does, shows nowhere
+  // through them, and the window is not drawn again under them as it moves.
+  tray->colour = kInk;
 }
 
 std::vector<Row> BlockRows(const KeypadOptions& options) {

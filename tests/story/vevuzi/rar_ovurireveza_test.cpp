@@ -4,9 +4,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
-#include "engine/render/frame.h"
 #include "engine/scene/scene.h"
-#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/rar_ovurireveza/controller.h"
 
@@ -136,8 +134,7 @@ TEST(RarOvurireveza, ARowThatComesIntoOrderDuringYunnasShotIsShotWhenSheIsDone) 
 }
 
 TEST(RarOvurirevezaLook, WhileTheBoatWaitsAtAWallThePeaksWaitWithItAndTheWindowRedrawsLittle) {
-  constexpr int kWidth = 2400, kHeight = 1080, kSettling = 30, kFrames = 90;
-  Pilot pilot(kScene, {.width = kWidth, .height = kHeight});
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
   pilot.Tap("Play");
   pilot.WaitUntil([&] {
     const auto walls = FindAll<IceCube>();
@@ -146,20 +143,14 @@ TEST(RarOvurirevezaLook, WhileTheBoatWaitsAtAWallThePeaksWaitWithItAndTheWindowR
   pilot.Wait(1);
   const Ref<Object> peaks = Find("Mountains");
   ASSERT_TRUE(peaks);
-  float peaksAt = 0;
-  double drawn = 0;
-  for (int frame = 0; frame < kSettling + kFrames; ++frame) {
-    StirScenery();  // as a child at play does: the waves roll on
-    pilot.Step();
-    const FrameStats stats = RenderFrame(kWidth, kHeight);
-    // By then the peaks have shown the last of their slide as the boat slowed, going along with a step of the waves.
-    if (frame == kSettling) peaksAt = peaks->localPosition().x;
-    if (frame >= kSettling) drawn += stats.redrawnPixels + stats.layerPixels;
-  }
-  EXPECT_FLOAT_EQ(peaks->localPosition().x, peaksAt);
+  // In the frames that settle the window the peaks show the last of their slide as the boat slowed, going along with a
+  // step of the waves.
+  pilot.DrawWhilePlaying(0);
+  const float peaksAt = peaks->localPosition().x;
   // With the peaks and hills sliding past a boat that stood still, a sixth of the window was drawn anew in every frame,
   // half the width of a wide screen beside the wall.
-  EXPECT_LT(drawn / (static_cast<double>(kFrames) * kWidth * kHeight), 0.06);
+  EXPECT_LT(pilot.DrawWhilePlaying(90, 0).all, 0.06);
+  EXPECT_FLOAT_EQ(peaks->localPosition().x, peaksAt);
 }
 
 TEST(RarOvurirevezaLook, EveryOrderSignStandsWhollyOnTheIceWall) {

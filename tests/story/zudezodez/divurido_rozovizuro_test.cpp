@@ -220,6 +220,15 @@ TEST(DivuridoRozovizuro, AVezlingsSignNeverShowsUnderABuildingsSoThatEachNamesOn
   EXPECT_GT(shown, 0) << "no Vezling ever showed its distance";
 }
 
+TEST(DivuridoRozovizuro, OnAWideScreenTheTwinklingSkyStaysOneStillPictureAndLittleIsDrawnAnew) {
+  Pilot pilot(kScene, {.width = 2400, .height = 1080});
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  // With more stars twinkling than a still picture leaves out, the sky and the land took the one picture that a wide
+  // screen keeps by turns, each drawn whole as it did: 7 % of the window in every frame.
+  EXPECT_LT(pilot.DrawWhilePlaying(90).all, 0.045);
+}
+
 TEST(DivuridoRozovizuro, TheCounterStaysBetweenNothingAndNineKilometres) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -10,7 +10,7 @@ Ref<Object> Desert(Ref<Node> parent, const DesertOptions& options) {
   auto desert = NewObject(parent, "Backdrop");
   if (!desert->parent()) desert->SetLayer(Layer::Backdrop);
   kit::Sky(desert, kColours);
-  kit::Stars(desert, 12, {{0, 14.6f}, {32, 18}});
+  kit::Stars(desert, options.stars, {{0, 14.6f}, {32, 18}});
   if (options.sun) kit::Sun(desert, {22 - options.shift / 2, 12.6f}, 2.8f);
   kit::Clouds(desert, 2, 12.8f, 15, kWhite.WithAlpha(0.6f));
   const kit::LandOptions wide{.right = options.right};

@@ -26,6 +26,9 @@ struct DesertOptions {
   /// The sun in the sky, the far pyramids, and the mesas, which a busy game may leave out; a game whose sand reaches up
   /// near the top bar leaves out the mesas, which would rise past the screen's top between its pills.
   bool sun = true, pyramids = true, mesas = true;
+  /// The early stars over the stage's width, each twinkling on its own. The window keeps a still picture round only so
+  /// many pieces that change: a wide screen's sky with more of them is cut into pictures that are drawn again by turns.
+  int stars = 12;
 };
 
 /// A sky with a few early stars, far mesas, two rows of dunes and level sand, in `Layer::Backdrop` when the parent is

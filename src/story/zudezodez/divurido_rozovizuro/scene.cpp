@@ -96,7 +96,8 @@ Ref<story::DistanceCounter> AddCounter(Scene& scene, Ref<DRSettings> game) {
 }
 
 void AddScenery(Scene& scene) {
-  kit::KeepSceneryWhole(Desert(scene, {.shift = 3, .groundTop = kGround, .right = 40, .pyramids = true}));
+  // Half the early stars: on a wide screen, where one still picture is all that the window keeps, it holds the sky.
+  kit::KeepSceneryWhole(Desert(scene, {.shift = 3, .groundTop = kGround, .right = 40, .pyramids = true, .stars = 6}));
   const Ref<Object> props = NewObject(scene, "Props");
   props->SetLayer(Layer::Backdrop);
   ClockTower(props, {30.6, kGround + 0.3f}, 6);
