@@ -70,6 +70,10 @@ void Steer(Pilot& pilot, const std::function<std::string()>& wanted) {
   for (int thinking = 0, score = -1; !pilot.GameOver(); --thinking) {
     if (std::exchange(score, pilot.Score()) != pilot.Score()) thinking = 3;
     const Cell head = snake.head();
+    for (const Ref<SpellingSnakeFood>& fruit : FindAll<SpellingSnakeFood>()) {
+      const auto body = std::next(snake.cells().begin());
+      ASSERT_EQ(std::find(body, snake.cells().end(), fruit->cell), snake.cells().end()) << "a fruit under the snake";
+    }
     pilot.TapAt(pilot.Where(Find(std::string("ArrowPad/") + WayTo(snake, thinking > 0 ? "" : wanted())->arrow)));
     PlayingWhen(pilot, [&] { return snake.head() != head; });
   }
