@@ -11,6 +11,7 @@
 #include "service/zavad_save.h"
 #include "service/zura_background_process.h"
 #include "texts/app_words.h"
+#include "texts/units.h"
 
 namespace vorby::hub {
 namespace {
@@ -26,7 +27,7 @@ class PupilDisplay : public Component {
   void Update() override {
     const ZavadSave& save = *ZavadSave::save;
     greeting->text = AppText("Hello, {}!", save.loginUsername);
-    coins->text = WithCommas(save.coins);
+    coins->text = NumberMarks(WithCommas(save.coins));
     if (const Picture& pet = ZuraBackgroundProcess::tamabg->squareAvatar) avatar->picture = pet;
   }
 };

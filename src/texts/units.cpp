@@ -100,6 +100,8 @@ std::string NumberMarksIn(int language, std::string_view text) {
 
 std::string NumberMarks(std::string_view text) { return NumberMarksIn(TextReader::getLang(), text); }
 
+std::string DecimalMark() { return std::string(StyleOf(TextReader::getLang()).decimalMark); }
+
 std::string SecondsIn(int language, std::string_view number, std::string_view english) {
   if (language == kEnglish) return std::string(number) + std::string(english);
   return NumberMarksIn(language, number) + " " + std::string(StyleOf(language).second);

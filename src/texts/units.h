@@ -25,6 +25,8 @@ std::string NumberMarksIn(int language, std::string_view text);
 /// The same in the pupil's language, for a measure that is read and not typed: a typed answer keeps the point of the
 /// keypad's key.
 std::string NumberMarks(std::string_view text);
+/// The decimal mark alone in the pupil's language, as drawn between the pounds and the pence of a money display.
+std::string DecimalMark();
 
 /// `number`, a count of seconds written in figures, with its decimal mark and the symbol for seconds as `language`
 /// writes them: "8.57s" in English, "8,57 с" in Russian, "8,57 sn" in Turkish, "8,57 giây" in Vietnamese, "8.57 ث" in

@@ -16,6 +16,7 @@
 #include "framework/kit/panels.h"
 #include "framework/settings/settings_menu.h"
 #include "service/zavad_save.h"
+#include "texts/units.h"
 
 namespace vorby {
 namespace {
@@ -29,7 +30,7 @@ constexpr int kRechargeWords = 9;
 void CurrencyDisplay::Update() {
   const Ref<HomeAppSettings> settings = HomeAppSettings::settings;
   if (!settings) return;
-  coins->text = WithCommas(settings->Coins());
+  coins->text = NumberMarks(WithCommas(settings->Coins()));
   gems->text = std::to_string(settings->gems);
   energy->text = std::to_string(settings->energyLevel);
   recharge->text =

@@ -6,6 +6,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "texts/app_words.h"
+#include "texts/units.h"
 
 namespace vorby::hub {
 namespace {
@@ -19,8 +20,10 @@ bool IsBetweenClasses(const War& cup) { return Contains(cup.mode, "class"); }
 
 Standings::Cells GroupCells(const WarSchool& group, const char* percentSign) {
   const std::string accuracy =
-      group.total_asked > 0 ? FixedText(100.f * group.total_correct / group.total_asked, 2) + percentSign : kNoValue;
-  return {group.school_name, accuracy, std::to_string(group.total_correct), FixedText(group.average_rank, 2)};
+      group.total_asked > 0 ? NumberMarks(FixedText(100.f * group.total_correct / group.total_asked, 2)) + percentSign
+                            : kNoValue;
+  return {group.school_name, accuracy, std::to_string(group.total_correct),
+          NumberMarks(FixedText(group.average_rank, 2))};
 }
 
 bool Qualifies(const WarSchool& group, const std::vector<WarScore>& entries, const BelongsToGroup& belongs) {

@@ -10,6 +10,7 @@
 #include "service/fetch_state.h"
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
+#include "texts/units.h"
 
 namespace vorby::hub {
 namespace {
@@ -118,9 +119,9 @@ class RankScreen : public Component {
     const PupilRank& own = ZavadSave::save->pupilRank;
     content->DestroyChildren();
     DrawMedal(MedalFor(own.rank));
-    AddFigure("Your rank", own.rank > 0 ? WithCommas(own.rank) : "–", 4.8f, "Rank");
+    AddFigure("Your rank", own.rank > 0 ? NumberMarks(WithCommas(own.rank)) : "–", 4.8f, "Rank");
     const bool known = own.correct > 0 || StateOf(Listing::Rank) == FetchState::Came;
-    AddFigure("Right answers", known ? WithCommas(own.correct) : "–", 2.5f, "CorrectAmount");
+    AddFigure("Right answers", known ? NumberMarks(WithCommas(own.correct)) : "–", 2.5f, "CorrectAmount");
     for (int index = 0; index < std::ssize(kRankTrophies); ++index) {
       DrawTrophy(kRankTrophies[index], {(index % 2 - 0.5f) * 4.1f, -0.5f - index / 2 * 3.6f});
     }

@@ -13,6 +13,8 @@
 #include "pilot/test_edition.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::hub {
 namespace {
@@ -143,6 +145,11 @@ TEST(Cups, AGroupIsListedOnceFiveDifferentPupilsHavePlayed) {
   EXPECT_THAT(GroupStandings(school).ownLine, ElementsAre("Hill", "77.78", "7", "2.50"));
   school.warScores.back().pupil_id = 5;
   EXPECT_THAT(GroupStandings(school).rows.at(0).cells, ElementsAre("Hill", "77.78%", "7", "2.50"));
+  // A French child reads the decimal comma.
+  TextReader::ChangeLanguage(kFrench);
+  const std::vector<std::string> french = GroupStandings(school).rows.at(0).cells;
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_THAT(french, ElementsAre("Hill", testing::StartsWith("77,78"), "7", "2,50"));
 }
 
 TEST(Cups, TheCountdownRoundsUp) {

@@ -78,9 +78,12 @@ void ListScenes(const Arguments& arguments) {
   for (const std::string& path : ChosenScenes(arguments.words())) fmt::print("{}\n", path);
 }
 
+int LanguageNamed(const std::string& name);
+
 void Play(const Arguments& arguments) {
   if (!arguments.words().empty()) throw UsageError("the script comes on standard input");
   Pilot pilot(OptionsFrom(arguments));
+  TextReader::ChangeLanguage(LanguageNamed(arguments.Text("--language", "English")));
   PlayScript(pilot, std::cin, std::cout);
 }
 
@@ -480,7 +483,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
-    {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] < script", Play},
+    {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] [--language NAME] < script",
+     Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery",
      "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--seed N] [--size WxH] [--language NAME] [--jobs N]",

@@ -10,6 +10,9 @@
 #include "story/common/set_work.h"
 #include "story/heim/snake/sum_snake.h"
 #include "story/heim/speller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::heim::snake {
 namespace {
@@ -67,6 +70,10 @@ void Steer(Pilot& pilot, const std::function<std::string()>& wanted) {
   for (int thinking = 0, score = -1; !pilot.GameOver(); --thinking) {
     if (std::exchange(score, pilot.Score()) != pilot.Score()) thinking = 3;
     const Cell head = snake.head();
+    for (const Ref<SpellingSnakeFood>& fruit : FindAll<SpellingSnakeFood>()) {
+      const auto body = std::next(snake.cells().begin());
+      ASSERT_EQ(std::find(body, snake.cells().end(), fruit->cell), snake.cells().end()) << "a fruit under the snake";
+    }
     pilot.TapAt(pilot.Where(Find(std::string("ArrowPad/") + WayTo(snake, thinking > 0 ? "" : wanted())->arrow)));
     PlayingWhen(pilot, [&] { return snake.head() != head; });
   }
@@ -107,6 +114,25 @@ TEST(HeimSnake, AnAppleSwellsSoThatAMillionCanBeRead) {
   EXPECT_TRUE(fruit->widerThanItsCell());
   EXPECT_FALSE(fruit->label->overflows());
   EXPECT_GE(fruit->label->shownFontSize(), 5.5f);
+}
+
+/// The sums are read, not typed, so a French child reads "0,35 + 1,2" and "12 500": played in French to three gems,
+/// with the marks read back as the child reads them.
+TEST(HeimSnake, SumsInFrenchAreWrittenWithFrenchMarksAndEarnThreeGems) {
+  Pilot pilot;
+  pilot.Open(kSums, [] { TextReader::ChangeLanguage(kFrench); });
+  pilot.Tap("Play");
+  std::set<std::string> marked;
+  Steer(pilot, [&] {
+    const std::string question = pilot.Read("Question");
+    EXPECT_FALSE(Pattern(R"(\d[.]\d)").Matches(question)) << question;
+    if (Pattern(R"(\d,\d)").Matches(question) || Contains(question, "\u00A0")) marked.insert(question);
+    const std::string english = Replace(Replace(question, ",", "."), "\u00A0", ",");
+    return NumberMarksIn(kFrench, Solve(english));
+  });
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GE(pilot.Score(), 800);
+  EXPECT_FALSE(marked.empty());
 }
 
 TEST(HeimSnake, TenCrashesEndTheGame) {

@@ -7,6 +7,8 @@
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::radozedizi_dozedure {
 namespace {
@@ -150,6 +152,20 @@ TEST(RadozediziDozedure, MoneyIsWrittenInPoundsWithTwoFiguresOfPence) {
   EXPECT_EQ(Money(2000), "20.00");
   EXPECT_EQ(MoneyQuestion("How much is XX1.YY1 + XX2.YY2?", 0, 525), "How much is 0.00 + 5.25?");
   EXPECT_EQ(MoneyQuestion("XX1.YY1 - XX2.YY2", 2000, 900), "20.00 - 9.00");
+}
+
+/// A French child reads "£20.00" as two thousand pounds: the amounts shown take the language's decimal comma, and so
+/// does the mark between the wheels the answer is set on.
+TEST(RadozediziDozedure, AmountsAreWrittenWithTheDecimalMarkOfThePupilsLanguage) {
+  for (const auto& [language, purse, mark] : {std::tuple{kEnglish, "£20.00", "."}, {kFrench, "£20,00", ","}}) {
+    Pilot pilot;
+    pilot.Open(kScene, [language = language] { TextReader::ChangeLanguage(language); });
+    pilot.StartPlaying();
+    EXPECT_EQ(pilot.Read("Purse"), purse) << language;
+    EXPECT_TRUE(pilot.Sees(mark)) << language;
+    EXPECT_TRUE(pilot.Sees(language == kEnglish ? "£1.50" : "£1,50")) << language;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 }  // namespace

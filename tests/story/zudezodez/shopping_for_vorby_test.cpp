@@ -264,6 +264,16 @@ MoneyWords EnglishWords() {
   return words;
 }
 
+/// A price is read, never typed: a French or Russian child reads "£12,37" where an English one reads "£12.37".
+TEST(ShoppingForVorby, PricesInFiguresTakeTheDecimalMarkOfThePupilsLanguage) {
+  for (const auto& [language, shown] : {std::pair{kEnglish, "£12.37"}, {kFrench, "£12,37"}, {kRussian, "£12,37"}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(Pounds(1237), shown) << language;
+    EXPECT_EQ(Pounds(1500, true), "£15") << language;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapitals) {
   const MoneyWords words = EnglishWords();
   EXPECT_EQ(PriceInWords(345, words), "Three Pounds Forty-Five Pence");

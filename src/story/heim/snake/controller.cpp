@@ -77,6 +77,10 @@ void SnakeSettings::CheckHealth(int lost) {
 void SnakeSettings::SpawnFruits(const std::vector<std::string>& labels) {
   std::vector<Cell> free;
   for (int index = 0; index < kColumns * kRows; ++index) free.push_back({index % kColumns, index / kColumns});
+  // No fruit grows under the snake, while the field has room for the fruits and the cells beside the wide ones.
+  std::vector<Cell> offTheSnake = free;
+  for (const Cell& cell : snake_.cells()) std::erase(offTheSnake, cell);
+  if (offTheSnake.size() >= 3 * labels.size()) free = std::move(offTheSnake);
   std::erase(free, snake_.head());
 
   orchard->DestroyChildren();

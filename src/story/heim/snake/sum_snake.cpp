@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "framework/edition.h"
 #include "story/heim/common/word_picker.h"
+#include "texts/units.h"
 #include "topics/addition/sums.h"
 #include "topics/common/question.h"
 
@@ -55,8 +56,11 @@ int AdditionSnakeSettings::CurrentLevel() const { return AskingLevel(LevelForSco
 
 void AdditionSnakeSettings::SpawnEasyQuestion() {
   const SnakeSum sum = MakeSnakeSum(storedText_.DrawKey(CurrentLevel(), Random()), asking_);
-  QuestionText->text = sum.text;
-  SpawnFruits(sum.fruits);
+  // The numbers are read, not typed, so they take the marks of the pupil's language.
+  QuestionText->text = NumberMarks(sum.text);
+  std::vector<std::string> fruits;
+  for (const std::string& fruit : sum.fruits) fruits.push_back(NumberMarks(fruit));
+  SpawnFruits(fruits);
 }
 
 void AdditionSnakeSettings::AteRightFruit() {

@@ -7,6 +7,7 @@
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/figure.h"
 #include "topics/common/pictures/money.h"
 
@@ -141,7 +142,7 @@ void Stage1Settings::Ask(Question question, const std::string& text, int first, 
   tries_ = 0;
   digits_ = {};
   for (int i = 0; i < 4; ++i) wheels[i]->text = "0";
-  questionText->text = MoneyQuestion(text, first, second);
+  questionText->text = NumberMarks(MoneyQuestion(text, first, second));
   questionCoins->DestroyChildren();
   // The coins of the two amounts, side by side, as a child would lay them out.
   if (first > 0)
@@ -228,14 +229,16 @@ void Stage1Settings::Weaken() {
 }
 
 // The purse holds pounds and pence, so its amount carries the pound sign that the level's pattern leaves out.
-void Stage1Settings::UpdateCurrencyText() { purse->text = "£" + Purse(SceneText(0, kPurse), wallet.money); }
+void Stage1Settings::UpdateCurrencyText() {
+  purse->text = NumberMarks("£" + Purse(SceneText(0, kPurse), wallet.money));
+}
 
 void Stage1Settings::Defeated(story::TowerWalker& walker) {
   if (walker.worth <= 0) return;
   wallet.money += walker.worth;
   PlayEffect("coin", 0.5f);
   UpdateCurrencyText();
-  TextPopup(walker.position() + Vec3{0, 1, -1}, "+£" + Money(walker.worth), 0.8f);
+  TextPopup(walker.position() + Vec3{0, 1, -1}, NumberMarks("+£" + Money(walker.worth)), 0.8f);
 }
 
 }  // namespace vorby::zudezodez::radozedizi_dozedure

@@ -15,6 +15,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/radozedizi_dozedure/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/pictures/money.h"
 
 namespace vorby::zudezodez::radozedizi_dozedure {
@@ -297,7 +298,7 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
     // A long name takes two lines rather than smaller letters, above the price.
     AddLabel(card, SceneText(0, defence.nameParagraph), {0.75f, 0.42f}, {.size = 5.5f, .box = {3.4f, 1.7f}})
         ->minFontSize = 5.5f;
-    AddLabel(card, "£" + Money(defence.price), {0.85f, -0.75f},
+    AddLabel(card, NumberMarks("£" + Money(defence.price)), {0.85f, -0.75f},
              {.size = 6.5f, .colour = kit::kGoText, .name = "Price"});
     kit::MakeTappable(card, {5.2, 2.45})->OnTap(game, &Stage1Settings::Select, defence.kind);
     game->shopItems.push_back(card);
@@ -310,7 +311,7 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
   const Ref<Panel> purse = kit::Card(scene, {kPurse.x, kPurse.y, 0}, {5.2, 1.5}, kBrass);
   // A purse, not the game's own coin: what it holds is pounds and pence.
   AddSprite(purse, "stock/purse", {-1.8, 0}, 1.2f);
-  game->purse = AddLabel(purse, "£20.00", {0.5, 0}, {.size = 9, .name = "Purse"});
+  game->purse = AddLabel(purse, NumberMarks("£20.00"), {0.5, 0}, {.size = 9, .name = "Purse"});
 }
 
 void QuestionPanel(Scene& scene, Ref<Stage1Settings> game) {
@@ -318,11 +319,11 @@ void QuestionPanel(Scene& scene, Ref<Stage1Settings> game) {
   panel->object()->SetName("Question");
   panel->object()->SetLayer(Layer::Hud);
   game->questionPanel = panel->object();
-  game->questionText =
-      AddLabel(panel, "How much is 0.00 + 5.25?", {0, 4.7}, {.size = 8, .box = {16.6, 1.8}, .name = "QuestionText"});
+  game->questionText = AddLabel(panel, NumberMarks("How much is 0.00 + 5.25?"), {0, 4.7},
+                                {.size = 8, .box = {16.6, 1.8}, .name = "QuestionText"});
   game->questionCoins = NewObject(panel, "Coins", {0, 1.9});
   AddLabel(panel, "£", {-6.9, -2.6}, {.size = 12});
-  AddLabel(panel, ".", {-1.6, -2.8}, {.size = 14});
+  AddLabel(panel, DecimalMark(), {-1.6, -2.8}, {.size = 14});
   constexpr std::array<float, 4> kWheelX{-5.4, -3.3, 0.1, 2.2};
   for (int i = 0; i < 4; ++i) {
     const Vec3 at{kWheelX[i], -2.6f, 0};
@@ -347,7 +348,8 @@ void ShopExample(Ref<Node> page) {
   DrawOil(NewObject(page, "Oil", {2.5, 0.2}), 2);
   DrawSpikes(NewObject(page, "Spikes", {7.5, 0.2}), 1.6f);
   for (int i = 0; i < 4; ++i) {
-    AddLabel(page, "£" + Money(kDefences[i].price), {-7.5f + 5 * i, -2.4f}, {.size = 8, .colour = kit::kGoText});
+    AddLabel(page, NumberMarks("£" + Money(kDefences[i].price)), {-7.5f + 5 * i, -2.4f},
+             {.size = 8, .colour = kit::kGoText});
   }
 }
 
@@ -378,7 +380,7 @@ void PoundExample(Ref<Node> page) {
 
 void CoinsExample(Ref<Node> page) {
   topics::DrawFigure(page, topics::pictures::Purse({"£1 coin", "20p coin", "5p coin"}, 10), {{-6, -1.6}, {6, 2.2}});
-  AddLabel(page, "£1.25", {0, -2.5}, {.size = 10});
+  AddLabel(page, NumberMarks("£1.25"), {0, -2.5}, {.size = 10});
 }
 
 kit::MinigameOptions Options() {
@@ -391,8 +393,8 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kFinishHint), story::PointsPicture(50, 10)}},
           .theory = {{story::Lesson(kHowCurrencyWorks, kPoundIsPence), PoundExample},
                      {story::Lesson(kHowToWrite, kWritingMoney), CoinsExample},
-                     {story::Paragraph(kOutcome),
-                      story::Workings({"£20.00\n- £9.00\n= £11.00", "£5.25\n+ £3.75\n= £9.00"})}},
+                     {story::Paragraph(kOutcome), story::Workings({NumberMarks("£20.00\n- £9.00\n= £11.00"),
+                                                                   NumberMarks("£5.25\n+ £3.75\n= £9.00")})}},
           .seconds = 900};
 }
 

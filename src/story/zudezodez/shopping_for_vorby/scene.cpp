@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/shopping_for_vorby/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
 namespace {
@@ -334,7 +335,7 @@ void ShelfExample(Ref<Node> page) {
     AddSprite(page, "stock/yarn", {x, 0.6f, 0}, 1.6f);
     kit::Sign(page, {x, -1.2f, -0.01f}, {2.4f, 0.9f}, Pounds(prices[i]), 6.5f, kBrass.Lighter(0.45f));
   }
-  AddLabel(page, "£1.80 < £2.45 < £3.10", {6, 0}, {.size = 7.5f});
+  AddLabel(page, NumberMarks("£1.80 < £2.45 < £3.10"), {6, 0}, {.size = 7.5f});
 }
 
 /// A pound coin beside a hundred pence, in coins of 50p, 20p, 20p and 10p.
@@ -351,7 +352,7 @@ void CoinsExample(Ref<Node> page) {
 }
 
 void ChangeExample(Ref<Node> page) {
-  AddLabel(page, "£15 − £12.37 = £2.63", {-4, 1.2f}, {.size = 8});
+  AddLabel(page, NumberMarks("£15 − £12.37 = £2.63"), {-4, 1.2f}, {.size = 8});
   AddLabel(page, "£2 + 50p + 10p + 2p + 1p", {-4, -0.6f}, {.size = 7});
   AddSprite(page, kMoneyBag, {7, 0, 0}, 3.4f);
 }

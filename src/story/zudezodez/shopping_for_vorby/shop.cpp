@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::shopping_for_vorby {
 namespace {
@@ -93,7 +94,7 @@ Offer JudgeOffer(int offered, int cost) {
 
 std::string Pounds(int pence, bool shortForm) {
   if (shortForm && pence % kPence == 0) return fmt::format("£{}", pence / kPence);
-  return fmt::format("£{}.{:02}", pence / kPence, pence % kPence);
+  return NumberMarks(fmt::format("£{}.{:02}", pence / kPence, pence % kPence));
 }
 
 std::string CoinLabel(int pence) {

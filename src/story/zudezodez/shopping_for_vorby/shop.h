@@ -55,7 +55,7 @@ inline constexpr std::array<int, 6> kBags{500, 1000, 1500, 2000, 2500, 3000};
 /// The coins of change, smallest first. Three handfuls of one of each can pay any change up to £10.
 inline constexpr std::array<int, 8> kCoins{1, 2, 5, 10, 20, 50, 100, 200};
 inline constexpr int kHandfuls = 3;
-/// "£12.37"; "£15" for whole pounds when `short`.
+/// "£12.37" with the decimal mark of the pupil's language; "£15" for whole pounds when `short`.
 std::string Pounds(int pence, bool shortForm = false);
 /// "1p", "50p", "£1", "£2".
 std::string CoinLabel(int pence);
