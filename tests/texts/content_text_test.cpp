@@ -220,6 +220,42 @@ TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
   EXPECT_FALSE(SpeaksVoseo("¡Toca la pantalla! Aquí tienes lo que está y estará."));
 }
 
+/// The story's people and planets named in Latin letters, as a whole word; a row's leading key ("Vid_meso_arrival|")
+/// is not a name.
+std::vector<std::string> LatinNames(const std::string& cell) {
+  static const std::regex kKey(R"(^(Vid|Lvl|Ach|Col\d)_[A-Za-z0-9_]+\|)");
+  static const std::regex kName(
+      R"((^|[^A-Za-z_])(Vorby|Yunna|Vezizodav|Vezlings?|Rezevi|Byrov|Radazoz|Rurore|Meso|Vodovadi|Reravezud|)"
+      R"(Zudezodez|Vevuzi|Daverod|Mechanus|Phobia)(?=[^A-Za-z_]|$))");
+  const std::string text = std::regex_replace(cell, kKey, "");
+  std::vector<std::string> names;
+  for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) names.push_back((*it)[2]);
+  return names;
+}
+
+TEST(ContentTexts, RussianAndArabicWriteTheStorysNamesInTheirOwnLetters) {
+  const fs::path tables = ContentFolder() / "texts" / "tables";
+  for (const auto& entry : fs::recursive_directory_iterator(tables)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
+    const std::vector<std::string> rows = Split(ReadFile(entry.path()), "\n");
+    const std::vector<std::string> header = Split(rows[0], "\t");
+    for (const char* language : {"Russian", "Arabic"}) {
+      const auto found = std::find(header.begin(), header.end(), language);
+      if (found == header.end()) continue;
+      const size_t column = found - header.begin();
+      for (size_t row = 1; row < rows.size(); ++row) {
+        const std::vector<std::string> cells = Split(rows[row], "\t");
+        if (column < cells.size())
+          EXPECT_THAT(LatinNames(cells[column]), testing::IsEmpty())
+              << entry.path().filename() << " row " << row + 1 << " " << language << ": " << cells[column];
+      }
+    }
+  }
+  EXPECT_THAT(LatinNames("Vid_meso_arrival_1|Vorby и Юнна садятся на Мезо."), testing::ElementsAre("Vorby"));
+  EXPECT_THAT(LatinNames("Ach_Meso|Мезо|Пройдено: Мезо, а Vezlings ушли"), testing::ElementsAre("Vezlings"));
+  EXPECT_THAT(LatinNames("Lvl_meso01|Vorbyland|vid_meso"), testing::IsEmpty());
+}
+
 TEST(ContentTexts, TheCheckFindsAPoundSignEncodedTwiceButNotVietnameseLetters) {
   EXPECT_THAT(TwiceEncoded("# Â£ на 0 больше"), testing::ElementsAre("Â£"));
   EXPECT_THAT(TwiceEncoded("â€™ and Ð¡"), testing::ElementsAre("â€™", "Ð¡"));

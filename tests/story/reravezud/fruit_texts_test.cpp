@@ -24,7 +24,7 @@ TEST(FruitTexts, EveryLanguageHasThirtyParagraphsWithTheSameGapsAndThePlanetsNam
       const bool empty = paragraph == 7 || paragraph == 24 || (paragraph == 0 && language == kArabic);
       EXPECT_EQ(words[paragraph].empty(), empty) << paragraph;
     }
-    EXPECT_EQ(words[2].find(language == kArabic ? "Reravezud" : words[0]), 0u);
+    EXPECT_EQ(words[2].find(language == kArabic ? "ريرافيزود" : words[0]), 0u);
     for (int file = 1; file <= 8; ++file) EXPECT_TRUE(TextReader("Reravezud/Fruit").GetFile(file).empty());
   }
   TextReader::ChangeLanguage(1);
