@@ -139,7 +139,8 @@ void Build(Scene& scene) {
   }
   clip->ship = AddSprite(clip, "art/characters/ship", {kFlightFrom, kFlightHeight}, 3);
   clip->vorby = kit::Vorby(clip, {kGapX, kLineHeight}, kVorbyHeight, {.shadow = false});
-  AddLabel(clip, OwnText(TextManager::GetText(line::kTagline)), {16, 2.6}, {.size = 13, .colour = kWhite});
+  AddLabel(clip, OwnText(TextManager::GetText(line::kTagline)), {16, 2.6},
+           {.size = 13, .colour = kWhite, .box = {30, 2.4}});
   NewObject(scene, "Intro")->Add<PlayVideoOnStart>()->player = clip;
 }
 

@@ -167,20 +167,20 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   if (at == std::string::npos) return named;
   const std::string number = named.substr(at + kStage.size());
   if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return named;
-  // An Arabic line runs the way its first letter does: a name in Latin letters first would set the stage's words
-  // and the colon on the wrong side, so there the stage comes first ("المرحلة 2: Vuru Ri Zev").
   const std::string name = named.substr(0, at);
-  const bool arabicLetters =
-      std::any_of(name.begin(), name.end(), [](unsigned char c) { return c >= 0xD8 && c <= 0xDB; });
-  if (TextReader::getLang() == kArabic && !arabicLetters) {
-    return fmt::format(fmt::runtime(OwnText("Stage {}: {}", "AppTexts")), number, name);
-  }
+  if (StageComesFirst(name)) return fmt::format(fmt::runtime(OwnText("Stage {}: {}", "AppTexts")), number, name);
   std::string words = OwnText("{}: Stage {}", "AppTexts");
   const size_t first = words.find("{}");
   if (first == std::string::npos) return named;
   words.replace(first, 2, named.substr(0, at));
   const size_t second = words.find("{}", first + at);
   return second == std::string::npos ? words : words.replace(second, 2, number);
+}
+
+bool StageComesFirst(std::string_view name) {
+  // An Arabic letter's first byte lies from 0xD8 to 0xDB.
+  return TextReader::getLang() == kArabic &&
+         std::none_of(name.begin(), name.end(), [](unsigned char c) { return c >= 0xD8 && c <= 0xDB; });
 }
 
 std::string LevelDescription(std::string_view level, const std::string& description) {

@@ -86,6 +86,10 @@ std::string MenuText(MenuWord word);
 /// or LevelTitles.tsv for a level without a card: the English name at the start of `title` gives way to that
 /// language's. `title` stands as it is where the name is another game's or has no such language.
 std::string LevelTitle(std::string_view level, const std::string& title);
+/// Whether a level's name followed by its stage should be written with the stage first in the pupil's language: in
+/// Arabic after a name in Latin letters, whose line would otherwise run from left to right with the stage and its
+/// colon on the wrong side.
+bool StageComesFirst(std::string_view name);
 /// A level's description in the pupil's language, as the story menu's card of that level gives it, or else
 /// LevelDescriptions.tsv, whose rows are `key|description` in each language. `description` stands where neither has a
 /// row whose English is `description` word for word and whose cell in that language has words.

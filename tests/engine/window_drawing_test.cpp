@@ -3,11 +3,13 @@
 
 #include <string_view>
 
+#include "engine/platform/gl_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/pace.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -77,6 +79,41 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
     partlyInAll += partly;
   }
   EXPECT_GT(partlyInAll, 0) << "some frames changed only in part";
+}
+
+TEST(WindowDrawing, AWindowStoredTopRowFirstShowsWhatOneStoredTheOtherWayUpShows) {
+  // As the software renderer keeps the window's picture: scrolling walls copied in shifted, with what comes into view
+  // drawn anew and clipped, still layers copied in and over one another, a list dragged, and a camera's picture.
+  // Where an edge of a triangle passes through the middles of a row of pixels, the rule that gives them to one side
+  // of it gives them to the other upside down: a few faint pixels along the edges of a picture, a shade or two off.
+  constexpr int kTiesTurned = 24;
+  GlWindow::EnsureContext();
+  if (!BlueFirstOffered()) GTEST_SKIP() << "the device cannot store pictures blue first";
+  StoreWindowTopRowFirst(true);
+  for (const char* scene : {"Levels/Meso/DadazerEvirez/Stage1", "Levels/Vevuzi/Flappy/Stage1", "App/Hub",
+                            "Levels/Heim/ScrollingSpelling/Stage1", "Engine/Sample"}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    constexpr int width = 640, height = 360;
+    if (pilot.CanTap("Play")) pilot.StartPlaying();
+    int partly = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+      // A finger drags down the left half and back, a step each frame.
+      if (frame == 30) {
+        pilot.Press({8, 12});
+      } else if (frame > 30 && frame <= 60) {
+        pilot.MoveTo({8, 12 - 0.2f * static_cast<float>(frame <= 45 ? frame - 30 : 60 - frame)});
+      } else {
+        if (frame == 61) pilot.Release();
+        pilot.Step();
+      }
+      const FrameStats stats = RenderFrame(width, height);
+      partly += stats.drawn && stats.redrawnPixels < width * height;
+      if (frame % 15 == 0) EXPECT_LE(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), kTiesTurned) << frame;
+    }
+    EXPECT_GT(partly, 0);
+  }
+  StoreWindowTopRowFirst(false);
 }
 
 TEST(WindowDrawing, LeavingOutWhatOpaquePiecesHideAndThePlainerProgramsChangeNoPixel) {

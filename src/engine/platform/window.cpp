@@ -141,6 +141,7 @@ Window::Window()
 
 Window::~Window() {
   KeepWindowPicture(false);
+  StoreWindowTopRowFirst(false);
   ReleaseGraphics();
 }
 
@@ -164,6 +165,9 @@ void Window::CopyChangedPartsOnly(std::string_view driver) {
   display_ = display();
   drawable_ = drawable();
   KeepWindowPicture(true);
+  // The window's picture is stored as an X image is, top row first and blue first: what is drawn for it is stored so
+  // too, so that copying it in is a copy of memory, not a drawing of every pixel.
+  StoreWindowTopRowFirst(true);
 }
 
 void Window::Present() {

@@ -101,6 +101,7 @@ void Upload(GLenum buffer, const std::vector<T>& items, size_t& capacity) {
 Batcher::Batcher() : programs_(BuildShaders()) {
   for (int shading = 0; shading < kShadings; ++shading) {
     sizeUniforms_[shading] = glGetUniformLocation(programs_[shading], "surfaceSize");
+    upwardUniforms_[shading] = glGetUniformLocation(programs_[shading], "upward");
   }
   glGenVertexArrays(1, &layout_);
   glBindVertexArray(layout_);
@@ -133,14 +134,43 @@ void Batcher::Apply(const Needs& needs) {
   glBindTexture(GL_TEXTURE_2D, needs.maskTexture != 0 ? needs.maskTexture : placeholder_.id());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, needs.texture != 0 ? needs.texture : placeholder_.id());
-  const Vec2 corner = needs.scissor.min, size = needs.scissor.size();
-  glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
+  Scissor(needs.scissor);
+}
+
+void Batcher::Scissor(const Rect& area) const {
+  const auto x = static_cast<int>(area.min.x), y = static_cast<int>(area.min.y);
+  const auto width = static_cast<int>(area.size().x), height = static_cast<int>(area.size().y);
+  glScissor(x, flippedHeight_ > 0 ? flippedHeight_ - y - height : y, width, height);
+}
+
+std::pair<int, int> Batcher::Rows(int bottom, int top) const {
+  return flippedHeight_ > 0 ? std::pair{flippedHeight_ - top, flippedHeight_ - bottom} : std::pair{bottom, top};
+}
+
+void Batcher::Blit(int x0, int y0, int x1, int y1, int dx, int dy) const {
+  const auto [from0, from1] = Rows(y0 - dy, y1 - dy);
+  const auto [to0, to1] = Rows(y0, y1);
+  glBlitFramebuffer(x0 - dx, from0, x1 - dx, from1, x0, to0, x1, to1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+std::unique_ptr<Texture> Batcher::WindowPicture(int width, int height) const {
+  return std::make_unique<Texture>(width, height, topRowFirst_ ? Texture::Order::LikeTheWindow : Texture::Order::Rgba);
+}
+
+void Batcher::StoreWindowTopRowFirst(bool stored) {
+  stored = stored && BlueFirstOffered();
+  if (stored == topRowFirst_) return;
+  topRowFirst_ = stored;
+  // Pictures stored the other way up cannot be copied from.
+  canvas_.reset();
+  ForgetStillLayers();
 }
 
 void Batcher::UseSurface(int width, int height) {
   for (int shading = 0; shading < kShadings; ++shading) {
     glUseProgram(programs_[shading]);
     glUniform2f(sizeUniforms_[shading], static_cast<float>(width), static_cast<float>(height));
+    glUniform1f(upwardUniforms_[shading], flippedHeight_ > 0 ? -1.0f : 1.0f);
   }
   shading_ = kShadings - 1;
 }
@@ -442,11 +472,6 @@ std::vector<Rect> Without(const Rect& area, const std::vector<Rect>& others) {
     parts.swap(next);
   }
   return parts;
-}
-
-void Scissor(const Rect& area) {
-  const Vec2 corner = area.min, size = area.size();
-  glScissor(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 /// The pixels of an upright rectangle of four corners, given in the painter's order with their triangles; empty for
@@ -1123,7 +1148,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
       sparePictures_.pop_back();
       if (spare->width() == window_.width && spare->height() == window_.height) layer.picture = std::move(spare);
     }
-    if (!layer.picture) layer.picture = std::make_unique<Texture>(window_.width, window_.height);
+    if (!layer.picture) layer.picture = WindowPicture(window_.width, window_.height);
   }
   const size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window));
   if (sparePictures_.size() > spareRoom) sparePictures_.resize(spareRoom);
@@ -1268,7 +1293,7 @@ void Batcher::DrawStillLayers(int width, int height, Colour background) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.copyFrom->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.picture->framebuffer());
     Scissor(area);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Blit(x0, y0, x1, y1);
     layer.copyFrom = nullptr;
   }
   for (StillLayer& layer : layers_) {
@@ -1317,7 +1342,7 @@ void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {
         const auto x0 = static_cast<int>(pixels.min.x), y0 = static_cast<int>(pixels.min.y);
         const auto x1 = static_cast<int>(pixels.max.x), y1 = static_cast<int>(pixels.max.y);
         const auto dx = static_cast<int>(layer.offset.x), dy = static_cast<int>(layer.offset.y);
-        glBlitFramebuffer(x0 - dx, y0 - dy, x1 - dx, y1 - dy, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Blit(x0, y0, x1, y1, dx, dy);
       }
     }
   }
@@ -1616,6 +1641,7 @@ std::optional<Colour> Batcher::TakeSky(const Rect& window) {
 }
 
 void Batcher::Draw(unsigned framebuffer, int width, int height, Colour background, bool likeTheWindow) {
+  flippedHeight_ = 0;
   if (likeTheWindow && windowKnown_ && window_.width == width && window_.height == height) SnapMoves(true);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
@@ -1671,11 +1697,12 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
     return 0;
   }
   if (!canvas_ || canvas_->width() != width || canvas_->height() != height) {
-    canvas_ = std::make_unique<Texture>(width, height);
+    canvas_ = WindowPicture(width, height);
     areas = {whole};
   }
   window_.width = width;
   window_.height = height;
+  flippedHeight_ = topRowFirst_ ? height : 0;
   KeepStillLayers(whole);
   FindShown(whole);
   hiddenPixels_ = clearPixels_ = shiftedPixels_ = 0;
@@ -1699,7 +1726,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   DrawPieces(areas);
 
   // The window gets the whole of it, unless its picture keeps what it was given last: what it showed before a swap is
-  // not kept.
+  // not kept. A canvas stored top row first is turned the right way up, as the window's picture is stored.
+  flippedHeight_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -1711,7 +1739,8 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   for (const Rect& area : windowChanges_) {
     const auto x0 = static_cast<int>(area.min.x), y0 = static_cast<int>(area.min.y);
     const auto x1 = static_cast<int>(area.max.x), y1 = static_cast<int>(area.max.y);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int from0 = topRowFirst_ ? height - y0 : y0, from1 = topRowFirst_ ? height - y1 : y1;
+    glBlitFramebuffer(x0, from0, x1, from1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glEnable(GL_SCISSOR_TEST);
 
@@ -1729,7 +1758,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
 Image Batcher::ReadWindow() {
   if (!canvas_) return {};
   // A canvas drawn into is counted as a change, but reading it back changes nothing.
-  return canvas_->Read();
+  return canvas_->Read(topRowFirst_);
 }
 
 }  // namespace vorby

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame.h"
@@ -86,6 +87,10 @@ class Batcher {
   /// Whether the window's own picture keeps what was drawn into it until it is drawn again, as where it is shown by
   /// copying the parts that changed instead of being swapped: then only those parts are copied into it.
   void KeepWindowPicture(bool kept) { windowPictureKept_ = kept; }
+  /// Whether the pictures that it keeps of the window, what it shows and its still layers, are stored top row first and
+  /// blue first, as the software renderer stores the window's own, so that copying them into it copies memory instead
+  /// of drawing: only where the device can store them blue first.
+  void StoreWindowTopRowFirst(bool stored);
   /// Where the last `DrawWindow` changed the window's own picture, in pixels from its bottom left.
   const std::vector<Rect>& windowChanges() const { return windowChanges_; }
   /// Lets go of the still layers' pictures, as when another scene, none of whose pieces they hold, replaces this one.
@@ -271,6 +276,14 @@ class Batcher {
   void DrawBatches(const std::vector<Rect>& areas);
   void Apply(const Needs& needs);
   void UseSurface(int width, int height);
+  /// Keeps drawing to part of the surface drawn into, given in pixels from its bottom left.
+  void Scissor(const Rect& area) const;
+  /// In the surface drawn into, the rows that lie from one to before another from its bottom.
+  std::pair<int, int> Rows(int bottom, int top) const;
+  /// Copies part of one picture of the window into the same part of another, from as far back as `dx` and `dy`.
+  void Blit(int x0, int y0, int x1, int y1, int dx = 0, int dy = 0) const;
+  /// A picture of the window, stored as `StoreWindowTopRowFirst` says.
+  std::unique_ptr<Texture> WindowPicture(int width, int height) const;
   /// In each of these parts, only the pieces that reach into it, or the still layers that hold them.
   void DrawPieces(const std::vector<Rect>& areas);
   /// The pieces from one to before another that reach into a part of the window; with `layers`, a still layer's
@@ -308,7 +321,10 @@ class Batcher {
   /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
   std::unique_ptr<Texture> canvas_;
   std::array<unsigned, kShadings> programs_{};
-  std::array<int, kShadings> sizeUniforms_{};
+  std::array<int, kShadings> sizeUniforms_{}, upwardUniforms_{};
+  bool topRowFirst_ = false;
+  /// While the window's pictures are drawn into, stored top row first: their height; otherwise 0.
+  int flippedHeight_ = 0;
   unsigned layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   /// What the buffers can hold without new storage.
   size_t vertexBytes_ = 0, indexBytes_ = 0;

@@ -27,7 +27,7 @@ Graphics* graphics = nullptr;
 /// `TextureChanges()` when the window was last drawn.
 uint64_t windowTextures = 0;
 DrawingSavings savings;
-bool windowPictureKept = false;
+bool windowPictureKept = false, windowTopRowFirst = false;
 
 const FrameHook kMakeRoom(Phase::SceneChange, [] {
   if (graphics) graphics->atlas.MakeRoomForScene();
@@ -47,6 +47,7 @@ class Frame {
     if (!graphics) {
       graphics = new Graphics;
       graphics->batcher.KeepWindowPicture(windowPictureKept);
+      graphics->batcher.StoreWindowTopRowFirst(windowTopRowFirst);
     }
     graphics->batcher.SetSavings(savings);
     ForEachLive(Component::Kind::Renderer, [this](Component& component, const Appearance& appearance) {
@@ -218,6 +219,11 @@ void RedrawWindow() {
 void KeepWindowPicture(bool kept) {
   windowPictureKept = kept;
   if (graphics) graphics->batcher.KeepWindowPicture(kept);
+}
+
+void StoreWindowTopRowFirst(bool stored) {
+  windowTopRowFirst = stored;
+  if (graphics) graphics->batcher.StoreWindowTopRowFirst(stored);
 }
 
 std::vector<Rect> WindowChanges() { return graphics ? graphics->batcher.windowChanges() : std::vector<Rect>{}; }

@@ -44,6 +44,9 @@ void RedrawWindow();
 /// Tells `RenderFrame` that the window's own picture keeps what was drawn into it, as where the window is shown by
 /// copying the parts of it that changed, not swapped.
 void KeepWindowPicture(bool kept);
+/// Tells `RenderFrame` that the window's own picture is stored top row first and blue first, as the software
+/// renderer stores it, so that what is drawn for it is stored so too, where the device can, and copied in as memory.
+void StoreWindowTopRowFirst(bool stored);
 /// Where the last `RenderFrame` changed the window's picture, in pixels from its bottom left: all of it unless it is
 /// kept.
 std::vector<Rect> WindowChanges();

@@ -10,8 +10,11 @@
 namespace vorby {
 namespace {
 
+// A surface stored top row first has `upward` -1: what is drawn into it is turned upside down, and so are its clip and
+// the shift of a copy from a picture stored the same way, so that each fragment finds them where it lies.
 constexpr const char* kVertexShader = R"(
 uniform vec2 surfaceSize;
+uniform float upward;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 givenUv;
 layout(location = 2) in vec4 givenColour;
@@ -25,13 +28,16 @@ flat out vec4 second, shape, style, clip, maskSlot;
 
 void main() {
   float w = position.z;
-  gl_Position = vec4(position.xy * 2.0 / surfaceSize - w, w - 2.0 * NEAREST, w);
+  gl_Position = vec4((position.xy * 2.0 / surfaceSize - w) * vec2(1.0, upward), w - 2.0 * NEAREST, w);
   uv = givenUv;
   colour = givenColour;
   second = givenSecond;
   shape = givenShape;
   style = givenStyle;
-  clip = givenClip;
+  clip = upward > 0.0 ? givenClip : vec4(givenClip.x, surfaceSize.y - givenClip.w, givenClip.z, surfaceSize.y - givenClip.y);
+#if COPY
+  shape.y *= upward;
+#endif
   maskSlot = givenMaskSlot;
 })";
 

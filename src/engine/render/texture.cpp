@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,6 +12,9 @@ namespace vorby {
 namespace {
 
 uint64_t textureChanges = 0;
+
+/// GL_BGRA_EXT, of GL_EXT_texture_format_BGRA8888: a texture's channels blue first.
+constexpr GLenum kBlueFirst = 0x80E1;
 
 /// The latest writes into part of a texture kept apart; an older one is taken as a change to the whole.
 constexpr size_t kWritesKept = 32;
@@ -68,14 +72,20 @@ void CountTextureWrite(unsigned id, Rect pixels) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
+Texture::Texture(int width, int height) : Texture(width, height, Order::Rgba) {}
+
+Texture::Texture(int width, int height, Order order) : width_(width), height_(height) {
   glGenTextures(1, &id_);
   // The device may give it the number of one let go before, which pieces drawn then may still name.
   CountTextureChange(id_);
   changes[id_].width = width;
   changes[id_].height = height;
   glBindTexture(GL_TEXTURE_2D, id_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  if (order == Order::LikeTheWindow && BlueFirstOffered()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, width, height, 0, kBlueFirst, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  }
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -109,19 +119,34 @@ unsigned Texture::framebuffer() {
   return framebuffer_;
 }
 
-Image Texture::Read() {
+Image Texture::Read(bool topRowFirst) {
   Image image{width_, height_, std::vector<uint8_t>(static_cast<size_t>(pixelCount()) * 4)};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 
   const auto row = [&](int y) { return image.pixels.data() + static_cast<size_t>(y) * width_ * 4; };
-  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+  for (int y = 0; y < height_ / 2 && !topRowFirst; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
   for (uint8_t *pixel = row(0), *end = row(height_); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
     if (alpha == 0 || alpha == 255) continue;
     for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
   }
   return image;
+}
+
+bool BlueFirstOffered() {
+  // Known once there is a device to ask.
+  if (!glGetString(GL_VERSION)) return false;
+  static const bool offered = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+    }
+    return false;
+  }();
+  return offered;
 }
 
 int LongestTextureSide() {

@@ -10,6 +10,11 @@ namespace vorby {
 class Texture {
  public:
   Texture(int width, int height);
+  /// One that keeps its channels in the order in which the window's picture keeps them on the software renderer,
+  /// blue first, where the device offers that, so that copying between the two is a copy of memory: for pictures of
+  /// the window. Otherwise the same as the other.
+  enum class Order { Rgba, LikeTheWindow };
+  Texture(int width, int height, Order order);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -18,8 +23,8 @@ class Texture {
   void Write(int x, int y, const Image& premultiplied);
   /// Rows of `width` four-byte pixels, one after another, with no gap between them.
   void Write(int x, int y, int width, int height, const uint8_t* premultiplied);
-  /// What has been drawn into it.
-  Image Read();
+  /// What has been drawn into it; `topRowFirst`, for one drawn into upside down, with its top row stored first.
+  Image Read(bool topRowFirst = false);
 
   unsigned id() const { return id_; }
   unsigned framebuffer();
@@ -42,6 +47,9 @@ uint64_t TextureChangedAt(unsigned id);
 /// that area, from 0 to 1 across it, would show them; an empty area stands for all of it.
 bool TextureChangedSince(unsigned id, uint64_t since, const Rect& uv);
 void CountTextureChange(unsigned id);
+
+/// Whether the device can keep a texture's channels blue first.
+bool BlueFirstOffered();
 
 /// The longest side that a texture can have here.
 int LongestTextureSide();

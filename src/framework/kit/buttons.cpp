@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kLipHeight = 0.2f;
 constexpr float kSidePadding = 0.7f;
+constexpr float kLeastSideRoom = 0.45f;
+/// 22 px high in a window 720 high.
+constexpr float kLeastReadable = 5.5f;
 constexpr float kIconGap = 0.3f;
 constexpr float kIconShare = 0.56f;
 constexpr float kLargestIconBesideWords = 1.3f;
@@ -42,8 +45,15 @@ float LayOutFace(GenericMenus& button, const ButtonStyle& style, float faceHeigh
   const float wordsWidth = button.label->localBounds().size().x;
   const float width =
       style.size.x > 0 ? style.size.x : std::max(style.size.y, wordsWidth + iconRoom + 2 * kSidePadding);
-  const float margin = std::min(kSidePadding, width * 0.1f);
-  button.label->box = {std::max(width - iconRoom - margin, 0.1f), faceHeight};
+  // A long word on a narrow key, as some languages have, shrinks to keep some of the face on either side, unless
+  // that would take it below the size that a child reads at 1280 by 720.
+  const float words = std::max(width - iconRoom, 0.1f);
+  button.label->box = {std::max(words - std::min(2 * kLeastSideRoom, width * 0.2f), 0.1f), faceHeight};
+  // Measured as drawn: a key on a card drawn smaller is read smaller.
+  const float scale = button.label->worldScale().y;
+  if (button.label->smallestShownFontSize() * scale < std::min(kLeastReadable, button.label->fontSize * scale)) {
+    button.label->box = {std::max(words - std::min(kSidePadding, width * 0.1f), 0.1f), faceHeight};
+  }
   button.label->SetLocalPosition({iconRoom / 2, 0});
   CentreIcon(button);
   return width;

@@ -152,7 +152,7 @@ void AddRatingCard(Ref<Node> page, const ZavadApp& app) {
     AddLabel(card, AppText("Play the rating game to find your level!"), {}, {.box = {6.8, 3.6}});
     return;
   }
-  AddLabel(card, AppText("Level {}", std::to_string(app.abilityLevel)), {0, 1}, {.size = 12});
+  AddLabel(card, AppText("Level {}", std::to_string(app.abilityLevel)), {0, 1}, {.size = 12, .box = {6.2, 2}});
   AddLabel(card, AppText("Rating {}", std::to_string(app.rating)), {0, -0.2}, {.size = 7, .colour = kit::kSoftText});
   kit::Bar(card, {0, -1.2}, {6.2, 0.55})->SetShare(static_cast<float>(app.rating) / kTopRating);
 }

@@ -22,7 +22,8 @@ Ref<GenericMenus> AddTile(Ref<Node> parent, const Tile& tile, Vec2 centre, Vec2 
   button->icon->size = window - Vec2{0.7, 0.7};
   button->label->text = AppText(tile.title);
   button->label->fontSize = std::min(size.x * 1.45f, 10.f);
-  button->label->box = {size.x - 0.4f, kTitleHeight};
+  button->label->box = {size.x - 0.7f, kTitleHeight};
+  button->label->wrap = false;
   button->label->SetLocalPosition({0, (kTitleHeight - size.y) / 2 + 0.15f});
   return button;
 }

@@ -72,7 +72,9 @@ kit::HelpPage LeadingInToExample(int paragraph, std::function<void(Ref<Node>)> e
 
 std::string StageTitle(const std::string& title, int stage) {
   constexpr MenuWord kStageNames[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
-  return stage == 1 ? title : title + ": " + MenuText(kStageNames[stage - 1]);
+  if (stage == 1) return title;
+  const std::string stageWords = MenuText(kStageNames[stage - 1]);
+  return StageComesFirst(title) ? stageWords + ": " + title : title + ": " + stageWords;
 }
 
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {

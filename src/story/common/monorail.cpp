@@ -17,6 +17,7 @@
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/health.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::story {
 namespace {
@@ -292,7 +293,7 @@ void Grabbable::Rehome() { originalLocalPos_ = localPosition(); }
 void TGTrack::SetValue(int val) {
   value = val;
   tm->object()->SetActive(true);
-  tm->text = isDino ? WithCommas(val) : "<frac=" + std::to_string(val) + "/100>";
+  tm->text = isDino ? NumberMarks(WithCommas(val)) : "<frac=" + std::to_string(val) + "/100>";
 }
 
 void TGTrack::ShowOver(int val, int bottom) {

@@ -12,7 +12,7 @@ namespace vorby::topics {
 namespace {
 
 constexpr float kGap = 0.35f;
-constexpr float kSubmitWidth = 4.6f;
+constexpr float kSubmitWidth = 5.2f;
 constexpr float kWidestButton = 12.6f;
 /// For a few letters or digits: a wider button would make the answers look larger than the question.
 constexpr float kWidestShortButton = 8;

@@ -161,7 +161,9 @@ TEST(StoryLevels, EachStartPageNamesItsLevelInThePupilsLanguage) {
       // Some scenes name themselves from their own tables, in words of their own; none in English.
       EXPECT_FALSE(title.starts_with(english)) << title;
       if (stageAt != std::string::npos) {
-        EXPECT_TRUE(title.ends_with(": " + MenuText(kStages[level.name.back() - '1']))) << title;
+        // Arabic puts the stage first where the name is in Latin letters, so that the line runs from the right.
+        const std::string stage = MenuText(kStages[level.name.back() - '1']);
+        EXPECT_TRUE(title.ends_with(": " + stage) || (language == kArabic && title.starts_with(stage + ": "))) << title;
       }
       ++named;
     }

@@ -17,6 +17,8 @@
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dino_dash/controller.h"
 #include "story/vevuzi/sheet_answers.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::dino_dash {
 namespace {
@@ -82,6 +84,12 @@ TEST(DuraruvIvizavizVillages, TheMarkedDigitAndItsPlace) {
   EXPECT_EQ(PlaceOf(4385, 1), 2);
   EXPECT_EQ(Highlighted(1234567, 4), "1,234,<u><color=#E8413C><size=125%>5</size></color></u>67");
   EXPECT_EQ(Highlighted(1000, 0), "<u><color=#E8413C><size=125%>1</size></color></u>,000");
+  // The thousands are marked as each language marks them, and the marked digit is still the one asked about.
+  TextReader::ChangeLanguage(kSpanish);
+  EXPECT_EQ(Highlighted(1234567, 4), "1.234.<u><color=#E8413C><size=125%>5</size></color></u>67");
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(Highlighted(1234567, 1), "1\u00A0<u><color=#E8413C><size=125%>2</size></color></u>34\u00A0567");
+  TextReader::ChangeLanguage(kEnglish);
   RandomSource random;
   for (int draw = 0; draw < 100; ++draw) {
     const int number = VillageNumber(random);

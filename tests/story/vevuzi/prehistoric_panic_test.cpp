@@ -55,12 +55,12 @@ TEST(DozuzadezurIdozuRounding, HalvesGoUpAndEveryBirdNeedsRoundingWithAnEvenLead
   }
 }
 
-TEST(DozuzadezurIdozuRounding, ABirdsQuestionIsOneSentenceInTheWordOrderOfEachLanguage) {
+TEST(DozuzadezurIdozuRounding, ABirdsQuestionIsOneSentenceInTheWordOrderAndNumberMarksOfEachLanguage) {
   const BirdNumber bird{.number = 1250, .unit = Unit::Hundreds, .closest = 1300};
   const std::pair<int, const char*> kCases[] = {{kEnglish, "Can you round 1,250 to the nearest hundred?"},
-                                                {kTurkish, "1,250 sayısını en yakın yüzlüğe yuvarlar mısın?"},
+                                                {kTurkish, "1.250 sayısını en yakın yüzlüğe yuvarlar mısın?"},
                                                 {kArabic, "هل يمكنك تقريب 1,250 إلى أقرب مئة؟"},
-                                                {kRussian, "Сможешь округлить 1,250 до ближайших сотен?"}};
+                                                {kRussian, "Сможешь округлить 1\u00A0250 до ближайших сотен?"}};
   for (const auto& [language, asked] : kCases) {
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(RoundingQuestion(kTable, bird), asked);

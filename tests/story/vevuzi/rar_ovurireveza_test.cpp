@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "engine/scene/scene.h"
+#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/rar_ovurireveza/controller.h"
 
@@ -133,6 +135,33 @@ TEST(RarOvurireveza, ARowThatComesIntoOrderDuringYunnasShotIsShotWhenSheIsDone) 
   EXPECT_EQ(pilot.Score(), 2 * wall->scoreIncrease);
 }
 
+TEST(RarOvurirevezaLook, WhileTheBoatWaitsAtAWallThePeaksWaitWithItAndTheWindowRedrawsLittle) {
+  constexpr int kWidth = 2400, kHeight = 1080, kSettling = 30, kFrames = 90;
+  Pilot pilot(kScene, {.width = kWidth, .height = kHeight});
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] {
+    const auto walls = FindAll<IceCube>();
+    return std::any_of(walls.begin(), walls.end(), [](const Ref<IceCube>& wall) { return wall->position().x < 23; });
+  });
+  pilot.Wait(1);
+  const Ref<Object> peaks = Find("Mountains");
+  ASSERT_TRUE(peaks);
+  float peaksAt = 0;
+  double drawn = 0;
+  for (int frame = 0; frame < kSettling + kFrames; ++frame) {
+    StirScenery();  // as a child at play does: the waves roll on
+    pilot.Step();
+    const FrameStats stats = RenderFrame(kWidth, kHeight);
+    // By then the peaks have shown the last of their slide as the boat slowed, going along with a step of the waves.
+    if (frame == kSettling) peaksAt = peaks->localPosition().x;
+    if (frame >= kSettling) drawn += stats.redrawnPixels + stats.layerPixels;
+  }
+  EXPECT_FLOAT_EQ(peaks->localPosition().x, peaksAt);
+  // With the peaks and hills sliding past a boat that stood still, a sixth of the window was drawn anew in every frame,
+  // half the width of a wide screen beside the wall.
+  EXPECT_LT(drawn / (static_cast<double>(kFrames) * kWidth * kHeight), 0.06);
+}
+
 TEST(RarOvurirevezaLook, EveryOrderSignStandsWhollyOnTheIceWall) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -161,6 +190,7 @@ TEST(RarOvurirevezaLook, EveryOrderSignStandsWhollyOnTheIceWall) {
 TEST(RarOvurireveza, SwappingEveryRowIntoOrderReachesThreeGems) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  const float peaksAt = Find("Mountains")->localPosition().x;
   while (!pilot.GameOver()) {
     Ref<IceCube> wall;
     pilot.WaitUntil(
@@ -200,6 +230,8 @@ TEST(RarOvurireveza, SwappingEveryRowIntoOrderReachesThreeGems) {
     }
   }
   EXPECT_GE(pilot.Score(), 800);
+  // Between the walls the boat sails on, past the peaks.
+  EXPECT_NE(Find("Mountains")->localPosition().x, peaksAt);
 }
 
 }  // namespace

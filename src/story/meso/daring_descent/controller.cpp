@@ -6,6 +6,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::meso::daring_descent {
 namespace {
@@ -89,8 +90,8 @@ Routine DaringDescentSettings::AskUntilRight() {
 
 int DaringDescentSettings::SpawnQuestion() {
   const DealtQuestion dealt = DealQuestion(q_, Random());
-  question->text = OwnText(dealt.asked.question);
-  for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]]->SetText(dealt.asked.answers[i]);
+  question->text = NumberMarks(OwnText(dealt.asked.question));
+  for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]]->SetText(NumberMarks(dealt.asked.answers[i]));
   panel->SetActive(true);
   return dealt.lanes[0];
 }

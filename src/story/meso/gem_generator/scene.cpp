@@ -43,7 +43,11 @@ Ref<Label> AddPillar(Scene& scene, Ref<GGSettings> game, Pillar kind, float x, C
   const Ref<Panel> sign = kit::Card(stone, {0, 8.1}, {5.6, 2.9}, colour);
   // The words shrink to fit within the sign in every language.
   AddLabel(sign, OwnText("Factors of"), {0, 0.8}, {.size = 6.5, .box = {4.6, 0.9}});
-  return AddLabel(sign, OwnText("both"), {0, -0.45}, {.size = 15, .box = {4.4, 1.7}, .name = "Number"});
+  const Ref<Label> number =
+      AddLabel(sign, OwnText("both"), {0, -0.45}, {.size = 15, .box = {4.4, 1.7}, .name = "Number"});
+  // A longer word for "both" shrinks on one line rather than breaking over the sign's two.
+  number->wrap = false;
+  return number;
 }
 
 Ref<GGGem> Gem(Ref<Node> parent, Vec2 position, std::string number = "") {

@@ -127,12 +127,13 @@ void DressHall(Ref<Node> parent, Hall hall) {
         kit::Prop(parent, "art/scenery/fern", {x, 0}, 3.2f, kit::Motion::Sway);
       }
       // The pots stand on ledges of the wall, and the snake lies coiled on one of its own, low enough that a wide
-      // screen's score pill, kept to the top left corner, does not cover it.
+      // screen's score pill, kept to the top left corner, does not cover it. Its ledge is laid before the pot below
+      // sways in front of it: the window keeps the wall still round a swaying plant that nothing is drawn over.
+      HallShelf(parent, hall, {-2.2f, 11.8f}, 2.6f);
       for (const float x : {-2.5f, 34.8f}) {
         HallShelf(parent, hall, {x, 9}, 2.6f);
         kit::Prop(parent, "stock/potted-plant", {x, 9}, 2.4f, kit::Motion::Sway);
       }
-      HallShelf(parent, hall, {-2.2f, 11.8f}, 2.6f);
       kit::Prop(parent, "stock/snake", {-2.2f, 11.8f}, 2.2f, kit::Motion::Sway);
       return;
     case Hall::Treasury:

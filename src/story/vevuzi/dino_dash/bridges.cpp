@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::dino_dash {
 namespace {
@@ -98,10 +99,11 @@ int VillageNumber(RandomSource& random) { return random.Between(1000, 9999999); 
 int PlaceOf(int number, int index) { return static_cast<int>(std::to_string(number).size()) - 1 - index; }
 
 std::string Highlighted(int number, int index) {
-  const std::string shown = WithCommas(number);
+  // The thousands are marked as the pupil's language marks them, with a point or a space where English has a comma.
+  const std::string shown = NumberMarks(WithCommas(number));
   int seen = -1;
   for (size_t at = 0; at < shown.size(); ++at) {
-    if (shown[at] == ',' || ++seen != index) continue;
+    if (shown[at] < '0' || shown[at] > '9' || ++seen != index) continue;
     return shown.substr(0, at) + "<u><color=#E8413C><size=125%>" + shown[at] + "</size></color></u>" +
            shown.substr(at + 1);
   }

@@ -16,6 +16,7 @@
 #include "story/common/road.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dino_dash/bridges.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::dino_dash {
 namespace {
@@ -123,7 +124,7 @@ void DGVillage::Update() {
 void DGVillage::SetupVillageQuestion() {
   if (fromSheet) {
     const SheetQuestion asked = SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
-    questionText->text = asked.text;
+    questionText->text = NumberMarks(asked.text);
     numberText->text = "";
     Show(AnswersToShow(asked, static_cast<int>(buttons.size()), Random()), asked.correctAnswerString());
     return;
@@ -145,7 +146,7 @@ void DGVillage::Show(const std::vector<std::string>& answers, const std::string&
     const Ref<GenericMenus> button = buttons[i];
     button->object()->SetActive(i < answers.size());
     if (i >= answers.size()) continue;
-    button->GetInChildren<Label>()->text = answers[i];
+    button->GetInChildren<Label>()->text = NumberMarks(answers[i]);
     const bool correct = answers[i] == right;
     button->OnTap([village, correct] {
       if (village && village->open()) village->InputAnswer(correct);

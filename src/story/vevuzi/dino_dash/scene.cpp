@@ -23,6 +23,7 @@
 #include "story/vevuzi/dino_dash/bridges.h"
 #include "story/vevuzi/dino_dash/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::dino_dash {
 namespace {
@@ -311,7 +312,7 @@ std::function<void(Ref<Node>)> BridgePicture(std::array<int, kRunLength> run) {
       const bool gap = i == kGapOne || i == kGapTwo;
       const auto plank =
           AddPanel(page, {(static_cast<float>(i) - 2) * 3.6f, 0}, {3.3f, 1.7f}, gap ? kit::kCalm : kPlank, 0.25f);
-      AddLabel(plank, gap ? "?" : WithCommas(run[i]), {}, {.size = 6, .box = {3, 1.5f}});
+      AddLabel(plank, gap ? "?" : NumberMarks(WithCommas(run[i])), {}, {.size = 6, .box = {3, 1.5f}});
     }
   };
 }

@@ -16,6 +16,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/common/whole_in_sight.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::diruro_zevez {
 namespace {
@@ -137,7 +138,7 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       break;
     }
   }
-  clue->text = asked.text;
+  clue->text = NumberMarks(asked.text);
   for (int j = 0; j < kRows; ++j) {
     for (size_t k = 0; k < here.rows[j].size(); ++k) {
       const Ref<Ice> block = here.rows[j][k];
@@ -146,7 +147,7 @@ void LevelThreeSettings_Vevuzi::GenerateMapHome(int row) {
       block->good = shown && answers[k] == asked.correctAnswerString();
       // A row still to come waits frosted over, a faint "?" on each block saying that its answers come with the next
       // question; a row already crossed is plain ice.
-      block->label->text = shown ? answers[k] : j > row ? "?" : "";
+      block->label->text = shown ? NumberMarks(answers[k]) : j > row ? "?" : "";
       block->label->colour = block->label->colour.WithAlpha(shown ? 1 : kFrosted);
       if (j > row) block->face->colour = block->face->colour.WithAlpha(kFrosted);
       if (j == row && !block->broken) block->face->colour = block->face->colour.WithAlpha(1);

@@ -13,6 +13,7 @@
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::dudid_u_riri {
 namespace {
@@ -116,7 +117,7 @@ void LevelFourSettings_Vevuzi::Begin() {
 Ref<HatchEggs> LevelFourSettings_Vevuzi::NewEgg(const std::string& text) {
   const Ref<HatchEggs> egg = Instantiate(eggPrefab)->Get<HatchEggs>();
   egg->SetPosition(kOutOfSight);
-  egg->number->text = text;
+  egg->number->text = NumberMarks(text);
   return egg;
 }
 
@@ -141,7 +142,7 @@ void LevelFourSettings_Vevuzi::ShowTrail() {
 
 void LevelFourSettings_Vevuzi::SpawnEasyQuestion() {
   const SheetQuestion asked = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
-  clue->text = asked.text;
+  clue->text = NumberMarks(asked.text);
   questions_ = asked.answers;
   correctAnswerString_ = asked.correctAnswerString();
   log::Debug("Dudid U Riri: {} ({})", asked.text, correctAnswerString_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::dudid_u_riri {
 namespace {
@@ -26,7 +27,7 @@ std::string CountedSoFar(int multiple, int hatched) {
   std::string trail;
   for (int k = std::max(0, hatched - kShownInTrail + 1); k <= hatched; ++k) {
     if (!trail.empty()) trail += ", ";
-    trail += WithCommas(multiple * k);
+    trail += NumberMarks(WithCommas(multiple * k));
   }
   return hatched < kRightPerMultiple ? trail + ", ?" : trail;
 }

@@ -14,6 +14,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::prehistoric_panic {
 namespace {
@@ -46,7 +47,7 @@ void BabyBird::GlideDown(int score, bool wide, float fromX, float toX) {
   startPos_ = position();
   state_ = State::Gliding;
   if (paper) paper->SetActive(true);
-  if (paperText) paperText->text = numbered ? WithCommas(number.number) : "?";
+  if (paperText) paperText->text = numbered ? NumberMarks(WithCommas(number.number)) : "?";
   if (look) look->Play(kit::Move::Jump);
   PlayEffect("whoosh", 0.3f);
 }
@@ -276,7 +277,7 @@ void QuestionManager_Net::Update() {
   nextQuestion->parent()->SetActive(static_cast<bool>(lowest));
   if (!lowest) return;
   if (fromSheet && !next_) DrawNext();
-  nextQuestion->text = fromSheet ? next_->text : RoundingQuestion(kTable, lowest->number);
+  nextQuestion->text = fromSheet ? NumberMarks(next_->text) : RoundingQuestion(kTable, lowest->number);
 }
 
 void QuestionManager_Net::DrawNext() {
@@ -291,12 +292,12 @@ void QuestionManager_Net::SpawnEasyQuestion() {
   const SheetQuestion asked = *next_;
   const std::vector<std::string> shown = nextShown_;
   next_.reset();
-  questionText->text = asked.text;
+  questionText->text = NumberMarks(asked.text);
   const Ref<QuestionManager_Net> self(this);
   for (size_t i = 0; i < answerButtons.size(); ++i) {
     answerButtons[i]->object()->SetActive(i < shown.size());
     if (i >= shown.size()) continue;
-    answerButtons[i]->GetInChildren<Label>()->text = shown[i];
+    answerButtons[i]->GetInChildren<Label>()->text = NumberMarks(shown[i]);
     const bool right = shown[i] == asked.correctAnswerString();
     answerButtons[i]->OnTap([self, right] {
       if (!self) return;
@@ -331,7 +332,8 @@ void QuestionManager_Net::Wrong() {
 
 std::string RoundingQuestion(std::string_view table, const BirdNumber& number) {
   const std::string unit = Lower(TableText(table, 0, kUnitWords + static_cast<int>(number.unit)));
-  return Replace(Replace(TableText(table, 0, kAskRounding), "{0}", WithCommas(number.number)), "{1}", unit);
+  return Replace(Replace(TableText(table, 0, kAskRounding), "{0}", NumberMarks(WithCommas(number.number))), "{1}",
+                 unit);
 }
 
 }  // namespace vorby::vevuzi::prehistoric_panic

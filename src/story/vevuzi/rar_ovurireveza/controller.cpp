@@ -30,7 +30,9 @@ GenericSettings& Game() { return *GenericSettings::Current(); }
 void IceVorby::Start() { defaultSpeed = speed; }
 
 void IceVorby::Update() {
-  if (road) road->speed = speed * multiplier;
+  const float river = speed * multiplier;
+  if (road) road->speed = river;
+  for (const FarLand& land : farLand) land.scroller->speed = river * land.share;
 }
 
 void IceVorby::ResetSpeed() {

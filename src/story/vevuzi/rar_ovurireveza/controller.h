@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/text/label.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/characters.h"
 #include "story/common/road.h"
 #include "story/vevuzi/rar_ovurireveza/ordering.h"
@@ -23,6 +24,12 @@ class IceVorby : public Component {
   float multiplier = 1;
   float defaultSpeed = 0;
   Ref<RandomRoadGenerator> road;
+  /// Land far off, which slides past at a share of the river's speed: it stands still while the boat waits at a wall.
+  struct FarLand {
+    Ref<kit::LandScroller> scroller;
+    float share = 0;
+  };
+  std::vector<FarLand> farLand;
 
   /// Back to cruising, a little faster than before.
   void ResetSpeed();

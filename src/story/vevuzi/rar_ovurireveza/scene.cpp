@@ -93,16 +93,21 @@ Ref<Object> Segment(bool walled, float shift, Ref<IceVorby> boat, Ref<kit::Chara
   return segment;
 }
 
-void AddBackdrop(Scene& scene) {
+/// The peaks and the snowy hills slide past at these shares of the river's speed, the nearer the faster.
+constexpr float kPeaksShare = 1.f / 6, kHillsShare = 1.f / 3;
+
+std::vector<IceVorby::FarLand> AddBackdrop(Scene& scene) {
   const Ref<Object> far = NewObject(scene, "Icy river");
   far->SetLayer(Layer::Backdrop);
   kit::Sky(far, Hex(0x7FB8E8), Hex(0xE6F6FF));
   kit::Clouds(far, 3, 13, 16);
-  kit::ScrollLand(kit::SnowyMountains(far, 11, Hex(0x9FB4DC), {.shift = 5}), 0.5f);
-  kit::ScrollLand(kit::Hills(far, 6, Hex(0xD8E4F4), {.shift = 2}), 1);
+  std::vector<IceVorby::FarLand> land = {
+      {kit::ScrollLand(kit::SnowyMountains(far, 11, Hex(0x9FB4DC), {.shift = 5}), 0), kPeaksShare},
+      {kit::ScrollLand(kit::Hills(far, 6, Hex(0xD8E4F4), {.shift = 2}), 0), kHillsShare}};
   kit::Water(far, kWaterTop, kRiver, {.left = -6, .right = 38, .bottom = -4});
   // The clouds drift behind the rule's card and the wall.
   kit::KeepSceneryWhole(far);
+  return land;
 }
 
 kit::MinigameOptions Options() {
@@ -121,11 +126,12 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vevuzi/RarOvurireveza");
   const auto game = kit::Minigame<GenericSettings>(scene, Options());
-  AddBackdrop(scene);
+  const std::vector<IceVorby::FarLand> farLand = AddBackdrop(scene);
 
   const Ref<Object> canoe = NewObject(scene, "IceVorby", {kBoatX, 1.6f, 0});
   canoe->SetOrder(4);
   const Ref<IceVorby> boat = canoe->Add<IceVorby>();
+  boat->farLand = farLand;
   kit::Vorby(scene, {kBoatX - 0.8f, 2, 0}, 1.8f)->object()->SetOrder(5);
   const Ref<kit::Character> yunna = kit::Yunna(scene, {kBoatX + 0.9f, 2, 0}, 1.8f);
   yunna->SetName("Yunna");

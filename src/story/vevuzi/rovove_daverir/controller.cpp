@@ -12,6 +12,7 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::rovove_daverir {
 namespace {
@@ -170,13 +171,13 @@ void NurserySettings::SpawnDino() {
   for (const Ref<BabyDino>& baby : Babies()) taken.push_back(baby->number);
   const Ref<BabyDino> dino = NewDino();
   dino->number = NewDinoNumber(taken, Random());
-  dino->label->text = WithCommas(dino->number);
+  dino->label->text = NumberMarks(WithCommas(dino->number));
 }
 
 void NurserySettings::SpawnEasyDino(const std::string& answer) {
   const Ref<BabyDino> dino = NewDino();
   dino->answer = answer;
-  dino->label->text = answer;
+  dino->label->text = NumberMarks(answer);
 }
 
 Routine NurserySettings::SQ() {
@@ -193,7 +194,7 @@ Routine NurserySettings::SQ() {
 
 void NurserySettings::SpawnEasyQuestion() {
   const SheetQuestion asked = vevuzi::SpawnEasyQuestion(NumPlaceQuestions::Shared(), SheetLevel(), Random());
-  request->text = asked.text;
+  request->text = NumberMarks(asked.text);
   correctAnswerString_ = asked.correctAnswerString();
   log::Debug("Rovove Daverir: {} ({})", asked.text, correctAnswerString_);
   for (const std::string& answer : AnswersToShow(asked, kMostAnswers, Random())) SpawnEasyDino(answer);

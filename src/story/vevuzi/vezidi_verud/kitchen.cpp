@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::vezidi_verud {
 namespace {
@@ -24,10 +25,11 @@ std::string Large(const std::string& number) { return "<size=150%>" + number + "
 }  // namespace
 
 std::string Asked(const OvenQuestion& question, const std::string& wording) {
-  return Replace(Replace(wording, "{0}", Large(WithCommas(question.number))), "{1}", WithCommas(question.unit));
+  return Replace(Replace(wording, "{0}", Large(NumberMarks(WithCommas(question.number)))), "{1}",
+                 NumberMarks(WithCommas(question.unit)));
 }
 
-std::string ShownAnswer(const OvenQuestion& question) { return Large(WithCommas(question.answer)); }
+std::string ShownAnswer(const OvenQuestion& question) { return Large(NumberMarks(WithCommas(question.answer))); }
 
 int NextUnit(int unit, int number) {
   const auto step = [](int u) {

@@ -191,9 +191,11 @@ void Build(Scene& scene) {
   game->controls.push_back(keypad->object());
 
   kitchen->tutorial = kit::Tutorial(scene);
+  // Between the picture on the wall and the screen's edge, in words a little smaller than a hint's own, so that a
+  // longer sentence keeps clear of both.
   for (const int hint : {kOvenHint, kTypeHint, kServeHint}) {
     kitchen->tutorial->AddStage(
-        {story::FittedHint(kitchen->tutorial, {{20.4f, 11.8f}, {31.6f, 15.4f}}, story::Paragraph(hint))});
+        {story::FittedHint(kitchen->tutorial, {{20.25f, 11.8f}, {31.05f, 15.4f}}, story::Paragraph(hint), 6)});
   }
   kitchen->tutorial->ChangeStage(0);
 }

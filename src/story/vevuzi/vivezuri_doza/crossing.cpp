@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::vivezuri_doza {
 namespace {
@@ -65,7 +66,7 @@ Routine BridgeDino::TakePlace() {
   const int place = crossing->Claim();
   const int den = place / kStepsPerDen, step = place % kStepsPerDen;
   if (den < static_cast<int>(crossing->multiples.size())) {
-    number->text = WithCommas(crossing->multiples[den] * (step + 1));
+    number->text = NumberMarks(WithCommas(crossing->multiples[den] * (step + 1)));
   }
   co_await HopTo(object(), {position().x, kRidgeY, 0}, kOutOfEggHeight, kOutOfEggSeconds);
   while (!crossing->ReadyFor(den)) co_await NextFrame();

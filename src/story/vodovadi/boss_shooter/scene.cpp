@@ -142,11 +142,11 @@ void Build(Scene& scene) {
   game->controls.push_back(rocket->surface);
 
   // Beside the sum and above the ship even at the end of its sweep, where no answer flies and no finger goes.
-  const Rect hintArea{{20.1f, 13.1f}, {31.7f, 16.1f}};
+  const Rect hintArea{{20.2f, 13.1f}, {31.0f, 16.1f}};
   const auto tutorial = rocket->tut = kit::Tutorial(scene);
   tutorial->AddStage(
-      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 6)});
-  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 6)});
+      {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 5.5f)});
+  tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 5.5f)});
   tutorial->AddStage({});
 }
 

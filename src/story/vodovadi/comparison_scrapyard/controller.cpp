@@ -11,6 +11,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::comparison_scrapyard {
 namespace {
@@ -202,9 +203,9 @@ Ref<WarehouseBox> WarehouseSettings::MakeBox(BoxKind kind, int column, int row, 
   box->fuse_ = box->BombDelay;
   if (kind == BoxKind::Box) {
     box->number_ = BoxValues.Draw(Random());
-    box->Text->text = BoxLabel(box->number_);
+    box->Text->text = NumberMarks(BoxLabel(box->number_));
   }
-  box->object()->SetName(box->Text->text);
+  box->object()->SetName(BoxLabel(box->number_));
   boxes_[column][row] = box;
   changed_ = true;
   return box;
@@ -287,8 +288,8 @@ void WarehouseSettings::SetQuestion() {
   questionShown_ = true;
   correct_ = false;
   std::tie(num1_, num2_) = ComparisonPair(BoxValues, Random());
-  firstNumber->text = BoxLabel(num1_);
-  secondNumber->text = BoxLabel(num2_);
+  firstNumber->text = NumberMarks(BoxLabel(num1_));
+  secondNumber->text = NumberMarks(BoxLabel(num2_));
   const bool symbols = Random().Chance();
   prompt->text = symbols ? symbolPrompt : statementPrompt;
   stem->text = symbols ? "?" : statementStem;

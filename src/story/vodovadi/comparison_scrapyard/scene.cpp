@@ -19,6 +19,7 @@
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/comparison_scrapyard/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::comparison_scrapyard {
 namespace {
@@ -170,7 +171,7 @@ Ref<Panel> Guide(Scene& scene) {
                                kBoxColour.WithAlpha(0.25f), 0.2f);
     tile->borderWidth = 0.06f;
     tile->borderColour = kBoxColour.WithAlpha(0.6f);
-    AddLabel(tile, numbers[k], {}, {.size = 7})->SetOrder(1);
+    AddLabel(tile, NumberMarks(numbers[k]), {}, {.size = 7})->SetOrder(1);
   }
   for (const auto& [paragraph, x] : {std::pair(kLowest, -2.3f), std::pair(kHighest, 2.3f)})
     AddLabel(sign, story::Paragraph(paragraph), {x, -1.75f}, {.size = 7, .box = {3.6f, 1}})->minFontSize = 5.5f;

@@ -9,6 +9,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/minigame/time_to_score.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::space_scavenging {
 namespace {
@@ -68,7 +69,7 @@ Routine SpaceRockReturn::ComeBack() {
 
 void SpaceCart::Show(std::optional<int> hundredths) {
   answer = hundredths;
-  label->text = hundredths ? CartLabel(*hundredths) : "";
+  label->text = hundredths ? NumberMarks(CartLabel(*hundredths)) : "";
   label->object()->SetActive(hundredths.has_value());
 }
 
@@ -102,7 +103,7 @@ void SpaceSettings::SetQuestions() {
   for (int i = 0; i < kRocks; ++i) {
     const Ref<SpaceRockReturn> rock = rocks->Child(i)->Get<SpaceRockReturn>();
     rock->value = values[i];
-    rock->label->text = RockLabel(values[i]);
+    rock->label->text = NumberMarks(RockLabel(values[i]));
   }
   // Each cart takes the value of a different rock.
   std::vector<int> left;
@@ -258,7 +259,7 @@ void SpaceSettings::PickUp(Ref<SpaceRockReturn> rock) {
   walkTarget_.reset();
   vorby->Play(kit::Move::Jump);
   PlayEffect("pick-up", 0.6f);
-  rvText->text = valueLead + " " + RockLabel(rock->value) + ".";
+  rvText->text = valueLead + " " + NumberMarks(RockLabel(rock->value)) + ".";
   valueCard->SetActive(true);
 }
 

@@ -207,7 +207,7 @@ std::function<void(Ref<Node>)> BuildingExample(Building building) {
   return [building](Ref<Node> page) {
     // A little smaller than on the site, and centred with the base's measure beneath it, so that a sentence of two
     // lines below the picture stays clear of it.
-    constexpr float kScale = 0.85f, kBelowTheBase = 1.4f;
+    constexpr float kScale = 0.75f, kBelowTheBase = 1.4f;
     const Ref<Object> frame = Unfinished(page, building);
     const auto [w, h] = Drawn(building);
     frame->SetLocalScale(kScale);
@@ -216,7 +216,7 @@ std::function<void(Ref<Node>)> BuildingExample(Building building) {
         building.shape == Shape::Triangle
             ? fmt::format("{} × {} ÷ 2 = {} m²", building.base, building.height, AreaText(building.area()))
             : fmt::format("{} × {} = {} m²", building.base, building.height, AreaText(building.area()));
-    AddLabel(page, Units(working), {5, 0}, {.size = 8});
+    AddLabel(page, NumberMarks(Units(working)), {5, 0}, {.size = 8});
   };
 }
 

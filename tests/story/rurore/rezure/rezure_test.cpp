@@ -3,7 +3,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
+#include "framework/effects/animation_switches.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -145,6 +147,24 @@ TEST(Rezure, OnAWideScreenTheControlsAndTheHandThatPointsAtThemKeepToTheRightEdg
     EXPECT_NEAR(Screen().max.x - pad.x, 3.55f, 0.1f) << width;
     EXPECT_NEAR(hand.x, pad.x + 2.1f, 0.8f) << width;
   }
+}
+
+TEST(Rezure, OnAWideScreenTheSwayingPlantsOfTheSerpentHallLeaveTheWallsPictureAsItIs) {
+  constexpr int kWidth = 2400, kHeight = 1080, kSettling = 30, kFrames = 90;
+  Pilot pilot(StagePath(2), {.width = kWidth, .height = kHeight});
+  pilot.StartPlaying();
+  pilot.Wait(1);
+  double layers = 0;
+  for (int frame = 0; frame < kSettling + kFrames; ++frame) {
+    StirScenery();  // as a child at play does
+    pilot.Step();
+    const FrameStats stats = RenderFrame(kWidth, kHeight);
+    if (frame >= kSettling) layers += stats.layerPixels;
+  }
+  // With the snake's ledge laid over the pot below it, the wall's picture ended there whenever the pot swayed and went
+  // on over the board whenever it paused: the board was drawn into it again every few frames, 5 % of the window a
+  // frame.
+  EXPECT_LT(layers / (static_cast<double>(kFrames) * kWidth * kHeight), 0.03);
 }
 
 TEST(Rezure, AWrongLayoutCostsNothingAndResetRestoresTheStartingRows) {
