@@ -542,7 +542,7 @@ TEST(VivorIru, TheVillaQuestionReadsAsASentenceInEveryLanguage) {
   for (const auto& [language, shown] :
        std::vector<std::pair<int, std::string>>{{kEnglish, "The area of this Roman villa is:"},
                                                 {kRiverPlate, "El área de esta villa romana es:"},
-                                                {kTurkish, "Bu Romen villasının alanı şudur:"},
+                                                {kTurkish, "Bu Roma villasının alanı şudur:"},
                                                 {kArabic, "مساحة هذه الفيلا الرومانية هي:"},
                                                 {kFrench, "L'aire de cette villa romaine est :"},
                                                 {kRussian, "Площадь этой римской виллы равна:"},
