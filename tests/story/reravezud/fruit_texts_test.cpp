@@ -21,7 +21,7 @@ TEST(FruitTexts, EveryLanguageHasThirtyParagraphsWithTheSameGapsAndThePlanetsNam
     const std::vector<std::string> words = TextReader("Reravezud/Fruit").GetFile(0);
     ASSERT_EQ(words.size(), 30u);
     for (int paragraph = 0; paragraph < 30; ++paragraph) {
-      const bool empty = paragraph == 7 || paragraph == 24 || (paragraph == 0 && language == kArabic);
+      const bool empty = paragraph == 7 || paragraph == 24;
       EXPECT_EQ(words[paragraph].empty(), empty) << paragraph;
     }
     EXPECT_EQ(words[2].find(language == kArabic ? "ريرافيزود" : words[0]), 0u);
