@@ -20,6 +20,7 @@
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/text_manager.h"
+#include "texts/text_reader.h"
 
 namespace vorby::app {
 namespace {
@@ -70,7 +71,7 @@ std::string ErrorMessage(const LoginError& error) {
   if (error.errorID == LoginError::kTooManyTries || error.errorID == LoginError::kBusy)
     words = fmt::format(fmt::runtime(words), WaitInWords(error.waitSeconds));
   const std::string code = Split(error.errorCode, " ").front();
-  return ParseInt(code) ? code + ": " + words : words;
+  return ParseInt(code) ? Labelled(code, words) : words;
 }
 
 }  // namespace

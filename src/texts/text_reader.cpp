@@ -159,6 +159,19 @@ std::string CardName(std::string_view level, const std::string& title) {
 
 }  // namespace
 
+namespace {
+
+/// `words` with its first "{}" filled by `first` and the next by `second`, whatever braces those hold.
+std::string FilledIn(std::string words, std::string_view first, std::string_view second) {
+  const size_t one = words.find("{}");
+  if (one == std::string::npos) return std::string(first);
+  words.replace(one, 2, first);
+  const size_t two = words.find("{}", one + first.size());
+  return two == std::string::npos ? words : words.replace(two, 2, second);
+}
+
+}  // namespace
+
 std::string LevelTitle(std::string_view level, const std::string& title) {
   const std::string named = CardName(level, title);
   // A later stage, "Peckish Pirate: Stage 2", says its stage in the pupil's words too.
@@ -169,12 +182,11 @@ std::string LevelTitle(std::string_view level, const std::string& title) {
   if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return named;
   const std::string name = named.substr(0, at);
   if (StageComesFirst(name)) return fmt::format(fmt::runtime(OwnText("Stage {}: {}", "AppTexts")), number, name);
-  std::string words = OwnText("{}: Stage {}", "AppTexts");
-  const size_t first = words.find("{}");
-  if (first == std::string::npos) return named;
-  words.replace(first, 2, named.substr(0, at));
-  const size_t second = words.find("{}", first + at);
-  return second == std::string::npos ? words : words.replace(second, 2, number);
+  return FilledIn(OwnText("{}: Stage {}", "AppTexts"), name, number);
+}
+
+std::string Labelled(std::string_view name, std::string_view detail) {
+  return FilledIn(OwnText("{}: {}", "AppTexts"), name, detail);
 }
 
 bool StageComesFirst(std::string_view name) {

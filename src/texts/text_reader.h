@@ -90,6 +90,9 @@ std::string LevelTitle(std::string_view level, const std::string& title);
 /// Arabic after a name in Latin letters, whose line would otherwise run from left to right with the stage and its
 /// colon on the wrong side.
 bool StageComesFirst(std::string_view name);
+/// A name and what it labels joined by a colon as the pupil's language writes it: "Sorting Nuts: Stage 4", and in
+/// French with a space that does not break before the colon.
+std::string Labelled(std::string_view name, std::string_view detail);
 /// A level's description in the pupil's language, as the story menu's card of that level gives it, or else
 /// LevelDescriptions.tsv, whose rows are `key|description` in each language. `description` stands where neither has a
 /// row whose English is `description` word for word and whose cell in that language has words.

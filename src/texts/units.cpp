@@ -102,6 +102,15 @@ std::string NumberMarks(std::string_view text) { return NumberMarksIn(TextReader
 
 std::string DecimalMark() { return std::string(StyleOf(TextReader::getLang()).decimalMark); }
 
+std::string CoordinatesIn(int language, std::string_view x, std::string_view y, std::string_view gap) {
+  const std::string_view between = StyleOf(language).decimalMark != "," ? gap : language == kFrench ? "\u00A0; " : "; ";
+  return "(" + std::string(x) + std::string(between) + std::string(y) + ")";
+}
+
+std::string Coordinates(std::string_view x, std::string_view y, std::string_view gap) {
+  return CoordinatesIn(TextReader::getLang(), x, y, gap);
+}
+
 std::string SecondsIn(int language, std::string_view number, std::string_view english) {
   if (language == kEnglish) return std::string(number) + std::string(english);
   return NumberMarksIn(language, number) + " " + std::string(StyleOf(language).second);

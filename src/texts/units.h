@@ -28,6 +28,13 @@ std::string NumberMarks(std::string_view text);
 /// The decimal mark alone in the pupil's language, as drawn between the pounds and the pence of a money display.
 std::string DecimalMark();
 
+/// A point's coordinates as `language` writes them: with `gap` between them in English and Arabic, as a game writes
+/// "(3,2)" or "(3, 2)", and with a semicolon where the decimal mark is a comma, so that "(3,2)" is never read as three
+/// point two: "(3 ; 2)" in French, "(3; 2)" in Russian, Spanish and the others.
+std::string CoordinatesIn(int language, std::string_view x, std::string_view y, std::string_view gap = ",");
+/// The same in the pupil's language.
+std::string Coordinates(std::string_view x, std::string_view y, std::string_view gap = ",");
+
 /// `number`, a count of seconds written in figures, with its decimal mark and the symbol for seconds as `language`
 /// writes them: "8.57s" in English, "8,57 с" in Russian, "8,57 sn" in Turkish, "8,57 giây" in Vietnamese, "8.57 ث" in
 /// Arabic. English writes `english` straight after the number, so a table can keep its " sec".

@@ -83,7 +83,9 @@ TEST_F(Texts, ALevelsDescriptionIsEnglishWhereItsTranslationIsMissingOrWasWritte
 
 TEST_F(Texts, ALaterStageSaysItsStageInThePupilsWordsAndFirstInArabicAfterALatinName) {
   TextReader::ChangeLanguage(kFrench);
-  EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "Vuru Ri Zev : étape 2");
+  // French keeps a space that does not break before the colon, so the colon never starts a line.
+  EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "Vuru Ri Zev\u00A0: étape 2");
+  EXPECT_EQ(Labelled("Trier les écrous", "Étape 4"), "Trier les écrous\u00A0: Étape 4");
   TextReader::ChangeLanguage(kArabic);
   // A line that began with the Latin name would run from left to right, with the stage on the wrong side.
   EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "المرحلة 2: Vuru Ri Zev");

@@ -69,5 +69,14 @@ TEST(Units, EachLanguageWritesDecimalsThousandsAndSecondsAsItsChildrenReadThem) 
   EXPECT_EQ(SecondsIn(kFrench, "15"), "15 s");
 }
 
+TEST(Units, CoordinatesAreNeverReadAsADecimalWhereTheDecimalMarkIsAComma) {
+  EXPECT_EQ(CoordinatesIn(kEnglish, "0", "2"), "(0,2)");
+  EXPECT_EQ(CoordinatesIn(kEnglish, "?", "?", ", "), "(?, ?)");
+  EXPECT_EQ(CoordinatesIn(kArabic, "0", "2"), "(0,2)");
+  EXPECT_EQ(CoordinatesIn(kFrench, "0", "2"), "(0\u00A0; 2)");
+  EXPECT_EQ(CoordinatesIn(kRussian, "-1", "2", ", "), "(-1; 2)");
+  EXPECT_EQ(CoordinatesIn(kSpanish, "X", "Y"), "(X; Y)");
+}
+
 }  // namespace
 }  // namespace vorby

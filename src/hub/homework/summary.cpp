@@ -7,6 +7,7 @@
 #include "hub/homework/assessment_type.h"
 #include "service/records/app.h"
 #include "texts/app_words.h"
+#include "texts/text_reader.h"
 #include "texts/wording.h"
 
 namespace vorby::hub {
@@ -143,7 +144,7 @@ HomeworkSummary Summarise(const Homework& homework, const std::string& appName) 
   return {.grade = allIncomplete ? Grade::Incomplete : GradeOf(percent, answered),
           .title = !homework.homework_name.empty() ? homework.homework_name
                    : homework.submissions.empty()  ? TitleOf(homework, appName)
-                                                   : TitleOf(homework, appName) + ": " + mark,
+                                                   : Labelled(TitleOf(homework, appName), mark),
           .results = results.empty() ? AppText("Not tried yet") : Join(results, " | ")};
 }
 

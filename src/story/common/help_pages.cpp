@@ -74,7 +74,7 @@ std::string StageTitle(const std::string& title, int stage) {
   constexpr MenuWord kStageNames[] = {MenuWord::Stage1, MenuWord::Stage2, MenuWord::Stage3, MenuWord::Stage4};
   if (stage == 1) return title;
   const std::string stageWords = MenuText(kStageNames[stage - 1]);
-  return StageComesFirst(title) ? stageWords + ": " + title : title + ": " + stageWords;
+  return StageComesFirst(title) ? Labelled(stageWords, title) : Labelled(title, stageWords);
 }
 
 std::function<void(Ref<Node>)> PointsPicture(int won, int lost) {

@@ -13,6 +13,9 @@
 #include "story/common/story_mode.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/radazoz_sums.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::peckish_pirate {
 namespace {
@@ -120,6 +123,26 @@ TEST(PeckishPirate, ATopicCardOfAddingAsksItsTopicAndKeepsTheBestScore) {
   while (!pilot.GameOver()) CutTheAnswer(pilot);
   EXPECT_EQ(ZavadSave::save->spellingSaves.back().topic_key, "adddec");
   EXPECT_EQ(ZavadSave::save->spellingSaves.back().score, pilot.Score());
+}
+
+TEST(PeckishPirate, AFrenchChildReadsDecimalCommasOnTheCardAndTheFruitAndHandsInTheSameAnswers) {
+  Pilot pilot;
+  const TestEdition& edition = UseTestEdition();
+  TextReader::ChangeLanguage(kFrench);
+  PlayTopic(pilot, kScene, "adddec", "1");
+  EXPECT_TRUE(pilot.Read("Question").starts_with("0,")) << pilot.Read("Question");
+  EXPECT_FALSE(Contains(pilot.Read("Question"), ".")) << pilot.Read("Question");
+  // The child reads each comma as a decimal point, and looks for the answer written with a comma.
+  const auto answer = [](const Pilot& seen) { return NumberMarks(AnswerTo(Replace(seen.Read("Question"), ",", "."))); };
+  story::PlaySlicingEveryAnswer(pilot, kFruit, answer);
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GE(pilot.Score(), 800);
+  const std::vector<QuestionAnswered>& handedIn = edition.answers().questionsAnswered;
+  ASSERT_FALSE(handedIn.empty());
+  for (const QuestionAnswered& cut : handedIn) {
+    EXPECT_TRUE(cut.correct) << cut.question << " = " << cut.answer;
+    EXPECT_FALSE(Contains(cut.question + cut.answer, ",")) << "answers are handed in as before: " << cut.answer;
+  }
 }
 
 TEST(PeckishPirateSums, AreThreeDigitsAddedOrTakenAwayAndNeverBelowNothing) {

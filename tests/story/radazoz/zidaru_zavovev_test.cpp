@@ -88,11 +88,12 @@ std::optional<WantedExchange> Wanted(const SeenColumns& seen, int lastCaught) {
   return std::nullopt;
 }
 
-/// The same as the panel writes it, with the places named by the chest's own tags: "10:  1s → 10s", "10:  ед. → дес.".
+/// The same as the panel writes it, with the places named by the chest's own tags: "10: 1s → 10s", "10: ед. → дес.".
 std::string ExchangeWanted(const SeenColumns& seen, int lastCaught) {
   const std::optional<WantedExchange> wanted = Wanted(seen, lastCaught);
   if (!wanted) return "";
-  return fmt::format("{}:  {} → {}", wanted->amount, seen.tags[wanted->from].text, seen.tags[wanted->to].text);
+  return Labelled(std::to_string(wanted->amount),
+                  fmt::format("{} → {}", seen.tags[wanted->from].text, seen.tags[wanted->to].text));
 }
 
 /// What was read aloud last.

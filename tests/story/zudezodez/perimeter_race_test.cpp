@@ -227,7 +227,8 @@ TEST(PerimeterRace, TheRegularRaceSaysItsLapAndDistanceInTheRaceWordsWithTheUnit
     const int first = SidesOnScreen(pilot).at(0);
     Answer(pilot, first);
     pilot.Wait(0.5f);
-    const std::string heading = TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kDistanceTravelled) + ": ";
+    const std::string heading =
+        Labelled(TableText("Zudezodez/IrregularPerimeter", 0, Rework_Race::kDistanceTravelled), "");
     const std::string shown = pilot.Read("perimeter value");
     ASSERT_TRUE(shown.starts_with(heading)) << shown;
     const std::string words = shown.substr(heading.size());

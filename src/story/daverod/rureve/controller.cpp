@@ -8,6 +8,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::daverod::rureve {
 namespace {
@@ -40,7 +41,7 @@ void TheRocket_RepellingRockets::RandomMap() {
 }
 
 void TheRocket_RepellingRockets::ShowTitle(Cell cell) {
-  NodeAt(cell)->SetText(TitleOf(page_[cell.column][cell.row], cell.column));
+  NodeAt(cell)->SetText(NumberMarks(TitleOf(page_[cell.column][cell.row], cell.column)));
 }
 
 void TheRocket_RepellingRockets::ChangeWholePage(Colour colour) {

@@ -74,7 +74,7 @@ void ThrowingMinigame::ScoreHit(int points, Vec3 place) {
 }
 
 void ThrowingMinigame::UpdateDisplays() {
-  throwsText->text = fmt::format("{}: {}", weaponsName, remainingThrows_);
+  throwsText->text = Labelled(weaponsName, std::to_string(remainingThrows_));
   scoreDisplayText->text = fmt::format(fmt::runtime(OwnText("Score: {}")), game->scoreCount);
 }
 

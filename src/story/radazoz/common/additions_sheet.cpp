@@ -10,6 +10,7 @@
 #include "service/current_game.h"
 #include "story/common/sheet_levels.h"
 #include "texts/sheet_reader.h"
+#include "texts/units.h"
 #include "topics/addition/addition_rules.h"
 #include "topics/addition/sums.h"
 #include "topics/common/question.h"
@@ -186,6 +187,10 @@ bool IsTopicKey(const std::string& key) {
 std::string AdditionQuestion::Label(int value) const {
   return decimal ? topics::addition::Hundredths(value) : WithCommas(value);
 }
+
+std::string AdditionQuestion::Shown(int value) const { return NumberMarks(Label(value)); }
+
+std::string AdditionQuestion::ShownText() const { return NumberMarks(text); }
 
 int AdditionsLevel() { return AskingLevel(PupilsLevel(kAdditionApp)); }
 

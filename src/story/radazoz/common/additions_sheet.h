@@ -60,6 +60,11 @@ struct AdditionQuestion {
   /// A number as this question's answers are written: 50 hundredths are "0.5", 125 are "1.25", and 12500 whole ones
   /// "12,500".
   std::string Label(int value) const;
+  /// The same as the child reads it, with the pupil's language's marks: "0,5" and "12 500" in French. The recorded
+  /// and compared answers stay written as `Label` writes them.
+  std::string Shown(int value) const;
+  /// The question as the child reads it.
+  std::string ShownText() const;
 };
 
 /// The pupil's level in adding and taking away, from 0 to 9, during the daily workout too.

@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "service/current_game.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::peckish_pirate {
 namespace {
@@ -57,7 +58,7 @@ void FruitSettings::SpawnQuestion() {
 
 void FruitSettings::SpawnEasyQuestion() {
   asked_ = additions_.Next();
-  question->text = asked_.text;
+  question->text = asked_.ShownText();
   answer = asked_.answer;
   Asked(asked_.topicKey, {asked_.text, answer});
 }
@@ -101,7 +102,7 @@ void FruitSettings::Throw() {
   const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
   thrown->SetLocalScale(scale);
   stuff->label->SetLocalScale(1 / scale);
-  stuff->labelText->text = Label(number);
+  stuff->labelText->text = NumberMarks(Label(number));
   stuff->number = number;
 }
 

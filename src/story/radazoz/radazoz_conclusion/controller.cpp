@@ -12,12 +12,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/bursts.h"
+#include "texts/units.h"
 #include "topics/common/question.h"
 
 namespace vorby::radazoz::radazoz_conclusion {
 namespace {
 
-/// The problem as shown: a number and the word after it ("89 gems") never part at the end of a line.
+/// The problem as shown: a number and the word after it ("89 gems") never part at the end of a line, and the numbers
+/// carry the pupil's language's marks.
 std::string Shown(const std::string& problem) {
   constexpr char kNoBreakSpace[] = "\u00A0";
   std::string shown;
@@ -32,7 +34,7 @@ std::string Shown(const std::string& problem) {
       shown += problem[i];
     }
   }
-  return shown;
+  return NumberMarks(shown);
 }
 
 constexpr float kGravity = 9.81f;
@@ -419,7 +421,7 @@ void TCSettings::Open(Ref<TCQuestionPoint> point) {
   questionText->text = Shown(point->text);
   calcAnswerBox->text.clear();
   for (size_t i = 0; i < answerButtons.size() && i < point->optionalAnswers.size(); ++i) {
-    answerButtons[i]->SetText(point->optionalAnswers[i]);
+    answerButtons[i]->SetText(NumberMarks(point->optionalAnswers[i]));
   }
   // No hint shows over the question: an open question is a stage without one.
   if (tutorial && tutorial->currentStage() < 3) tutorial->ChangeStage(3);

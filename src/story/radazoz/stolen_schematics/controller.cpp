@@ -14,6 +14,7 @@
 #include "service/current_game.h"
 #include "story/common/whole_in_sight.h"
 #include "story/radazoz/stolen_schematics/ribbon_trail.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::stolen_schematics {
 namespace {
@@ -235,7 +236,7 @@ void StolenSEnemyBoss::SpawnSchematic() {
   const Ref<StolenSSchematicDrop> drop = made->Get<StolenSSchematicDrop>();
   drop->settings = settings;
   drop->value = draw_.NextIsRight(Random()) ? settings->roundedAnswer : settings->DecoyValue();
-  drop->label->text = settings->Label(drop->value);
+  drop->label->text = NumberMarks(settings->Label(drop->value));
   log::Debug("schematic {} ({})", drop->label->text, drop->value == settings->roundedAnswer ? "right" : "decoy");
 }
 
@@ -360,7 +361,7 @@ void StolenSchematicSettings::NextQuestion() {
   }
   if (source_ != QuestionSource::OwnRules) {
     answer = roundedAnswer = asked_.answer;
-    question->text = asked_.text;
+    question->text = asked_.ShownText();
     // A question in words, such as "Start at 796 and count back 100.", says itself what to do; only a bare sum is
     // headed "Work out:". Words in Russian or Arabic have no Latin letter: a Cyrillic or Arabic one (a first byte from
     // 0xD0 to 0xDB) counts too, and a sign such as "×" does not.

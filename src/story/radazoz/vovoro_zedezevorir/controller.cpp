@@ -6,8 +6,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "service/current_game.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
 namespace {
@@ -23,7 +25,7 @@ constexpr char kShot[] = "audio/effects/shoot";
 
 /// A label's number: hundredths for a decimal.
 int ValueOf(const std::string& label) {
-  if (label.find('.') == std::string::npos) return ParseInt(label).value_or(0);
+  if (label.find('.') == std::string::npos) return ParseInt(Replace(label, ",", "")).value_or(0);
   return static_cast<int>(std::lround(std::stod(label) * 100));
 }
 
@@ -53,7 +55,7 @@ void L1S1Settings::NewQuestion() {
     _operatorText->text = bond_.isPositive ? "+" : "−";
     const std::string shown[] = {bond_.isPositive ? "?" : WithCommas(sum[0]), WithCommas(sum[1]),
                                  bond_.isPositive ? WithCommas(sum[2]) : "?"};
-    for (int i = 0; i < 3; ++i) _questionDisplays[i]->text = shown[i];
+    for (int i = 0; i < 3; ++i) _questionDisplays[i]->text = NumberMarks(shown[i]);
     speaker->SetMessage(fmt::format("{} {} {} = {}", shown[0], bond_.isPositive ? "+" : "-", shown[1], shown[2]));
     right_ = WithCommas(bond_.answer());
     labels_ = BondLabels(bond_, Random().Range(0, kBirds), Random());
@@ -66,7 +68,7 @@ void L1S1Settings::NewQuestion() {
     asked_ = additions_.Next();
     Asked(asked_.topicKey, {asked_.text, asked_.answer});
   }
-  question->text = asked_.text;
+  question->text = NumberMarks(asked_.text);
   speaker->label = question;
   right_ = asked_.Label(asked_.answer);
   labels_ = TopicLabels(
@@ -98,7 +100,8 @@ Routine L1S1Settings::WaitToSpawnBirds(float delay) {
     bird->SetPosition(
         {static_cast<float>(Decor().Between(static_cast<int>(_xLeftLimit), static_cast<int>(_xRightLimit))),
          kExitHeight, 0});
-    bird->sign->text = labels_[i % labels_.size()];
+    bird->answer = labels_[i % labels_.size()];
+    bird->sign->text = NumberMarks(bird->answer);
     bird->board->SetActive(true);
     bird->flight = BirdAi::Flight::ToSlot;
   }
@@ -203,7 +206,7 @@ void L1S1Settings::EndGameEvent() {
   direction_ = 0;
   Ref<BirdAi> thief;
   for (const Ref<BirdAi>& bird : birds) {
-    if (bird->Active && bird->sign->text == right_ && !thief) thief = bird;
+    if (bird->Active && bird->answer == right_ && !thief) thief = bird;
   }
   if (!thief) thief = birds.front();
   for (const Ref<BirdAi>& bird : birds) {
@@ -234,9 +237,9 @@ void L1S1Settings::FireNet() {
 }
 
 void L1S1Settings::Catch(Ref<BirdAi> bird) {
-  const std::string label = bird->sign->text;
+  const std::string label = bird->answer;
   bird->Active = false;
-  const Ref<Label> falling = AddLabel({}, label, bird->sign->position(), {.size = 11, .colour = kWhite});
+  const Ref<Label> falling = AddLabel({}, bird->sign->text, bird->sign->position(), {.size = 11, .colour = kWhite});
   falling->object()->Add<Signs>();
   Destroy(falling->object(), 2);
   bird->board->SetActive(false);

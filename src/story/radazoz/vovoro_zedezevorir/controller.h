@@ -26,7 +26,8 @@ class BirdAi : public Component {
   enum class Flight { None, ToSlot, Away, ToChest, OffWithTheChest };
 
   Ref<Label> sign;
-  Ref<Object> board;  ///< that the number hangs on
+  std::string answer;  ///< its number as the answer is recorded; the sign writes it in the pupil's marks
+  Ref<Object> board;   ///< that the number hangs on
   Ref<Object> slot;
   bool Active = false;  ///< in its slot with a number to catch
   Flight flight = Flight::None;

@@ -312,8 +312,6 @@ void L4Settings::Leave() {
 void L4Settings::DisplayQuestion() {
   if (!CurrentIsland_) return;
   const IslandQuestion& island = *CurrentIsland_;
-  // French sets a space before a colon.
-  const char* colon = SceneLanguage() == kFrench ? " :" : ":";
   switch (MyStage) {
     case Stage::Chains:
       questionText->text = fmt::format(fmt::runtime(words.chainQuestion), island.letter, island.Question);
@@ -324,10 +322,10 @@ void L4Settings::DisplayQuestion() {
       DisplayStage2Question();
       break;
     case Stage::FreeCalculations:
-      questionText->text = fmt::format("{} {}{} {}.", words.island, island.letter, colon, island.Question);
+      questionText->text = Labelled(fmt::format("{} {}", words.island, island.letter), island.Question + ".");
       break;
     case Stage::Listening:
-      questionText->text = CanBeHeard() ? fmt::format("{} {}{} {}", words.island, island.letter, colon, listenText)
+      questionText->text = CanBeHeard() ? Labelled(fmt::format("{} {}", words.island, island.letter), listenText)
                                         : fmt::format(fmt::runtime(words.chainQuestion), island.letter, WrittenStep());
       break;
   }

@@ -10,6 +10,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
+#include "texts/units.h"
 
 namespace vorby::radazoz::zave_rurozid {
 namespace {
@@ -249,10 +250,10 @@ void LSSettings::SpawnEasyQuestion2() {
     write = [this](int value) { return asked_.Label(value); };
   }
   answer = asked_.answer;
-  questionText->text = asked_.text;
+  questionText->text = NumberMarks(asked_.text);
   options_ = NearLabels(asked_.answer, kOptions, write, Random());
   Random().Shuffle(options_);
-  for (int i = 0; i < kOptions; ++i) answerButtons[i]->SetText(options_[i]);
+  for (int i = 0; i < kOptions; ++i) answerButtons[i]->SetText(NumberMarks(options_[i]));
   question->SetActive(true);
   StartRoutine(PopIn(question, 0.3f));
 }

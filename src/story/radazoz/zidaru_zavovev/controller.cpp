@@ -9,6 +9,7 @@
 #include "framework/kit/palette.h"
 #include "framework/minigame/answer_boxes.h"
 #include "story/common/help_pages.h"
+#include "texts/text_reader.h"
 
 namespace vorby::radazoz::zidaru_zavovev {
 namespace {
@@ -343,7 +344,8 @@ void L2Settings::AskExchange(Exchange exchange) {
     const Exchange shown = offered_[i];
     const std::string from = PlaceTag(shown.from), to = PlaceTag(shown.to);
     // A carry moves value up from the place; a borrow brings it down to the place.
-    choices[i]->SetText(fmt::format("{}:  {} → {}", shown.amount, carry_ ? from : to, carry_ ? to : from));
+    choices[i]->SetText(
+        Labelled(std::to_string(shown.amount), fmt::format("{} → {}", carry_ ? from : to, carry_ ? to : from)));
   }
   ExchangeQuestion->SetActive(true);
 }

@@ -15,6 +15,7 @@
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/crate_confusion/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::crate_confusion {
 namespace {
@@ -252,8 +253,8 @@ void Build(Scene& scene) {
   AddSprite(scan, "stock/gem-stone", {-1.6f, 0, -0.1f}, 1.1f);
   game->output[2] = AddLabel(scan, "", {0.55f, 0}, {.size = 8, .box = {3.2, 1.5}, .name = "Found"});
   // Until a scan finds a gem, the display says that a place will show there.
-  const Ref<Label> unknown =
-      AddLabel(scan, "(?, ?)", {0.55f, 0}, {.size = 8, .colour = kit::kInk.WithAlpha(0.75f), .box = {3.2, 1.5}});
+  const Ref<Label> unknown = AddLabel(scan, Coordinates("?", "?", ", "), {0.55f, 0},
+                                      {.size = 8, .colour = kit::kInk.WithAlpha(0.75f), .box = {3.2, 1.5}});
   scan->Add<ShownWhileEmpty>()->Watch(game->output[2], unknown);
   const struct {
     Text word;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "texts/units.h"
+
 namespace vorby::reravezud::crate_confusion {
 namespace {
 
@@ -27,7 +29,7 @@ Cell AddToQueue(Cell queue, Cell step, Cell from) {
           std::clamp(queue.y + step.y, -from.y, kMapSize.y - from.y - 1)};
 }
 
-std::string CellText(Cell cell) { return fmt::format("({}, {})", cell.x + 1, cell.y + 1); }
+std::string CellText(Cell cell) { return Coordinates(std::to_string(cell.x + 1), std::to_string(cell.y + 1), ", "); }
 
 std::vector<int> OpenSteps(Cell at, const std::vector<Cell>& free, int previous) {
   std::vector<int> open;

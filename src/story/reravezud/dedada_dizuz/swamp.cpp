@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::dedada_dizuz {
 
@@ -51,7 +52,7 @@ std::vector<Point> Moved(int kind, Point first, const ShapeMove& move) {
   }
 }
 
-std::string PointText(Point point) { return fmt::format("({}, {})", point.x, point.y); }
+std::string PointText(Point point) { return Coordinates(std::to_string(point.x), std::to_string(point.y), ", "); }
 
 std::string PointsText(const std::vector<Point>& points) {
   std::vector<std::string> texts;

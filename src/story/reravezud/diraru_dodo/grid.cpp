@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::diraru_dodo {
 namespace {
@@ -76,7 +77,9 @@ std::array<Corners, kShapesToBuild> PresetShapes(RandomSource& random) {
   return shapes;
 }
 
-std::string CornerText(Vec2 corner) { return "(" + FloatText(corner.x) + "," + FloatText(corner.y) + ")"; }
+std::string CornerText(Vec2 corner) {
+  return Coordinates(NumberMarks(FloatText(corner.x)), NumberMarks(FloatText(corner.y)));
+}
 
 InView PlatformInView(const Corners& levelCorners, int column) {
   InView view{.inView = true};
@@ -126,21 +129,23 @@ bool Buried(const std::vector<std::vector<float>>& rows, int x, int y, int colum
   return count == 4;
 }
 
+std::string CoordinateEntry::display() const { return display_.empty() ? Coordinates("X", "Y") : display_; }
+
 void CoordinateEntry::Digit(int d) {
   if (typingY_) {
     if (d > kHighestY) return;
     y_ = d;
-    display_ = "(" + std::to_string(x_) + "," + std::to_string(y_) + ")";
+    display_ = Coordinates(std::to_string(x_), std::to_string(y_));
   } else if (x_ == 1) {
     if (d > 3) return;
-    display_ = "(1" + std::to_string(d) + ",Y)";
+    display_ = Coordinates("1" + std::to_string(d), "Y");
     x_ = 10 + d;
     typingY_ = true;
     skipShown_ = false;
     greyLow_ = false;
     greyHigh_ = true;
   } else if (x_ == 0) {
-    display_ = "(" + std::to_string(d) + ",Y)";
+    display_ = Coordinates(std::to_string(d), "Y");
     x_ = d;
     if (d == 1) {
       skipShown_ = true;

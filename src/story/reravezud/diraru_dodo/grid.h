@@ -63,12 +63,12 @@ class CoordinateEntry {
   /// Keys 4 and 5 are grey only while a second digit of X is awaited; 6 to 9 also once Y is awaited.
   bool greyFourAndFive() const { return greyLow_; }
   bool greySixToNine() const { return greyHigh_; }
-  std::string display() const { return display_; }
+  std::string display() const;
 
  private:
   int x_ = 0, y_ = 0;
   bool typingY_ = false, skipShown_ = false, greyLow_ = false, greyHigh_ = false;
-  std::string display_ = "(X,Y)";
+  std::string display_;  ///< empty before the first digit
 };
 
 }  // namespace vorby::reravezud::diraru_dodo

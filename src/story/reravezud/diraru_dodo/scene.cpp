@@ -17,6 +17,7 @@
 #include "story/reravezud/common/meadow.h"
 #include "story/reravezud/diraru_dodo/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud::diraru_dodo {
 namespace {
@@ -263,7 +264,7 @@ void KeypadPanel(Ref<Node> hud, Ref<BlueSettings> game) {
   }
   CreateButton(game->keypad, game);
   const Ref<Object> pad = Card(game->keypad, {28.3f, 8.6f}, {7, 13.4f}, "Pad");
-  game->entry = AddLabel(pad, "(X,Y)", {0, 5.6f}, {.size = 9, .name = "Entry"});
+  game->entry = AddLabel(pad, Coordinates("X", "Y"), {0, 5.6f}, {.size = 9, .name = "Entry"});
   const Ref<Keypad> keys = kit::NumberKeypad(pad, {0, 0.6f}, {.pitch = 2.05f, .submit = false});
   keys->onKey = [game](const std::string& digit) { game->InputNumber(digit[0] - '0'); };
   keys->deleteKey->SetActive(false);
@@ -304,7 +305,9 @@ std::function<void(Ref<Node>)> GridPicture(std::vector<Vec2> dots, std::vector<V
 std::function<void(Ref<Node>)> DotAt(std::string working) { return GridPicture({{4, 2}}, {}, std::move(working)); }
 
 kit::MinigameOptions Options() {
-  const auto platform = GridPicture({}, {{1, 0}, {5, 0}, {5, 1}, {1, 1}}, "(1,0)  (5,0)\n(5,1)  (1,1)");
+  const auto platform = GridPicture({}, {{1, 0}, {5, 0}, {5, 1}, {1, 1}},
+                                    fmt::format("{}  {}\n{}  {}", Coordinates("1", "0"), Coordinates("5", "0"),
+                                                Coordinates("5", "1"), Coordinates("1", "1")));
   return {.level = "Lvl_p14",
           .title = "Diraru Dodo",
           .goal = story::Paragraph(kHowToPlay),
@@ -315,10 +318,10 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kKeypadHint), platform},
                         {story::Paragraph(kRabbitHint),
                          kit::PictureRow({"art/ui/left", "art/characters/vorby", "art/ui/right"})}},
-          .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt("(4,2)")},
+          .theory = {{story::Lesson(kWhatFor, kCoordinatesAre), DotAt(Coordinates("4", "2"))},
                      {story::Lesson(kWhatIsX, kDotX), DotAt(Text(kXAxis) + "\nX = 4")},
                      {story::Lesson(kWhatIsY, kDotY), DotAt(Text(kYAxis) + "\nY = 2")},
-                     {story::Lesson(kTogether, kDotBoth), DotAt("(X,Y)\n(4,2)")}},
+                     {story::Lesson(kTogether, kDotBoth), DotAt(Coordinates("X", "Y") + "\n" + Coordinates("4", "2"))}},
           .seconds = 300};
 }
 

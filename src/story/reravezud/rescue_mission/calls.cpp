@@ -12,7 +12,7 @@ std::string TimeToString(float time) {
   return InSeconds(std::to_string(static_cast<int>(std::ceil(std::max(time, 0.f)))), " s");
 }
 
-std::string CellText(Cell cell) { return fmt::format("({},{})", cell.x, cell.y); }
+std::string CellText(Cell cell) { return Coordinates(std::to_string(cell.x), std::to_string(cell.y)); }
 
 Cell UnusedPos(RandomSource& random, const std::vector<Item>& open, bool rabbit) {
   std::vector<Cell> free;

@@ -143,7 +143,7 @@ void PropertiesExample(Ref<Node> page) {
     const Properties counts = PropertiesOf(solid);
     const int values[] = {counts.faces, counts.edges, counts.vertices};
     for (int row = 0; row < 3 && row < std::ssize(words); ++row) {
-      AddLabel(page, fmt::format("{}: {}", words[row], values[row]), {x + 1.4f, 1.8f - row * 1.1f},
+      AddLabel(page, Labelled(words[row], std::to_string(values[row])), {x + 1.4f, 1.8f - row * 1.1f},
                {.size = 5.5, .box = {4, 1}, .align = Align::Left});
     }
   }

@@ -324,8 +324,8 @@ void Rework_Race::ShowDistance(int whole) {
   // more.
   const bool asking = playerChariot->lap <= kLaps;
   perimeterText->text = whole == 0 ? ""
-                                   : Word(changingLap_ ? kPerimeterHeading : kDistanceTravelled) + ": " +
-                                         CountedInWords(words, whole, unit);
+                                   : Labelled(Word(changingLap_ ? kPerimeterHeading : kDistanceTravelled),
+                                              CountedInWords(words, whole, unit));
   perimeterHeading->text = asking ? Word(kNextCorner) : "";
   // The card hangs from its top edge, as tall as its lines: the question in one line or two, as the language needs,
   // and the distance under it.
