@@ -1,7 +1,9 @@
 // The window is drawn again only where something changed; what it then shows must be what drawing it all would show.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/gl_window.h"
 #include "engine/render/camera.h"
@@ -500,6 +502,49 @@ TEST(WindowDrawing, AListThatScrollsDrawsNothingAgainBeyondItsEdges) {
     if (frame > 1) EXPECT_LT(stats.redrawnPixels, 192 * 160) << frame;
     if (frame % 10 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
   }
+}
+
+TEST(WindowDrawing, WhereTheCardsOfAListThatScrollsAreOpaqueTheyAreCopiedInAsTheyAre) {
+  // Rounded cards of many colours scroll through a list's window over a backdrop that leaves the window's edges
+  // bare: inside their rounded edges they are copied in as they are, and the window shows the same either way, stored
+  // either way up (where it is stored top row first, a few pixels on the cards' edges may fall to the other side).
+  GlWindow::EnsureContext();
+  for (const auto& [solid, topRowFirst] : {std::pair{true, false}, {false, false}, {true, true}}) {
+    if (topRowFirst && !BlueFirstOffered()) continue;
+    SCOPED_TRACE(std::string(solid ? "copied as they are" : "drawn over the backdrop") +
+                 (topRowFirst ? ", top row first" : ""));
+    SetDrawingSavings({.solidCopies = solid});
+    StoreWindowTopRowFirst(topRowFirst);
+    Runtime runtime;
+    runtime.Step();
+    constexpr int width = 640, height = 360;  // 20 pixels a unit
+    AddPanel({}, {16, 9}, {30, 16}, {0.5f, 0.7f, 0.9f});
+    const Ref<Object> list = NewObject({}, "List", {16, 9, 0});
+    list->SetClip(Rect::Around({}, {8, 6}));
+    const Ref<Object> content = NewObject(list, "Content");
+    for (int card = 0; card < 12; ++card) {
+      AddPanel(content, {0, 15 - 3.f * card, 0}, {6, 2.5f}, {0.9f, 0.2f + 0.05f * card, 0.3f}, 0.4f);
+    }
+    CaptureFrame(width, height);  // makes the picture that it draws into, which would count as a change later
+    int copied = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+      content->Move({0, 0.4f, 0});
+      runtime.Step();
+      copied += RenderFrame(width, height).solidPixels;
+      if (frame % 10 == 0) {
+        EXPECT_LE(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), topRowFirst ? 24 : 0) << frame;
+      }
+    }
+    // The list's window is 160 by 120 pixels, and the cards' middles fill over a third of it; in most frames that is
+    // copied as it is.
+    if (solid) {
+      EXPECT_GT(copied, 30 * 160 * 120 / 4) << copied / 40;
+    } else {
+      EXPECT_EQ(copied, 0);
+    }
+  }
+  StoreWindowTopRowFirst(false);
+  SetDrawingSavings({});
 }
 
 TEST(WindowDrawing, APieceThatShowsNothingInTheWindowDoesNotSplitTheRangeAroundIt) {

@@ -256,6 +256,9 @@ constexpr float kDamageMargin = 2;
 /// A box's middle is drawn by the flat colours' program where it takes at least this many pixels: below that, another
 /// draw call costs more than it saves.
 constexpr float kLeastFlatMiddle = 48 * 48;
+/// The least part of a still layer's picture worth copying in as whole pixels where it is opaque: each copy waits for
+/// what was drawn before it.
+constexpr float kLeastSolidCopy = 32 * 32;
 /// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer: as many
 /// as a run that moves as one must have moved alike. A piece whose colours alone changed, as where a light dims the
 /// whole scene a step, stays settled, unless they change again within as many frames.
@@ -263,6 +266,9 @@ constexpr int64_t kSettlingFrames = 8;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
 /// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
+/// A layer that scrolls may take turns with one more picture, copied on from one to the other as it moves, where all
+/// the pictures then take no more than that and one more of a laptop's window.
+constexpr float kMostPixelsTakingTurns = kMostStillLayerPixels + 1280 * 720;
 constexpr size_t kMostStillLayers = 4;
 
 size_t MostStillLayers(const Rect& window) {
@@ -461,6 +467,12 @@ void AddOutside(std::vector<Rect>& parts, const Rect& area, const Rect& other) {
   if (inside.max.y < area.max.y) parts.push_back({{area.min.x, inside.max.y}, area.max});
   if (area.min.x < inside.min.x) parts.push_back({{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}});
   if (inside.max.x < area.max.x) parts.push_back({{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}});
+}
+
+/// The pixels that a scissor round an area keeps.
+Rect Scissored(const Rect& area) {
+  const Vec2 corner{std::trunc(area.min.x), std::trunc(area.min.y)};
+  return Rect{corner, corner + Vec2{std::trunc(area.size().x), std::trunc(area.size().y)}};
 }
 
 /// The parts of `area` that lie outside all of `others`, not overlapping.
@@ -1049,6 +1061,8 @@ void Batcher::KeepStillLayers(const Rect& window) {
   }
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
 
+  const bool takingTurns =
+      savings_.movingLayers && static_cast<float>(runs.size() + 1) * AreaOf(window) <= kMostPixelsTakingTurns;
   inHole_.assign(pieces_.size(), false);
   for (Piece& piece : pieces_) piece.held = false;
   for (const Run& run : runs) {
@@ -1108,7 +1122,30 @@ void Batcher::KeepStillLayers(const Rect& window) {
       // A run that holds only some of another's pieces, as one that splits off where a few of them move, takes its
       // picture only to go on copying from it: were it to be drawn anew anyway, the rest of the run, which grows out
       // of that picture, would be drawn whole instead.
-      if (drawn || found->pieces == layer.pieces) {
+      // One that is moving on so far that it would be drawn again starts instead from a copy of what its picture
+      // holds, shifted into place in another picture, and only the rest is drawn.
+      const Rect whole = Intersection(Outwards(layer.area), window);
+      // (A picture drawn whole is drawn within the scissor round its area, which may leave out its last pixels.)
+      const Rect valid = Intersection(Inwards(found->held), Scissored(found->held));
+      const Rect stillHeld = Intersection({valid.min + offset, valid.max + offset}, whole);
+      std::vector<Rect> redraw;
+      float redrawn = 0;
+      if (takingTurns && !drawn && found->drawn && !(run.shift == Vec2{}) && !Empty(stillHeld)) {
+        redraw = Without(whole, {stillHeld});
+        for (const Rect& part : wrong) {
+          const Rect inWindow = Intersection(Outwards({part.min + offset, part.max + offset}), whole);
+          if (Empty(inWindow)) continue;
+          const std::vector<Rect> apart = Without(inWindow, redraw);
+          redraw.insert(redraw.end(), apart.begin(), apart.end());
+        }
+        for (const Rect& part : redraw) redrawn += AreaOf(part);
+      }
+      if (!redraw.empty() && redrawn <= kMostRedrawnShare * AreaOf(whole)) {
+        layer.copyFrom = found->picture.get();
+        layer.copyShift = offset;
+        layer.copyArea = stillHeld;
+        layer.redraw = std::move(redraw);
+      } else if (drawn || found->pieces == layer.pieces) {
         layer.picture = std::move(found->picture);
         layer.drawn = drawn;
         layer.offset = offset;
@@ -1122,7 +1159,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
   }
   for (size_t index = 0; index < kept.size(); ++index) {
     StillLayer& layer = kept[index];
-    if (!layer.drawn) {
+    if (!layer.drawn && !layer.copyFrom) {
       layer.redraw = {layer.area};
       layer.offset = {};
       layer.held = layer.area;
@@ -1143,14 +1180,28 @@ void Batcher::KeepStillLayers(const Rect& window) {
     if (layer.picture) sparePictures_.push_back(std::move(layer.picture));
   }
   for (StillLayer& layer : layers_) {
-    while (!layer.picture && !sparePictures_.empty()) {
-      std::unique_ptr<Texture> spare = std::move(sparePictures_.back());
-      sparePictures_.pop_back();
-      if (spare->width() == window_.width && spare->height() == window_.height) layer.picture = std::move(spare);
+    for (size_t spare = sparePictures_.size(); !layer.picture && spare-- > 0;) {
+      // A picture that it is copied from is not drawn into as well.
+      if (sparePictures_[spare].get() == layer.copyFrom) continue;
+      if (sparePictures_[spare]->width() == window_.width && sparePictures_[spare]->height() == window_.height) {
+        layer.picture = std::move(sparePictures_[spare]);
+      }
+      sparePictures_.erase(sparePictures_.begin() + static_cast<std::ptrdiff_t>(spare));
     }
     if (!layer.picture) layer.picture = WindowPicture(window_.width, window_.height);
   }
-  const size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window));
+  // A layer that moves takes turns with another picture as it is copied on, shifted, from one to the other.
+  const bool moving = takingTurns && std::any_of(layers_.begin(), layers_.end(), [](const StillLayer& layer) {
+                        return !(layer.offset == Vec2{}) || !(layer.copyShift == Vec2{});
+                      });
+  size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window)) + moving;
+  // Those still to be copied from are kept until they are.
+  const auto copiedFrom = [&](const std::unique_ptr<Texture>& spare) {
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [&](const StillLayer& layer) { return layer.copyFrom == spare.get(); });
+  };
+  const auto awaited = std::stable_partition(sparePictures_.begin(), sparePictures_.end(), copiedFrom);
+  spareRoom = std::max(spareRoom, static_cast<size_t>(awaited - sparePictures_.begin()));
   if (sparePictures_.size() > spareRoom) sparePictures_.resize(spareRoom);
 
   // The copies of the layers, as pictures that cover them, pixel for pixel: only in the cells that their pieces touch,
@@ -1168,19 +1219,43 @@ void Batcher::KeepStillLayers(const Rect& window) {
     const Rect held = Intersection({layer.held.min + layer.offset, layer.held.max + layer.offset}, layer.area);
     std::vector<Rect> stale = layer.patches;
     for (const Rect& part : layer.stale) stale.push_back({part.min + layer.offset, part.max + layer.offset});
+    // A layer over the window's background is copied in whole pixels anyway.
+    std::vector<Rect> cores;
+    for (size_t i = layer.from; i < layer.to && !layer.overBackground && savings_.solidCopies; ++i) {
+      if (pieces_[i].indexCount == 0 || inHole_[i]) continue;
+      if (AreaOf(pieces_[i].core) >= kLeastSolidCopy) cores.push_back(pieces_[i].core);
+      for (uint32_t band = pieces_[i].firstOpaque; band < pieces_[i].firstOpaque + pieces_[i].opaqueCount; ++band) {
+        if (AreaOf(bandCores_[band]) >= kLeastSolidCopy) cores.push_back(bandCores_[band]);
+      }
+    }
+    std::stable_sort(cores.begin(), cores.end(), [](const Rect& a, const Rect& b) { return AreaOf(a) > AreaOf(b); });
+    layer.solid.clear();
     for (const Rect& cells : CoveringCells(layer.pixels, window)) {
       // Beyond its area, a picture that it grew out of may still hold what another layer kept there; and what it holds
       // wrongly is drawn anew instead.
       for (const Rect& part : Without(Intersection(cells, held), stale)) {
         if (Empty(part)) continue;
         layer.copies.push_back(part);
-        const auto first = static_cast<uint32_t>(vertices_.size());
-        for (const Vec2 point : CornersOf(part)) {
-          corner.position = {point, 1};
-          corner.uv = Over(point, size);
-          vertices_.push_back(corner);
+        // Where its picture is opaque, as inside its pieces' cores, it is copied in as whole pixels, not drawn over
+        // what lies under it.
+        std::vector<Rect> solid;
+        for (const Rect& core : cores) {
+          const Rect over = Inwards(Intersection(core, part));
+          if (AreaOf(over) < kLeastSolidCopy) continue;
+          const std::vector<Rect> apart = Without(over, solid);
+          solid.insert(solid.end(), apart.begin(), apart.end());
         }
-        for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+        layer.solid.insert(layer.solid.end(), solid.begin(), solid.end());
+        for (const Rect& bit : Without(part, solid)) {
+          if (Empty(bit)) continue;
+          const auto first = static_cast<uint32_t>(vertices_.size());
+          for (const Vec2 point : CornersOf(bit)) {
+            corner.position = {point, 1};
+            corner.uv = Over(point, size);
+            vertices_.push_back(corner);
+          }
+          for (const int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + index);
+        }
       }
     }
     layer.indexCount = static_cast<uint32_t>(indices_.size()) - layer.firstIndex;
@@ -1226,7 +1301,7 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
   std::vector<Growth> growths(layers_.size());
   for (size_t index = 0; index < layers_.size(); ++index) {
     const StillLayer& layer = layers_[index];
-    if (layer.picture) continue;
+    if (layer.picture || layer.copyFrom) continue;
     Growth& best = growths[index];
     for (size_t source = 0; source < old.size(); ++source) {
       const StillLayer& before = old[source];
@@ -1287,11 +1362,24 @@ void Batcher::DrawStillLayers(int width, int height, Colour background) {
   // Copies first, before the pictures that they come from are drawn into.
   for (StillLayer& layer : layers_) {
     if (layer.drawn || !layer.copyFrom) continue;
+    // (A framebuffer made when first asked for is bound for both.)
+    const unsigned from = layer.copyFrom->framebuffer(), into = layer.picture->framebuffer();
+    if (!Empty(layer.copyArea)) {
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+      const Rect& area = layer.copyArea;
+      Blit(static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.max.x),
+           static_cast<int>(area.max.y), static_cast<int>(layer.copyShift.x), static_cast<int>(layer.copyShift.y));
+      glEnable(GL_SCISSOR_TEST);
+      layer.copyFrom = nullptr;
+      continue;
+    }
     const Rect area = Outwards(layer.area);
     const auto x0 = static_cast<int>(area.min.x), y0 = static_cast<int>(area.min.y);
     const auto x1 = static_cast<int>(area.max.x), y1 = static_cast<int>(area.max.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.copyFrom->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.picture->framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     Scissor(area);
     Blit(x0, y0, x1, y1);
     layer.copyFrom = nullptr;
@@ -1322,10 +1410,6 @@ void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {
     return Rect{{std::ceil(part.min.x - 0.5f), std::ceil(part.min.y - 0.5f)},
                 {std::ceil(part.max.x - 0.5f), std::ceil(part.max.y - 0.5f)}};
   };
-  const auto scissored = [](const Rect& area) {
-    const Vec2 corner{std::trunc(area.min.x), std::trunc(area.min.y)};
-    return Rect{corner, corner + Vec2{std::trunc(area.size().x), std::trunc(area.size().y)}};
-  };
   // A scissored copy would be drawn, not copied.
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas_->framebuffer());
@@ -1335,7 +1419,7 @@ void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {
     for (const Rect& area : areas) {
       const Rect shows = Intersection(layer.shown, area);
       if (Empty(shows)) continue;
-      const Rect kept = scissored(shows);
+      const Rect kept = Scissored(shows);
       for (const Rect& part : layer.copies) {
         const Rect pixels = Intersection(touched(part), kept);
         if (Empty(pixels)) continue;
@@ -1347,6 +1431,26 @@ void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void Batcher::CopySolid(const StillLayer& layer, const Rect& kept) {
+  bool copying = false;
+  for (const Rect& solid : layer.solid) {
+    const Rect pixels = Intersection(solid, kept);
+    if (Empty(pixels)) continue;
+    if (!copying) {
+      // A scissored copy would be drawn, not copied.
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.picture->framebuffer());
+      copying = true;
+    }
+    solidPixels_ += static_cast<int>(AreaOf(pixels));
+    Blit(static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y), static_cast<int>(pixels.max.x),
+         static_cast<int>(pixels.max.y), static_cast<int>(layer.offset.x), static_cast<int>(layer.offset.y));
+  }
+  if (!copying) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->framebuffer());
   glEnable(GL_SCISSOR_TEST);
 }
 
@@ -1396,6 +1500,7 @@ void Batcher::DrawRange(size_t from, size_t to, const Rect& area, bool layers, b
       if (const Rect shows = Intersection(layer.shown, area); !Empty(shows)) {
         if (!(layer.offset == Vec2{})) shiftedPixels_ += static_cast<int>(AreaOf(shows));
         if (!layer.overBackground) {
+          CopySolid(layer, Scissored(shows));
           draw({0, 0, layer.firstIndex, layer.indexCount, {layer.picture->id(), 0, area, Shading::Copy}}, layer.shown);
         }
       }
@@ -1705,7 +1810,7 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   flippedHeight_ = topRowFirst_ ? height : 0;
   KeepStillLayers(whole);
   FindShown(whole);
-  hiddenPixels_ = clearPixels_ = shiftedPixels_ = 0;
+  hiddenPixels_ = clearPixels_ = shiftedPixels_ = solidPixels_ = 0;
   Upload(GL_ARRAY_BUFFER, vertices_, vertexBytes_);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indexBytes_);
   UseSurface(width, height);

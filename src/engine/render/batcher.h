@@ -113,6 +113,8 @@ class Batcher {
   int clearPixels() const { return clearPixels_; }
   /// Of the still layers that the last `DrawWindow` copied in, the pixels of those whose pieces have moved.
   int shiftedPixels() const { return shiftedPixels_; }
+  /// Of those, the pixels copied as they are where their pictures are opaque.
+  int solidPixels() const { return solidPixels_; }
   void SetSavings(DrawingSavings savings) { savings_ = savings; }
   const DrawingSavings& savings() const { return savings_; }
   /// Adds what drawing it takes.
@@ -222,10 +224,16 @@ class Batcher {
     /// these parts only, where their pieces differ.
     Texture* copyFrom = nullptr;
     std::vector<Rect> redraw;
+    /// A layer that moved on from another's picture copies, in the window, only this part of it, which that picture
+    /// holds shifted by this much.
+    Rect copyArea;
+    Vec2 copyShift;
     /// Where nothing is drawn under it, its picture is drawn over the window's background, as the window would be,
     /// and it is copied in whole pixels, which costs far less than drawing them from it; `copies`, in the window.
     bool overBackground = false;
     std::vector<Rect> copies;
+    /// In the window, the parts of its copies where its picture is opaque, which are copied in as whole pixels.
+    std::vector<Rect> solid;
     /// In this frame, pieces amid its run that changed lately and that nothing after them in it overlaps: its picture
     /// leaves them out, and they are drawn after its copy.
     std::vector<size_t> holes;
@@ -273,6 +281,8 @@ class Batcher {
   void DrawStillLayers(int width, int height, Colour background);
   /// Copies into the window, in these parts of it, the layers that lie over nothing but its background.
   void CopyLayersOverBackground(const std::vector<Rect>& areas);
+  /// Copies in, within these whole pixels, the parts of a layer's picture that are opaque.
+  void CopySolid(const StillLayer& layer, const Rect& kept);
   void DrawBatches(const std::vector<Rect>& areas);
   void Apply(const Needs& needs);
   void UseSurface(int width, int height);
@@ -307,7 +317,7 @@ class Batcher {
   /// layer whose pieces are being looked at.
   Coverage coverage_, layerCoverage_;
   bool coverageFound_ = false;  ///< in this frame: `coverage_` holds what all its opaque pieces cover
-  int hiddenPixels_ = 0, clearPixels_ = 0, shiftedPixels_ = 0;
+  int hiddenPixels_ = 0, clearPixels_ = 0, shiftedPixels_ = 0, solidPixels_ = 0;
   std::vector<StillLayer> layers_;
   int layerPixelsDrawn_ = 0;
   int drawsSinceFlush_ = 0;

@@ -112,6 +112,7 @@ class Frame {
     stats_.hiddenPixels = graphics->batcher.hiddenPixels();
     stats_.clearPixels = graphics->batcher.clearPixels();
     stats_.shiftedPixels = graphics->batcher.shiftedPixels();
+    stats_.solidPixels = graphics->batcher.solidPixels();
     windowTextures = TextureChanges();
   }
 

@@ -20,6 +20,8 @@ struct FrameStats {
   int clearPixels = 0;
   /// Of the still layers copied in, the pixels of those whose pieces moved since their pictures were drawn.
   int shiftedPixels = 0;
+  /// Of the still layers copied in, the pixels copied as they are where their pictures are opaque.
+  int solidPixels = 0;
 };
 
 /// What drawing the window saves. Each draws the same pixels as doing without it, which tests show by turning it off.
@@ -33,6 +35,9 @@ struct DrawingSavings {
   /// a still layer whose pieces move as one keeps its picture, copied in shifted, and only what comes into view is
   /// drawn anew
   bool movingLayers = true;
+  /// where a still layer's picture is opaque, it is copied in as whole pixels instead of being drawn over what lies
+  /// under it
+  bool solidCopies = true;
 };
 void SetDrawingSavings(DrawingSavings savings);
 
