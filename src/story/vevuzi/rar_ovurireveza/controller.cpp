@@ -13,6 +13,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::vevuzi::rar_ovurireveza {
 namespace {
@@ -93,7 +94,7 @@ void IceCube::GenerateBlocks() {
     const std::vector<int> places = PlacesInOrder(values, row.ascending);
     for (size_t k = 0; k < row.cubes.size(); ++k) {
       row.cubes[k]->value = values[k];
-      row.cubes[k]->label->text = WithCommas(values[k]);
+      row.cubes[k]->label->text = NumberMarks(WithCommas(values[k]));
       row.cubes[k]->currentPos = static_cast<int>(k);
       row.cubes[k]->order = places[k];
     }

@@ -146,7 +146,7 @@ void Build(Scene& scene) {
   const Ref<Object> hud = NewObject(scene, "Controls");
   hud->SetLayer(Layer::Hud);
   game->controls.push_back(hud);
-  kit::Sign(hud, {14, 14.7f, 0}, {24, 1.6f}, story::Paragraph(kInstruction), 7.5f)->SetName("Instruction");
+  kit::Sign(hud, {14, 14.7f, 0}, {24, 2.1f}, story::Paragraph(kInstruction), 7.5f)->SetName("Instruction");
 }
 
 const SceneEntry kScene("Levels/Vevuzi/IceBlocks/Stage1", Build);
