@@ -266,6 +266,30 @@ TEST(DuraruvIvizaviz, TheFirstHintLiesLeftOfTheNumbersAndTheGapsAndTheBridgeEnds
   }
 }
 
+// The bridge slides in under the hint's first place: the hint moves beyond it where there is room, or waits.
+TEST(DuraruvIvizaviz, TheFirstHintNeverLiesOverTheBridgeAsItComesUp) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+    ASSERT_TRUE(box);
+    int shownBesideTheBridge = 0;
+    for (int frame = 0; frame < 60 * 16; frame += 10) {
+      pilot.Step(10);
+      if (!box->active()) continue;
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      for (const char* holder : {"Track", "GapMark"}) {
+        for (const SeenText& number : pilot.TextsOn(holder)) {
+          EXPECT_FALSE(hint.Overlaps(number.area))
+              << width << "x" << height << ", frame " << frame << ": " << number.text;
+          shownBesideTheBridge += number.area.max.x < hint.min.x;
+        }
+      }
+    }
+    if (width == 2400) EXPECT_GT(shownBesideTheBridge, 0) << "the hint moves beyond a bridge where there is room";
+  }
+}
+
 TEST(DuraruvIvizaviz, AnUnmendedBridgeIsLeaptAndTheLandingCostsFortyEnergy) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -48,6 +49,8 @@ constexpr char kPterodactyl[] = "art/vevuzi/pterodactyl";
 /// from the bough, of the drags from them down to the gaps, and of the sky where the pterodactyls fly.
 constexpr Rect kHintArea{{0.5f, 0.3f}, {15.2f, 3}};
 constexpr float kShootingHintSeconds = 6;
+/// How far a bridge's piece reaches on either side of its middle.
+constexpr float kBridgeReach = 1.45f;
 constexpr Colour kPlank = Hex(0xC9925C), kPlankLip = Hex(0x8A5A3C), kRope = Hex(0xE8C48A), kRavine = Hex(0x5B3B52),
                  kRiver = Hex(0x3FB8C4), kEarth = Hex(0x9C6B45);
 
@@ -56,6 +59,7 @@ constexpr Colour kPlank = Hex(0xC9925C), kPlankLip = Hex(0x8A5A3C), kRope = Hex(
 class FirstSteps : public Component {
  public:
   Ref<GennericTutorial> tutorial;
+  Ref<Object> bridgeHint;
 
   void Update() override {
     if (tutorial->currentStage() == 0 && GenericSettings::Current()->scoreCount != 0) tutorial->ChangeStage(1);
@@ -63,6 +67,40 @@ class FirstSteps : public Component {
     const bool asking =
         std::any_of(villages.begin(), villages.end(), [](const Ref<DGVillage>& village) { return village->open(); });
     if (tutorial->object()->active() == asking) tutorial->object()->SetActive(!asking);
+    if (tutorial->currentStage() == 0) KeepClearOfTheBridge();
+  }
+
+ private:
+  /// The bridge slides in under the hint on the earth left of the ravine, too steadily for a box of advice to move
+  /// from it: once the bridge reaches the hint, the hint stands on the earth beyond its far end, where there is room.
+  void KeepClearOfTheBridge() {
+    const Ref<Panel> box = bridgeHint->Get<Panel>();
+    if (!box) return;
+    constexpr float kGap = 0.3f;
+    const float width = box->size.x, nearMiddle = kHintArea.min.x + width / 2;
+    float middle = nearMiddle;
+    bool covering = false;
+    for (const Ref<DDQuestion>& bridge : FindAll<DDQuestion>()) {
+      std::vector<Ref<Node>> pieces(bridge->tracks.begin(), bridge->tracks.end());
+      pieces.insert(pieces.end(), bridge->emptyTiles.begin(), bridge->emptyTiles.end());
+      float nearEnd = INFINITY, farEnd = -INFINITY;
+      for (const Ref<Node>& piece : pieces) {
+        if (!piece) continue;
+        const float x = OnStage(piece, piece->position()).x;
+        nearEnd = std::min(nearEnd, x - kBridgeReach), farEnd = std::max(farEnd, x + kBridgeReach);
+      }
+      const float farMiddle = farEnd + kGap + width / 2;
+      const bool under = nearEnd < nearMiddle + width / 2 + kGap && farEnd > nearMiddle - width / 2 - kGap;
+      if (!under) continue;
+      if (farMiddle + width / 2 + kGap <= SafeScreen().max.x)
+        middle = farMiddle;
+      else
+        covering = true;
+    }
+    // While the bridge fills the earth on both sides, the hint waits.
+    if (bridgeHint->activeSelf() == covering) bridgeHint->SetActive(!covering);
+    const Vec3 at = bridgeHint->localPosition();
+    if (std::abs(at.x - middle) > 0.01f) bridgeHint->SetLocalPosition({middle, at.y, at.z});
   }
 };
 
@@ -430,11 +468,14 @@ void Build(Scene& scene, int stage) {
   nest->shortestWait = 6;
 
   const auto tutorial = kit::Tutorial(scene);
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kBridgeHint))});
+  const Ref<Object> bridgeHint = story::FittedHint(tutorial, kHintArea, story::Paragraph(kBridgeHint));
+  tutorial->AddStage({bridgeHint});
   const Ref<Object> shootHint = story::FittedHint(tutorial, kHintArea, story::Paragraph(kShootHint));
   shootHint->Add<TutorialOverTime>()->timer = kShootingHintSeconds;
   tutorial->AddStage({shootHint});
-  NewObject(scene, "FirstSteps")->Add<FirstSteps>()->tutorial = tutorial;
+  const Ref<FirstSteps> firstSteps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
+  firstSteps->tutorial = tutorial;
+  firstSteps->bridgeHint = bridgeHint;
 }
 
 const SceneEntry kStage1("Levels/Vevuzi/DinoDash/Stage1", [](Scene& scene) { Build(scene, 1); });
