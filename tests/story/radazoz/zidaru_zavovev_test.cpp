@@ -321,6 +321,26 @@ TEST(ZidaruZavovev, NoSwimmingLobsterLiesOverTheLoweredNet) {
   }
 }
 
+// The first hint stays on the sand, and no lobster's number ever swims under it there.
+TEST(ZidaruZavovev, TheFirstHintStaysOnTheSandBelowEveryLobster) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    Pilot pilot(kDrag, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Step();
+    const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+    ASSERT_TRUE(box);
+    const Vec3 laid = box->position();
+    for (int frame = 0; frame < 60 * 30 && box->active(); frame += 6) {
+      pilot.Step(6);
+      EXPECT_EQ(box->position(), laid) << width << "x" << height << ", frame " << frame;
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      for (const SeenText& sign : pilot.TextsOn("Sign")) {
+        EXPECT_FALSE(hint.Overlaps(sign.area)) << width << "x" << height << ", frame " << frame << ": " << sign.text;
+      }
+    }
+  }
+}
+
 TEST(ZidaruZavovev, SteeringTheCageOntoEveryAnswerEarnsThreeGemsWithTheArrowsAndCatchAtTheScreensCorners) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));

@@ -294,10 +294,13 @@ void Build(Scene& scene, int stage) {
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint))});
     game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint))});
   } else {
-    // In a line along the sand, below the lowest lobster's lane and the hand's drag.
+    // In a line along the sand, below the lowest lobster's lane and the hand's drag. Every lobster swims above it, so
+    // it stays there: a lobster that pauses at a turn near the sand would otherwise send it up among the others.
     const Rect sandArea{{3.5f, 0.1f}, {28.5f, 2.15f}};
+    const Ref<Object> hint = story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint));
+    hint->Get<KeepsClear>()->SetEnabled(false);
     game->tutorial->AddStage(
-        {story::FittedHint(game->tutorial, sandArea, story::Paragraph(kLobstersHint)),
+        {hint,
          ClearOfLobsters(kit::PointingHand(game->tutorial, {15, 4.8f}, Vec2{kColumnX[0], game->NetLowered}), *game)});
   }
   game->tutorial->AddStage({});
