@@ -221,6 +221,8 @@ std::optional<std::string> KeyedText(std::string_view table, int file, std::stri
 
 std::string OwnText(const std::string& english) { return OwnText(english, "OwnTexts"); }
 
+std::string PlanetName(const std::string& english) { return OwnText(english); }
+
 std::string OwnText(const std::string& english, std::string_view table) {
   const GenericStorage& storage = GenericStorage::Named(table);
   const GenericStorage::Files &inEnglish = storage.GetTextStorage(kEnglish),

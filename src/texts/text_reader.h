@@ -107,6 +107,8 @@ std::optional<std::string> KeyedText(std::string_view table, int file, std::stri
 std::string OwnText(const std::string& english);
 /// The same from another table of such rows, keyed in file 0 by their English cells.
 std::string OwnText(const std::string& english, std::string_view table);
+/// A planet's name as the pupil's language writes it, in its own letters where the language has them ("Мезо").
+std::string PlanetName(const std::string& english);
 
 /// Fills the label on its object from the scene's table, and again whenever the language changes.
 class GetText : public Component {

@@ -285,6 +285,19 @@ std::set<std::string> PlayTexts(Pilot& pilot, topics::ContactSheet& shots) {
   return texts;
 }
 
+// A planet's name under each subject is written in the pupil's letters, as the story's texts write it.
+TEST(AppWords, TheHubNamesEachSubjectsPlanetInThePupilsLetters) {
+  Pilot pilot;
+  for (const auto& [language, meso] : {std::pair{kRussian, "Мезо"}, {kArabic, "ميسو"}, {kFrench, "Meso"}}) {
+    const std::set<std::string> texts = TextsOn(pilot, {"App/Hub"}, language);
+    EXPECT_TRUE(texts.contains(meso)) << kLanguages[language].id;
+    if (language == kFrench) continue;
+    for (const char* planet : {"Heim", "Radazoz", "Meso", "Vodovadi", "Vevuzi", "Reravezud", "Zudezodez", "Rurore"})
+      EXPECT_FALSE(texts.contains(planet)) << kLanguages[language].id << ": " << planet;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(AppWords, TheWordsAroundASubjectsQuestionsInPlayAreInThePupilsLanguage) {
   Pilot pilot;
   topics::ContactSheet shots(pilot, "app_words/in_play");

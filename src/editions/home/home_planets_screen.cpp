@@ -104,7 +104,7 @@ class HomePlanetScreen : public Component {
     page_ = 0;
     carousel->SetActive(false);
     levels->SetActive(true);
-    levelsTitle->text = Planet().planetName;
+    levelsTitle->text = PlanetName(Planet().planetName);
     ShowLevels();
   }
 
@@ -151,7 +151,7 @@ class HomePlanetScreen : public Component {
     planet->picture = Planet().picture;
     previous->picture = planets[(current_ + count - 1) % count].picture;
     next->picture = planets[(current_ + 1) % count].picture;
-    planetName->text = Planet().planetName;
+    planetName->text = PlanetName(Planet().planetName);
     planetSubject->text = AppText(Planet().planetSubject);
   }
 

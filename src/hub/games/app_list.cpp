@@ -9,6 +9,7 @@
 #include "service/zavad_save.h"
 #include "texts/app_words.h"
 #include "texts/sheet.h"
+#include "texts/text_reader.h"
 #include "texts/utilities.h"
 
 namespace vorby::hub {
@@ -69,7 +70,7 @@ Ref<SelectApp> SelectApp::Create(Ref<Node> parent, Vec3 centre, const ListedApp&
   tile->halo_ = AddPanel(tile, {}, kTileSize + Vec2{kHaloWidth, kHaloWidth} * 2, kWhite, kTileRadius + kHaloWidth);
   kit::Dress(tile, AppText(app.shortName),
              {.size = kTileSize, .colour = listed.colour, .fontSize = 6.5f, .radius = kTileRadius});
-  Caption(tile, app.planetName);
+  Caption(tile, PlanetName(app.planetName));
   AddSprite(tile->face, kit::PlanetPicture(app), {1, 0.72}, 1.85f);
   AddSprite(AddOval(tile->face, {-0.65, 0.68}, {1.85, 1.85}, kWhite), app.appIcon, {}, 1.35f);
   tile->homeworkMarker_ = Badge(tile->face, {-1.9, 1.15}, "");

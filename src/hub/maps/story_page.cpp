@@ -83,7 +83,7 @@ Ref<Object> PlanetScreen(Ref<Node> screens, const StoryOptions& options, Ref<Nod
   map->Setup(std::move(levels), StoryVideos(App()));
   // On a sign over the planet's sky, in the planet's colour.
   const Colour colour = kit::ColoursOf(App().planetName).accent;
-  kit::Sign(screen, {16, 16.75}, {11, 1.7}, AppText("Planet {}", App().planetName), 10, colour);
+  kit::Sign(screen, {16, 16.75}, {11, 1.7}, AppText("Planet {}", PlanetName(App().planetName)), 10, colour);
   return screen;
 }
 
