@@ -38,8 +38,10 @@ void Caption(Ref<GenericMenus> tile, const std::string& planet) {
     name->SetLocalPosition({0, -0.95});
     return;
   }
-  name->SetLocalPosition({0, -0.63});
-  AddLabel(tile->face, planet, {0, -1.28}, {.size = kPlanetFont, .bold = false});
+  // Arabic letters reach further above and below their line, so the two lines stand a little further apart.
+  const bool tall = std::any_of(planet.begin(), planet.end(), [](unsigned char c) { return c >= 0xD8 && c <= 0xDB; });
+  name->SetLocalPosition({0, tall ? -0.5f : -0.63f});
+  AddLabel(tile->face, planet, {0, tall ? -1.4f : -1.28f}, {.size = kPlanetFont, .bold = false});
 }
 
 }  // namespace
