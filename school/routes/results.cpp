@@ -43,15 +43,22 @@ TopicResult ReadTopic(const Form& form, int index) {
           .seconds = form.Seconds(TopicField(index, "total_time_taken"), true)};
 }
 
-/// The answers that a game lists, `{"qlist": [...]}`: no more than the questions that it asked.
+/// The answers that a game lists, `{"qlist": [...]}`: no more than the questions that it asked, and a few notes beside
+/// them, whose question begins with "#" (how confident the pupil felt with a paper).
 void CheckAnswers(const std::string& text, int asked) {
+  constexpr int kMostNotes = 4;
   if (text.empty()) return;
   const Json answers = ParseSentJson(text);
   const bool listed = answers.size() == 1 && answers.contains("qlist") && answers["qlist"].is_array();
-  if (!listed || answers["qlist"].size() > static_cast<std::size_t>(asked)) throw BadField("questionsAnswered");
+  if (!listed) throw BadField("questionsAnswered");
+  int notes = 0;
   for (const Json& answer : answers["qlist"]) {
     if (!answer.is_object() || answer.dump().size() > kMostAnswerBytes) throw BadField("questionsAnswered");
+    const Json question = answer.value("question", Json());
+    notes += question.is_string() && question.get<std::string>().starts_with('#');
   }
+  const int answered = static_cast<int>(answers["qlist"].size()) - notes;
+  if (answered > asked || notes > kMostNotes) throw BadField("questionsAnswered");
 }
 
 /// A submission as it was sent: not yet known to be any pupil's.

@@ -111,6 +111,14 @@ TEST_F(Saves, AnAvatarMustBeAWholePng) {
   EXPECT_EQ(upload("GIF89a", "\r\n--cut--\r\n"), 400);
 }
 
+/// A list of `count` notes beside the answers, as a paper sends how confident the pupil felt.
+std::string Notes(int count) {
+  Json list = Json::array();
+  for (int i = 0; i < count; ++i)
+    list.push_back({{"question", "#How confident were you?"}, {"correct", true}, {"answer", "4"}});
+  return Json{{"qlist", list}}.dump();
+}
+
 /// Every row of every table of the database, as text.
 std::string Contents(const std::string& path) {
   sqlite3* db = nullptr;
@@ -181,6 +189,7 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/submissions", With(Game(1, 1), {{"questionsAnswered", Answers(2)}}), "questionsAnswered"},
       {"/api/submissions", With(Game(5), {{"questionsAnswered", Answers(1, 3000)}}), "questionsAnswered"},
       {"/api/submissions", With(Game(5), {{"questionsAnswered", R"({"qlist":[1]})"}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(0, 0), {{"questionsAnswered", Notes(5)}}), "questionsAnswered"},
       {"/api/submissions", With(Game(5), {{"questionsAnswered", R"({"junk":[]})"}}), "questionsAnswered"},
       {"/api/submissions", With(Game(5), {{"notes", "hello"}}), "notes"},
       {"/api/submissions", With(Game(5), {{"rating", "-3"}}), "rating"},
@@ -230,6 +239,7 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
   ann.Ask("/api/ratings", With(rating, {{"rating", "1500"}}));
   ann.Ask("/api/pupilassessments", {{"assessment_id", "a1"}, {"started_at", "3/11/2026 9:00:00 AM"}});
   ann.Submit(With(Game(5, 5), {{"questionsAnswered", Answers(5, 1500)}, {"topicstats[0][average_ans_time]", "NaN"}}));
+  ann.Submit(With(Game(0, 0), {{"questionsAnswered", Notes(4)}}));  // How confident the pupil felt with a paper.
   ann.Ask("/api/details", With(profile, {{"Avatar", "Col1_a14"}, {"Ship", "Col2_e10"}}));
 }
 
