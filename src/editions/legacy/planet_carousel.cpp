@@ -35,6 +35,7 @@ std::pair<int, int> Passed(int planet) {
   for (const Level& level : Saving::save->levels) {
     const auto of = PlanetOf(level.id);
     if (!of || static_cast<int>(*of) != planet) continue;
+    if (Saving::save->buildYear != 0 && level.year != Saving::save->buildYear) continue;
     passed.first += level.score >= kPassScore ? 1 : 0;
     ++passed.second;
   }
