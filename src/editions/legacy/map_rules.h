@@ -2,6 +2,7 @@
 // break between continents: a level opens once the level before it has been passed (400 or more), once it has been
 // passed itself, or as the first of its continent. A film is always open, and the level after it opens once the film
 // has been watched. A level whose game this build lacks stays locked, and the levels beside it count as neighbours.
+// A single year's build opens levels of its own year by the rule; the one right after the last opened may be of any.
 #pragma once
 
 #include <optional>

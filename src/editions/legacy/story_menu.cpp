@@ -99,7 +99,7 @@ class MenuManager : public Component {
     if (!save.risenAchievements.empty()) TrophyPop(save.risenAchievements.back());
     save.risenAchievements.clear();
     // The school's own edition signs every pupil in, and a pupil signed in is never asked again.
-    login->object()->SetActive(layout == ModeLayout::Normal ? !returning : !save.studentLogin);
+    login->object()->SetActive(layout == ModeLayout::Normal ? !returning : !save.studentLogin && !save.loggedIn);
     login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
     ShowPlayer();
     if (save.currPlanet >= 0 && save.currLevel >= 0) {
