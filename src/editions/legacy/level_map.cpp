@@ -31,6 +31,9 @@ namespace {
 constexpr float kContinentWidth = 32;
 constexpr int kMostLevelsOnAContinent = 7;
 constexpr float kFirstX = 4, kLastX = 28, kLowY = 6.6f, kHighY = 10.8f;
+/// A continent of more stops than that, as a single year's may be, climbs over three heights, and is wider.
+constexpr float kCrowdedFirstX = 2.6f, kCrowdedLastX = 29.4f;
+constexpr std::array<float, 3> kCrowdedY = {5.9f, 8.7f, 11.5f};
 constexpr float kStopSize = 2.6f, kShipHeight = 2;
 /// A single year's build names the year of each continent under the planet's name.
 constexpr Vec2 kYearSign{17.3, 14.6}, kYearSignSize{5.6, 1.5};
@@ -119,8 +122,12 @@ void LevelMap::LayOut(const std::vector<int>& levels) {
     if (continent > 0) icons_.push_back({});
     const size_t count = shores[continent].size();
     for (size_t i = 0; i < count; ++i) {
-      const float x = count > 1 ? Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1)) : kContinentWidth / 2;
-      shores[continent][i].place = {continent * kContinentWidth + x, i % 2 == 0 ? kLowY : kHighY};
+      const bool crowded = count > kMostLevelsOnAContinent + 2;
+      const float x = count <= 1 ? kContinentWidth / 2
+                      : crowded  ? Lerp(kCrowdedFirstX, kCrowdedLastX, static_cast<float>(i) / (count - 1))
+                                 : Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1));
+      const float y = crowded ? kCrowdedY[i % kCrowdedY.size()] : i % 2 == 0 ? kLowY : kHighY;
+      shores[continent][i].place = {continent * kContinentWidth + x, y};
       icons_.push_back(std::move(shores[continent][i]));
     }
   }

@@ -19,6 +19,7 @@ constexpr Vec2 kPageSize{24, 14};
 constexpr float kCountsY = -2.3f;
 constexpr float kActionsY = -5.8f;
 constexpr Vec2 kActionSize{6.6, 1.9};
+constexpr float kStudentActionsX = 4.2f;
 
 Ref<Label> AddCount(Ref<Node> card, float x, Picture picture, Word caption, const char* name) {
   const Ref<Panel> tile = kit::Card(card, {x, kCountsY}, {6.4, 3.4}, kit::kCalm);
@@ -40,13 +41,20 @@ void ProfilePage::Open() {
   spaceships->text = Counted(save.PurchaseProgress(CollectableType::ShipSkin));
   avatars->text = Counted(save.PurchaseProgress(CollectableType::Avatar));
   account->SetText(save.loggedIn ? Said(Say::LogOut) : WordOf(Word::Login));
-  website->object()->SetActive(!StoryMenuAddress().empty());
+  const bool hasWebsite = !StoryMenuAddress().empty();
+  website->object()->SetActive(hasWebsite);
+  // The school's own edition has one or two actions, in the middle of the row.
+  if (student_) {
+    account->object()->SetLocalPosition({hasWebsite ? -kStudentActionsX : 0, kActionsY});
+    website->object()->SetLocalPosition({kStudentActionsX, kActionsY});
+  }
   object()->SetActive(true);
 }
 
 void ProfilePage::Close() { object()->SetActive(false); }
 
 void ProfilePage::StudentLayout() {
+  student_ = true;
   for (const Ref<Label>& count : {spaceships, avatars}) count->parent()->SetActive(false);
   for (const Ref<Object>& part : {coins->object(), coinIcon, progress->object()}) part->SetActive(false);
   const Ref<Node> trophyBox = trophies->parent();

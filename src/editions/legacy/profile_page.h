@@ -36,6 +36,9 @@ class ProfilePage : public Component {
   /// The school's own edition: no coins, spaceships, avatars or progress of every planet, and the trophies in the
   /// middle.
   void StudentLayout();
+
+ private:
+  bool student_ = false;
 };
 
 /// `languageChosen` is called once another language has been kept.

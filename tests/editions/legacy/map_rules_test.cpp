@@ -65,13 +65,13 @@ TEST(MapRules, ASingleYearsBuildOpensItsOwnYearAndGivesTheLastOpenedForTheShip) 
     const char* why;
   };
   const std::vector<Case> cases = {
-      {{OfYear(3), OfYear(3, 500), OfYear(4)}, 0, "oo-", 1, "every year's build opens by score alone"},
+      {{OfYear(3), OfYear(3, 500), OfYear(4)}, 0, "ooo", 2, "every year's build opens by score alone"},
       {{OfYear(3, 800), kBreak, OfYear(4), OfYear(4)}, 4, "-|o-", 2, "year 4: a year-3 level stays shut, even passed"},
       {{OfYear(3), OfYear(3), kBreak, OfYear(4, 500)}, 3, "o-|-", 0, "year 3: and a year-4 level too"},
       {{OfYear(4, 500), Film(false), OfYear(4)}, 4, "oo-", 1, "year 4: a film for every year is the last opened"},
-      {{OfYear(4, 500), Film(false), OfYear(4)}, 3, "oo-", std::nullopt, "year 3: it is not"},
+      {{OfYear(4, 500), Film(false), OfYear(4)}, 3, "-o-", std::nullopt, "year 3: it is not, and year 4 stays shut"},
       {{OfYear(3, 500), Film(false), OfYear(3)}, 0, "oo-", 0, "nor with every year"},
-      {{Film(false), OfYear(4)}, 4, "oo", 1, "the map's first stop is never the last opened"},
+      {{Film(false), OfYear(4)}, 4, "o-", std::nullopt, "the map's first stop is never the last opened"},
       {{OfYear(4, 500), Film(true), OfYear(3), OfYear(4)},
        4,
        "oooo",
