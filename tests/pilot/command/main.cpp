@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "desktop/settings.h"
+#include "editions/legacy/saving.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/frame.h"
@@ -65,6 +67,12 @@ PilotOptions OptionsFrom(const Arguments& arguments) {
   // A running school dates its homework by the real calendar.
   if (!options.schoolUrl.empty()) options.calendarStart = std::time(nullptr);
   if (arguments.Has("--trust")) options.settings[setting::kTrustedCertificate] = arguments.Text("--trust");
+  // Which story menu to play, from the settings files and the environment, as the desktop program reads them; the
+  // others would reach past the pilot's own school.
+  const desktop::Settings settings = desktop::ReadSettings();
+  for (const char* name : {legacy::setting::kYear, legacy::setting::kStudent}) {
+    if (const auto found = settings.find(name); found != settings.end()) options.settings[name] = found->second;
+  }
   if (!arguments.Has("--size")) return options;
   const std::vector<std::string> sides = Split(arguments.Text("--size"), "x");
   options.width = ParseInt(sides.front()).value_or(0);
