@@ -168,19 +168,26 @@ TEST_F(RealHttpTest, TheDeviceKeepsTheServicesCookieAndIsLetInWhileAClassmateGue
   std::stringstream kept;
   kept << std::ifstream(cookies).rdbuf();
   EXPECT_THAT(kept.str(), testing::HasSubstr("vorby_device"));
-  // Noah's classmate guesses his password from the same address, and sends no cookie.
-  for (int i = 0; i < 40; ++i) {
-    school.Handle({"POST",
-                   "/oauth/token",
-                   {},
-                   fmt::format("grant_type=password&client_id=3&username=1%23noah&password=g{}", i),
-                   false,
-                   "127.0.0.1"});
-  }
+  // All the while, Noah's classmate guesses his password from the same address, and sends no cookie.
+  std::atomic<bool> lessonOver = false;
+  std::atomic<int> guesses = 0;
+  std::thread classmate([&] {
+    while (!lessonOver) {
+      school.Handle({"POST",
+                     "/oauth/token",
+                     {},
+                     fmt::format("grant_type=password&client_id=3&username=1%23noah&password=g{}", guesses++),
+                     false,
+                     "127.0.0.1"});
+    }
+  });
   for (int lesson = 0; lesson < 3; ++lesson) {
     RestartAs("noah");
     EXPECT_TRUE(save->loggedIn) << lesson;
   }
+  lessonOver = true;
+  classmate.join();
+  EXPECT_GT(guesses, 5);
   const std::lock_guard lock(relay->mutex);
   EXPECT_THAT(relay->signIns.back(), testing::HasSubstr("Cookie: vorby_device="));
 }
