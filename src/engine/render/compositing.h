@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -16,8 +15,6 @@
 
 namespace vorby::compositing {
 
-/// The damage is gathered in squares of this many pixels.
-constexpr float kDamageCell = 16;
 /// Frames for which a piece must not have changed, nor the textures that it shows, to be kept in a still layer: as many
 /// as a run that moves as one must have moved alike. A piece whose colours alone changed, as where a light dims the
 /// whole scene a step, stays settled, unless they change again within as many frames.
@@ -29,10 +26,6 @@ inline bool Agree(unsigned texture, unsigned other) { return texture == other ||
 inline bool CanShare(const Batcher::Needs& a, const Batcher::Needs& b) {
   return Agree(a.texture, b.texture) && Agree(a.maskTexture, b.maskTexture) && a.scissor == b.scissor &&
          a.shading == b.shading;
-}
-
-inline bool SameBytes(const void* a, const void* b, size_t bytes) {
-  return bytes == 0 || std::memcmp(a, b, bytes) == 0;
 }
 
 inline bool Empty(const Rect& area) { return area.max.x <= area.min.x || area.max.y <= area.min.y; }
@@ -89,7 +82,7 @@ inline std::vector<Rect> Without(const Rect& area, const std::vector<Rect>& othe
 /// it.
 using HiddenCell = std::function<bool(size_t change, const Rect& cell)>;
 
-/// The parts of the window that changed areas touch, in cells of `kDamageCell` pixels, as few rectangles: each row's
+/// The parts of the window that changed areas touch, in the damage's cells of 16 pixels, as few rectangles: each row's
 /// runs of touched cells, carried on down while the rows below have the same run. So a tall thing and a wide one that
 /// cross do not make the whole of the box round both.
 std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window, const HiddenCell& hidden = {});

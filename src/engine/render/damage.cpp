@@ -12,6 +12,8 @@
 namespace vorby::compositing {
 namespace {
 
+/// The damage is gathered in squares of this many pixels.
+constexpr float kDamageCell = 16;
 /// More parts than this are joined, those that grow least by it first. Each part costs a few draw calls.
 constexpr size_t kMostDamagedAreas = 40;
 /// Two parts that one would hold with no more than this many pixels to spare are drawn as one.

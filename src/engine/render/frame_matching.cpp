@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,8 @@ using namespace compositing;
 namespace {
 
 static_assert(sizeof(GpuVertex) == 25 * 4, "a vertex is compared byte for byte, so it has no gaps");
+
+bool SameBytes(const void* a, const void* b, size_t bytes) { return bytes == 0 || std::memcmp(a, b, bytes) == 0; }
 
 /// Pieces whose corners all moved by the same amount to within this many pixels moved as one.
 constexpr float kMovedAsOne = 1e-3f;
