@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -250,9 +251,13 @@ void Serve(const Arguments& arguments) {
   const sigset_t stop_signals = BlockStopSignals();
   const std::string& database = arguments.values.at("--database");
   const bool was_there = IsDatabaseThere(database);
+  // The log begins with the first request of a client.
+  std::atomic<bool> logging = false;
   School school(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
                            .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
-                           .log = [](std::string_view line) { std::cerr << std::string(line) + '\n'; }});
+                           .log = [&logging](std::string_view line) {
+                             if (logging) std::cerr << std::string(line) + '\n';
+                           }});
   if (const std::string why = school.Unwritable(); !why.empty()) {
     std::cout << fmt::format(
         "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"
@@ -260,13 +265,14 @@ void Serve(const Arguments& arguments) {
         arguments.values.at("--database"), why);
   }
   if (arguments.demonstration) school.AddDemonstration();
-  if (!school.HoldsASchool()) {
+  if (school.Handle({"GET", "/avaliableschools"}).body == "[]") {
     // A mistyped --database makes a new, empty school, where every pupil would be told that the password is wrong.
     std::cerr << fmt::format(
         "{0} {1}, so no pupil can sign in. If you meant another database, stop with Ctrl+C and name it with\n"
         "--database. To start a school in this one, import its file first: vorby-school import FILE --database {0}\n",
         database, was_there ? "holds no school" : "is a new database, made just now with no school in it");
   }
+  logging = true;
   const Server server(school, options);
   const std::vector<std::string> urls =
       ClassAddresses(options.address, options.certificate_file.empty() ? "http" : "https", server.port());

@@ -254,8 +254,4 @@ bool School::HoldsDemonstration() {
   return state_->store.Run([](Database& db) { return db.Any("SELECT 1 FROM schools WHERE demonstration"); });
 }
 
-bool School::HoldsASchool() {
-  return state_->store.Run([](Database& db) { return db.Any("SELECT 1 FROM schools"); });
-}
-
 }  // namespace vorby::school

@@ -129,8 +129,6 @@ class School {
   /// Imports content/school/demonstration.json, dated from today, unless the database already holds it.
   void AddDemonstration();
   bool HoldsDemonstration();
-  /// Whether it holds any school, so that any pupil could sign in.
-  bool HoldsASchool();
 
   /// Why the database could only be opened for reading, such as "its disk is full"; empty when it can be written.
   /// Pupils can then sign in and see their work, and whatever would be kept is refused with 503.
