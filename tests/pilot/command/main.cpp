@@ -251,12 +251,13 @@ void Bench(const Arguments& arguments) {
     std::vector<std::string> runs;
     for (const WindowSize size : sizes) runs.push_back(fmt::format("{}x{}", size.width, size.height));
     const Tally tally("bench-changes");
+    // Round every scene twice at least, so that the last round can be held against the first.
+    const int changes = std::max(arguments.Number("--changes", 1), 2 * static_cast<int>(scenes.size()));
     ForEachScene(runs, static_cast<int>(runs.size()), [&](const std::string& size) {
-      MeasureChanges(scenes, arguments.Number("--changes", 1), OptionsAt(arguments, SizeNamed(size)),
-                     [&](const Json& figures) {
-                       fmt::print("{}\n", figures.Text());
-                       tally.Add(figures.Text());
-                     });
+      MeasureChanges(scenes, changes, OptionsAt(arguments, SizeNamed(size)), [&](const Json& figures) {
+        fmt::print("{}\n", figures.Text());
+        tally.Add(figures.Text());
+      });
     });
     for (const WindowSize size : sizes) {
       std::vector<ChangeFigures> changes;
