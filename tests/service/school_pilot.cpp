@@ -1,4 +1,5 @@
 #include "service/school_pilot.h"
+#include "service/pilot_sign_in.h"
 
 #include <chrono>
 #include <thread>
@@ -34,12 +35,16 @@ const PilotSetUp kSchool([](Pilot& pilot) {
   http::SetTransport([](const HttpRequest& request) { return AskSchool(PilotSchool(), request); });
 });
 
+bool signsIn = true;
+
 const Opening kSignIn("", [](Pilot& pilot, const std::string&) {
-  if (ZavadSave::save && ZavadSave::save->loggedIn) return;
+  if (!signsIn || (ZavadSave::save && ZavadSave::save->loggedIn)) return;
   SignIn(pilot, pilot.options().pupil.empty() ? school::kOpenPupil.username : pilot.options().pupil);
 });
 
 }  // namespace
+
+void SignInOnOpening(bool on) { signsIn = on; }
 
 school::School& PilotSchool() {
   InProcessSchool& own = RunWide<InProcessSchool>();
