@@ -2,8 +2,9 @@
 // connections from one address that trickle a request head a byte every 3 s, and then more idle connections, from a
 // few addresses, than the service has room for. Each closed connection is opened again at once. The class must be
 // answered within a second at the 99th percentile, and keep every upload that was acknowledged. And a pupil whose
-// devices send the relay the largest messages as fast as they can, beside a race of two others: the race's scores
-// must still reach the other player within twice the time they take when all is quiet, and within 250 ms.
+// devices send the relay the largest messages as fast as they can, beside a race of two others, and then one of them
+// inside that race: the race's scores must still reach the other player within twice the time they take when all is
+// quiet, and within 250 ms, and the flood inside the race may send the others no more than its allowance.
 //
 // Each flood lasts VORBY_FLOOD_SECONDS (15 unless set), longer than the service's deadline for a request head; run
 // with 60 or more for the long form. It needs a few thousand open files: raise `ulimit -n` if the hard limit is low.
@@ -313,12 +314,16 @@ TEST_F(Floods, APupilFloodingTheRelaySlowsOnlyHimself) {
   second.Join(first);
   RaceTimes quiet = Race(first, second, FloodDuration() / 3);
 
-  // Another pupil's eight devices in a room of their own, each sending the largest messages as fast as it can.
+  // Another pupil's eight devices, each in a room of a pupil who never collects, and each sending the largest
+  // messages as fast as it can.
   constexpr int kFloodingDevices = 8;
-  std::vector<std::unique_ptr<Device>> flooders;
-  for (int i = 0; i < kFloodingDevices; ++i) flooders.push_back(std::make_unique<Device>(server.url(), 2));
-  flooders[0]->Host();
-  for (int i = 1; i < kFloodingDevices; ++i) flooders[i]->Join(*flooders[0]);
+  std::vector<std::unique_ptr<Device>> hosts, flooders;
+  for (int i = 0; i < kFloodingDevices; ++i) {
+    hosts.push_back(std::make_unique<Device>(server.url(), 3 + i));
+    hosts.back()->Host();
+    flooders.push_back(std::make_unique<Device>(server.url(), 2));
+    flooders.back()->Join(*hosts.back());
+  }
   std::vector<Device*> devices;
   for (auto& device : flooders) devices.push_back(device.get());
   std::optional<Flooder> flooding(std::in_place, devices);
