@@ -153,9 +153,12 @@ TEST(BeamBedlum, ClearingEveryStageByWorkingOutEachGemEarnsThreeGemsAndTheTrophy
     }
     // A child works the sum out and aims with care.
     pilot.Wait(kThinkingSeconds);
+    // The level's time may run out while the child thinks; then the end page is up and there is nothing to fire.
+    if (pilot.GameOver()) break;
     const Vec2 spot = aimer.Choose(LoadedValue(pilot)).first;
     pilot.TapAt(spot);
     pilot.Wait(0.5f);
+    if (pilot.GameOver()) break;
     pilot.Tap("Fire");
     ++shots;
     WaitForLanding(pilot);
