@@ -61,14 +61,30 @@ std::optional<Sign> NearestPotato(Pilot& pilot) {
   return nearest;
 }
 
-/// Breaks the spell on the nearest potato, converting its distance to the other unit and rounding to a tenth.
+bool Same(const std::optional<Sign>& a, const std::optional<Sign>& b) {
+  return a && b && a->value == b->value && a->kilometres == b->kilometres;
+}
+
+/// Breaks the spell on the nearest potato, converting its distance to the other unit and rounding to a tenth. The
+/// potatoes march closer at each turn, so the child looks at the sign again before firing, and sets the counter
+/// anew when it has changed. A potato in a helmet takes a second rock: the counter is right already, so the child
+/// fires again at once.
 void FreeOne(Pilot& pilot) {
-  const std::optional<Sign> sign = NearestPotato(pilot);
+  std::optional<Sign> sign = NearestPotato(pilot);
   if (!sign || pilot.GameOver()) return pilot.Wait(1);
   pilot.Wait(kThinkingSeconds);
-  const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
-  SetCounter(pilot, tenths, !sign->kilometres);
-  if (!pilot.GameOver()) Fire(pilot, kReloadSeconds);
+  for (int looks = 0; looks < 3 && !pilot.GameOver(); ++looks) {
+    sign = NearestPotato(pilot);
+    if (!sign) return;
+    const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
+    SetCounter(pilot, tenths, !sign->kilometres);
+    if (Same(sign, NearestPotato(pilot))) break;
+  }
+  for (int rock = 0; rock < 3 && !pilot.GameOver(); ++rock) {
+    const int before = pilot.Score();
+    Fire(pilot, kReloadSeconds);
+    if (pilot.Score() != before || !Same(sign, NearestPotato(pilot))) return;
+  }
 }
 
 TEST(DeviridiRodor, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {
