@@ -61,6 +61,13 @@ std::optional<Sign> NearestPotato(Pilot& pilot) {
   return nearest;
 }
 
+/// The seconds until the potatoes march on, from the board with the hourglass.
+int TurnSecondsLeft(const Pilot& pilot) {
+  const std::string shown = pilot.Read("TurnClock");
+  const size_t digits = shown.find_first_of("0123456789");
+  return digits == std::string::npos ? 0 : std::stoi(shown.substr(digits));
+}
+
 bool Same(const std::optional<Sign>& a, const std::optional<Sign>& b) {
   return a && b && a->value == b->value && a->kilometres == b->kilometres;
 }
@@ -70,10 +77,16 @@ bool Same(const std::optional<Sign>& a, const std::optional<Sign>& b) {
 /// anew when it has changed. A potato in a helmet takes a second rock: the counter is right already, so the child
 /// fires again at once.
 void FreeOne(Pilot& pilot) {
+  // A child who waited long for a sign to read finds the game paused, and goes on.
+  if (pilot.CanTap("Continue")) pilot.Tap("Continue");
   std::optional<Sign> sign = NearestPotato(pilot);
   if (!sign || pilot.GameOver()) return pilot.Wait(1);
   pilot.Wait(kThinkingSeconds);
   for (int looks = 0; looks < 3 && !pilot.GameOver(); ++looks) {
+    // With the march a moment away, the rock would find its potato gone on: the child waits for it first.
+    if (TurnSecondsLeft(pilot) <= 2) {
+      pilot.WaitUntil([&] { return TurnSecondsLeft(pilot) > 2 || pilot.GameOver(); }, 5);
+    }
     sign = NearestPotato(pilot);
     if (!sign) return;
     const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
