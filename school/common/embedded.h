@@ -5,8 +5,10 @@
 
 namespace vorby::school {
 
-extern const std::string_view kAppCatalogue;   ///< content/catalogues/apps.tsv
-extern const std::string_view kBundleList;     ///< content/catalogues/bundles.tsv
+extern const std::string_view kAppCatalogue;  ///< content/catalogues/apps.tsv
+extern const std::string_view kBundleList;    ///< content/catalogues/bundles.tsv
+/// content/texts/tables/AppMenuText.tsv, whose rows name the story menu's avatars and ships by their ids.
+extern const std::string_view kMenuTexts;
 extern const std::string_view kBadWords;       ///< content/school/bad_words.json
 extern const std::string_view kDemonstration;  ///< content/school/demonstration.json
 extern const std::string_view kSchema;         ///< school/store/schema.sql

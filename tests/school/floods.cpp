@@ -3,7 +3,9 @@
 // few addresses, than the service has room for. Each closed connection is opened again at once. The class must be
 // answered within a second at the 99th percentile, and keep every upload that was acknowledged. And a pupil whose
 // devices send the relay the largest messages as fast as they can, beside a race of two others: the race's scores
-// must still reach the other player within twice the time they take when all is quiet, and within 250 ms.
+// must still reach the other player within twice the time they take when all is quiet, and within 250 ms. And a pupil
+// who uploads the largest forms as fast as his device can: the class is answered as before, and he keeps no more than
+// his allowance.
 //
 // Each flood lasts VORBY_FLOOD_SECONDS (15 unless set), longer than the service's deadline for a request head; run
 // with 60 or more for the long form. It needs a few thousand open files: raise `ulimit -n` if the hard limit is low.
@@ -168,6 +170,70 @@ TEST_F(Floods, IdleConnectionsBeyondTheRoomLeaveAClassAtWork) {
   int closed = 0;
   for (const auto& flood : floods) closed += flood->closed();
   EXPECT_GT(closed, 0);
+}
+
+/// The form of a game of `asked` questions, listing `answers` of them, each with a question of `bytes`.
+std::string GameForm(int asked, int answers, std::size_t bytes) {
+  nlohmann::json list = nlohmann::json::array();
+  for (int i = 0; i < answers; ++i) {
+    list.push_back({{"question", std::string(bytes, 'q')}, {"correct", true}, {"answer", "2"}});
+  }
+  const httplib::Params form = {{"platform", "Practice|Linux|1.0.0"},
+                                {"game_id", "14"},
+                                {"questionsAnswered", nlohmann::json{{"qlist", list}}.dump()},
+                                {"topicstats[0][topic_key]", "add1"},
+                                {"topicstats[0][game_key]", "basic_addition"},
+                                {"topicstats[0][num_asked]", std::to_string(asked)},
+                                {"topicstats[0][num_correct]", std::to_string(asked)},
+                                {"topicstats[0][average_ans_time]", "2"},
+                                {"topicstats[0][total_time_taken]", std::to_string(2 * asked)}};
+  return httplib::detail::params_to_query_str(form);
+}
+
+TEST_F(Floods, APupilUploadingAsFastAsHeCanKeepsLittleAndSlowsNobody) {
+  school.Import(SchoolOfPupils(kClassSize + 1));
+  const Server server(school);
+  const Clock::time_point until = Clock::now() + FloodDuration();
+  // A game of five with a thousand made-up answers, and a game as large as the game makes, in turn.
+  const std::string forms[] = {GameForm(5, 1000, 1500), GameForm(500, 500, 1400)};
+  std::atomic<bool> stop = false;
+  std::atomic<long> sent = 0, kept = 0, sent_bytes = 0, kept_bytes = 0;
+  std::vector<std::thread> flooding;
+  for (int connection = 0; connection < GamePupil::kConnections; ++connection) {
+    flooding.emplace_back([&, connection] {
+      httplib::Client http(server.url());
+      http.set_interface(PupilAddress(kClassSize));
+      http.set_keep_alive(true);
+      http.set_read_timeout(std::chrono::seconds(15));
+      const std::string name = fmt::format("pupil{}", kClassSize);
+      const auto token =
+          http.Post("/oauth/token", fmt::format("grant_type=password&client_id=3&username=1%23{0}&password={0}", name),
+                    "application/x-www-form-urlencoded");
+      ASSERT_TRUE(token && token->status == 200);
+      http.set_bearer_token_auth(nlohmann::json::parse(token->body).at("access_token").get<std::string>());
+      for (int i = 0; !stop; ++i) {
+        const std::string& form = forms[i % 2];
+        const auto reply = http.Post("/api/submissions", fmt::format("{}&upload_id=flood-{}-{}", form, connection, i),
+                                     "application/x-www-form-urlencoded");
+        ++sent;
+        sent_bytes += static_cast<long>(form.size());
+        if (reply && reply->status == 200) {
+          ++kept;
+          kept_bytes += static_cast<long>(form.size());
+        }
+      }
+    });
+  }
+  std::this_thread::sleep_for(1s);
+  ClassWorksOn(server, until, "Uploads as fast as one pupil can");
+  stop = true;
+  for (std::thread& thread : flooding) thread.join();
+  constexpr double kMebibyte = 1024 * 1024;
+  std::cout << fmt::format("One pupil sent {} forms ({:.0f} MiB); {} were kept ({:.1f} MiB)\n", sent.load(),
+                           static_cast<double>(sent_bytes) / kMebibyte, kept.load(),
+                           static_cast<double>(kept_bytes) / kMebibyte);
+  // An hour's allowance at once, and what comes back of it while the flood lasts.
+  EXPECT_LE(static_cast<double>(kept_bytes), 9 * kMebibyte);
 }
 
 /// One device in multiplayer: a player of a pupil of SchoolOfPupils, on a kept-alive connection of its own.
