@@ -121,12 +121,16 @@ TEST(RadicalRefinery, RoundingEveryCubeAndRecyclingEveryBarrelEarnsThreeGemsAndT
 TEST(RadicalRefinery, ABarrelLetGoInTheRecyclingAfterTheTimeHasRunOutEarnsNothing) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  pilot.WaitUntil(
-      [&] {
-        const Ref<Object> barrel = Find("Toxic(Clone)");
-        return barrel && pilot.Where(barrel).y <= 8;
-      },
-      120);
+  // Waiting for a barrel, untouched, the game may pause itself; the child goes on.
+  const auto onTheBelt = [&] {
+    const Ref<Object> barrel = Find("Toxic(Clone)");
+    return barrel && pilot.Where(barrel).y <= 8;
+  };
+  for (int waits = 0; waits < 240 && !onTheBelt(); ++waits) {
+    if (pilot.CanTap("Continue")) pilot.Tap("Continue");
+    pilot.Wait(0.5f);
+  }
+  ASSERT_TRUE(onTheBelt());
   pilot.Press(pilot.Where(Find("Toxic(Clone)")));
   pilot.MoveTo(pilot.Where(Find("Recycling")), 0.3f);
   GenericSettings::Current()->timeCount = 0.01f;
