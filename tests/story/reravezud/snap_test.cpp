@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/snap/controller.h"
@@ -190,6 +191,16 @@ TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   pilot.Tap("Snap");
   pilot.Wait(0.5f);
   EXPECT_EQ(Game()->deck, 1);
+}
+
+// Watching is how Snap is played: a minute with no match to snap leaves the cards coming and the clock running.
+TEST(Snap, AChildWhoWatchesAMinuteWithoutTouchingIsNotPaused) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const float clock = Game()->timeCount;
+  pilot.Wait(60);
+  EXPECT_GT(TimeScale(), 0) << "the game paused itself";
+  EXPECT_LT(Game()->timeCount, clock - 55);
 }
 
 }  // namespace
