@@ -53,6 +53,8 @@ std::optional<Cell> ScanForAGem(Pilot& pilot, const Floor& floor) {
   for (const Cell spot : {Cell{1, 2}, Cell{1, 3}, Cell{3, 2}, Cell{3, 3}, Cell{5, 2}, Cell{5, 3}}) {
     pilot.TapAt(floor.Centre(spot));
     pilot.Wait(0.8f);
+    // The last gem home can end the game while the child scans.
+    if (pilot.GameOver()) return std::nullopt;
     if (const std::optional<Cell> gem = ReadScan(pilot)) return gem;
   }
   return std::nullopt;
