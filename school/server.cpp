@@ -708,8 +708,12 @@ struct Server::State {
     const bool hashes = school.Hashes(exchange.request);
     if (hashes) {
       CameBack(exchange.request);
-      const Clock::duration wait = Interval() * static_cast<long>(hashing.busy() + 1);
-      if (wait > std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare)) {
+      // One that a core is free for starts at once, and waiting could only answer it later: it is taken however
+      // slowly the last sign-ins went, or a machine that grew busy would refuse every one, and hash none by which to
+      // learn that it has room again.
+      const std::size_t ahead = hashing.busy();
+      const Clock::duration wait = Interval() * static_cast<long>(ahead + 1);
+      if (ahead >= Cores() && wait > std::chrono::duration_cast<Clock::duration>(answer_within * kAdmitShare)) {
         return Send(connection,
                     TurnAway(exchange.request, fmt::format("busy: {:.1f} s of sign-ins ahead", Seconds(wait).count())));
       }

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -553,6 +554,29 @@ TEST(RunTogether, RunsEveryJobOnceAndHandsEachOnToTheCallerOnceItIsDone) {
       EXPECT_EQ(handedOn[i], 1) << i << " of " << count;
     }
   }
+}
+
+TEST(RunTogether, CountsWhatATabletWithACoreForEachThreadWouldTakeAndNotTheWaitForCores) {
+  const auto threadMs = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  // Jobs that only wait, as threads kept from their cores by other work do, take an idle tablet no time.
+  const TimeTogether before = TimeRunningTogether();
+  RunTogether(
+      std::vector<std::function<void()>>(8, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }));
+  const TimeTogether waited = TimeRunningTogether();
+  EXPECT_LT(waited.idleMachineMs - before.idleMachineMs, 20) << "8 waits of 20 ms on 4 threads at most";
+  // Work on the processor takes the longest job at least, and no more than all of it done one after another.
+  constexpr double kJobMs = 15;
+  RunTogether(std::vector<std::function<void()>>(6, [&] {
+    for (const double start = threadMs(); threadMs() - start < kJobMs;) {
+    }
+  }));
+  const double took = TimeRunningTogether().idleMachineMs - waited.idleMachineMs;
+  EXPECT_GE(took, kJobMs);
+  EXPECT_LT(took, 6 * kJobMs + 5);
 }
 
 TEST(Triangulate, CoversAConcaveOutlineOnceWhicheverWayItRuns) {

@@ -10,7 +10,10 @@
 #include "engine/scene/walk.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/minigame.h"
+#include "hub/menu/menu_driver.h"
+#include "pet/account.h"
 #include "pilot/pilot.h"
+#include "service/zura_stats.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby {
@@ -98,6 +101,23 @@ TEST(RestingScreens, AnAppMenuAndAPausedGameLeftAloneComeToRest) {
     }
     ExpectItComesToRest(pilot);
   }
+}
+
+// The ship waits on its stop with its trail streaming until the map is left alone, and flies with it streaming however
+// long the flight; the shop's ships bob in the same way.
+TEST(RestingScreens, AStoryMapAndThePetShopsShipsLeftAloneComeToRest) {
+  for (const int app : {kMultiplicationApp, kSpellingApp}) {
+    SCOPED_TRACE(app);
+    Pilot pilot;
+    menu::OpenMenu(pilot, app, 4);
+    menu::Go(pilot, "Story Mode");
+    ExpectItComesToRest(pilot);
+  }
+  Pilot pilot;
+  pilot.Open(pet::kPetScene, [] { PetStats().age = 5; });
+  pilot.StartPlaying();
+  pilot.Tap("Ships");
+  ExpectItComesToRest(pilot);
 }
 
 TEST(RestingScreens, ARatingGameLeftAloneMidQuestionComesToRest) {

@@ -380,7 +380,8 @@ class OnTwoCores {
 
 TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAllGetIn) {
   const OnTwoCores cores;
-  School school(":memory:", {});
+  LogLines log;
+  School school(":memory:", {.log = log.Writer()});
   school.Import(kTwoSchools);
   const Server server(school, {.answer_within = std::chrono::milliseconds(500)});
   const std::string form = UrlEncode(SignInForm("10#ann"));
@@ -388,8 +389,10 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAll
       "POST /oauth/token HTTP/1.1\r\nHost: s\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: "
       "{}\r\n\r\n{}",
       kFormType, form.size(), form);
-  // As the game does: tried again after the time told, give or take a fifth, while the waits add up to 45 s.
-  const auto sign_in = [&](int device, std::vector<int>& told) {
+  // As the game does: tried again after the time told, give or take a fifth, while the waits add up to 45 s. Each
+  // reply's first line and wait are kept, with when it came, to tell why a pupil did not get in.
+  const auto began = std::chrono::steady_clock::now();
+  const auto sign_in = [&](int device, std::vector<int>& told, std::string& replies) {
     std::minstd_rand random(device);
     for (double waited = 0; waited <= 45;) {
       const int socket = SendOnNewConnection(server.port(), request, Device(device));
@@ -399,9 +402,12 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAll
       char buffer[4096];
       for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
       close(socket);
+      const std::chrono::duration<double> at = std::chrono::steady_clock::now() - began;
+      replies += fmt::format(" | {:.1f} s: {}", at.count(), reply.substr(0, reply.find('\r')));
       if (reply.starts_with("HTTP/1.1 200")) return true;
       std::smatch after;
       if (!std::regex_search(reply, after, std::regex("Retry-After: (\\d+)"))) return false;
+      replies += fmt::format(", come back in {} s", after[1].str());
       told.push_back(std::stoi(after[1]));
       const double wait = told.back() * std::uniform_real_distribution(0.8, 1.2)(random);
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -413,11 +419,26 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAll
   // machine too has more to tell them than "come back in a second".
   const int pupils = static_cast<int>(Cores() * std::max(40.0, std::ceil(4 / school.HashSeconds())));
   std::vector<std::vector<int>> told(pupils);
+  std::vector<std::string> replies(pupils);
   std::vector<std::future<bool>> signing_in;
-  for (int i = 0; i < pupils; ++i) signing_in.push_back(std::async(std::launch::async, sign_in, i, std::ref(told[i])));
+  for (int i = 0; i < pupils; ++i) {
+    signing_in.push_back(std::async(std::launch::async, sign_in, i, std::ref(told[i]), std::ref(replies[i])));
+  }
   int in = 0;
-  for (std::future<bool>& each : signing_in) in += each.get();
-  EXPECT_EQ(in, pupils);
+  std::string left_out;
+  for (int i = 0; i < pupils; ++i) {
+    if (signing_in[i].get()) {
+      ++in;
+    } else {
+      left_out += fmt::format("\npupil {}{}", i, replies[i]);
+    }
+  }
+  std::string reasons;
+  for (const std::string& line : log.Lines()) {
+    if (Contains(line, "busy")) reasons += "\n" + line;
+  }
+  EXPECT_EQ(in, pupils) << "one hash took " << school.HashSeconds() << " s; left out:" << left_out
+                        << "\nthe service's reasons:" << reasons;
   std::vector<int> first_told;
   for (const std::vector<int>& each : told) {
     if (!each.empty()) first_told.push_back(each.front());

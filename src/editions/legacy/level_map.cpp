@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "editions/legacy/collectable_look.h"
 #include "editions/legacy/level_card.h"
@@ -30,11 +31,20 @@ namespace {
 constexpr float kContinentWidth = 32;
 constexpr int kMostLevelsOnAContinent = 7;
 constexpr float kFirstX = 4, kLastX = 28, kLowY = 6.6f, kHighY = 10.8f;
+/// A continent of more stops than that, as a single year's may be, climbs over three heights, and is wider.
+constexpr float kCrowdedFirstX = 2.6f, kCrowdedLastX = 29.4f;
+constexpr std::array<float, 3> kCrowdedY = {5.9f, 8.7f, 11.5f};
 constexpr float kStopSize = 2.6f, kShipHeight = 2;
+/// A single year's build names the year of each continent under the planet's name.
+constexpr Vec2 kYearSign{17.3, 14.6}, kYearSignSize{5.6, 1.5};
 constexpr Vec2 kFilmScreen{3.2, 2.3};
 constexpr Vec2 kBerth{0, 1.6};
 constexpr float kDotSpacing = 0.55f, kDotSize = 0.3f;
 constexpr float kSlideSeconds = 0.6f;
+/// The years that a single year's build can serve, one continent each, in the map's order.
+constexpr std::array<int, 2> kSingleYears = {3, 4};
+/// A padlock on a level of another year than the build's.
+constexpr Colour kOtherYearPadlock{0.5f, 0.5f, 0.5f, 1};
 /// How high the ship's arc over the sea between two continents rises.
 constexpr float kArcHeight = 3;
 /// The flight off the planet, up and away to the right.
@@ -66,8 +76,6 @@ Ref<Object> AddShip(Ref<Node> parent, Vec2 place) {
 }  // namespace
 
 void LevelMap::LayOut(const std::vector<int>& levels) {
-  const int continents =
-      std::max(1, (static_cast<int>(levels.size()) + kMostLevelsOnAContinent - 1) / kMostLevelsOnAContinent);
   // The planet's films stand where they say: before its first level, after one of its levels, or after its last.
   const std::vector<maps::StoryVideo> films = maps::PlanetVideos(kPlanetNames[planet_]);
   const auto filmsAfter = [&](std::string_view after, std::vector<Icon>& into) {
@@ -76,30 +84,57 @@ void LevelMap::LayOut(const std::vector<int>& levels) {
         into.push_back({.video = film, .film = {.id = film.id, .name = film.title, .unlocked = true}});
     }
   };
-  std::vector<std::vector<Icon>> shores(continents);
-  filmsAfter("", shores.front());
-  size_t next = 0;
-  for (int continent = 0; continent < continents; ++continent) {
-    const size_t count = (levels.size() - next) / (continents - continent);
-    for (size_t i = 0; i < count; ++i, ++next) {
-      shores[continent].push_back({.level = levels[next]});
-      filmsAfter(Saving::save->levels[levels[next]].id, shores[continent]);
+  const int buildYear = Saving::save->buildYear;
+  std::vector<std::vector<Icon>> shores;
+  if (buildYear == 0) {
+    const int continents =
+        std::max(1, (static_cast<int>(levels.size()) + kMostLevelsOnAContinent - 1) / kMostLevelsOnAContinent);
+    shores.resize(continents);
+    filmsAfter("", shores.front());
+    size_t next = 0;
+    for (int continent = 0; continent < continents; ++continent) {
+      const size_t count = (levels.size() - next) / (continents - continent);
+      for (size_t i = 0; i < count; ++i, ++next) {
+        shores[continent].push_back({.level = levels[next]});
+        filmsAfter(Saving::save->levels[levels[next]].id, shores[continent]);
+      }
     }
+    filmsAfter(maps::kAtTheEnd, shores.back());
+  } else {
+    // A single year's build has year 3 on the first continent and year 4 on the second. The planet's story begins
+    // and ends on the continent of the build's own year, and a film in between follows the level before it.
+    shores.resize(kSingleYears.size());
+    std::vector<Icon>& own = shores[buildYear - kSingleYears.front()];
+    filmsAfter("", own);
+    std::vector<Icon>* last = &own;
+    for (const int level : levels) {
+      const int year = Saving::save->levels[level].year;
+      if (std::find(kSingleYears.begin(), kSingleYears.end(), year) != kSingleYears.end()) {
+        last = &shores[year - kSingleYears.front()];
+        last->push_back({.level = level});
+      }
+      filmsAfter(Saving::save->levels[level].id, *last);
+    }
+    filmsAfter(maps::kAtTheEnd, own);
   }
-  filmsAfter(maps::kAtTheEnd, shores.back());
+  const int continents = static_cast<int>(shores.size());
   for (int continent = 0; continent < continents; ++continent) {
     if (continent > 0) icons_.push_back({});
     const size_t count = shores[continent].size();
     for (size_t i = 0; i < count; ++i) {
-      const float x = count > 1 ? Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1)) : kContinentWidth / 2;
-      shores[continent][i].place = {continent * kContinentWidth + x, i % 2 == 0 ? kLowY : kHighY};
+      const bool crowded = count > kMostLevelsOnAContinent + 2;
+      const float x = count <= 1 ? kContinentWidth / 2
+                      : crowded  ? Lerp(kCrowdedFirstX, kCrowdedLastX, static_cast<float>(i) / (count - 1))
+                                 : Lerp(kFirstX, kLastX, static_cast<float>(i) / (count - 1));
+      const float y = crowded ? kCrowdedY[i % kCrowdedY.size()] : i % 2 == 0 ? kLowY : kHighY;
+      shores[continent][i].place = {continent * kContinentWidth + x, y};
       icons_.push_back(std::move(shores[continent][i]));
     }
   }
   for (const Icon& icon : icons_) stops_.push_back({.isBreak = isBreak(icon), .isVideo = icon.video.has_value()});
 }
 
-void LevelMap::Setup(int planet) {
+void LevelMap::Setup(int planet, bool yearScreenApplied) {
   planet_ = planet;
   const PlanetLook& look = kPlanetLooks[planet];
   route_ = NewObject(this, "Route");
@@ -140,8 +175,34 @@ void LevelMap::Setup(int planet) {
     RefreshPadlocks();
     SetPlayButton();
   };
-  RefreshPadlocks();
-  PlaceAt(0);
+  // A single year's build locks every level of another year, whatever the pupil has scored in it.
+  const int buildYear = Saving::save->buildYear;
+  for (const Icon& icon : icons_) {
+    if (icon.level < 0) continue;
+    Level& level = Saving::save->levels[icon.level];
+    if (buildYear != 0 && level.year != buildYear) level.unlocked = false;
+  }
+  YearScreen(yearScreenApplied);
+  const std::optional<int> lastOpened = RefreshPadlocks();
+  // With every year, the ship starts at the planet's beginning; a single year's build starts it where the pupil
+  // has got to.
+  PlaceAt(buildYear == 0 ? 0 : lastOpened.value_or(0));
+}
+
+void LevelMap::YearScreen(bool applied) {
+  const int buildYear = Saving::save->buildYear;
+  if (buildYear == 0) return;
+  for (size_t i = 0; i < kSingleYears.size(); ++i) {
+    const int year = kSingleYears[i];
+    const Ref<Label> sign = kit::Sign(route_, {i * kContinentWidth + kYearSign.x, kYearSign.y}, kYearSignSize,
+                                      Said(Say::Year, year), 9, kit::kPaper);
+    sign->object()->SetName(fmt::format("Year{}", year));
+    // The build's own year is the one that its pupils are shown first.
+    if (applied) continue;
+    if (buildYear == 4 && year == 3) sign->object()->SetActive(false);
+  }
+  // The first time that the map opens, the pupil stays on the continent of their year.
+  arrowsHeld_ = !applied;
 }
 
 /// A film is a little screen on the map, with a tick once it has been seen.
@@ -169,11 +230,12 @@ void LevelMap::AddIcon(Icon& icon, int number) {
   const int gems = ScoreToGems(level.score);
   if (gems > 0) kit::Gems(kit::Pill(icon.stop, {0, -1.9}, {3.1, 1.05}), {}, 0.8f, gems);
   icon.padlock = AddSprite(icon.stop, "stock/locked", {0.9, 0.9}, 1.3f)->object();
+  icon.padlock->SetName("Padlock");
   const int stop = static_cast<int>(&icon - icons_.data());
   kit::MakeTappable(icon.stop, {kStopSize + 0.4f, kStopSize + 0.4f})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
-void LevelMap::RefreshPadlocks() {
+std::optional<int> LevelMap::RefreshPadlocks() {
   std::vector<Level>& table = Saving::save->levels;
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (const std::optional<maps::StoryVideo>& film = icons_[i].video) {
@@ -184,13 +246,16 @@ void LevelMap::RefreshPadlocks() {
     const Level& level = table[icons_[i].level];
     stops_[i] = {.year = level.year, .score = level.score, .playable = level.playable(), .unlocked = level.unlocked};
   }
-  legacy::RefreshPadlocks(stops_, Saving::save->buildYear);
+  const int buildYear = Saving::save->buildYear;
+  const std::optional<int> lastOpened = legacy::RefreshPadlocks(stops_, buildYear);
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (icons_[i].level < 0) continue;
     table[icons_[i].level].unlocked = stops_[i].unlocked;
     icons_[i].padlock->SetActive(!stops_[i].unlocked);
+    icons_[i].padlock->Get<Sprite>()->colour = CanTravelTo(stops_[i], buildYear) ? kWhite : kOtherYearPadlock;
     icons_[i].stop->SetGrey(!stops_[i].unlocked);
   }
+  return lastOpened;
 }
 
 void LevelMap::PlaceAt(int stop) {
@@ -208,8 +273,8 @@ void LevelMap::PlaceAt(int stop) {
 
 void LevelMap::ShowArrows() {
   const int last = ContinentCount(stops_) - 1;
-  previous_->object()->SetActive(continent_ > 0);
-  next_->object()->SetActive(continent_ < last);
+  previous_->object()->SetActive(!arrowsHeld_ && continent_ > 0);
+  next_->object()->SetActive(!arrowsHeld_ && continent_ < last);
 }
 
 void LevelMap::ChangeContinent(int step) {
@@ -261,6 +326,8 @@ void LevelMap::SetPlayButton() {
 void LevelMap::GoToLevel(int stop) {
   if (animating_ || card_->open() || film_->open()) return;
   if (stop == currentStop_) return PopUp();
+  // A level of another year than the build's is not flown to.
+  if (!CanTravelTo(stops_[stop], Saving::save->buildYear)) return;
   StartRoutine(TravelToID(stop));
 }
 
@@ -319,14 +386,14 @@ Routine LevelMap::ExitFlight() {
   if (onClose) onClose();
 }
 
-Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet) {
+Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet, bool yearScreenApplied) {
   const Ref<Object> root = NewObject(parent, "LevelMap");
   root->SetLayer(Layer::Menu);
   const Ref<Object> place = kit::PlaceOn(root, kPlanetNames[planet]);
   if (planet == static_cast<int>(PlanetId::Vodovadi)) AddVodovadiWater(place);
   kit::MoveToLayer(place, Layer::Backdrop);
   const Ref<LevelMap> map = root->Add<LevelMap>();
-  map->Setup(planet);
+  map->Setup(planet, yearScreenApplied);
   return map;
 }
 

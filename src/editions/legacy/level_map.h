@@ -31,8 +31,9 @@ class LevelMap : public Component {
   /// Called when the pupil leaves the planet.
   std::function<void()> onClose;
 
-  /// Lays the map out for one of the carousel's planets, with the ship on its first level.
-  void Setup(int planet);
+  /// Lays the map out for one of the carousel's planets, with the ship on its first level, or in a single year's build
+  /// on the last level open. `yearScreenApplied` once this menu has shown the planet's year screen before.
+  void Setup(int planet, bool yearScreenApplied = false);
   /// Shows the continent of a stop and puts the ship on it.
   void PlaceAt(int stop);
   void GoToLevel(int stop);
@@ -68,7 +69,10 @@ class LevelMap : public Component {
   void LayOut(const std::vector<int>& levels);
   void AddIcon(Icon& icon, int number);
   void AddFilmIcon(Icon& icon);
-  void RefreshPadlocks();
+  /// The last level that the rule opened, if any.
+  std::optional<int> RefreshPadlocks();
+  /// Names each continent's year in a single year's build, and keeps the pupil on their own the first time.
+  void YearScreen(bool applied);
   void ChangeContinent(int step);
   void ShowArrows();
   void SetPlayButton();
@@ -84,6 +88,7 @@ class LevelMap : public Component {
   int currentStop_ = 0;
   int continent_ = 0;
   bool animating_ = false;
+  bool arrowsHeld_ = false;  ///< no way to another continent
   Ref<Object> route_, ship_;
   Ref<Label> levelName_;
   Ref<GenericMenus> playButton_, previous_, next_;
@@ -92,6 +97,6 @@ class LevelMap : public Component {
 };
 
 /// A planet's map, over everything else of `parent`.
-Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet);
+Ref<LevelMap> AddLevelMap(Ref<Node> parent, int planet, bool yearScreenApplied = false);
 
 }  // namespace vorby::legacy

@@ -110,8 +110,8 @@ void LoginPage::OnDisable() {
   }
 }
 
-Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
-  const Ref<Object> root = kit::Overlay(parent, "LoginPage", Layer::Popup, 0.5f);
+Ref<LoginPage> AddLoginPage(Ref<Node> parent, bool student) {
+  const Ref<Object> root = kit::Overlay(parent, student ? "StudentLoginPage" : "LoginPage", Layer::Popup, 0.5f);
   const auto page = root->Add<LoginPage>();
   // In front of the shade, where the menu's own way back is put away.
   KeepToEdges(kit::BackButton(root), {-1, 1})->OnTap([page] {
@@ -134,9 +134,14 @@ Ref<LoginPage> AddLoginPage(Ref<Node> parent) {
   kit::Button(card, {0, -3}, WordOf(Word::Login),
               {.size = {8, 2.2}, .colour = kit::kGo, .fontSize = 10, .name = "Log in"})
       ->OnTap(page, &LoginPage::Login);
-  kit::Button(card, {0, -5.4}, WordOf(Word::PlayAsGuest),
-              {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
-      ->OnTap(page, &LoginPage::PlayAsGuest);
+  if (student) {
+    AddLabel(card, Said(Say::AskYourTeacher), {0, -5.4},
+             {.size = 7, .colour = kit::kSoftText, .box = {15, 1.8}, .bold = false, .name = "AskYourTeacher"});
+  } else {
+    kit::Button(card, {0, -5.4}, WordOf(Word::PlayAsGuest),
+                {.size = {8, 1.9}, .colour = kit::kCalm, .name = "Play as guest"})
+        ->OnTap(page, &LoginPage::PlayAsGuest);
+  }
 
   page->waiting = Box(root, "LoggingIn", {12, 7});
   const Ref<Object> waitingBox = page->waiting->Child("Box");

@@ -48,7 +48,8 @@ class LoginPage : public Component {
   bool closing_ = false;
 };
 
-/// Builds the page, shown, over everything else of `parent`.
-Ref<LoginPage> AddLoginPage(Ref<Node> parent);
+/// Builds the page, shown, over everything else of `parent`. The school's own edition's page has no guest: it tells the
+/// pupil who has their name and password.
+Ref<LoginPage> AddLoginPage(Ref<Node> parent, bool student = false);
 
 }  // namespace vorby::legacy

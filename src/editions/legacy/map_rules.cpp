@@ -45,6 +45,8 @@ std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
     if (stop.isVideo) {
       stop.unlocked = true;
       if (stop.watched) RefreshNextLevel(stops, i, buildYear);
+      // A year-4 build starts its ship on the last film for every year that it passes, as on a level.
+      if (buildYear == 4 && stop.year == 0 && i > 0) lastOpened = i;
       continue;
     }
     if (!stop.playable) {
@@ -56,8 +58,8 @@ std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
       lastOpened = i;
     }
   }
-  // The level after the last one opened, once that is passed, even of another year.
-  if (lastOpened && stops[*lastOpened].score >= kPassScore) {
+  // The level after the last one opened, once that is passed or watched, even of another year.
+  if (lastOpened && (stops[*lastOpened].score >= kPassScore || stops[*lastOpened].watched)) {
     for (int next = *lastOpened + 1; next < std::ssize(stops) && !stops[next].isBreak; ++next) {
       if (!stops[next].playable) continue;
       stops[next].unlocked = true;
@@ -66,6 +68,8 @@ std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
   }
   return lastOpened;
 }
+
+bool CanTravelTo(const MapStop& stop, int buildYear) { return stop.isVideo || Fits(stop, buildYear); }
 
 int ContinentOf(const std::vector<MapStop>& stops, int stop) {
   return static_cast<int>(std::count_if(stops.begin(), stops.begin() + std::clamp<int>(stop, 0, stops.size()),

@@ -2,6 +2,7 @@
 // break between continents: a level opens once the level before it has been passed (400 or more), once it has been
 // passed itself, or as the first of its continent. A film is always open, and the level after it opens once the film
 // has been watched. A level whose game this build lacks stays locked, and the levels beside it count as neighbours.
+// A single year's build opens levels of its own year by the rule; the one right after the last opened may be of any.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace vorby::legacy {
 
 struct MapStop {
   bool isBreak = false;  ///< between two continents
-  int year = 0;
+  int year = 0;          ///< 0 for a film that every year sees
   int score = 0;
   bool playable = true;  ///< the build has its game
   bool unlocked = false;
@@ -22,6 +23,9 @@ struct MapStop {
 /// Opens what the rule opens, and locks what cannot be played; it never locks a level that it finds open. Gives the
 /// last level that it opened, or none.
 std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear);
+
+/// Whether the ship flies to a stop that is tapped: a film of any year, and a level of this build's year.
+bool CanTravelTo(const MapStop& stop, int buildYear);
 
 /// The number of breaks before a stop.
 int ContinentOf(const std::vector<MapStop>& stops, int stop);

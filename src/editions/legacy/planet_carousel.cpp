@@ -35,6 +35,7 @@ std::pair<int, int> Passed(int planet) {
   for (const Level& level : Saving::save->levels) {
     const auto of = PlanetOf(level.id);
     if (!of || static_cast<int>(*of) != planet) continue;
+    if (Saving::save->buildYear != 0 && level.year != Saving::save->buildYear) continue;
     passed.first += level.score >= kPassScore ? 1 : 0;
     ++passed.second;
   }
@@ -59,7 +60,7 @@ void PlanetView::Build() {
   frontSubject_ = AddLabel(plate, "", {0, -0.6}, {.size = 7, .colour = kit::kSoftText, .box = {12, 1.1}});
   progress_ = AddLabel(this, "", {16, 14.6}, {.size = 7.5, .colour = kWhite, .box = {14, 1.3}, .name = "Progress"});
   kit::Button(this, {26.4, 3.1}, Said(Say::VisitPlanet),
-              {.size = {8, 2.4}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9})
+              {.size = {8, 2.4}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 9, .name = "Visit planet"})
       ->OnTap(this, &PlanetView::OpenPlanet)
       ->hotkey = "return";
   kit::AddPageArrows(this, {16, 9.6}, 14.2f, [this](int step) { Turn(step); });

@@ -97,6 +97,8 @@ enum class Say {
   YunnaSays,
   DayLeft,  ///< the menu table's "You have # days left for this assessment" where the number takes the singular
   BothAssessmentsTaken,
+  Year,            ///< a school year's name, by its number
+  AskYourTeacher,  ///< the school edition's sign-in page, which has no guest
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

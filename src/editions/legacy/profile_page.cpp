@@ -19,6 +19,7 @@ constexpr Vec2 kPageSize{24, 14};
 constexpr float kCountsY = -2.3f;
 constexpr float kActionsY = -5.8f;
 constexpr Vec2 kActionSize{6.6, 1.9};
+constexpr float kStudentActionsX = 4.2f;
 
 Ref<Label> AddCount(Ref<Node> card, float x, Picture picture, Word caption, const char* name) {
   const Ref<Panel> tile = kit::Card(card, {x, kCountsY}, {6.4, 3.4}, kit::kCalm);
@@ -40,11 +41,25 @@ void ProfilePage::Open() {
   spaceships->text = Counted(save.PurchaseProgress(CollectableType::ShipSkin));
   avatars->text = Counted(save.PurchaseProgress(CollectableType::Avatar));
   account->SetText(save.loggedIn ? Said(Say::LogOut) : WordOf(Word::Login));
-  website->object()->SetActive(!StoryMenuAddress().empty());
+  const bool hasWebsite = !StoryMenuAddress().empty();
+  website->object()->SetActive(hasWebsite);
+  // The school's own edition has one or two actions, in the middle of the row.
+  if (student_) {
+    account->object()->SetLocalPosition({hasWebsite ? -kStudentActionsX : 0, kActionsY});
+    website->object()->SetLocalPosition({kStudentActionsX, kActionsY});
+  }
   object()->SetActive(true);
 }
 
 void ProfilePage::Close() { object()->SetActive(false); }
+
+void ProfilePage::StudentLayout() {
+  student_ = true;
+  for (const Ref<Label>& count : {spaceships, avatars}) count->parent()->SetActive(false);
+  for (const Ref<Object>& part : {coins->object(), coinIcon, progress->object()}) part->SetActive(false);
+  const Ref<Node> trophyBox = trophies->parent();
+  trophyBox->SetLocalPosition({0, kCountsY});
+}
 
 void ProfilePage::LogOut() {
   Close();
@@ -63,7 +78,7 @@ Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> language
   page->avatar = AddSprite(card, "art/characters/vorby", {-8.6, 2.2}, 3.2f);
   page->name =
       AddLabel(card, "", {-2.9, 3.1}, {.size = 11, .box = {7.6, 1.8}, .align = Align::Left, .name = "ProfileName"});
-  AddSprite(card, "art/ui/coin", {-6.2, 1.2}, 1.1f);
+  page->coinIcon = AddSprite(card, "art/ui/coin", {-6.2, 1.2}, 1.1f)->object();
   page->coins =
       AddLabel(card, "", {-3.2, 1.2}, {.size = 9, .box = {4.4, 1.4}, .align = Align::Left, .name = "ProfileCoins"});
   page->trophies = AddCount(card, -7.4, "stock/trophy", Word::Trophies, "TrophyCount");
@@ -75,9 +90,10 @@ Ref<ProfilePage> AddProfilePage(Ref<Node> parent, std::function<void()> language
       card, {-8.2, kActionsY}, Said(Say::LogOut),
       {.size = kActionSize, .colour = kit::kCalm, .icon = "art/ui/exit", .fontSize = 7.5, .name = "Account"});
   page->account->OnTap(page, &ProfilePage::LogOut);
-  kit::Button(card, {0, kActionsY}, WordOf(Word::YourProgress),
-              {.size = {8, 1.9}, .colour = kit::kGo, .icon = "art/ui/star", .fontSize = 8, .name = "Your Progress"})
-      ->OnTap(std::move(showProgress));
+  page->progress = kit::Button(
+      card, {0, kActionsY}, WordOf(Word::YourProgress),
+      {.size = {8, 1.9}, .colour = kit::kGo, .icon = "art/ui/star", .fontSize = 8, .name = "Your Progress"});
+  page->progress->OnTap(std::move(showProgress));
   page->website = kit::Button(
       card, {8.2, kActionsY}, Said(Say::Website),
       {.size = kActionSize, .colour = kit::kCalm, .icon = "art/ui/globe", .fontSize = 7.5, .name = "Website"});

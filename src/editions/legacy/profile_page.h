@@ -23,7 +23,8 @@ class ProfilePage : public Component {
   Ref<Label> trophies, spaceships, avatars;
   /// "Log out" for a pupil who signed in, "Log in" for a guest: both lead to the sign-in page.
   Ref<GenericMenus> account;
-  Ref<GenericMenus> website;
+  Ref<GenericMenus> website, progress;
+  Ref<Object> coinIcon;
   Ref<ParentalGate> gate;
 
   /// Shows the counts as they are now.
@@ -32,6 +33,12 @@ class ProfilePage : public Component {
   void LogOut();
   /// Opens the school's website once a grown-up has answered the gate.
   void OpenWebsite();
+  /// The school's own edition: no coins, spaceships, avatars or progress of every planet, and the trophies in the
+  /// middle.
+  void StudentLayout();
+
+ private:
+  bool student_ = false;
 };
 
 /// `languageChosen` is called once another language has been kept.

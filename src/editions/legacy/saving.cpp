@@ -213,7 +213,9 @@ void Saving::ParseInfo() {
   }
 }
 
-void Saving::DoSave() { StartRoutine(LocalSave()); }
+void Saving::DoSave() {
+  if (!studentVersion) StartRoutine(LocalSave());
+}
 
 std::string Saving::ScoresText(bool firstScores) const {
   std::string text;
@@ -244,7 +246,7 @@ Routine Saving::LocalSave() {
 
 Routine Saving::LogOut() {
   log::Debug("Out");
-  co_await LocalSave();
+  if (!studentVersion) co_await LocalSave();
   if (loggedIn) co_await DelayedSave();
   co_await Until([this] { return !isSaving && !doingLogin; });
   prefs::SetString(kLastPlayer, "");

@@ -32,6 +32,11 @@ namespace setting {
 inline constexpr char kSite[] = "story_menu_site";
 inline constexpr char kPasswordClientSecret[] = "story_menu_password_client_secret";
 inline constexpr char kIdentityClientSecret[] = "story_menu_identity_client_secret";
+/// The school year that the story menu serves, 3 or 4; any other value, or none, serves every year.
+inline constexpr char kYear[] = "story_menu_year";
+/// "true" makes the story menu the school's own: a pupil signs in, nothing is kept on the device, and the menu has no
+/// market or coins.
+inline constexpr char kStudent[] = "story_menu_student";
 }  // namespace setting
 
 /// The story menu's service: the school edition's, unless its own setting names another. No "/" ends it; empty when
@@ -57,6 +62,8 @@ class Saving : public Component {
   static Ref<Saving> Create();
 
   int buildYear = 0;  ///< 0 for every year
+  /// The school's own edition: nothing is kept on the device, and the pupil signs in to play.
+  bool studentVersion = false;
   std::vector<Achievement> achievements;
   std::vector<Level> levels;
   std::vector<Collectable> collectables;

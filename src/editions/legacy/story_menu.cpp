@@ -45,9 +45,20 @@ constexpr float kDescentSeconds = 0.6f, kWipeSeconds = 0.35f;
 constexpr float kWipeSize = 44;
 constexpr float kShipSize = 1.6f, kShipFarScale = 0.3f;
 
+/// The mode menu's three layouts. The school's own edition has no market, coins or homework list; in a language other
+/// than English, whose quiz the story menu has in English alone, it has no assessments either.
+enum class ModeLayout { Normal, Student, StudentNoAssessments };
+
+/// Chosen once, as the menu opens: a later change of language opens the menu anew.
+ModeLayout LayoutOf(const Saving& save) {
+  if (!save.studentVersion) return ModeLayout::Normal;
+  return TextReader::getLang() == 0 ? ModeLayout::Student : ModeLayout::StudentNoAssessments;
+}
+
 /// The menu's controller: which page is shown, and what the save tells the pupil.
 class MenuManager : public Component {
  public:
+  ModeLayout layout = ModeLayout::Normal;
   Ref<Object> modePage, planetsPage;
   Ref<PlanetView> carousel;
   Ref<LoginPage> login;
@@ -87,7 +98,8 @@ class MenuManager : public Component {
     // The best of the trophies won in the level just played.
     if (!save.risenAchievements.empty()) TrophyPop(save.risenAchievements.back());
     save.risenAchievements.clear();
-    login->object()->SetActive(!returning);
+    // The school's own edition signs every pupil in, and a pupil signed in is never asked again.
+    login->object()->SetActive(layout == ModeLayout::Normal ? !returning : !save.studentLogin && !save.loggedIn);
     login->onDone = [self = Ref<MenuManager>(this)] { self->ShowPlayer(); };
     ShowPlayer();
     if (save.currPlanet >= 0 && save.currLevel >= 0) {
@@ -100,7 +112,8 @@ class MenuManager : public Component {
   /// The results of the short assessment, question by question, once it has been taken.
   void Update() override {
     if (!Saving::save) return;
-    impactButton->object()->SetActive(Saving::save->firstAssessment.assessmentCompleted);
+    impactButton->object()->SetActive(layout != ModeLayout::StudentNoAssessments &&
+                                      Saving::save->firstAssessment.assessmentCompleted);
     ShowAssessmentsOpen();
   }
 
@@ -110,7 +123,7 @@ class MenuManager : public Component {
 
   /// The homework button, once a sign-in has brought the homework, with the number still to do.
   void ShowAssignments(int toDo, std::optional<int> days) {
-    assignments->object()->SetActive(!Saving::save->allAssignments.empty());
+    assignments->object()->SetActive(layout == ModeLayout::Normal && !Saving::save->allAssignments.empty());
     unfinished->text = std::to_string(toDo);
     unfinished->object()->SetActive(toDo > 0);
     if (!days) {
@@ -143,8 +156,9 @@ class MenuManager : public Component {
     if (const Collectable* chosen = save.ChosenAvatar()) avatar->picture = chosen->picture;
   }
 
-  /// The day's coins, once the sign-in page is out of the way.
+  /// The day's coins, once the sign-in page is out of the way. The school's own edition has none to show.
   void CoinPop(int coins) {
+    if (layout != ModeLayout::Normal) return;
     if (login->object()->activeSelf()) {
       login->onDone = [self = Ref<MenuManager>(this), coins] {
         self->ShowPlayer();
@@ -215,7 +229,8 @@ class MenuManager : public Component {
 
   Ref<LevelMap> OpenPlanet(int planet) {
     planetsPage->SetActive(false);
-    map_ = AddLevelMap(object(), planet);
+    map_ = AddLevelMap(object(), planet, yearScreenShown_[planet]);
+    yearScreenShown_[planet] = true;
     map_->onClose = [self = Ref<MenuManager>(this)] { self->ClosePlanet(); };
     return map_;
   }
@@ -253,6 +268,8 @@ class MenuManager : public Component {
 
   std::string assessmentsClosedFor_;
   Ref<LevelMap> map_;
+  /// The planets whose maps have opened since the menu did, on the continent of the build's year.
+  std::array<bool, kPlanetCount> yearScreenShown_{};
   bool flying_ = false;
 };
 
@@ -325,6 +342,23 @@ Ref<Object> ModePage(Ref<MenuManager> menu) {
   return page;
 }
 
+/// What the school's own edition leaves out, and where what is left then stands.
+void StudentLayout(Ref<MenuManager> menu) {
+  const Ref<Object> page = menu->modePage;
+  for (const char* hidden : {"Market", "Assignments"}) page->Child(hidden)->SetActive(false);
+  menu->coinsLabel->parent()->SetActive(false);
+  menu->profile->StudentLayout();
+  // The row below keeps its trophies and profile, side by side in the middle.
+  page->Child("Trophies")->SetLocalPosition({12.8, 2.2});
+  page->Child("Profile")->SetLocalPosition({19.2, 2.2});
+  if (menu->layout == ModeLayout::StudentNoAssessments) {
+    menu->assessmentsButton->object()->SetActive(false);
+    menu->impactButton->object()->SetActive(false);
+    menu->daysLeft->object()->SetActive(false);
+    page->Child("Solo Play")->SetLocalPosition({16, 5.6});
+  }
+}
+
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("AppMenuText");
   Saving::Create();
@@ -372,8 +406,10 @@ void Build(Scene& scene) {
       },
       [menu] { menu->progress->Open(); });
   menu->progress = AddProgressPanel(root);
-  menu->login = AddLoginPage(root);
+  menu->layout = LayoutOf(*Saving::save);
+  menu->login = AddLoginPage(root, menu->layout != ModeLayout::Normal);
   menu->login->behind = {menu->modePage, topBar};
+  if (menu->layout != ModeLayout::Normal) StudentLayout(menu);
   menu->login->onBack = [menu] { menu->Back(); };
 }
 

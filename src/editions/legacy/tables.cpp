@@ -6,6 +6,7 @@
 #include "editions/legacy/saving.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "service/catalogues.h"
 #include "texts/text_table.h"
@@ -134,6 +135,18 @@ Assessment NewAssessment(std::string id) {
   return assessment;
 }
 
+std::string SettingOf(const char* key) {
+  const auto& settings = CurrentRun().settings;
+  const auto found = settings.find(key);
+  return found == settings.end() ? "" : Lower(Trim(found->second));
+}
+
+/// A single year's build serves year 3 or year 4; any other value serves them all.
+int BuildYearSetting() {
+  const std::string year = SettingOf(setting::kYear);
+  return year == "3" ? 3 : year == "4" ? 4 : 0;
+}
+
 }  // namespace
 
 Ref<Saving> Saving::Create() {
@@ -141,6 +154,8 @@ Ref<Saving> Saving::Create() {
   const Ref<Object> object = NewObject({}, "Story Menu Save");
   KeepAcrossLoads(object);
   const Ref<Saving> made = save = object->Add<Saving>();
+  made->buildYear = BuildYearSetting();
+  made->studentVersion = SettingOf(setting::kStudent) == "true";
   const std::vector<std::string> trophies = Keys(kAchievementTexts);
   made->achievements = AchievementTable(trophies);
   made->levels = LevelTable(trophies);

@@ -13,8 +13,14 @@ namespace vorby {
 void RunTogether(const std::vector<std::function<void()>>& jobs,
                  const std::function<void(size_t job)>& finished = nullptr);
 
-/// How long, in all, the caller has waited for other threads to finish their jobs: the time that a child waits beyond
-/// the calling thread's own processor time.
-double MillisecondsWaitedForWorkers();
+/// What every call so far has cost, in all: the calling thread's processor time in them, and how long they would have
+/// taken with a core for each thread and nothing else to do, as on a child's tablet. The second is reckoned from the
+/// jobs' own processor time, the larger of the longest job and the whole shared out over the threads, so that a machine
+/// busy with other work, which keeps the threads waiting for their cores, does not lengthen it.
+struct TimeTogether {
+  double callerMs = 0;
+  double idleMachineMs = 0;
+};
+TimeTogether TimeRunningTogether();
 
 }  // namespace vorby

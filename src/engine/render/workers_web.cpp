@@ -10,6 +10,7 @@ void RunTogether(const std::vector<std::function<void()>>& jobs, const std::func
   }
 }
 
-double MillisecondsWaitedForWorkers() { return 0; }
+// The caller does all the work, so the two are the same: nothing beyond its own processor time.
+TimeTogether TimeRunningTogether() { return {}; }
 
 }  // namespace vorby

@@ -30,8 +30,26 @@ std::vector<Colour> OverLife(const std::vector<Colour>& colours) {
   return steps;
 }
 
+/// Lets a trail stream while the screen is in use or its ship flies, and rest with the scenery when the ship only
+/// waits: a ship idling on a map nobody touches is not drawn at sixty frames a second for ever.
+class TrailEmitter : public Component {
+ public:
+  void Update() override {
+    const Vec3 now = position();
+    const bool flying = now != last_;
+    last_ = now;
+    if (const auto particles = Get<Particles>())
+      particles->emitting = !AnimationsOff() && (flying || !SceneryResting());
+  }
+
+ private:
+  Vec3 last_;
+};
+
 Ref<Particles> AddTrail(Ref<Node> ship, Vec2 exhaust, float height, const CurrentCustomisation& outfit) {
-  const auto trail = NewObject(ship, "Trail", exhaust * height)->Add<Particles>();
+  const Ref<Object> exhaustAt = NewObject(ship, "Trail", exhaust * height);
+  const auto trail = exhaustAt->Add<Particles>();
+  exhaustAt->Add<TrailEmitter>();
   trail->emitting = !AnimationsOff();
   trail->picture = FindOrDefault(outfit.trailId, CosmeticType::Trail).sprite();
   trail->overLife = OverLife(TrailColours(outfit.trailColourId));

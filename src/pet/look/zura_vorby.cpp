@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "framework/effects/animation_switches.h"
 
 namespace vorby::pet {
 
@@ -218,10 +219,14 @@ void ZuraVorby::Update() {
   time_ += seconds;
   // A hatched egg stays open until the baby takes its place.
   if (act_ != resting && act_ != Act::Hatch && time_ >= ScriptOf(act_).seconds) Play(resting);
-  pose_ = pose_.Towards(ScriptOf(act_).pose(time_), Clamp01(seconds * kBlendPerSecond));
+  // Between acts, on a screen left alone, it settles into the pose that its act starts from and stops blinking and
+  // looking about, as the scenery rests, so that nobody's screen is drawn again for it.
+  const bool still = act_ == resting && SceneryResting();
+  pose_ = pose_.Towards(ScriptOf(act_).pose(still ? 0 : time_), Clamp01(seconds * kBlendPerSecond));
   ShowPose();
   if (state_ == LifeState::Egg) return;
-  LookAround(seconds);
+  if (still && untilBlink_ < kBlinkSeconds) untilBlink_ = Decor().Real(2, 5);
+  LookAround(still ? 0 : seconds);
   ShowFace();
   ShowMeal();
 }

@@ -56,6 +56,40 @@ TEST(MapRules, ALevelOpensOnceTheOneBeforeIsPassedOrItIsPassedItself) {
   for (const Case& c : cases) EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
 }
 
+TEST(MapRules, ASingleYearsBuildOpensItsOwnYearAndGivesTheLastOpenedForTheShip) {
+  struct Case {
+    std::vector<MapStop> stops;
+    int buildYear;
+    std::string open;
+    std::optional<int> last;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {{OfYear(3), OfYear(3, 500), OfYear(4)}, 0, "ooo", 2, "every year's build opens by score alone"},
+      {{OfYear(3, 800), kBreak, OfYear(4), OfYear(4)}, 4, "-|o-", 2, "year 4: a year-3 level stays shut, even passed"},
+      {{OfYear(3), OfYear(3), kBreak, OfYear(4, 500)}, 3, "o-|-", 0, "year 3: and a year-4 level too"},
+      {{OfYear(4, 500), Film(false), OfYear(4)}, 4, "oo-", 1, "year 4: a film for every year is the last opened"},
+      {{OfYear(4, 500), Film(false), OfYear(4)}, 3, "-o-", std::nullopt, "year 3: it is not, and year 4 stays shut"},
+      {{OfYear(3, 500), Film(false), OfYear(3)}, 0, "oo-", 0, "nor with every year"},
+      {{Film(false), OfYear(4)}, 4, "o-", std::nullopt, "the map's first stop is never the last opened"},
+      {{OfYear(4, 500), Film(true), OfYear(3), OfYear(4)},
+       4,
+       "oooo",
+       1,
+       "a watched film opens its year's next level, and the one after it whatever its year"},
+  };
+  for (const Case& c : cases) {
+    std::vector<MapStop> stops = c.stops;
+    const std::optional<int> last = RefreshPadlocks(stops, c.buildYear);
+    EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
+    EXPECT_EQ(last, c.last) << c.why;
+  }
+  EXPECT_TRUE(CanTravelTo(OfYear(3), 0));
+  EXPECT_TRUE(CanTravelTo(OfYear(3), 3));
+  EXPECT_FALSE(CanTravelTo(OfYear(3), 4)) << "the ship never flies to a level of another year";
+  EXPECT_TRUE(CanTravelTo(Film(false), 4)) << "but to a film of any";
+}
+
 TEST(MapRules, ContinentsAreCountedByTheirBreaks) {
   const std::vector<MapStop> stops = {Scored(0), Scored(0), kBreak, Scored(0), kBreak, Scored(0)};
   EXPECT_EQ(ContinentCount(stops), 3);

@@ -718,6 +718,97 @@ TEST(StoryMenu, AStoryLevelSetAsHomeworkIsPlayedFromItsListAndThenDone) {
   EXPECT_EQ(pilot.Read("Catch the birds/Status"), WordOf(Word::Done));
 }
 
+Ref<LevelMap> MapShown();
+
+/// The padlock of a level on the map shown, if it is showing.
+Ref<Sprite> PadlockOf(const std::string& level) {
+  const Ref<Object> padlock = Find(fmt::format("Route/{}/Padlock", level));
+  return padlock && padlock->active() ? padlock->Get<Sprite>() : nullptr;
+}
+
+bool CoinsShown() {
+  const Ref<Object> coins = Find("Coins");
+  return coins && coins->active();
+}
+
+TEST(StoryMenu, AYearFourBuildOpensEachMapOnYearFourAndLocksYearThreeGrey) {
+  Pilot pilot(PilotOptions{.settings = {{setting::kYear, "4"}}});
+  EnterFromTheHub(pilot);
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  OpenRadazoz(pilot);
+  ASSERT_TRUE(MapShown());
+  EXPECT_EQ(MapShown()->continent(), 1) << "year 4's continent";
+  EXPECT_TRUE(pilot.Sees(Said(Say::Year, 4)));
+  EXPECT_TRUE(MapShown()->levelHere().unlocked) << "the ship stands on the last stop open";
+  EXPECT_FALSE(pilot.CanTap("Previous")) << "the first time, the pupil stays on their year";
+  EXPECT_FALSE(pilot.CanTap("Next"));
+  for (const Level& level : Saving::save->levels) {
+    if (PlanetOf(level.id) == PlanetId::Radazoz && level.year == 3) EXPECT_FALSE(level.unlocked) << level.id;
+  }
+
+  // The next time the planet opens, the way to year 3 is there.
+  pilot.Tap("Back");
+  pilot.Wait(1.5f);
+  pilot.Tap("Visit planet");
+  pilot.Wait(1.5f);
+  pilot.Tap("Previous");
+  pilot.Wait(1);
+  EXPECT_EQ(MapShown()->continent(), 0);
+  EXPECT_EQ(MapShown()->levelHere().id, "Lvl_t02");
+  const Ref<Sprite> padlock = PadlockOf("Lvl_t03");
+  ASSERT_TRUE(padlock) << "a year-3 level is locked";
+  EXPECT_EQ(padlock->colour, (Colour{0.5f, 0.5f, 0.5f, 1}));
+  pilot.Tap("Lvl_t03");
+  pilot.Wait(2);
+  EXPECT_EQ(MapShown()->levelHere().id, "Lvl_t02") << "the ship stays where it is";
+  pilot.Tap(kFilm);
+  pilot.Wait(2);
+  EXPECT_EQ(MapShown()->levelHere().id, kFilm) << "but flies to a film of any year";
+}
+
+TEST(StoryMenu, TheSchoolsOwnEditionSignsThePupilInOnceAndOffersAssessmentsInEnglishAlone) {
+  Pilot pilot(PilotOptions{.settings = {{setting::kStudent, "true"}}});
+  EnterFromTheHub(pilot);
+  EXPECT_TRUE(pilot.Sees(Said(Say::AskYourTeacher)));
+  EXPECT_FALSE(pilot.CanTap("Play as guest")) << "every pupil signs in";
+  SignInOnThePage(pilot, "rocket");
+  EXPECT_EQ(pilot.Read("PlayerName"), "Sam");
+  EXPECT_TRUE(pilot.CanTap("Assessments"));
+  EXPECT_TRUE(pilot.CanTap("Solo Play"));
+  EXPECT_TRUE(pilot.CanTap("Trophies"));
+  for (const char* left : {"Market", "Assignments"}) EXPECT_FALSE(pilot.CanTap(left)) << left;
+  EXPECT_FALSE(CoinsShown());
+  pilot.Tap("Profile");
+  EXPECT_TRUE(pilot.Sees(WordOf(Word::Trophies)));
+  for (const Word left : {Word::Spaceships, Word::Avatars, Word::YourProgress}) EXPECT_FALSE(pilot.Sees(WordOf(left)));
+
+  // In another language the menu opens again without the assessments, whose questions are in English alone.
+  pilot.Tap("English");
+  pilot.Tap("Français");
+  pilot.WaitFor("Jouer seul");
+  EXPECT_FALSE(pilot.CanTap("Assessments"));
+  EXPECT_FALSE(pilot.CanTap("Market"));
+  EXPECT_FALSE(pilot.Sees(Said(Say::AskYourTeacher))) << "signed in, the pupil is not asked again";
+
+  // Nor when they come back from the hub.
+  pilot.Tap("Back");
+  pilot.WaitForScene("App/Hub");
+  EnterFromTheHub(pilot);
+  EXPECT_FALSE(pilot.Sees(Said(Say::AskYourTeacher)));
+  EXPECT_TRUE(pilot.CanTap("Solo Play"));
+}
+
+TEST(StoryMenu, TheUsualEditionHasItsMarketCoinsAndGuestAndNoSchoolSignIn) {
+  Pilot pilot;
+  EnterFromTheHub(pilot);
+  EXPECT_FALSE(Find("StudentLoginPage"));
+  pilot.Tap("Play as guest");
+  pilot.Wait(1);
+  for (const char* shown : {"Market", "Assessments", "Solo Play"}) EXPECT_TRUE(pilot.CanTap(shown)) << shown;
+  EXPECT_TRUE(CoinsShown());
+}
+
 bool IsStoryMenu(const std::string& scene) { return scene == kStoryMenu; }
 
 /// Signed in on the sign-in page, as a pupil of the demonstration school; its other ways in have tests of their own.

@@ -78,8 +78,16 @@ double NinetyNinthPercentile(std::vector<double> times) {
   return RoundHalfAway(times[times.size() * 99 / 100 - 1], 3);
 }
 
-/// Until its first frame is ready for the graphics driver: the game's processor time on its own thread, and all the
-/// time that it waited there for pictures drawn on other threads.
+/// The game's processor time on its own thread, with what it spent on pictures drawn side by side on other threads
+/// counted as long as they would have taken with a core each and nothing else to do.
+double MillisecondsOnAnIdleTablet() {
+  const TimeTogether together = TimeRunningTogether();
+  return Milliseconds() - together.callerMs + together.idleMachineMs;
+}
+
+/// Until its first frame is ready for the graphics driver: the game's processor time on its own thread, and the time
+/// that it waits there for pictures drawn on other threads, on a tablet doing nothing else. Neither grows with the
+/// wait for a core on a machine busy with other work.
 double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
   const int width = pilot.options().width, height = pilot.options().height;
   double start = 0;
@@ -87,10 +95,10 @@ double MillisecondsToLoad(Pilot& pilot, const std::string& scene) {
     // Starts the driver, in the window, as play does: a whole frame off screen would hold a picture that play never
     // holds.
     RenderFrameAndWait(width, height, /*asTheWindow=*/true);
-    start = Milliseconds() + MillisecondsWaitedForWorkers();
+    start = MillisecondsOnAnIdleTablet();
   });
   PrepareFrame(width, height);
-  return Milliseconds() + MillisecondsWaitedForWorkers() - start;
+  return MillisecondsOnAnIdleTablet() - start;
 }
 
 /// A finger that drags up and down a band of the window's left half without lifting, 8 px a frame, as a child drags a

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "desktop/settings.h"
+#include "editions/legacy/saving.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/frame.h"
@@ -65,6 +67,12 @@ PilotOptions OptionsFrom(const Arguments& arguments) {
   // A running school dates its homework by the real calendar.
   if (!options.schoolUrl.empty()) options.calendarStart = std::time(nullptr);
   if (arguments.Has("--trust")) options.settings[setting::kTrustedCertificate] = arguments.Text("--trust");
+  // Which story menu to play, from the settings files and the environment, as the desktop program reads them; the
+  // others would reach past the pilot's own school.
+  const desktop::Settings settings = desktop::ReadSettings();
+  for (const char* name : {legacy::setting::kYear, legacy::setting::kStudent}) {
+    if (const auto found = settings.find(name); found != settings.end()) options.settings[name] = found->second;
+  }
   if (!arguments.Has("--size")) return options;
   const std::vector<std::string> sides = Split(arguments.Text("--size"), "x");
   options.width = ParseInt(sides.front()).value_or(0);
@@ -241,12 +249,13 @@ void Bench(const Arguments& arguments) {
     std::vector<std::string> runs;
     for (const WindowSize size : sizes) runs.push_back(fmt::format("{}x{}", size.width, size.height));
     const Tally tally("bench-changes");
+    // Round every scene twice at least, so that the last round can be held against the first.
+    const int changes = std::max(arguments.Number("--changes", 1), 2 * static_cast<int>(scenes.size()));
     ForEachScene(runs, static_cast<int>(runs.size()), [&](const std::string& size) {
-      MeasureChanges(scenes, arguments.Number("--changes", 1), OptionsAt(arguments, SizeNamed(size)),
-                     [&](const Json& figures) {
-                       fmt::print("{}\n", figures.Text());
-                       tally.Add(figures.Text());
-                     });
+      MeasureChanges(scenes, changes, OptionsAt(arguments, SizeNamed(size)), [&](const Json& figures) {
+        fmt::print("{}\n", figures.Text());
+        tally.Add(figures.Text());
+      });
     });
     for (const WindowSize size : sizes) {
       std::vector<ChangeFigures> changes;
