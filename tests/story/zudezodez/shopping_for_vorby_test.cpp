@@ -294,6 +294,18 @@ TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapital
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(PriceInWords(price, words), shown) << price;
   }
+  // The voice says a price in the same words, leaving out a part that is zero.
+  for (const auto& [language, price, said] :
+       std::vector<std::tuple<int, int, std::string>>{{kEnglish, 345, "three pounds forty-five pence"},
+                                                      {kEnglish, 100, "one pound"},
+                                                      {kEnglish, 50, "fifty pence"},
+                                                      {kEnglish, 201, "two pounds one penny"},
+                                                      {kRussian, 2245, "двадцать два фунта сорок пять пенсов"},
+                                                      {kArabic, 201, "جنيهان قرش واحد"},
+                                                      {kFrench, 300, "trois livres sterling"}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(SpokenPrice(price, words), said) << language << ": " << price;
+  }
   TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
                                                         {"five", 5},         {"zero", 0},         {"twenty five", 0},
@@ -321,7 +333,9 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   // And says its price, for a child who cannot read it yet.
   const int pence = PenceIn(pilot.Read("Place0/Shown/Tag"));
   std::string said = NumberInWords(0, pence / 100, NumberForm::Lower) + (pence / 100 == 1 ? " pound" : " pounds");
-  if (pence % 100 != 0) said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + " pence";
+  if (pence % 100 != 0) {
+    said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + (pence % 100 == 1 ? " penny" : " pence");
+  }
   EXPECT_EQ(story::WordHeard(), pence < 100 ? said.substr(said.find("pounds ") + 7) : said);
   // An open tag holds the product on its shelf.
   pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);
