@@ -35,6 +35,10 @@ using Scenes = std::set<std::string>;
 
 constexpr int kMostTaps = 6;
 
+/// The longest tests take their share of the scenes in each of so many shards, which ctest runs side by side.
+constexpr int kShards = 8;
+class EveryScene : public testing::TestWithParam<int> {};
+
 /// As against the start-up scenes, the developers' own and those of other tests.
 bool IsForChildrenToChoose(const std::string& scene) {
   return scene.starts_with("Levels/") || scene == "Vadoriraru/Zura" || scene.ends_with("/Lobby");
@@ -304,14 +308,20 @@ TEST(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayL
   std::cout << Summary(walk) << "\n";
 }
 
-TEST(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
+// Each shard leaves every eighth scene in the middle of play, as a child might.
+TEST_P(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
+  int index = 0;
   for (const std::string& scene : ScenePaths()) {
-    if (!IsForChildrenToChoose(scene)) continue;
+    if (!IsForChildrenToChoose(scene) || index++ % kShards != GetParam()) continue;
     Pilot pilot(scene);
     pilot.StartPlaying();
     WalkBack(pilot, false);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, EveryScene, testing::Range(0, kShards), [](const testing::TestParamInfo<int>& info) {
+  return fmt::format("{}of{}", info.param + 1, kShards);
+});
 
 }  // namespace
 }  // namespace vorby::hub
