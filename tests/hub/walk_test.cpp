@@ -25,6 +25,7 @@
 #include "hub/menu/menu_driver.h"
 #include "hub/pages.h"
 #include "pilot/menu_walk.h"
+#include "pilot/shards.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
 
@@ -36,9 +37,7 @@ using Scenes = std::set<std::string>;
 
 constexpr int kMostTaps = 6;
 
-/// The longest tests take their share of the scenes in each of so many shards, which ctest runs side by side.
-constexpr int kShards = 8;
-class EveryScene : public testing::TestWithParam<int> {};
+class EveryScene : public Sharded {};
 
 /// As against the start-up scenes, the developers' own and those of other tests.
 bool IsForChildrenToChoose(const std::string& scene) {
@@ -385,16 +384,14 @@ TEST_P(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWa
 TEST_P(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
   int index = 0;
   for (const std::string& scene : ScenePaths()) {
-    if (!IsForChildrenToChoose(scene) || index++ % kShards != GetParam()) continue;
+    if (!IsForChildrenToChoose(scene) || !IsMine(index++)) continue;
     Pilot pilot(scene);
     pilot.StartPlaying();
     WalkBack(pilot, false);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, EveryScene, testing::Range(0, kShards), [](const testing::TestParamInfo<int>& info) {
-  return fmt::format("{}of{}", info.param + 1, kShards);
-});
+INSTANTIATE_TEST_SUITE_P(Shard, EveryScene, testing::Range(0, kShards), ShardName);
 
 }  // namespace
 }  // namespace vorby::hub
