@@ -125,9 +125,15 @@ TEST(CrateConfusion, AScanWhileTheClawGlidesNamesTheGemsOwnCell) {
   for (int x = claw.x; x != 1; --x) pilot.Tap("left");
   pilot.Tap("Move");
   pilot.Wait(0.3f);
+  // Where two gems lie near the tap the scan names the one nearest the claw, so it names a gem's own cell, not
+  // always this one's, and never a cell shifted by the glide.
+  std::vector<Cell> gems;
+  for (const Ref<Object>& box : Find("Gems")->children()) gems.push_back(floor.Under(pilot.Where(box)));
   pilot.TapAt(floor.Centre(*gem));
   pilot.Step();
-  EXPECT_EQ(ReadScan(pilot), gem);
+  const std::optional<Cell> named = ReadScan(pilot);
+  ASSERT_TRUE(named);
+  EXPECT_NE(std::find(gems.begin(), gems.end(), *named), gems.end()) << named->x << ", " << named->y;
 }
 
 TEST(CrateConfusion, APlainCrateCostsFortyOnlyOnceAndAnEmptyCellTwenty) {

@@ -68,17 +68,36 @@ int Count(const Ref<Object>& leaf) {
   return right;
 }
 
-/// The leaves that can be seen whole and picked up alone, lowest first.
+/// Whether another leaf lies over this one's middle, where a finger takes it: each leaf is touched on its own turned
+/// square, four fifths of the picture across.
+bool Covered(const Ref<W1L1S1LeavesFalling>& leaf, const std::vector<Ref<W1L1S1LeavesFalling>>& all, float size) {
+  constexpr float kMargin = 0.4f;
+  const float half = size * 0.8f / 2 + kMargin;
+  return std::any_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
+    if (other == leaf || IsDoomed(other)) return false;
+    const Vec2 away = (leaf->position() - other->position()).xy();
+    const float turn = -other->object()->angle() * kPi / 180;
+    const Vec2 local{away.x * std::cos(turn) - away.y * std::sin(turn),
+                     away.x * std::sin(turn) + away.y * std::cos(turn)};
+    return std::abs(local.x) < half && std::abs(local.y) < half;
+  });
+}
+
+/// The leaves that a child can take, lowest first: those that stand alone, or, when the leaves come thick and none
+/// does, those with no other leaf over the middle.
 std::vector<Ref<Object>> LeavesInView() {
   const std::vector<Ref<W1L1S1LeavesFalling>> all = FindAll<W1L1S1LeavesFalling>();
-  std::vector<Ref<Object>> leaves;
+  const float size = Find("Player")->Get<W1L1S1Settings>()->leafSize;
+  std::vector<Ref<Object>> alone, uncovered;
   for (const Ref<W1L1S1LeavesFalling>& leaf : all) {
     if (IsDoomed(leaf) || leaf->position().y > 14 || leaf->position().y < 5 || leaf->isLetGo) continue;
-    const bool alone = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
+    const bool apart = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
       return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 3.6f;
     });
-    if (alone) leaves.push_back(leaf->object());
+    if (apart) alone.push_back(leaf->object());
+    if (!Covered(leaf, all, size)) uncovered.push_back(leaf->object());
   }
+  std::vector<Ref<Object>>& leaves = alone.empty() ? uncovered : alone;
   std::sort(leaves.begin(), leaves.end(),
             [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().y < b->position().y; });
   return leaves;
@@ -105,13 +124,19 @@ TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   int sorted = 0;
+  // Seconds since the child last took a leaf: the game pauses itself after 30 idle seconds, so a child who finds
+  // none to take for that long would be stuck.
+  float idle = 0;
   while (!pilot.GameOver()) {
+    ASSERT_LT(idle, 25) << "no leaf to take at " << pilot.Score() << " points";
     const std::vector<Ref<Object>> leaves = LeavesInView();
     if (leaves.empty()) {
       pilot.Wait(0.2f);
+      idle += 0.2f;
       continue;
     }
     pilot.Wait(kCountingSeconds);
+    idle += kCountingSeconds;
     if (pilot.GameOver() || !leaves.front() || IsDoomed(leaves.front())) continue;
     const Ref<Object> leaf = leaves.front();
     // Another leaf has come too near to pick this one up alone, or the boxes are changing places: wait.
@@ -122,6 +147,7 @@ TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
     EXPECT_EQ(W1L1S1Settings::NumberIn(leaf->name()), count);
     const int before = pilot.Score();
     pilot.Drag(leaf, BoxFor(pilot, count));
+    idle = 0;
     pilot.Step(2);
     if (pilot.GameOver()) break;
     // Boxes that set off to change places as the leaf came may take it into the wrong one, or leave it to glide
