@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -24,6 +25,7 @@
 #include "hub/menu/menu_driver.h"
 #include "hub/pages.h"
 #include "pilot/menu_walk.h"
+#include "pilot/shards.h"
 #include "service/zavad_save.h"
 #include "topics/common/stored_values.h"
 
@@ -34,6 +36,8 @@ using menu::Go;
 using Scenes = std::set<std::string>;
 
 constexpr int kMostTaps = 6;
+
+class EveryScene : public Sharded {};
 
 /// As against the start-up scenes, the developers' own and those of other tests.
 bool IsForChildrenToChoose(const std::string& scene) {
@@ -201,9 +205,11 @@ bool RepeatsTheFirstSubjectsPages(const std::string& path) {
   return CurrentApp() != first && (path.ends_with("Home Page/Duels") || Contains(path, "Practice Page/Level "));
 }
 
-MenuWalk WalkTheSchoolMenus(Pilot& pilot, bool everyGameOpen = false) {
-  const auto skip = [everyGameOpen](const std::string& path) {
-    return IsNotWalked(path) || (everyGameOpen && RepeatsTheFirstSubjectsPages(path));
+/// With every game open, `elsewhere` tells the buttons that another walk taps.
+MenuWalk WalkTheSchoolMenus(Pilot& pilot, bool everyGameOpen = false,
+                            std::function<bool(const std::string&)> elsewhere = {}) {
+  const auto skip = [everyGameOpen, elsewhere](const std::string& path) {
+    return IsNotWalked(path) || (everyGameOpen && (RepeatsTheFirstSubjectsPages(path) || elsewhere(path)));
   };
   return WalkMenus(pilot, {.start = SignIn,
                            .isMenu = IsSchoolMenu,
@@ -263,55 +269,129 @@ bool LiesBelowTheFold(const ZavadApp& app) {
   return kBelowTheFold.contains(app.id);
 }
 
-/// What the story page of each subject in view on the hub offers, from the catalogues: the levels of its planet's map,
-/// or the games that its cards and its morphology list hand out, and its easy game.
-Scenes OfferedOnStoryPages() {
+/// What the story page of a subject offers, from the catalogues: the levels of its planet's map, or the games that its
+/// cards and its morphology list hand out, and its easy game.
+Scenes OfferedOnStoryPage(const ZavadApp& app) {
   Scenes offered;
+  if (app.menuPath.empty()) return offered;
+  const menu::zavadSettings settings = menu::SettingsOfApp(app.id);
+  std::vector<Levels> games;
+  if (settings.map == maps::MapKind::Planet) games = maps::PlanetLevels(app);
+  if (settings.map == maps::MapKind::Topics || settings.map == maps::MapKind::Spelling) {
+    games = maps::CardGames(app, maps::GameList::Cards);
+  }
+  if (settings.map == maps::MapKind::Spelling) {
+    for (Levels& game : maps::CardGames(app, maps::GameList::Morphology)) games.push_back(std::move(game));
+  }
+  for (const Levels& game : games) {
+    if (game.levelPath != settings.learnGame) offered.insert(game.levelPath);
+  }
+  if (SceneExists(settings.easyGame)) offered.insert(settings.easyGame);
+  return offered;
+}
+
+/// The hub's own pages, where no subject is chosen, are walked by the first two shards: the homework page, with its
+/// filters, by the first, and the others by the second. They take about as long to walk as so many games.
+constexpr size_t kGamesOfTheHomeworkPage = 22;
+constexpr size_t kGamesOfTheHubsOtherPages = 11;
+
+/// The subjects in view on the hub, by their place in the list of apps, shared among the shards so that each has about
+/// as many games to play: the most first, each to the shard that has the fewest so far. The first shard takes the
+/// subject with the fewest games before the others are shared, for it needs one to walk the hub from.
+std::vector<std::set<std::string>> SubjectsOfEachShard() {
+  std::vector<std::pair<size_t, int>> subjects;
   for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
     const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
-    if (LiesBelowTheFold(app) || app.menuPath.empty()) continue;
-    const menu::zavadSettings settings = menu::SettingsOfApp(app.id);
-    std::vector<Levels> games;
-    if (settings.map == maps::MapKind::Planet) games = maps::PlanetLevels(app);
-    if (settings.map == maps::MapKind::Topics || settings.map == maps::MapKind::Spelling) {
-      games = maps::CardGames(app, maps::GameList::Cards);
-    }
-    if (settings.map == maps::MapKind::Spelling) {
-      for (Levels& game : maps::CardGames(app, maps::GameList::Morphology)) games.push_back(std::move(game));
-    }
-    for (const Levels& game : games) {
-      if (game.levelPath != settings.learnGame) offered.insert(game.levelPath);
-    }
-    if (SceneExists(settings.easyGame)) offered.insert(settings.easyGame);
+    // Besides its games, each subject has its menu's pages to walk.
+    if (!LiesBelowTheFold(app)) subjects.emplace_back(OfferedOnStoryPage(app).size() + 4, listed.position);
   }
-  return offered;
+  std::stable_sort(subjects.begin(), subjects.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::set<std::string>> shards(kShards);
+  std::vector<size_t> games(kShards);
+  games[0] = kGamesOfTheHomeworkPage + subjects.back().first;
+  games[1] = kGamesOfTheHubsOtherPages;
+  shards[0].insert(std::to_string(subjects.back().second));
+  subjects.pop_back();
+  for (const auto& [count, position] : subjects) {
+    const auto fewest = std::distance(games.begin(), std::min_element(games.begin(), games.end()));
+    games[fewest] += count;
+    shards[fewest].insert(std::to_string(position));
+  }
+  return shards;
+}
+
+/// The place in the list of apps of the subject whose tile on the hub that is, if it is one.
+std::optional<std::string> SubjectOfTile(const std::string& path) {
+  if (!Contains(path, "AppList/")) return std::nullopt;
+  for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
+    if (path.ends_with("/" + ZavadSave::save->allAppInfo.at(listed.position).id))
+      return std::to_string(listed.position);
+  }
+  return std::nullopt;
+}
+
+/// The shard that walks the hub's page that a tab opens, if that is one of the hub's own pages.
+std::optional<int> ShardOfPage(const std::string& path) {
+  for (const Page& page : Pages()) {
+    if (page.tab != Tab::Games && path.ends_with("/" + page.title + "Tab")) return page.tab == Tab::Homework ? 0 : 1;
+  }
+  return std::nullopt;
+}
+
+/// The tile of another shard's subject on the hub and the tab of another shard's page, and every button while another
+/// shard's subject is chosen or its menu shows but the tiles that choose another.
+bool BelongsToAnotherShard(const std::string& path, const std::set<std::string>& subjects, int shard) {
+  if (CurrentScenePath() == kHubScene) {
+    if (const auto tile = SubjectOfTile(path)) return !subjects.contains(*tile);
+    if (const auto page = ShardOfPage(path)) return *page != shard;
+  }
+  const std::string chosen = ChosenApp();
+  return !chosen.empty() && !subjects.contains(chosen);
 }
 
 // The demonstration's Sam has played every subject's rating game, so every game that a child may choose is open:
 // each level of each story map in view is flown to and started, and each game that a card hands out. What the hub
 // keeps from its menus on purpose is left to the first test: the games that only homework opens (the assessments, the
-// catch-up games, and the story games that a teacher sets as homework only).
-TEST(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+// catch-up games, and the story games that a teacher sets as homework only). Each shard walks from the hub into the
+// menus of its own subjects.
+TEST_P(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
   Pilot pilot({.pupil = "sam"});
-  const MenuWalk walk = WalkTheSchoolMenus(pilot, true);
+  std::optional<std::set<std::string>> subjects;
+  const MenuWalk walk = WalkTheSchoolMenus(pilot, true, [&](const std::string& path) {
+    if (!subjects) subjects = SubjectsOfEachShard().at(GetParam());
+    return BelongsToAnotherShard(path, *subjects, GetParam());
+  });
   EXPECT_THAT(walk.faults, testing::IsEmpty());
   EXPECT_THAT(walk.lost, testing::IsEmpty());
   // So many at least, lest a catalogue that could not be read make the test pass.
   constexpr size_t kLeastStoryGames = 100;
-  const Scenes offered = OfferedOnStoryPages();
+  Scenes offered, ofTheShard;
+  for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
+    const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
+    if (LiesBelowTheFold(app)) continue;
+    const Scenes games = OfferedOnStoryPage(app);
+    offered.insert(games.begin(), games.end());
+    if (subjects && subjects->contains(std::to_string(listed.position))) ofTheShard.insert(games.begin(), games.end());
+  }
   EXPECT_GT(offered.size(), kLeastStoryGames);
-  for (const std::string& scene : offered) EXPECT_TRUE(walk.scenesReached.contains(scene)) << "no tap opens " << scene;
+  for (const std::string& scene : ofTheShard) {
+    EXPECT_TRUE(walk.scenesReached.contains(scene)) << "no tap opens " << scene;
+  }
   std::cout << Summary(walk) << "\n";
 }
 
-TEST(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
+// Each shard leaves every eighth scene in the middle of play, as a child might.
+TEST_P(EveryScene, LeadsBackToTheHubFromTheMiddleOfPlay) {
+  int index = 0;
   for (const std::string& scene : ScenePaths()) {
-    if (!IsForChildrenToChoose(scene)) continue;
+    if (!IsForChildrenToChoose(scene) || !IsMine(index++)) continue;
     Pilot pilot(scene);
     pilot.StartPlaying();
     WalkBack(pilot, false);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, EveryScene, testing::Range(0, kShards), ShardName);
 
 }  // namespace
 }  // namespace vorby::hub

@@ -8,6 +8,7 @@
 
 #include "engine/render/screen.h"
 #include "pilot/pilot.h"
+#include "pilot/shards.h"
 
 namespace vorby {
 namespace {
@@ -89,8 +90,12 @@ Vec2 FromEdges(Vec2 edges, Vec2 point) {
   return {along(edges.x, point.x, screen.min.x, screen.max.x), along(edges.y, point.y, screen.min.y, screen.max.y)};
 }
 
-TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape) {
-  for (const EdgeControl& row : kControls) {
+class WideScreenControls : public Sharded {};
+
+TEST_P(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape) {
+  for (int index = 0; index < std::ssize(kControls); ++index) {
+    if (!IsMine(index)) continue;
+    const EdgeControl& row = kControls[index];
     std::optional<Vec2> usual;
     std::optional<float> handAway;
     for (const auto& [width, height] : kScreens) {
@@ -123,6 +128,8 @@ TEST(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesShape
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, WideScreenControls, testing::Range(0, kShards), ShardName);
 
 }  // namespace
 }  // namespace vorby

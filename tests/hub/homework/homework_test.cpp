@@ -17,6 +17,7 @@
 #include "hub/organiser.h"
 #include "pilot/inspection.h"
 #include "pilot/players.h"
+#include "pilot/shards.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "topics/common/player.h"
@@ -55,14 +56,18 @@ void ExpectGraded(Pilot& pilot, const Homework& before) {
   EXPECT_EQ(PlayButton(*after)->canPress(), after->galaxy_id != galaxy::kAssessments);
 }
 
-TEST(Homework, EveryKindThatTheDemonstrationSetsIsPlayedFromItsCardAndComesBackGraded) {
+class HomeworkKinds : public Sharded {};
+
+// Each shard plays the homework whose number falls to it.
+TEST_P(HomeworkKinds, EveryKindThatTheDemonstrationSetsIsPlayedFromItsCardAndComesBackGraded) {
   std::set<int> walked;
   for (const char* pupil : {"sam", "mia", "ruby"}) {
     Pilot pilot({.pupil = pupil});
     OpenHub(pilot);
     OpenTab(pilot, "Homework");
     for (const auto& homework : HomeworkList(ZavadSave::save->allHomework)) {
-      if (homework->assessment_type == "clash" || !walked.insert(homework->id).second) continue;
+      if (homework->assessment_type == "clash" || !IsMine(homework->id) || !walked.insert(homework->id).second)
+        continue;
       SCOPED_TRACE(fmt::format("{}'s homework {}: {}", pupil, homework->id, TitleOf(*homework, homework->subject)));
       ASSERT_TRUE(CardOf(*homework));
       if (!SceneExists(PlanLaunch(*homework).value().scene) || homework->startDate > DateTime::Now()) {
@@ -73,9 +78,11 @@ TEST(Homework, EveryKindThatTheDemonstrationSetsIsPlayedFromItsCardAndComesBackG
       PlayFromCard(pilot, before);
       ExpectGraded(pilot, before);
     }
-    Inspect(pilot, fmt::format("homework-done-{}", pupil));
+    Inspect(pilot, fmt::format("homework-done-{}-{}", pupil, GetParam() + 1));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, HomeworkKinds, testing::Range(0, kShards), ShardName);
 
 TEST(Homework, TheListIsFilteredAndShowsTopics) {
   Pilot pilot;
@@ -232,8 +239,13 @@ std::vector<Levels> AllLevels() {
   return ZavadSave::Create()->levels;
 }
 
-TEST(DailyWorkout, EveryLevelThatCanBeDrawnPlaysAsItsOwnSubjectAndLeadsBack) {
-  for (const Levels& level : AllLevels()) {
+class DailyWorkoutLevels : public Sharded {};
+
+TEST_P(DailyWorkoutLevels, EveryLevelThatCanBeDrawnPlaysAsItsOwnSubjectAndLeadsBack) {
+  const std::vector<Levels> levels = AllLevels();
+  for (int index = 0; index < std::ssize(levels); ++index) {
+    if (!IsMine(index)) continue;
+    const Levels& level = levels[index];
     SCOPED_TRACE(level.levelPath);
     Pilot pilot;
     pilot.Open(kHubScene, [&] {
@@ -254,6 +266,8 @@ TEST(DailyWorkout, EveryLevelThatCanBeDrawnPlaysAsItsOwnSubjectAndLeadsBack) {
     EXPECT_GE(ZavadSave::save->coins, coins + 300);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, DailyWorkoutLevels, testing::Range(0, kShards), ShardName);
 
 TEST(DailyWorkout, PaysOnceAndIsThenLockedForTheDay) {
   constexpr char kLevel[] = "Tests/WorkoutLevel";

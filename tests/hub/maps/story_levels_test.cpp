@@ -17,6 +17,7 @@
 #include "hub/menu/menu_catalogue.h"
 #include "hub/menu/menu_driver.h"
 #include "pilot/inspection.h"
+#include "pilot/shards.h"
 #include "school/scratch_folder.h"
 #include "service/zavad_save.h"
 #include "texts/text_reader.h"
@@ -110,10 +111,14 @@ int ExperienceIn(const ZavadApp& app) {
   return 0;
 }
 
-TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
+class StoryLevels : public Sharded {};
+
+TEST_P(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
   Pilot pilot(hub::kHubScene, {.pupil = "noah"});
   const std::vector<Levels> levels = StoryLevelsInTheBuild();
-  for (const Levels& level : levels) {
+  for (int index = 0; index < std::ssize(levels); ++index) {
+    if (!IsMine(index)) continue;
+    const Levels& level = levels[index];
     SCOPED_TRACE(level.levelPath);
     ASSERT_TRUE(SceneExists(level.levelPath));
     EXPECT_TRUE(Screenshot(level)) << "run scripts/make-cards";
@@ -128,6 +133,8 @@ TEST(StoryLevels, EachHasItsSceneAndCardAndOpensFromTheHubForANewPupil) {
     pilot.WaitForScene(menu::kMenu);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, StoryLevels, testing::Range(0, kShards), ShardName);
 
 /// The name that the story menu's card of a level (or of its first stage), or the table of names of levels without a
 /// card, gives in a language; empty where neither names it.
