@@ -110,8 +110,9 @@ struct School::State {
   Response Answer(const Request& request, const RouteMatch& match, Id& pupil_id) {
     try {
       if (request.body.size() > kMaxBodyBytes) throw Refusal(Status::kTooLarge, "The request is too large.");
-      const Call call{request, Form::Of(request), match.path_values, Now(), options, passwords, throttle, store,
-                      rooms,   pupil_id};
+      const Call call{request,   Form::Of(request), match.path_values, Now(), options,
+                      passwords, throttle,          allowances,        store, rooms,
+                      pupil_id};
       return match.route->handler(call);
     } catch (const Refusal& refusal) {
       return refusal.Reply();
@@ -142,6 +143,7 @@ struct School::State {
   mutable Tally tally;
   Passwords passwords;
   SignInThrottle throttle;
+  Allowances allowances;
   Store store;
   Rooms rooms;
 };

@@ -5,15 +5,18 @@
 
 namespace vorby::school {
 
-extern const std::string_view kAppCatalogue;   ///< content/catalogues/apps.tsv
-extern const std::string_view kBundleList;     ///< content/catalogues/bundles.tsv
+extern const std::string_view kAppCatalogue;  ///< content/catalogues/apps.tsv
+extern const std::string_view kBundleList;    ///< content/catalogues/bundles.tsv
+/// content/texts/tables/AppMenuText.tsv, whose rows name the story menu's avatars and ships by their ids.
+extern const std::string_view kMenuTexts;
 extern const std::string_view kBadWords;       ///< content/school/bad_words.json
 extern const std::string_view kDemonstration;  ///< content/school/demonstration.json
 extern const std::string_view kSchema;         ///< school/store/schema.sql
 extern const std::string_view kKeptCounts;     ///< school/store/kept_counts.sql
 /// The topic keys of the game's question sheets and topic lists, and the ids of its story levels, one a line.
 extern const std::string_view kKnownTopics;
-/// Each topic of the question sheets: its sheet, year, key and name, tab-separated, one a line.
+/// Each row of the question sheets: its sheet, year, key, name and the country that it is for, if only one,
+/// tab-separated, one a line.
 extern const std::string_view kTopicRows;
 extern const std::string_view kKnownLevels;
 /// The ids of the maths papers, the first column of sheets/Vadoriraru/Exams/MathsPapers.tsv, one a line.

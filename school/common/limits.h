@@ -45,6 +45,8 @@ constexpr Range kTimesPlayed{0, 100'000};
 constexpr Range kCount{0, std::numeric_limits<int>::max()};
 /// The latest moment that a pupil's device may give, after the service's clock: a tablet's clock may be a day out.
 constexpr Time kLatestAhead = kDay;
+/// The earliest moment that a device may give: the first of January 2020, before the game was ever played.
+constexpr Time kEarliestDate = 1'577'836'800;
 }  // namespace limit
 
 }  // namespace vorby::school

@@ -415,6 +415,16 @@ std::string Digest(std::string_view secret) {
   return Hexadecimal(bits);
 }
 
+std::string KeyedDigest(std::string_view secret, std::string_view key) {
+  Bits256 bits;
+  Bits256 key_bits;
+  crypto_generichash(key_bits.data(), key_bits.size(), reinterpret_cast<const unsigned char*>(key.data()), key.size(),
+                     nullptr, 0);
+  crypto_generichash(bits.data(), bits.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                     key_bits.data(), key_bits.size());
+  return Hexadecimal(bits);
+}
+
 bool SameSecret(std::string_view a, std::string_view b) {
   const std::string first = Digest(a);
   return sodium_memcmp(first.data(), Digest(b).data(), first.size()) == 0;

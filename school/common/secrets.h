@@ -73,6 +73,9 @@ std::string NewToken();
 /// A one-way digest, so that a copy of the database lets nobody sign in.
 std::string Digest(std::string_view secret);
 
+/// A digest that only the holder of `key` can make, or check.
+std::string KeyedDigest(std::string_view secret, std::string_view key);
+
 /// Compares in a time that says nothing of where the two differ.
 bool SameSecret(std::string_view a, std::string_view b);
 

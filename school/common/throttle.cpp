@@ -1,6 +1,9 @@
 #include "school/common/throttle.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "school/common/secrets.h"
 
 namespace vorby::school {
 
@@ -35,12 +38,24 @@ void Count(SignInThrottle::Failures& failures, const SignInThrottle::Rule& rule,
   failures.until = now + wait;
 }
 
+std::pair<std::string, std::string> PlaceOf(const SignInTry& attempt) {
+  return {attempt.account, attempt.trust == Trust::kDevice ? "device " + attempt.device : attempt.address};
+}
+
 }  // namespace
+
+SignInThrottle::SignInThrottle() : key_(NewToken()) {}
+
+std::string SignInThrottle::Known(std::string_view password_hash, std::string_view password) const {
+  std::string both(password_hash);
+  both += '\n';
+  both += password;
+  return KeyedDigest(both, key_);
+}
 
 template <typename Visit>
 void SignInThrottle::ForEachCount(const SignInTry& attempt, Visit visit) {
-  const bool by_device = attempt.trust == Trust::kDevice;
-  visit(pairs_[{attempt.account, by_device ? "device " + attempt.device : attempt.address}], kPupilAtSender);
+  visit(pairs_[PlaceOf(attempt)], kPupilAtSender);
   if (attempt.trust != Trust::kNone) return;
   visit(addresses_[attempt.address], kAddress);
   visit(accounts_[attempt.account], kPupil);
@@ -49,9 +64,12 @@ void SignInThrottle::ForEachCount(const SignInTry& attempt, Visit visit) {
 Time SignInThrottle::Begin(const SignInTry& attempt, Time now) {
   const std::lock_guard lock(mutex_);
   if (accounts_.size() + addresses_.size() + pairs_.size() > kMostRemembered) Forget(now);
+  const bool known = attempt.trust != Trust::kNone && !attempt.password.empty();
   Time wait = 0;
-  ForEachCount(attempt,
-               [&](Failures& failures, const Rule& rule) { wait = std::max(wait, Remaining(failures, rule, now)); });
+  ForEachCount(attempt, [&](Failures& failures, const Rule& rule) {
+    if (known && failures.known == attempt.password) return;
+    wait = std::max(wait, Remaining(failures, rule, now));
+  });
   if (wait == 0) ForEachCount(attempt, [](Failures& failures, const Rule&) { ++failures.under_way; });
   return wait;
 }
@@ -61,10 +79,13 @@ void SignInThrottle::Failed(const SignInTry& attempt, Time now) {
   ForEachCount(attempt, [&](Failures& failures, const Rule& rule) { Count(failures, rule, now); });
 }
 
-void SignInThrottle::Succeeded(const SignInTry& attempt) {
+void SignInThrottle::Succeeded(const SignInTry& attempt, Time now) {
   Abandoned(attempt);
   const std::lock_guard lock(mutex_);
-  pairs_.erase({attempt.account, attempt.trust == Trust::kDevice ? "device " + attempt.device : attempt.address});
+  Failures& place = pairs_[PlaceOf(attempt)];
+  if (attempt.trust == Trust::kDevice) place = {};
+  place.known = attempt.password;
+  place.known_at = now;
 }
 
 void SignInThrottle::Abandoned(const SignInTry& attempt) {
@@ -75,11 +96,30 @@ void SignInThrottle::Abandoned(const SignInTry& attempt) {
 
 void SignInThrottle::Forget(Time now) {
   const auto stale = [now](const Failures& failures) {
-    return failures.last + kMemory <= now && failures.until <= now && failures.under_way == 0;
+    return failures.last + kMemory <= now && failures.known_at + kMemory <= now && failures.until <= now &&
+           failures.under_way == 0;
   };
   std::erase_if(accounts_, [&](const auto& entry) { return stale(entry.second); });
   std::erase_if(addresses_, [&](const auto& entry) { return stale(entry.second); });
   std::erase_if(pairs_, [&](const auto& entry) { return stale(entry.second); });
+}
+
+Time Allowance::Take(const std::string& key, double amount, Time now) {
+  const std::lock_guard lock(mutex_);
+  if (left_.size() > kMostRemembered) {
+    std::erase_if(left_, [&](const auto& entry) { return entry.second.at + period_ <= now; });
+  }
+  const auto [place, added] = left_.try_emplace(key, Left{most_, now});
+  Left& left = place->second;
+  left.amount =
+      std::min(most_, left.amount + most_ * static_cast<double>(now - left.at) / static_cast<double>(period_));
+  left.at = now;
+  if (amount <= left.amount) {
+    left.amount -= amount;
+    return 0;
+  }
+  const double short_by = std::min(amount, most_) - left.amount;
+  return std::max<Time>(1, static_cast<Time>(std::ceil(short_by * static_cast<double>(period_) / most_)));
 }
 
 }  // namespace vorby::school

@@ -57,6 +57,15 @@ bool IsUtf8(std::string_view text) {
   }
 }
 
+/// Digits, with a point and more digits or not, as the game writes a number: no sign, space, exponent or hexadecimal.
+bool IsPlainDecimal(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t point = text.find('.');
+  return digits(text.substr(0, point)) && (point == text.npos || digits(text.substr(point + 1)));
+}
+
 }  // namespace
 
 std::string_view HeaderOf(const Request& request, std::string_view name) {
@@ -160,10 +169,10 @@ std::optional<int> Form::OptionalInteger(const std::string& name, Range range) c
 
 double Form::Seconds(const std::string& name, bool required) const {
   const std::string text = Text(name);
-  if (text == "NaN" || (text.empty() && !required)) return 0;
-  char* end = nullptr;
-  const double seconds = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !limit::kSeconds.Holds(seconds)) throw BadField(name);
+  if ((text == "NaN" && !required) || (text.empty() && !required)) return 0;
+  if (!IsPlainDecimal(text)) throw BadField(name);
+  const double seconds = std::strtod(text.c_str(), nullptr);
+  if (!limit::kSeconds.Holds(seconds)) throw BadField(name);
   return seconds;
 }
 
@@ -171,7 +180,7 @@ std::string Form::Date(const std::string& name, Time now) const {
   std::string text = Text(name);
   if (text.empty()) return text;
   const std::optional<Time> date = ParseLocalDateText(text);
-  if (!date || *date > now + limit::kLatestAhead) throw BadField(name);
+  if (!date || *date < limit::kEarliestDate || *date > now + limit::kLatestAhead) throw BadField(name);
   return text;
 }
 

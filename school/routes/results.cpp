@@ -11,6 +11,13 @@ namespace vorby::school {
 namespace {
 
 constexpr int kMostTopics = 2000;
+/// An answer as the game lists it, its question and what the pupil gave: the longest question that the game asks is
+/// under 1 KiB.
+constexpr std::size_t kMostAnswerBytes = 2 * 1024;
+/// Every field that the game sends with a played game, beside its topics. Any other is refused, so that the form is
+/// no bigger than the game makes it.
+constexpr std::string_view kSubmissionFields[] = {"platform", "level_reached",     "rating",  "custom",  "homework_id",
+                                                  "game_id",  "questionsAnswered", "is_duel", "duel_id", "upload_id"};
 constexpr const char* kTopicMembers[] = {"topic_key",        "game_key",         "num_asked",   "num_correct",
                                          "average_ans_time", "total_time_taken", "homework_id", "rating"};
 
@@ -36,6 +43,24 @@ TopicResult ReadTopic(const Form& form, int index) {
           .seconds = form.Seconds(TopicField(index, "total_time_taken"), true)};
 }
 
+/// The answers that a game lists, `{"qlist": [...]}`: no more than the questions that it asked, and a few notes beside
+/// them, whose question begins with "#" (how confident the pupil felt with a paper).
+void CheckAnswers(const std::string& text, int asked) {
+  constexpr int kMostNotes = 4;
+  if (text.empty()) return;
+  const Json answers = ParseSentJson(text);
+  const bool listed = answers.size() == 1 && answers.contains("qlist") && answers["qlist"].is_array();
+  if (!listed) throw BadField("questionsAnswered");
+  int notes = 0;
+  for (const Json& answer : answers["qlist"]) {
+    if (!answer.is_object() || answer.dump().size() > kMostAnswerBytes) throw BadField("questionsAnswered");
+    const Json question = answer.value("question", Json());
+    notes += question.is_string() && question.get<std::string>().starts_with('#');
+  }
+  const int answered = static_cast<int>(answers["qlist"].size()) - notes;
+  if (answered > asked || notes > kMostNotes) throw BadField("questionsAnswered");
+}
+
 /// A submission as it was sent: not yet known to be any pupil's.
 struct Submission {
   Result result;
@@ -58,9 +83,22 @@ Submission ReadSubmission(const Call& call, std::string_view kind) {
   // watched go by. No more questions in all than one game can ask.
   const bool is_duel = form.Bytes("is_duel") == "true";
   if (!limit::kAsked.Holds(result.Asked())) throw BadField("topicstats");
+  CheckAnswers(result.answers, result.Asked());
+  for (const std::string& name : form.NamesBeginningWith("")) {
+    const bool known =
+        name.starts_with("topicstats") || std::ranges::find(kSubmissionFields, name) != std::end(kSubmissionFields);
+    if (!known) throw BadField(name);
+  }
   return {.result = std::move(result),
           .homework_id = form.OptionalInteger("homework_id"),
           .duel_id = is_duel ? std::optional(form.Integer("duel_id")) : std::nullopt};
+}
+
+/// A pupil may keep only so much each hour: whatever one device sends, the school's disk holds the others' work too.
+void TakeStorage(const Call& call, const Pupil& pupil) {
+  const Time wait = call.allowances.storage.Take(fmt::format("pupil {}", pupil.id),
+                                                 static_cast<double>(call.request.body.size()), call.now);
+  if (wait) throw Refusal::TryAgainAfter(wait, "Too much has been sent: wait before sending more.");
 }
 
 void Record(Database& db, const Pupil& pupil, Submission& submission) {
@@ -86,7 +124,9 @@ Handler SaveSubmission(std::string_view kind) {
     }
     call.store.Run([&](Database& db) {
       const Pupil pupil = Authenticate(call, db);
-      if (IsNewUpload(call, db, pupil)) Record(db, pupil, submission);
+      if (!IsNewUpload(call, db, pupil)) return;
+      TakeStorage(call, pupil);
+      Record(db, pupil, submission);
     });
     return SavedReply();
   };
@@ -102,6 +142,7 @@ const App& AppOfGameKey(const Form& form, const std::string& field) {
 /// topics with the same app and homework.
 Response SaveTopicStatistics(const Call& call, Database& db, const Pupil& pupil) {
   if (!IsNewUpload(call, db, pupil)) return SavedReply();
+  TakeStorage(call, pupil);
   std::vector<Result> results;
   for (int i = 0, count = CountTopics(call.form); i < count; ++i) {
     const int galaxy_id = AppOfGameKey(call.form, TopicField(i, "game_key")).galaxy_id;

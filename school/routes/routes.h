@@ -18,6 +18,17 @@ namespace vorby::school {
 
 class Rooms;
 
+/// What a sender may keep at the school, far beyond what any real one keeps.
+struct Allowances {
+  /// The bytes of a pupil's played games, each hour: a class keeps a few kilobytes a game, and a device back from a
+  /// week away sends its whole queue at once.
+  Allowance storage{8 * 1024 * 1024, kHour};
+  /// A family sends a few pieces of feedback a day.
+  Allowance feedback_by_address{20, kDay};
+  /// All the families together.
+  Allowance feedback{5'000, kDay};
+};
+
 /// One request, and what a route needs to answer it.
 struct Call {
   const Request& request;
@@ -27,6 +38,7 @@ struct Call {
   const Options& options;
   Passwords& passwords;
   SignInThrottle& throttle;
+  Allowances& allowances;
   Store& store;
   Rooms& rooms;
   Id& pupil_id;  ///< Set once the request is known to be a pupil's, for the log.

@@ -74,8 +74,14 @@ Response SampleScore(const Call& call, Database& db) {
 Response Feedback(const Call& call, Database& db) {
   const std::string text = call.form.Text("feedback", kMostFeedbackBytes);
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw BadField("feedback");
+  const std::string platform = call.form.Text("platform");
+  const std::string stage = call.form.Text("stage");
+  // Nobody signs in to send it, so it is bounded by where it comes from, and altogether.
+  Time wait = call.allowances.feedback_by_address.Take(call.request.address, 1, call.now);
+  if (!wait) wait = call.allowances.feedback.Take("", 1, call.now);
+  if (wait) throw Refusal::TryAgainAfter(wait, "That is a lot of feedback: thank you, and try again later.");
   db.Execute("INSERT INTO feedback (text, platform, stage, created_at) VALUES (?, ?, ?, ?)",
-             {text, call.form.Text("platform"), call.form.Text("stage"), call.now});
+             {text, platform, stage, call.now});
   return TextReply("Thank you");
 }
 

@@ -2,7 +2,9 @@
 // avatar and ship), the avatars and ships bought, its two short assessments, and the story levels set as homework.
 // Level scores and sign-in are the school edition's own routes.
 #include <regex>
+#include <set>
 
+#include "school/common/embedded.h"
 #include "school/common/text.h"
 #include "school/routes/rows.h"
 #include "school/store/records.h"
@@ -39,11 +41,33 @@ std::string IdField(const Form& form, const std::string& name) {
   return id;
 }
 
+/// The avatars ("Col1_a01") and ships ("Col2_b03") that the story menu offers, as its table of texts names them.
+const std::set<std::string, std::less<>>& Collectables() {
+  static const std::set<std::string, std::less<>> kIds = [] {
+    static const std::regex kCollectable(R"(Col[12]_[a-e][0-9]{2})");
+    std::set<std::string, std::less<>> ids;
+    for (std::string_view line : Split(kMenuTexts, "\n")) {
+      const std::string_view text = line.substr(line.rfind('\t', line.find('|')) + 1);
+      const std::string id(text.substr(0, text.find('|')));
+      if (std::regex_match(id, kCollectable)) ids.insert(id);
+    }
+    return ids;
+  }();
+  return kIds;
+}
+
+/// An avatar or ship that the game offers: `collection` is "Col1_" or "Col2_".
+std::string CollectableField(const Form& form, const std::string& name, std::string_view collection) {
+  const std::string id = form.Text(name, kLongestId);
+  if (!id.starts_with(collection) || !Collectables().contains(id)) throw BadField(name);
+  return id;
+}
+
 Response SaveProfile(const Call& call, Database& db, const Pupil& pupil) {
   // The name is the school's: a pupil cannot rename themselves here.
   const Json profile = {{"Daily_Coins", call.form.Date("Daily_Coins", call.now)},
-                        {"Avatar", IdField(call.form, "Avatar")},
-                        {"Ship", IdField(call.form, "Ship")},
+                        {"Avatar", CollectableField(call.form, "Avatar", "Col1_")},
+                        {"Ship", CollectableField(call.form, "Ship", "Col2_")},
                         {"coins", call.form.Integer("coins", limit::kStoryCoins)},
                         {"Coin_Streak", call.form.Integer("Coin_Streak", limit::kCoinStreak)}};
   RecordSave(db, pupil.id, kind::kProfile, profile);
@@ -60,7 +84,8 @@ Response SaveCollectables(const Call& call, Database& db, const Pupil& pupil) {
   Json owned = Stored(db, pupil, kind::kCollectables);
   for (const std::string& name : call.form.NamesBeginningWith(kCollectablesField)) {
     std::smatch match;
-    if (!std::regex_match(name, match, kField) || call.form.Text(name) != "1") throw BadField(name);
+    const bool offered = std::regex_match(name, match, kField) && Collectables().contains(match[1].str());
+    if (!offered || call.form.Text(name) != "1") throw BadField(name);
     owned[match[1].str()] = "1";
   }
   RecordSave(db, pupil.id, kind::kCollectables, owned);

@@ -109,8 +109,11 @@ Database::Database(const std::string& path, Access access) : path_(path) {
     Open(path, access);
   } catch (const Error& error) {
     // A disk that is full or read-only can still be read, and a class can still see its work.
-    const bool of_the_disk = dynamic_cast<const DiskFault*>(&error) || dynamic_cast<const WriteRefused*>(&error) ||
-                             (connection_ && (sqlite3_errcode(connection_.get()) & 0xff) == SQLITE_CANTOPEN);
+    // A file that is damaged when it opens is no fault of the disk: it is set aside, or refused.
+    const int code = connection_ ? sqlite3_errcode(connection_.get()) & 0xff : SQLITE_OK;
+    const bool of_the_disk =
+        code != SQLITE_CORRUPT && (dynamic_cast<const DiskFault*>(&error) ||
+                                   dynamic_cast<const WriteRefused*>(&error) || code == SQLITE_CANTOPEN);
     const bool exists = path != ":memory:" && std::filesystem::exists(path);
     if (access != Access::kWriting || !exists || !of_the_disk) throw;
     OpenUnchanging(path);
@@ -237,7 +240,8 @@ void Database::Check(int code) const {
   const int primary = code & 0xff;
   if (primary == SQLITE_READONLY || (primary == SQLITE_CANTOPEN && unwritable_)) throw WriteRefused(error);
   if (primary == SQLITE_FULL) throw DiskFault(DiskFault::Kind::kFull);
-  if (primary == SQLITE_IOERR) {
+  // A disk that is failing under the service reads back pages that are not the database's.
+  if (primary == SQLITE_IOERR || primary == SQLITE_CORRUPT) {
     throw DiskFault(DiskIsFull(path_) ? DiskFault::Kind::kFull : DiskFault::Kind::kUnwritable);
   }
   throw Error(error);

@@ -36,6 +36,8 @@ Request ServiceClient::Send(HttpRequest request, Auth auth, Expect expect) const
   request.url = site.address + request.url;
   request.timeoutSeconds = timeoutSeconds;
   request.trustedCertificate = site.trustedCertificate;
+  // The service knows this device by its cookie, and lets it sign in while somebody else guesses at its address.
+  if (!site.name.empty()) request.cookieFile = fmt::format("cookies/{}.txt", http::Escape(site.name));
   request.With("Accept", "application/json");
   const bool withToken = auth == Auth::Token || auth == Auth::TokenAndIdentity;
   const bool withIdentity = auth == Auth::Identity || auth == Auth::TokenAndIdentity;

@@ -73,7 +73,10 @@ TEST_F(Access, FailuresMakeTheFailingSenderWaitLongerAndLongerAndNoOtherSender) 
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ANN").headers.at("Retry-After"), "2");
   now += 2;
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann").status, 200);
-  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures there.
+  // Her address's failures stay, as a guesser there may share it, but her own password passes them.
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 429);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann").status, 200);
 
   // Made-up names from a shared address hold back that address, but not those who have signed in there before.
   EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#cat").status, 200);
@@ -89,6 +92,7 @@ TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
   constexpr const char* kHome = "10.0.0.7";
   const std::string tablet = CookieOf(SignInFrom(school, kShared, "10#ann"));
   EXPECT_EQ(SignInFrom(school, kHome, "10#ann").status, 200);
+  int refused = 0;
   const Time start = now;
   int guesses = 0, answered = 0;
   for (int second = 0; second < 10 * kMinute; ++second, ++now) {
@@ -98,10 +102,13 @@ TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
         ++guesses;
       }
     }
-    if (second % 15 != 0) continue;
-    EXPECT_EQ(SignInFrom(school, kShared, "10#ann", kPassword, tablet).status, 200) << second << " s on, at school";
-    EXPECT_EQ(SignInFrom(school, kHome, "10#ann").status, 200) << second << " s on, at home";
+    if (second % 2 != 0) continue;
+    // Her tablet, which keeps the cookie; a client without one, known by the address alone; and her home.
+    refused += SignInFrom(school, kShared, "10#ann", kPassword, tablet).status != 200;
+    refused += SignInFrom(school, kShared, "10#ann").status != 200;
+    refused += SignInFrom(school, kHome, "10#ann").status != 200;
   }
+  EXPECT_EQ(refused, 0);
   // Each of his addresses was answered a handful of times, and refused the rest.
   EXPECT_LT(answered, 40) << "of " << guesses;
   EXPECT_EQ(SignInFrom(school, kShared, "10#ann", kPassword, tablet).status, 200);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
 
 #include "school/common/text.h"
 #include "test_school.h"
@@ -13,7 +14,8 @@ namespace {
 /// Every database opened while it lives is on this disk, which can be made to fill up or to refuse every write.
 class FaultyDisk {
  public:
-  enum class State { kWorking, kFull, kReadOnly };
+  /// A dying disk reads back nothing but noughts beyond the database's first page, and writes nothing.
+  enum class State { kWorking, kFull, kReadOnly, kDying };
 
   FaultyDisk() {
     base_ = sqlite3_vfs_find(nullptr);
@@ -54,11 +56,16 @@ class FaultyDisk {
     sqlite3_io_methods methods = *real;
     methods.xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); };
     methods.xRead = [](sqlite3_file* file, void* into, int amount, sqlite3_int64 offset) {
+      constexpr sqlite3_int64 kFirstPage = 4096;
+      if (state_ == State::kDying && offset >= kFirstPage) {
+        std::memset(into, 0, amount);
+        return SQLITE_OK;
+      }
       return Real(file)->pMethods->xRead(Real(file), into, amount, offset);
     };
     methods.xWrite = [](sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset) {
       if (state_ == State::kFull) return SQLITE_FULL;
-      if (state_ == State::kReadOnly) return SQLITE_IOERR_WRITE;
+      if (state_ == State::kReadOnly || state_ == State::kDying) return SQLITE_IOERR_WRITE;
       return Real(file)->pMethods->xWrite(Real(file), from, amount, offset);
     };
     methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
@@ -157,6 +164,22 @@ TEST_F(Disk, AReadOnlyDiskRefusesWritesWith503) {
   EXPECT_EQ(refused.status, 503);
   EXPECT_THAT(refused.body, HasSubstr("the school's database cannot be written"));
   EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
+}
+
+TEST_F(Disk, ADyingDiskIsADiskFaultAndIsLoggedOnceAMinute) {
+  ann.Submit(Game(4));
+  FaultyDisk::Set(FaultyDisk::State::kDying);
+  log.clear();
+  std::map<int, int> statuses;
+  for (int i = 0; i < 30; ++i) {
+    ++statuses[ann.Post("/api/submissions", Game(6)).status];
+    ++statuses[school.Handle({"POST", "/oauth/token", {}, UrlEncode(SignInForm(i % 2 ? "10#ben" : "10#dan"))}).status];
+    ++statuses[school.Handle({"GET", "/api/leaguetable", {{"Authorization", "Bearer " + cat.token}}}).status];
+  }
+  EXPECT_EQ(statuses[500], 0) << log;
+  EXPECT_GT(statuses[503], 0);
+  EXPECT_THAT(log, Not(HasSubstr("malformed")));
+  EXPECT_LE(Split(log, "the school's database cannot be written").size() - 1, 2) << log;
 }
 
 TEST_F(Disk, ADatabaseOnAReadOnlyDiskIsServedForReading) {

@@ -111,6 +111,14 @@ TEST_F(Saves, AnAvatarMustBeAWholePng) {
   EXPECT_EQ(upload("GIF89a", "\r\n--cut--\r\n"), 400);
 }
 
+/// A list of `count` notes beside the answers, as a paper sends how confident the pupil felt.
+std::string Notes(int count) {
+  Json list = Json::array();
+  for (int i = 0; i < count; ++i)
+    list.push_back({{"question", "#How confident were you?"}, {"correct", true}, {"answer", "4"}});
+  return Json{{"qlist", list}}.dump();
+}
+
 /// Every row of every table of the database, as text.
 std::string Contents(const std::string& path) {
   sqlite3* db = nullptr;
@@ -170,6 +178,20 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "inf"}}), "total_time_taken"},
       {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", ""}}), "total_time_taken"},
       {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", "inf"}}), "average_ans_time"},
+      // Only plain decimals, and "NaN" only for the mean of no answers.
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "0x10"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", " 12"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "+12"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "12."}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "NaN"}}), "total_time_taken"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", "2e0"}}), "average_ans_time"},
+      // No more answers than questions asked, each of the size that the game makes, and no field that it never sends.
+      {"/api/submissions", With(Game(1, 1), {{"questionsAnswered", Answers(2)}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(5), {{"questionsAnswered", Answers(1, 3000)}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(5), {{"questionsAnswered", R"({"qlist":[1]})"}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(0, 0), {{"questionsAnswered", Notes(5)}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(5), {{"questionsAnswered", R"({"junk":[]})"}}), "questionsAnswered"},
+      {"/api/submissions", With(Game(5), {{"notes", "hello"}}), "notes"},
       {"/api/submissions", With(Game(5), {{"rating", "-3"}}), "rating"},
       {"/api/submissions", With(Game(5), {{"rating", huge}}), "rating"},
       {"/api/endlesssubmission", With(Game(5), {{"level_reached", "-1"}}), "level_reached"},
@@ -182,6 +204,7 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/vadoriraruRework", With(pet, {{"happiness", "101"}}), "happiness"},
       {"/api/vadoriraruRework", With(pet, {{"hunger", "-1"}}), "hunger"},
       {"/api/vadoriraruRework", With(pet, {{"last_save", later}}), "last_save"},
+      {"/api/vadoriraruRework", With(pet, {{"last_save", "1/1/1900 9:00:00 AM"}}), "last_save"},
       {"/api/scores", With(score, {{"score", "-900"}}), "score"},
       {"/api/scores", With(score, {{"score", huge}}), "score"},
       {"/api/scores", With(score, {{"level_id", "Lvl_none"}}), "level_id"},
@@ -194,6 +217,10 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/playerxp", xp("-1"), "playerexp"},
       {"/api/details", With(profile, {{"coins", huge}}), "coins"},
       {"/api/details", With(profile, {{"Daily_Coins", later}}), "Daily_Coins"},
+      {"/api/details", With(profile, {{"Avatar", "Col1_e99"}}), "Avatar"},
+      {"/api/details", With(profile, {{"Avatar", "Col2_a01"}}), "Avatar"},
+      {"/api/details", With(profile, {{"Ship", "Col2_f01"}}), "Ship"},
+      {"/api/collectibles", {{"collectibles[Col1_e99]", "1"}}, "collectibles[Col1_e99]"},
       {"/api/pupilassessments", {{"assessment_id", "a1"}, {"started_at", later}}, "started_at"},
       {"/api/answers", With(answer, {{"times_played", huge}}), "times_played"},
       {"/api/answers", With(answer, {{"best_score", huge}}), "best_score"},
@@ -211,6 +238,30 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
   ann.Submit({{"platform", "LearnRound1|Linux|1.0.0|incomplete"}, {"game_id", "14"}});  // A learn game has begun.
   ann.Ask("/api/ratings", With(rating, {{"rating", "1500"}}));
   ann.Ask("/api/pupilassessments", {{"assessment_id", "a1"}, {"started_at", "3/11/2026 9:00:00 AM"}});
+  ann.Submit(With(Game(5, 5), {{"questionsAnswered", Answers(5, 1500)}, {"topicstats[0][average_ans_time]", "NaN"}}));
+  ann.Submit(With(Game(0, 0), {{"questionsAnswered", Notes(4)}}));  // How confident the pupil felt with a paper.
+  ann.Ask("/api/details", With(profile, {{"Avatar", "Col1_a14"}, {"Ship", "Col2_e10"}}));
+}
+
+TEST_F(Saves, APupilKeepsNoMoreEachHourThanAClassEverSends) {
+  // Games of 500 questions, each with a long answer: about 700 KiB a form.
+  const Fields game = With(Game(500, 500), {{"questionsAnswered", Answers(500, 1400)}});
+  int kept = 0;
+  Response refused;
+  for (; kept < 100; ++kept) {
+    refused = ann.Post("/api/submissions", game);
+    if (refused.status != 200) break;
+  }
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_GE(kept, 8);  // A class's whole week, sent at once, is more than 8 MiB away.
+  EXPECT_LE(kept, 12);
+  const int wait = std::stoi(refused.headers.at("Retry-After"));
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 10 * kMinute);
+  EXPECT_EQ(ann.Get("/api/getpupilrank")["correct"], 500 * kept);
+  ben.Submit(game);  // Each pupil has an allowance of his own.
+  now += wait;
+  ann.Submit(game);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class Serving : public testing::Test {
 TEST_F(Serving, CarriesLongFormsPicturesAndRefusals) {
   const Server server(school);
   httplib::Client http = Connect(server.url());
-  EXPECT_EQ(Submit(http, With(Game(7), {{"padding", std::string(100'000, 'x')}})), 200);
+  EXPECT_EQ(Submit(http, With(Game(7, 50), {{"questionsAnswered", Answers(50, 1900)}})), 200);
   EXPECT_EQ(Submit(http, With(Game(7), {{"padding", std::string(2 * kMaxBodyBytes, 'x')}})), 413);
   const httplib::MultipartFormDataItems avatar = {{"id", "1"},
                                                   {"image", "\x89PNG\r\n\x1a\n...", "Ann.png", "image/png"}};

@@ -79,6 +79,14 @@ Fields Game(int correct, int asked) {
           {"topicstats[0][total_time_taken]", "20"}};
 }
 
+std::string Answers(int count, std::size_t bytes) {
+  Json list = Json::array();
+  for (int i = 0; i < count; ++i) {
+    list.push_back({{"question", std::string(bytes, 'q')}, {"correct", true}, {"answer", "2"}});
+  }
+  return Json{{"qlist", list}}.dump();
+}
+
 std::vector<Json> Column(const Json& records, const std::string& member) {
   std::vector<Json> column;
   for (const Json& record : records) column.push_back(record.at(member));

@@ -38,6 +38,8 @@ Fields SignInForm(const std::string& login, const std::string& password = kPassw
 Fields With(Fields fields, const Fields& changes);
 /// The submission of a 20-second addition practice on the topic "add1".
 Fields Game(int correct, int asked = 10);
+/// A game's `questionsAnswered`: `count` answers, each with a question of `bytes`.
+std::string Answers(int count, std::size_t bytes = 10);
 /// One member of every record of a list.
 std::vector<Json> Column(const Json& records, const std::string& member);
 /// Leaves the database at `path` as a service of that schema version would have left it, with the data that it kept.

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/checksum.h"
@@ -50,6 +51,8 @@ class Relay {
   std::atomic<Fault> fault = Fault::None;
   std::atomic<int> spoilt = 0;
   std::string spoiltPath;  ///< set it only while nothing is being sent
+  std::mutex mutex;
+  std::vector<std::string> signIns;  ///< each sign-in's request as it came, under `mutex`
 
  private:
   static bool ReadMore(int from, std::string& bytes) {
@@ -83,6 +86,10 @@ class Relay {
     std::string request;
     while (!IsWhole(request)) {
       if (!ReadMore(client, request)) return;
+    }
+    if (request.starts_with("POST /oauth/token")) {
+      const std::lock_guard lock(mutex);
+      signIns.push_back(request);
     }
     const Fault now = fault != Fault::None && vorby::Contains(request, spoiltPath) ? fault.load() : Fault::None;
     if (now != Fault::None) ++spoilt;
@@ -154,6 +161,35 @@ TEST_F(RealHttpTest, AResultArrivesExactlyOnceWhateverHappensToItsReply) {
     Save();
     EXPECT_EQ(AskedAtSchool("add1"), played);
   }
+}
+
+TEST_F(RealHttpTest, TheDeviceKeepsTheServicesCookieAndIsLetInWhileAClassmateGuessesAtItsAddress) {
+  const std::string cookies = fmt::format("{}/device/cookies/{}.txt", folder.path, http::Escape(relay->url));
+  std::stringstream kept;
+  kept << std::ifstream(cookies).rdbuf();
+  EXPECT_THAT(kept.str(), testing::HasSubstr("vorby_device"));
+  // All the while, Noah's classmate guesses his password from the same address, and sends no cookie.
+  std::atomic<bool> lessonOver = false;
+  std::atomic<int> guesses = 0;
+  std::thread classmate([&] {
+    while (!lessonOver) {
+      school.Handle({"POST",
+                     "/oauth/token",
+                     {},
+                     fmt::format("grant_type=password&client_id=3&username=1%23noah&password=g{}", guesses++),
+                     false,
+                     "127.0.0.1"});
+    }
+  });
+  for (int lesson = 0; lesson < 3; ++lesson) {
+    RestartAs("noah");
+    EXPECT_TRUE(save->loggedIn) << lesson;
+  }
+  lessonOver = true;
+  classmate.join();
+  EXPECT_GT(guesses, 5);
+  const std::lock_guard lock(relay->mutex);
+  EXPECT_THAT(relay->signIns.back(), testing::HasSubstr("Cookie: vorby_device="));
 }
 
 TEST_F(RealHttpTest, ASpoiltSignInEndsInAnError) {

@@ -35,6 +35,9 @@ struct HttpRequest {
   /// Trusted beside the system's authorities for https: a PEM file of certificates, or the SHA-256 fingerprint of one
   /// that the server presents (64 hex digits, colons allowed). The browser keeps to its own trust.
   std::string trustedCertificate;
+  /// The file of the data folder in which the desktop keeps the cookies of this request's service, sending them with
+  /// each request that gives the same file. Empty for none. The browser keeps its own cookies.
+  std::string cookieFile;
 
   static HttpRequest Get(std::string url, const HttpFields& query = {});
   static HttpRequest PostForm(std::string url, const HttpFields& fields);

@@ -6,7 +6,9 @@
 #include <openssl/x509.h>
 
 #include <cctype>
+#include <filesystem>
 #include <list>
+#include <map>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -14,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/net/network.h"
+#include "engine/platform/data_files.h"
 #include "engine/runtime.h"
 
 namespace vorby::http {
@@ -90,13 +93,44 @@ void TrustFile(SSL_CTX* context, const std::string& path) {
   if (added == 0) log::Warning("No certificate could be read from the trusted certificate file {}", path);
 }
 
+/// The cookies of one service, shared by all its transfers, so that each transfer that ends writes them all to the
+/// file, and one that began before a cookie arrived cannot write it away.
+class CookieJar {
+ public:
+  /// `name` is a file of the data folder; with no data folder, the cookies last only for the run.
+  explicit CookieJar(const std::string& name) {
+    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    if (CurrentRun().dataFolder.empty() || !data_files::IsSafeName(name)) return;
+    const std::filesystem::path path = std::filesystem::path(CurrentRun().dataFolder) / name;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    path_ = path.string();
+  }
+
+  /// Has `handle` send the service's cookies and keep what it sets.
+  void Use(CURL* handle) {
+    curl_easy_setopt(handle, CURLOPT_SHARE, share_.get());
+    // The file is read once, by the first transfer; the rest find its cookies shared. "" turns the cookies on.
+    curl_easy_setopt(handle, CURLOPT_COOKIEFILE, read_ ? "" : path_.c_str());
+    read_ = true;
+    if (!path_.empty()) curl_easy_setopt(handle, CURLOPT_COOKIEJAR, path_.c_str());
+  }
+
+ private:
+  std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> share_{curl_share_init(), curl_share_cleanup};
+  std::string path_;
+  bool read_ = false;
+};
+
 /// One request in the library's hands, for as long as this lives.
 class Transfer {
  public:
-  Transfer(CURLM* multi, std::shared_ptr<Exchange> exchange) : multi_(multi), exchange_(std::move(exchange)) {
+  Transfer(CURLM* multi, std::shared_ptr<Exchange> exchange, CookieJar* cookies)
+      : multi_(multi), exchange_(std::move(exchange)) {
     const HttpRequest& request = exchange_->request;
     SetAddress(request.url);
     SetTrust(request.trustedCertificate);
+    if (cookies) cookies->Use(handle_);
     SetContent(request);
     curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * kMillisecondsPerSecond));
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
@@ -197,7 +231,9 @@ class CurlNetwork : public Network {
   CurlNetwork() { curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnectionsPerHost); }
 
   void Start(std::shared_ptr<Exchange> exchange) override {
-    transfers_.emplace_back(multi_.get(), std::move(exchange));
+    const std::string& cookieFile = exchange->request.cookieFile;
+    CookieJar* cookies = cookieFile.empty() ? nullptr : &jars_.try_emplace(cookieFile, cookieFile).first->second;
+    transfers_.emplace_back(multi_.get(), std::move(exchange), cookies);
   }
 
   void Poll() override {
@@ -225,6 +261,8 @@ class CurlNetwork : public Network {
     }
   }
 
+  // The jars outlive the transfers that use them.
+  std::map<std::string, CookieJar> jars_;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
   std::list<Transfer> transfers_;
 };
