@@ -1,8 +1,10 @@
 #include "texts/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
+#include "engine/core/numbers.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 
@@ -99,6 +101,14 @@ std::string NumberMarksIn(int language, std::string_view text) {
 }
 
 std::string NumberMarks(std::string_view text) { return NumberMarksIn(TextReader::getLang(), text); }
+
+std::string WholeNumber(int64_t value) { return NumberMarks(WithCommas(value)); }
+
+std::string TypedNumber(std::string_view typed) {
+  std::string pointed(typed);
+  if (StyleOf(TextReader::getLang()).decimalMark == ",") std::replace(pointed.begin(), pointed.end(), ',', '.');
+  return pointed;
+}
 
 std::string DecimalMark() { return std::string(StyleOf(TextReader::getLang()).decimalMark); }
 

@@ -1,6 +1,7 @@
 // Units of measure as the child reads them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,13 @@ std::string UnitSymbol(std::string_view unit);
 /// break) in French and Russian, and stays so in English and Arabic. A point or comma that does not stand between
 /// digits stays, and so does a comma that is not followed by just three digits, as in "(2,2)".
 std::string NumberMarksIn(int language, std::string_view text);
-/// The same in the pupil's language, for a measure that is read and not typed: a typed answer keeps the point of the
-/// keypad's key.
+/// The same in the pupil's language.
 std::string NumberMarks(std::string_view text);
+/// A whole number with the pupil's thousands mark: 12345 is "12,345", "12.345" in Spanish, "12 345" in French.
+std::string WholeNumber(int64_t value);
+/// A number that the pupil typed, with the pupil's decimal mark read as the point: "23,5" is "23.5" in French, as
+/// the keypad's decimal key types the comma there. A typed number holds no thousands marks.
+std::string TypedNumber(std::string_view typed);
 /// The decimal mark alone in the pupil's language, as drawn between the pounds and the pence of a money display.
 std::string DecimalMark();
 

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "texts/units.h"
 
 namespace vorby::kit {
 namespace {
@@ -125,9 +126,11 @@ Ref<Keypad> NumberKeypad(Ref<Node> parent, Vec3 centre, const KeypadOptions& opt
   const auto keypad = NewObject(parent, "Keypad", centre)->Add<Keypad>();
   std::vector<Row> rows = options.row ? std::vector<Row>{LongRow(options)} : BlockRows(options);
   // Among numbers the hyphen key is a minus, and shows the sign that the questions write; it types "-" all the same.
+  // The point key types the pupil's decimal mark, the comma in French, which the game reads as the point.
   for (Row& row : rows) {
     for (Cell& cell : row) {
       if (cell.key == "-") cell.face = "−";
+      if (cell.key == ".") cell.key = DecimalMark();
     }
   }
   if (options.tray) AddTray(keypad, rows, {options.pitch, options.pitch});

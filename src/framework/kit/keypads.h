@@ -12,7 +12,8 @@ namespace vorby::kit {
 struct KeypadOptions {
   /// The side of a key with its gap. A block is 3 keys wide and 5 high.
   float pitch = 2.9f;
-  /// Further keys, such as "." and "-". In a block the first lies beside the 0 and the second beside Submit.
+  /// Further keys, such as "." and "-". In a block the first lies beside the 0 and the second beside Submit. The "."
+  /// key is the pupil's decimal mark, and is named and types "," where the language writes the decimal comma.
   std::vector<std::string> extraKeys;
   bool submit = true;
   /// One long row, to lie along the foot of an action game.

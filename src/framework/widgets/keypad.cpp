@@ -59,7 +59,9 @@ void Keypad::Update() {
   if (shiftKey && input::KeyReleased("shift")) SetShift(false);
   for (const std::string& typed : Characters(input::TypedText())) {
     const std::string character = typed == "’" || typed == "`" ? "'" : typed;
-    const Ref<GenericMenus> key = KeyFor(Lower(character));
+    Ref<GenericMenus> key = KeyFor(Lower(character));
+    // Either decimal mark on the keyboard presses the one decimal key.
+    if (!key && (character == "." || character == ",")) key = KeyFor(character == "." ? "," : ".");
     if (key && key->canPress() && key->Reachable()) PressKey(shiftKey ? character : key->name());
   }
 }

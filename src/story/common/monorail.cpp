@@ -293,7 +293,7 @@ void Grabbable::Rehome() { originalLocalPos_ = localPosition(); }
 void TGTrack::SetValue(int val) {
   value = val;
   tm->object()->SetActive(true);
-  tm->text = isDino ? NumberMarks(WithCommas(val)) : "<frac=" + std::to_string(val) + "/100>";
+  tm->text = isDino ? WholeNumber(val) : "<frac=" + std::to_string(val) + "/100>";
 }
 
 void TGTrack::ShowOver(int val, int bottom) {

@@ -9,6 +9,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "texts/units.h"
 
 namespace vorby::topics {
 namespace {
@@ -64,7 +65,7 @@ void NumberPad::AddKeypad() {
   if (entry_.point || Contains(typed, ".")) options.extraKeys.push_back(".");
   if (entry_.minus || Contains(typed, "-")) options.extraKeys.push_back("-");
   keypad_ = kit::NumberKeypad(this, kKeypadCentre, options);
-  keypad_->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(character); };
+  keypad_->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(TypedNumber(character)); };
   keypad_->onDelete = Call(this, &NumberPad::Delete);
   keypad_->onSubmit = Call(this, &NumberPad::Submit);
   if (RunWide<KeypadOrder>().flipped) keypad_->SwapNumbers();

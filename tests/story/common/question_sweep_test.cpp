@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -602,6 +604,170 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   }
   TextReader::ChangeLanguage(kEnglish);
   EXPECT_GT(drawn, 40000);
+  EXPECT_EQ(reported, std::vector<std::string>{});
+}
+
+/// How each language writes the marks of a number, in the order of `kLanguages`: its decimal mark, and the mark that
+/// parts the thousands.
+struct NumberMarksOf {
+  std::string_view decimal, thousands;
+};
+constexpr std::string_view kNoBreak = "\u00A0";
+constexpr NumberMarksOf kMarks[] = {
+    {".", ","},      {",", "."},      {",", "."}, {",", "."}, {".", ","},
+    {",", kNoBreak}, {",", kNoBreak}, {",", "."}, {",", "."},
+};
+static_assert(std::size(kMarks) == kLanguageCount);
+
+/// Each number written in digits in `text`, with the points, commas and spaces that do not break that stand between
+/// its digits, as the child reads it: without the markup that colours a digit. Brackets, which describe the picture,
+/// are left out, and so are a point's coordinates, "(2,2)", where the decimal mark is a point.
+std::vector<std::string> NumbersIn(int language, const std::string& text) {
+  static const std::regex kNumber("\\d+(?:(?:[.,]|\u00A0|\u202F)\\d+)*"), kBrackets(R"(\[[^\]]*\])"),
+      kMarkup("<[^>]*>"), kCoordinates(R"(\(-?\d+,\s?-?\d+\))");
+  std::string shown = std::regex_replace(std::regex_replace(text, kMarkup, ""), kBrackets, " ");
+  if (kMarks[language].decimal == ".") shown = std::regex_replace(shown, kCoordinates, " ");
+  std::vector<std::string> numbers;
+  for (std::sregex_iterator it(shown.begin(), shown.end(), kNumber), end; it != end; ++it) numbers.push_back(it->str());
+  return numbers;
+}
+
+/// Whether `number` is written with `language`'s marks: its thousands parted by the thousands mark in threes, and at
+/// most one decimal mark after them. Where the decimal mark is a comma, a comma before just three digits after a whole
+/// number ("6,763", "1,000") is the English thousands comma: the games write three decimal places below one only.
+bool WrittenWithMarksOf(int language, const std::string& number) {
+  const NumberMarksOf& marks = kMarks[language];
+  std::vector<std::string> groups;
+  std::vector<std::string> between;
+  std::string group;
+  for (size_t i = 0; i < number.size();) {
+    if (std::isdigit(static_cast<unsigned char>(number[i]))) {
+      group += number[i++];
+      continue;
+    }
+    const size_t width = number[i] == '.' || number[i] == ',' ? 1 : number.compare(i, 3, "\u202F") == 0 ? 3 : 2;
+    groups.push_back(std::exchange(group, ""));
+    between.push_back(number.substr(i, width));
+    i += width;
+  }
+  groups.push_back(group);
+  bool decimal = false;
+  for (size_t i = 0; i < between.size(); ++i) {
+    const std::string& next = groups[i + 1];
+    if (between[i] == marks.decimal && !decimal) {
+      decimal = true;
+      if (marks.decimal == "," && next.size() == 3 && i == 0 && groups[0] != "0") return false;
+    } else if (between[i] == marks.thousands && !decimal) {
+      if (next.size() != 3 || (i == 0 && groups[0].size() > 3)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// A number's value as `language` reads it ("8,000" is eight in Russian), or none for a text that is no number.
+std::optional<std::string> ValueIn(int language, const std::string& written) {
+  const std::string text = Trim(written);
+  const std::vector<std::string> numbers = NumbersIn(language, text);
+  if (numbers.size() != 1 || numbers[0] != text) return std::nullopt;
+  std::string digits;
+  for (size_t i = 0; i < text.size();) {
+    if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+      digits += text[i++];
+    } else if (text.compare(i, kMarks[language].decimal.size(), kMarks[language].decimal) == 0) {
+      digits += '.', i += kMarks[language].decimal.size();
+    } else {
+      i += text.compare(i, 1, ".") == 0 || text.compare(i, 1, ",") == 0 ? 1 : text.compare(i, 3, "\u202F") == 0 ? 3 : 2;
+    }
+  }
+  if (Contains(digits, ".")) {
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+  }
+  while (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') digits.erase(digits.begin());
+  return digits;
+}
+
+/// Each number of the question, its options and its answer that `language` does not write so, and each two options
+/// of one value as the language reads them.
+void CheckMarks(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  shown.push_back(question.answer);
+  for (const std::string& text : shown) {
+    for (const std::string& number : NumbersIn(language, text)) {
+      if (!WrittenWithMarksOf(language, number)) faults.push_back("the number " + number + " in \"" + text + "\"");
+    }
+  }
+  if (std::find(question.options.begin(), question.options.end(), question.answer) == question.options.end()) return;
+  std::set<std::string> values;
+  for (const std::string& option : question.options) {
+    const std::optional<std::string> value = ValueIn(language, option);
+    if (value && !values.insert(*value).second) faults.push_back("two options of the value " + option);
+  }
+}
+
+TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
+  const struct {
+    int language;
+    ListedQuestion question;
+    bool faulty;
+  } kCases[] = {
+      {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
+      {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
+      {kEnglish, {.text = "2,63<u>0</u>,3470"}, true},
+      {kSpanish, {.text = "Mole (2; 2): 2.63<u>0</u>.347"}, false},
+      {kArabic, {.text = "4,8"}, true},
+      {kSpanish, {.text = "? + 90 = 1,000"}, true},
+      {kSpanish, {.text = "? + 90 = 1.000", .options = {"0,055", "5,5", "12.345,5"}}, false},
+      {kSpanish, {.text = "15.50 créditos"}, true},
+      {kFrench, {.text = "5.763"}, true},
+      {kFrench, {.text = "5\u00A0763 et 0,25 [a label at 0.25]"}, false},
+      {kRussian, {.text = "8\u00A0000 ÷ 1\u00A0000", .options = {"8,000", "8"}, .answer = "8"}, true},
+      {kRussian, {.text = "8\u00A0000 ÷ 1\u00A0000", .options = {"8\u00A0000", "8"}, .answer = "8"}, false},
+      {kEnglish, {.text = "8,000 ÷ 1,000", .options = {"8,000", "8"}, .answer = "8"}, false},
+      {kTurkish, {.text = "8,627,365"}, true},
+      {kArabic, {.text = "0,5 × 100"}, true},
+      {kVietnamese, {.text = "34 × 100", .options = {"34,000", "3.400"}}, true},
+  };
+  for (const auto& [language, question, faulty] : kCases) {
+    std::vector<std::string> faults;
+    CheckMarks(language, question, faults);
+    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
+  }
+}
+
+TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {
+  int drawn = 0;
+  std::vector<std::string> reported, figures;
+  bool clean = true;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot(PilotOptions{.seed = 2});
+    TextReader::ChangeLanguage(language);
+    int marked = 0, doubled = 0;
+    for (const Levels& level : catalogues::GetLevelsInfo()) {
+      const QuestionLister::List& list = QuestionLister::For(level.id);
+      if (!list) continue;
+      for (const ListedQuestion& question : list(pilot, level.id, "practice", 30)) {
+        ++drawn;
+        std::vector<std::string> faults;
+        CheckMarks(language, question, faults);
+        if (faults.empty()) continue;
+        const bool twoOfOne = std::any_of(faults.begin(), faults.end(),
+                                          [](const std::string& f) { return f.starts_with("two options"); });
+        twoOfOne ? ++doubled : ++marked;
+        if (std::ssize(reported) < 200)
+          reported.push_back(fmt::format("{} in {}: {}", level.id, kLanguages[language].id, faults.front()));
+      }
+    }
+    clean = clean && marked == 0 && doubled == 0;
+    figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
+                                  kLanguages[language].id, marked, doubled));
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GT(drawn, 40000);
+  EXPECT_TRUE(clean) << Join(figures, "\n");
   EXPECT_EQ(reported, std::vector<std::string>{});
 }
 

@@ -46,12 +46,12 @@ Questions Rureve(const std::string& key, int count, RandomSource& random) {
     std::vector<std::string> columns, rows;
     for (int column = 0; column < kColumnCount; ++column) {
       std::vector<std::string> windows;
-      for (const Fraction fraction : page[column]) windows.push_back(TitleOf(fraction, static_cast<Column>(column)));
+      for (const Fraction fraction : page[column]) windows.push_back(WindowText(fraction, static_cast<Column>(column)));
       columns.push_back(fmt::format("{}", fmt::join(windows, ", ")));
     }
     for (const Fraction fraction : page[kFractionColumn]) {
       rows.push_back(fmt::format("{}/{} = {} = {}", fraction.numerator, fraction.denominator,
-                                 TitleOf(fraction, kDecimalColumn), TitleOf(fraction, kPercentageColumn)));
+                                 WindowText(fraction, kDecimalColumn), WindowText(fraction, kPercentageColumn)));
     }
     questions.push_back({key,
                          1,
@@ -76,9 +76,9 @@ Questions Percentages(const std::string& key, int count, RandomSource& random) {
     std::vector<std::string> options;
     for (int number = -1; number != question.hundredths();) {
       number = fish.Next(question, random);
-      options.push_back(HundredthsText(number));
+      options.push_back(FishText(number));
     }
-    questions.push_back({key, 1, question.text(), options, HundredthsText(question.hundredths())});
+    questions.push_back({key, 1, question.text(), options, FishText(question.hundredths())});
   }
   return questions;
 }

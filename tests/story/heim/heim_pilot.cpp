@@ -18,6 +18,7 @@
 #include "story/heim/snake/addition_levels.h"
 #include "story/heim/snake/sum_snake.h"
 #include "story/heim/snake/word_snake.h"
+#include "texts/units.h"
 
 namespace vorby::heim {
 namespace {
@@ -119,9 +120,11 @@ std::vector<ListedQuestion> SnakeSums(const std::string& key, int count, RandomS
   for (int i = 0; std::ssize(questions) < count; ++i) {
     const int level = i % words::kLevels;
     const snake::SnakeSum sum = snake::MakeSnakeSum(sheet.DrawKey(level, random), asking);
-    std::vector<std::string> fruit = sum.fruits;
+    // As the snake's card and fruit show them, with the pupil's marks in their numbers.
+    std::vector<std::string> fruit;
+    for (const std::string& each : sum.fruits) fruit.push_back(NumberMarks(each));
     std::sort(fruit.begin(), fruit.end());
-    questions.push_back({key, level + 1, sum.text, fruit, sum.fruits.front()});
+    questions.push_back({key, level + 1, NumberMarks(sum.text), fruit, NumberMarks(sum.fruits.front())});
   }
   return questions;
 }

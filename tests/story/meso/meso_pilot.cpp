@@ -227,9 +227,9 @@ Questions DaringDescent(const std::string& key, int count, RandomSource& random)
   std::vector<daring_descent::DDQuestions> deck;
   return Each(count, [&] {
     const daring_descent::DealtQuestion dealt = daring_descent::DealQuestion(deck, random);
-    std::vector<std::string> plates(dealt.lanes.size());
-    for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]] = dealt.asked.answers[i];
-    return ListedQuestion{key, 1, OwnText(dealt.asked.question), plates, dealt.asked.answers[0]};
+    const daring_descent::ShownQuestion shown = daring_descent::Shown(dealt);
+    return ListedQuestion{
+        key, 1, shown.question, {shown.plates.begin(), shown.plates.end()}, shown.plates[dealt.lanes[0]]};
   });
 }
 

@@ -31,6 +31,7 @@
 #include "story/radazoz/zidaru_zavovev/columns.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
+#include "texts/units.h"
 #include "topics/common/question.h"
 
 namespace vorby::radazoz {
@@ -50,13 +51,14 @@ std::vector<std::string> FruitNumbers(int answer, const std::function<std::strin
 
 ListedQuestion FromTheSheet(const std::string& levelKey, int level, topics::Asking& asking) {
   const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
-  const auto write = [&](int value) { return asked.Label(value); };
+  // As the games show them, with the pupil's marks in their numbers.
+  const auto write = [&](int value) { return asked.Shown(value); };
   std::vector<std::string> options =
       levelKey.starts_with("Lvl_t01")   ? vovoro_zedezevorir::TopicLabels(asked.answer, write, asking.random)
       : levelKey.starts_with("Lvl_t05") ? NearLabels(asked.answer, 4, write, asking.random)
                                         : FruitNumbers(asked.answer, write, asking.random);
   asking.random.Shuffle(options);
-  return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+  return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
 }
 
 ListedQuestion PirateSum(RandomSource& random) {
@@ -72,7 +74,9 @@ ListedQuestion Bond(int score, RandomSource& random) {
   const BondSum sum = SetNumbers(random.Between(1, 5), random.Chance(), score, 50);
   const std::string text = sum.isPositive ? fmt::format("? + {} = {}", WithCommas(sum.sum[1]), WithCommas(sum.sum[2]))
                                           : fmt::format("{} − {} = ?", WithCommas(sum.sum[0]), WithCommas(sum.sum[1]));
-  return {"bonds", 1, text, BondLabels(sum, random.Range(0, kBirds), random), WithCommas(sum.answer())};
+  std::vector<std::string> signs = BondLabels(sum, random.Range(0, kBirds), random);
+  for (std::string& sign : signs) sign = NumberMarks(sign);
+  return {"bonds", 1, NumberMarks(text), signs, NumberMarks(WithCommas(sum.answer()))};
 }
 
 /// A column sum, additions and subtractions in turn, as its first lobsters ask it: the ones column, after any
@@ -186,13 +190,13 @@ ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& 
   using namespace stolen_schematics;
   if (key == "Lvl_t07_2") {
     const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), i % kSheetLevels, asking);
-    std::vector<std::string> options{asked.Label(asked.answer)};
+    std::vector<std::string> options{asked.Shown(asked.answer)};
     while (options.size() < 3) {
-      const std::string decoy = asked.Label(stolen_schematics::DecoyValue(asked.answer, false, asking.random));
+      const std::string decoy = asked.Shown(stolen_schematics::DecoyValue(asked.answer, false, asking.random));
       if (std::find(options.begin(), options.end(), decoy) == options.end()) options.push_back(decoy);
     }
     asking.random.Shuffle(options);
-    return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+    return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
   }
   const EstimationSum sum = RandomQuestion(asking.random);
   const int right = sum.roundedAnswer();
@@ -228,7 +232,9 @@ ListedQuestion CaveSheetQuestion(int level, topics::Asking& asking) {
   std::vector<std::string> options = topics::WithALookAlike(asked.Label(asked.answer), wrong);
   options.push_back(asked.Label(asked.answer));
   asking.random.Shuffle(options);
-  return {asked.topicKey, asked.currentLevel + 1, asked.text, options, asked.Label(asked.answer)};
+  // As the stars' buttons show them.
+  for (std::string& option : options) option = NumberMarks(option);
+  return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
 }
 
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.

@@ -24,6 +24,7 @@
 #include "story/reravezud/vuvazoro_razudo/solids.h"
 #include "story/reravezud/zuzid_adoreza_zeroru/leaves.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::reravezud {
 namespace {
@@ -385,8 +386,9 @@ ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
   constexpr char kTable[] = "Reravezud/RepairingRamps";
   const Puzzle puzzle = Spawn(random, {6, 3.6f}, 20.5f);
   std::vector<std::string> tray, acute, obtuse;
-  for (const float degrees : puzzle.acute) acute.push_back(fmt::format("{:.1f}°", degrees));
-  for (const float degrees : puzzle.obtuse) obtuse.push_back(fmt::format("{:.1f}°", degrees));
+  // Each piece by its angle, written as the pupil's language writes a decimal.
+  for (const float degrees : puzzle.acute) acute.push_back(NumberMarks(fmt::format("{:.1f}°", degrees)));
+  for (const float degrees : puzzle.obtuse) obtuse.push_back(NumberMarks(fmt::format("{:.1f}°", degrees)));
   // Only the tray's order is listed, not where along it each piece lies.
   std::vector<Stretch> stretches;
   for (const float degrees : puzzle.acute) stretches.push_back(TrayStretch(degrees));

@@ -27,6 +27,7 @@
 #include "story/vevuzi/voruruzo_dezar/maze.h"
 #include "story/vevuzi/zadizida_vazazav/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/question.h"
 
 namespace vorby::vevuzi {
@@ -57,13 +58,13 @@ std::vector<ListedQuestion> RoundingQuestions(int count) {
 /// A bridge of Duraruv Ivizaviz as a question: its numbers with the gaps, the loose pieces, and the two that fit.
 ListedQuestion BridgeQuestion(const dino_dash::Bridge& bridge, std::string key, int level) {
   std::vector<std::string> options;
-  for (const int piece : bridge.pieces) options.push_back(WithCommas(piece));
+  for (const int piece : bridge.pieces) options.push_back(WholeNumber(piece));
   return {.key = std::move(key),
           .level = level,
-          .text = fmt::format("{}; {}; ?; ?; {}", WithCommas(bridge.run[0]), WithCommas(bridge.run[1]),
-                              WithCommas(bridge.run[4])),
+          .text = fmt::format("{}; {}; ?; ?; {}", WholeNumber(bridge.run[0]), WholeNumber(bridge.run[1]),
+                              WholeNumber(bridge.run[4])),
           .options = options,
-          .answer = WithCommas(bridge.answer1()) + " / " + WithCommas(bridge.answer2())};
+          .answer = WholeNumber(bridge.answer1()) + " / " + WholeNumber(bridge.answer2())};
 }
 
 /// Duraruv Ivizaviz's own questions: an ordering bridge at each score band in turn, and a village's place of a digit.
@@ -164,7 +165,7 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
     const Obstacle obstacle = NewObstacle(i % 2 == 0, Random());
     const Buttons buttons = NewButtons(obstacle, ButtonCount(score, listening), Random());
     std::vector<std::string> options;
-    for (const int number : buttons.numbers) options.push_back(WithCommas(number));
+    for (const int number : buttons.numbers) options.push_back(WholeNumber(number));
     questions.push_back(
         {.key = obstacle.high ? "up" : "down",
          .level = score,
@@ -187,7 +188,7 @@ std::vector<ListedQuestion> NurseryQuestions(int count) {
     const Request request = DrawRequest(pen, Random());
     std::vector<std::string> options, right;
     for (const int number : pen) {
-      options.push_back(WithCommas(number));
+      options.push_back(WholeNumber(number));
       if (Answers(number, request)) right.push_back(options.back());
     }
     questions.push_back({.key = "place",
@@ -245,11 +246,11 @@ std::vector<ListedQuestion> IceRowQuestions(int count) {
     const bool ascending = Random().Between(0, 1) == 0;
     std::vector<int> row = NewRow(4, Random());
     std::vector<std::string> options;
-    for (const int number : row) options.push_back(WithCommas(number));
+    for (const int number : row) options.push_back(WholeNumber(number));
     std::sort(row.begin(), row.end());
     if (!ascending) std::reverse(row.begin(), row.end());
     std::vector<std::string> sorted;
-    for (const int number : row) sorted.push_back(WithCommas(number));
+    for (const int number : row) sorted.push_back(WholeNumber(number));
     questions.push_back({.key = ascending ? "ascending" : "descending",
                          .level = 1,
                          .text = TableText("Vevuzi/RarOvurireveza", 0, ascending ? kAscending : kDescending) + ": " +
@@ -288,7 +289,7 @@ std::vector<ListedQuestion> OvenQuestions(int count) {
     questions.push_back({.key = "round to " + WithCommas(asked.unit),
                          .level = score,
                          .text = topics::PlainText(vezidi_verud::Asked(asked, TableText("Vevuzi/Restaurant", 0, 3))),
-                         .answer = WithCommas(asked.answer)});
+                         .answer = WholeNumber(asked.answer)});
   }
   return questions;
 }
@@ -461,11 +462,14 @@ const QuestionLister kSheetQuestions("Lvl_pr", [](Pilot&, const std::string& key
       }
     }
     const SheetQuestion asked = SpawnEasyQuestion(sheet, Random().Take(unasked), Random());
+    // As the games show the sheet's questions, with the pupil's marks in their numbers.
+    std::vector<std::string> options = AnswersToShow(asked, kMostShown, Random());
+    for (std::string& option : options) option = NumberMarks(option);
     questions.push_back({.key = asked.topicKey,
                          .level = asked.currentLevel + 1,
-                         .text = asked.text,
-                         .options = AnswersToShow(asked, kMostShown, Random()),
-                         .answer = asked.correctAnswerString()});
+                         .text = NumberMarks(asked.text),
+                         .options = options,
+                         .answer = NumberMarks(asked.correctAnswerString())});
   }
   if (key == "Lvl_pr13_2") {
     // Its bridges count on in steps, one more than the pupil's level: every other question is one.

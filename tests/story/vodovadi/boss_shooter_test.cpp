@@ -8,6 +8,8 @@
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "story/vodovadi/boss_shooter/controller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::boss_shooter {
 namespace {
@@ -16,9 +18,9 @@ constexpr char kScene[] = "Levels/Vodovadi/BossShooter/Stage1";
 /// A held answer hangs this far above the rocket's middle.
 constexpr float kHoldHeight = 4;
 
-/// A decimal read from the screen in thousandths: "0.45" is 450.
+/// A decimal read from the screen in thousandths: "0.45" is 450, and so is the French "0,45".
 long ReadThousandths(const std::string& text) {
-  const size_t point = text.find('.');
+  const size_t point = text.find_first_of(".,");
   if (point == std::string::npos) return std::stol(text) * 1000;
   std::string decimals = text.substr(point + 1);
   decimals.resize(3, '0');
@@ -101,12 +103,18 @@ void Play(Pilot& pilot, float seconds) {
   if (holding) pilot.Release();
 }
 
+// In English and in French, whose sums and answers write the decimal comma.
 TEST(BossShooter, ShootingEachRightAnswerBackAtTheShipBeatsItForThreeGems) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  Play(pilot, 320);
-  EXPECT_TRUE(pilot.GameOver());
-  EXPECT_GE(pilot.Score(), 800);
+  for (const int language : {kEnglish, kFrench}) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    Play(pilot, 320);
+    EXPECT_TRUE(pilot.GameOver()) << kLanguages[language].id;
+    EXPECT_GE(pilot.Score(), 800) << kLanguages[language].id;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) {

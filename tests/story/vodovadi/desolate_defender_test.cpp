@@ -20,10 +20,10 @@ constexpr char kScene[] = "Levels/Vodovadi/DesolateDefender/Stage1";
 constexpr float kStep = 0.1f, kRocketSpeed = 12, kCoolDown = 0.8f;
 constexpr Vec2 kTurret{16, 4.2};
 
-/// The amounts in a question, in hundredths, in the order written.
+/// The amounts in a question, in hundredths, in the order written, with the point or the comma of the language.
 std::vector<long> Amounts(const std::string& text) {
   std::vector<long> amounts;
-  const std::regex amount(R"((\d+)\.(\d\d))");
+  const std::regex amount(R"((\d+)[.,](\d\d))");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it) {
     amounts.push_back(std::stol((*it)[1]) * 100 + std::stol((*it)[2]));
   }
@@ -184,6 +184,32 @@ TEST(DesolateDefender, PlayOpensOnTheFirstSaleWithItsQuestionAndKeysInSight) {
   EXPECT_EQ(Amounts(pilot.Read("CreditsSum")), std::vector<long>{amounts[0] - amounts[1]});
 }
 
+// In French the merchant writes his amounts with the decimal comma, the keypad's decimal key types it, and an answer
+// typed with it is judged as the amount that it is.
+TEST(DesolateDefender, InFrenchTheAmountsAndTheKeypadWriteTheDecimalComma) {
+  {
+    Pilot pilot;
+    TextReader::ChangeLanguage(kFrench);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    const std::string question = pilot.Read("Question");
+    EXPECT_TRUE(Contains(question, "15,50")) << question;
+    EXPECT_FALSE(Contains(question, "15.50")) << question;
+    const std::vector<long> amounts = Amounts(question);
+    ASSERT_EQ(amounts.size(), 2u) << question;
+    const Ref<Keypad> keypad = FindFirst<Keypad>();
+    ASSERT_TRUE(keypad->KeyFor(","));
+    EXPECT_FALSE(keypad->KeyFor("."));
+    const long left = amounts[0] - amounts[1];
+    for (const char c : fmt::format("{},{:02}", left / 100, left % 100)) pilot.Tap(keypad->KeyFor(std::string(1, c)));
+    EXPECT_EQ(pilot.Read("Typed"), fmt::format("{},{:02}", left / 100, left % 100)) << "the typed amount's echo";
+    const int score = pilot.Score();
+    pilot.Tap(keypad->submitKey);
+    EXPECT_GT(pilot.Score(), score);
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {
   const struct {
     const char* typed;
@@ -199,7 +225,9 @@ TEST(DesolateDefender, AmountsAreExactHundredthsAndEveryUpgradeCanBeBought) {
   EXPECT_EQ(FillAmounts("# {one:кредит|few:кредита|many:кредитов|other:кредита}, 0 "
                         "{one:кредит|few:кредита|many:кредитов|other:кредита}",
                         1200, 1550),
-            "15.50 кредита, 12.00 кредита");
+            "15,50 кредита, 12,00 кредита");
+  EXPECT_EQ(MoneyText(1550), "15,50");
+  EXPECT_EQ(ParseMoney("23,5"), 2350) << "the keypad types the decimal comma in Russian";
   TextReader::ChangeLanguage(kEnglish);
   RandomSource random;
   for (int i = 0; i < 500; ++i) {

@@ -185,7 +185,9 @@ TEST(PowerPuzzle, TheBoardReadsInArabicAndTurkish) {
     pilot.StartPlaying();
     pilot.Wait(0.5f);
     EXPECT_TRUE(pilot.Sees(c.power));
-    for (const SeenNode& node : ColumnOnScreen(pilot, 0, kDecimals)) EXPECT_FALSE(Contains(node.seen.text, "."));
+    // Each decimal with the language's own mark: the point in Arabic, the comma in Turkish.
+    for (const SeenNode& node : ColumnOnScreen(pilot, 0, kDecimals))
+      EXPECT_FALSE(Contains(node.seen.text, c.language == kArabic ? "," : ".")) << node.seen.text;
     if (c.language == kTurkish) {
       for (const SeenNode& node : ColumnOnScreen(pilot, 0, kPercentages)) EXPECT_EQ(node.seen.text.substr(0, 1), "%");
     }

@@ -33,6 +33,7 @@
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/question.h"
 
 namespace vorby::vodovadi {
@@ -111,7 +112,7 @@ Questions ComparisonScrapyard(const std::string& key, int count, RandomSource& r
   return Each(count, [&](int i) -> ListedQuestion {
     range.Widen(kScoreStep * i);
     const auto [first, second] = ComparisonPair(range, random);
-    return {key, 1, BoxLabel(first) + " ? " + BoxLabel(second), {">", "<", "="}, Comparison(first, second)};
+    return {key, 1, ShownBoxLabel(first) + " ? " + ShownBoxLabel(second), {">", "<", "="}, Comparison(first, second)};
   });
 }
 
@@ -259,11 +260,12 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
     const Rounding rounding = NewRounding(random);
     // As the shop's panel asks it: "To install this defence you must round 57.07 to the nearest whole number".
     const auto row = [](int paragraph) { return TableText("Vodovadi/RobotRestore", 0, paragraph); };
-    constexpr int kQuestionLead = 6, kToWhole = 7, kToOneDecimal = 8, kDecimalSign = 26;
+    constexpr int kQuestionLead = 6, kToWhole = 7, kToOneDecimal = 8;
     const std::string text =
-        Replace(row(kQuestionLead), "#", Replace(TwoDecimals(rounding.hundredths), ".", row(kDecimalSign))) +
+        Replace(row(kQuestionLead), "#", Replace(TwoDecimals(rounding.hundredths), ".", DecimalMark())) +
         row(rounding.toWhole ? kToWhole : kToOneDecimal);
-    return {key, 1, text, {}, NoNeedlessPlaces(rounding.answer())};
+    // Dialled on the wheels, either side of the pupil's decimal mark.
+    return {key, 1, text, {}, NumberMarks(NoNeedlessPlaces(rounding.answer()))};
   });
 }
 
@@ -287,10 +289,10 @@ Questions RadicalRefinery(const std::string& key, int count, RandomSource& rando
   using namespace radical_refinery;
   return Each(count, [&](int i) -> ListedQuestion {
     const Scrap scrap = NewScrap(kRightPoints * i, random);
-    // As the machine's panel asks it, from the level's rows "What is", "rounded to the nearest whole number?" and
-    // its decimal sign.
+    // As the machine's panel asks it, from the level's rows "What is" and "rounded to the nearest whole number?", with
+    // the pupil's decimal mark.
     constexpr char kTable[] = "Vodovadi/RefiningScrap";
-    const std::string lead = TableText(kTable, 0, 10), number = ScrapLabel(scrap, TableText(kTable, 0, 120));
+    const std::string lead = TableText(kTable, 0, 10), number = ScrapLabel(scrap, DecimalMark());
     return {key,
             1,
             (lead.empty() ? "" : lead + " ") + number + " " + TableText(kTable, 0, 11),
@@ -323,7 +325,7 @@ Questions PowerPuzzle(const std::string& key, int count, RandomSource& random) {
   using namespace power_puzzle;
   constexpr int kBoards = 7, kRows = 3;
   constexpr char kTable[] = "Vodovadi/PowerPuzzle";
-  const std::string sign = TableText(kTable, 0, kDecimalSign), layout = TableText(kTable, 0, kPercentLayout);
+  const std::string sign = DecimalMark(), layout = TableText(kTable, 0, kPercentLayout);
   std::vector<power_puzzle::Fraction> pool;
   Boards boards;
   return Each(count, [&](int i) -> ListedQuestion {
@@ -398,7 +400,7 @@ Questions SpaceScavenging(const std::string& key, int count, RandomSource& rando
 Questions WasteFilledWaters(const std::string& key, int count, RandomSource& random) {
   using namespace waste_filled_waters;
   const bool spoken = key.ends_with("_2");
-  const std::vector<std::string> rays{"0.25", "0.5", "0.75"};
+  const std::vector<std::string> rays{RayLabel(0), RayLabel(1), RayLabel(2)};
   return Each(count, [&](int) -> ListedQuestion {
     const Barrel barrel = NewBarrel(random);
     const std::string fraction = Fraction(barrel.top(), barrel.bottom());

@@ -210,7 +210,10 @@ TEST(RadicalRefinery, TheTextsTeachRoundingUpAndDownInEveryLanguage) {
     pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
     pilot.StartPlaying();
     pilot.WaitUntil([&] { return pilot.CanTap("Submit"); }, 20);
-    EXPECT_TRUE(Contains(pilot.Read("QuestionText"), ",")) << "a decimal comma";
+    // The decimal with the language's own mark: the point in Arabic, the comma in Vietnamese.
+    const std::string asked = pilot.Read("QuestionText");
+    EXPECT_TRUE(std::regex_search(asked, std::regex(language == kArabic ? R"(\d\.\d)" : R"(\d,\d)"))) << asked;
+    EXPECT_FALSE(std::regex_search(asked, std::regex(language == kArabic ? R"(\d,\d)" : R"(\d\.\d)"))) << asked;
     EXPECT_THAT(LabelFaults(pilot), IsEmpty());
   }
 }

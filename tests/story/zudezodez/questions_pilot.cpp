@@ -33,6 +33,7 @@
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/question.h"
 
 namespace vorby::zudezodez {
@@ -172,14 +173,14 @@ Questions RadozediziDozedure(const std::string& key, int count, RandomSource& ra
     const Defence& defence = kDefences.at(random.Index(kDefences));
     if (bought == kBuysAPhase || !wallet.CanAfford(defence)) {
       const ListedQuestion change{
-          key, 1, MoneyQuestion(take, wallet.startMoney, wallet.spentSoFar), {}, Money(wallet.Change())};
+          key, 1, MoneyQuestion(take, wallet.startMoney, wallet.spentSoFar), {}, ShownMoney(wallet.Change())};
       wallet.money += random.Between(8, 20) * 100;  // what the wave's vezlings bring in
       wallet.NewPhase();
       bought = 0;
       return change;
     }
     const ListedQuestion purchase{
-        key, 1, MoneyQuestion(add, wallet.spentSoFar, defence.price), {}, Money(wallet.SpentWith(defence))};
+        key, 1, MoneyQuestion(add, wallet.spentSoFar, defence.price), {}, ShownMoney(wallet.SpentWith(defence))};
     wallet.Pay(defence);
     ++bought;
     return purchase;
@@ -221,12 +222,12 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
     used.push_back(*steps);
     const bool kilometres = i % 2 == 0;
     const float label = LabelValue(*steps, kilometres);
-    return {key,
-            1,
-            TableLine("Zudezodez/CatapultConversion", kConvertPotato, kOwn) + " " + FixedText(label, 1) +
-                (kilometres ? "km." : "mi."),
-            {},
-            FixedText(Converted(label, kilometres), 1) + (kilometres ? "mi." : "km")};
+    return {
+        key,
+        1,
+        TableLine("Zudezodez/CatapultConversion", kConvertPotato, kOwn) + " " + DistanceText(label, kilometres) + ".",
+        {},
+        DistanceText(Converted(label, kilometres), !kilometres)};
   });
 }
 
@@ -312,7 +313,8 @@ Questions RidoduzezizoVeredoviza(const std::string& key, int count, RandomSource
         PictureFacts(shape == Shape::Triangle ? "[a triangle with a base of {}m and a height of {}m]"
                                               : "[a parallelogram with a base of {}m and a height of {}m]",
                      building.base, building.height);
-    return {key, 1, text, {}, AreaText(building.area())};
+    // Typed as the keypad types it, with the pupil's decimal mark.
+    return {key, 1, text, {}, NumberMarks(AreaText(building.area()))};
   });
 }
 
@@ -427,7 +429,7 @@ Questions DadoRazavEvo(const std::string& key, int count, RandomSource& random) 
   return Each(count, [&](int) -> ListedQuestion {
     const Request order = DrawOrder(random);
     const std::string& sentence = order.kind == Kind::Plain ? plain : order.kind == Kind::Sum ? more : less;
-    return {key, 1, OrderText(sentence, order), {}, WithCommas(order.target) + "ml"};
+    return {key, 1, OrderText(sentence, order), {}, Millilitres(order.target)};
   });
 }
 
@@ -442,7 +444,7 @@ Questions DizidUroveraz(const std::string& key, int count, RandomSource& random)
             QuestionText(TableText("Zudezodez/CrazyCrafting", 0, QuestionParagraph(conversion)), conversion,
                          TextReader::getLang()),
             {},
-            conversion.answer};
+            NumberMarks(conversion.answer)};
   });
 }
 

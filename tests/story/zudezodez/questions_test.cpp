@@ -225,8 +225,8 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       EXPECT_EQ(question.key, level.id);
       const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
-        // The exact distance to one decimal, in the other unit.
-        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? "mi." : "km")) << question.text;
+        // The exact distance to one decimal, in the other unit, as a potato's label writes it.
+        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? " mi" : " km")) << question.text;
       } else {
         EXPECT_EQ(question.answer, worked) << question.text;
       }

@@ -52,7 +52,7 @@ void FlyingFish::Launch() {
   const Ref<AnswerFish> fish = InstantiateAt(answerFish, {kStartX, kLanes[lane]}, object());
   fish->lane = kLanes[lane];
   fish->hundredths = numbers_.Next(settings->question(), Random());
-  fish->label->text = NumberMarks(HundredthsText(fish->hundredths));
+  fish->label->text = FishText(fish->hundredths);
   // A fish and its bubble show once wholly on the screen, so that neither a blank bubble nor a 21 half in sight, read
   // as a 2, is ever seen at a side.
   const Rect screen = Screen();

@@ -8,6 +8,7 @@
 
 #include "engine/core/numbers.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::daverod::percentages_shooter {
 namespace {
@@ -40,6 +41,8 @@ PercentageQuestion GenerateQuestion(int score, RandomSource& random) {
 }
 
 std::string HundredthsText(int hundredths) { return FloatText(hundredths / 100.0); }
+
+std::string FishText(int hundredths) { return NumberMarks(HundredthsText(hundredths)); }
 
 int FishNumbers::Next(const PercentageQuestion& question, RandomSource& random) {
   const int answer = question.hundredths();

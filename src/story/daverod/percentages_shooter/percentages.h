@@ -23,6 +23,8 @@ PercentageQuestion GenerateQuestion(int score, RandomSource& random);
 
 /// A number in hundredths as a child reads it: 36, 1.5, 0.65.
 std::string HundredthsText(int hundredths);
+/// The same as a fish carries it, with the pupil's decimal mark: "29,4" in French.
+std::string FishText(int hundredths);
 
 /// Deals the numbers of the fish, in hundredths: the answer comes at least once in every `kFishPerAnswer`, and the
 /// others are near misses (5 or 10 per cent more or less of the same number, or the answer one or ten away).

@@ -41,7 +41,7 @@ void TheRocket_RepellingRockets::RandomMap() {
 }
 
 void TheRocket_RepellingRockets::ShowTitle(Cell cell) {
-  NodeAt(cell)->SetText(NumberMarks(TitleOf(page_[cell.column][cell.row], cell.column)));
+  NodeAt(cell)->SetText(WindowText(page_[cell.column][cell.row], cell.column));
 }
 
 void TheRocket_RepellingRockets::ChangeWholePage(Colour colour) {

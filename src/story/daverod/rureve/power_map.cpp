@@ -6,6 +6,7 @@
 
 #include "engine/core/numbers.h"
 #include "texts/sheet.h"
+#include "texts/units.h"
 
 namespace vorby::daverod::rureve {
 namespace {
@@ -31,6 +32,8 @@ std::vector<Fraction> LoadFractions() {
   fractions.resize(fractions.size() - fractions.size() % kFractionsPerPage);
   return fractions;
 }
+
+std::string WindowText(Fraction fraction, Column column) { return NumberMarks(TitleOf(fraction, column)); }
 
 std::string TitleOf(Fraction fraction, Column column) {
   if (column == kFractionColumn) return fmt::format("<frac={}/{}>", fraction.numerator, fraction.denominator);

@@ -25,6 +25,8 @@ std::vector<Fraction> LoadFractions();
 
 /// How a column writes the number.
 std::string TitleOf(Fraction fraction, Column column);
+/// The same as its window shows it, with the pupil's decimal mark: "0,75" in French.
+std::string WindowText(Fraction fraction, Column column);
 
 /// The rows whose three entries have the same value, whichever fractions they were made from.
 int CheckConnections(const Page& page);

@@ -90,8 +90,9 @@ Routine DaringDescentSettings::AskUntilRight() {
 
 int DaringDescentSettings::SpawnQuestion() {
   const DealtQuestion dealt = DealQuestion(q_, Random());
-  question->text = NumberMarks(OwnText(dealt.asked.question));
-  for (size_t i = 0; i < dealt.lanes.size(); ++i) plates[dealt.lanes[i]]->SetText(NumberMarks(dealt.asked.answers[i]));
+  const ShownQuestion shown = Shown(dealt);
+  question->text = shown.question;
+  for (size_t lane = 0; lane < shown.plates.size(); ++lane) plates[lane]->SetText(shown.plates[lane]);
   panel->SetActive(true);
   return dealt.lanes[0];
 }

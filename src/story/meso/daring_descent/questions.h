@@ -24,4 +24,12 @@ struct DealtQuestion {
 /// before all have been asked.
 DealtQuestion DealQuestion(std::vector<DDQuestions>& deck, RandomSource& random);
 
+/// What the pupil reads: the question in the pupil's language and the three plates, lane by lane, with the
+/// language's marks in their numbers ("3.400" in Spanish).
+struct ShownQuestion {
+  std::string question;
+  std::array<std::string, 3> plates;
+};
+ShownQuestion Shown(const DealtQuestion& dealt);
+
 }  // namespace vorby::meso::daring_descent

@@ -94,7 +94,7 @@ void IceCube::GenerateBlocks() {
     const std::vector<int> places = PlacesInOrder(values, row.ascending);
     for (size_t k = 0; k < row.cubes.size(); ++k) {
       row.cubes[k]->value = values[k];
-      row.cubes[k]->label->text = NumberMarks(WithCommas(values[k]));
+      row.cubes[k]->label->text = WholeNumber(values[k]);
       row.cubes[k]->currentPos = static_cast<int>(k);
       row.cubes[k]->order = places[k];
     }

@@ -174,7 +174,7 @@ void NurserySettings::SpawnDino() {
   for (const Ref<BabyDino>& baby : Babies()) taken.push_back(baby->number);
   const Ref<BabyDino> dino = NewDino();
   dino->number = NewDinoNumber(taken, Random());
-  dino->label->text = NumberMarks(WithCommas(dino->number));
+  dino->label->text = WholeNumber(dino->number);
 }
 
 void NurserySettings::SpawnEasyDino(const std::string& answer) {

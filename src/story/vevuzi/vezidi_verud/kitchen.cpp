@@ -25,11 +25,10 @@ std::string Large(const std::string& number) { return "<size=150%>" + number + "
 }  // namespace
 
 std::string Asked(const OvenQuestion& question, const std::string& wording) {
-  return Replace(Replace(wording, "{0}", Large(NumberMarks(WithCommas(question.number)))), "{1}",
-                 NumberMarks(WithCommas(question.unit)));
+  return Replace(Replace(wording, "{0}", Large(WholeNumber(question.number))), "{1}", WholeNumber(question.unit));
 }
 
-std::string ShownAnswer(const OvenQuestion& question) { return Large(NumberMarks(WithCommas(question.answer))); }
+std::string ShownAnswer(const OvenQuestion& question) { return Large(WholeNumber(question.answer)); }
 
 int NextUnit(int unit, int number) {
   const auto step = [](int u) {

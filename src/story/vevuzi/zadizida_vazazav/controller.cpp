@@ -38,7 +38,7 @@ RocketVorby& FlappyObstacle::Rocket() const { return *Find("Vorby")->Get<RocketV
 
 void FlappyObstacle::Start() {
   obstacle = NewObstacle(high, Random());
-  text->text = Rocket().listening ? "?" : NumberMarks(WithCommas(obstacle.number));
+  text->text = Rocket().listening ? "?" : WholeNumber(obstacle.number);
 }
 
 void FlappyObstacle::OnTap() {
@@ -108,7 +108,7 @@ void RocketVorby::Offer(Ref<FlappyObstacle> obstacle) {
   for (const Ref<GenericMenus>& button : buttons) button->SetActive(false);
   for (size_t i = 0; i < slots_.size(); ++i) {
     buttons[slots_[i]]->SetActive(true);
-    buttons[slots_[i]]->label->text = NumberMarks(WithCommas(shown_.numbers[i]));
+    buttons[slots_[i]]->label->text = WholeNumber(shown_.numbers[i]);
   }
   question->text = QuestionOf(kTable, asked, listening);
   questionObject->SetActive(true);
@@ -225,7 +225,7 @@ std::string QuestionOf(std::string_view table, const Obstacle& asked, bool liste
   // "... more than {0}?", then less, then the same two for a number that is heard.
   constexpr int kFirstWording = 130;
   const int wording = kFirstWording + (listening ? 2 : 0) + (asked.high ? 0 : 1);
-  return Replace(TableText(table, 0, wording), "{0}", NumberMarks(WithCommas(asked.number)));
+  return Replace(TableText(table, 0, wording), "{0}", WholeNumber(asked.number));
 }
 
 }  // namespace vorby::vevuzi::zadizida_vazazav

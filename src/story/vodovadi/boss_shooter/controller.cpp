@@ -8,7 +8,6 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/health.h"
 #include "framework/widgets/speech_handler.h"
-#include "texts/units.h"
 
 namespace vorby::vodovadi::boss_shooter {
 namespace {
@@ -32,7 +31,7 @@ bool Playing() { return GenericSettings::Current()->playing(); }
 void GalagaAnswer::Setup(float newSpeed, Vec2 towards, float lean) {
   speed = newSpeed;
   direction_ = Normalised(towards - position().xy()) + Vec2{lean, 0};
-  object()->FindChild("Value")->Get<Label>()->text = NumberMarks(DecimalText(answer));
+  object()->FindChild("Value")->Get<Label>()->text = DecimalText(answer);
 }
 
 bool GalagaAnswer::Tractor(Vec2 rocket) {
@@ -84,7 +83,7 @@ Routine GalagaBoss::FireQuestions() {
     co_await Seconds(1);
     if (generatedQuestion_) continue;
     question_ = NewDecimalQuestion(GenericSettings::Current()->scoreCount, Random());
-    questionText->text = NumberMarks(QuestionText(question_));
+    questionText->text = QuestionText(question_);
     questionCard->SetActive(true);
     StartRoutine(PopIn(questionCard, 0.25f));
     generatedQuestion_ = true;

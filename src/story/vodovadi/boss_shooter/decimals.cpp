@@ -1,6 +1,7 @@
 #include "story/vodovadi/boss_shooter/decimals.h"
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::boss_shooter {
 namespace {
@@ -49,6 +50,6 @@ std::vector<Thousandths> FiredAnswers(const DecimalQuestion& question, RandomSou
   return fired;
 }
 
-std::string DecimalText(Thousandths value) { return FloatText(static_cast<double>(value) / kOne); }
+std::string DecimalText(Thousandths value) { return NumberMarks(FloatText(static_cast<double>(value) / kOne)); }
 
 }  // namespace vorby::vodovadi::boss_shooter

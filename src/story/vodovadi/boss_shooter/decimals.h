@@ -25,7 +25,7 @@ struct DecimalQuestion {
   Thousandths answer() const { return divide ? first / by : first * by; }
 };
 
-/// "0.4 × 100 = ?" or "45 ÷ 100 = ?", as hard as the score asks.
+/// "0.4 × 100 = ?" or "45 ÷ 100 = ?", as hard as the score asks; its text as the pupil's language writes it.
 DecimalQuestion NewDecimalQuestion(int score, RandomSource& random);
 std::string QuestionText(const DecimalQuestion& question);
 
@@ -34,7 +34,7 @@ std::string QuestionText(const DecimalQuestion& question);
 /// So no two are alike, and none gives the answer away by its look.
 std::vector<Thousandths> FiredAnswers(const DecimalQuestion& question, RandomSource& random);
 
-/// The shortest plain decimal: 450 is "0.45", 30000 is "30".
+/// The shortest plain decimal, with the pupil's decimal mark: 450 is "0.45" (or "0,45"), 30000 is "30".
 std::string DecimalText(Thousandths value);
 
 }  // namespace vorby::vodovadi::boss_shooter

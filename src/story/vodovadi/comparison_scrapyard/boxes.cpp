@@ -1,5 +1,7 @@
 #include "story/vodovadi/comparison_scrapyard/boxes.h"
 
+#include "texts/units.h"
+
 namespace vorby::vodovadi::comparison_scrapyard {
 namespace {
 
@@ -62,6 +64,8 @@ BoxKind Dropping::Next(RandomSource& random) {
 std::string BoxLabel(int hundredths) {
   return std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") + std::to_string(hundredths % 100);
 }
+
+std::string ShownBoxLabel(int hundredths) { return NumberMarks(BoxLabel(hundredths)); }
 
 std::pair<int, int> ComparisonPair(const NumberRange& range, RandomSource& random) {
   constexpr float kEqualChance = 0.15f;

@@ -59,8 +59,10 @@ struct NumberRange {
   }
 };
 
-/// "3.50".
+/// "3.50", as a box is named.
 std::string BoxLabel(int hundredths);
+/// The same as the pupil reads it on the box and in the bonus question: "3,50" in French.
+std::string ShownBoxLabel(int hundredths);
 
 /// The bonus question's two numbers, drawn from the boxes' range; now and then the same number twice, so that "=" is
 /// sometimes the answer.

@@ -203,7 +203,7 @@ Ref<WarehouseBox> WarehouseSettings::MakeBox(BoxKind kind, int column, int row, 
   box->fuse_ = box->BombDelay;
   if (kind == BoxKind::Box) {
     box->number_ = BoxValues.Draw(Random());
-    box->Text->text = NumberMarks(BoxLabel(box->number_));
+    box->Text->text = ShownBoxLabel(box->number_);
   }
   box->object()->SetName(BoxLabel(box->number_));
   boxes_[column][row] = box;
@@ -288,8 +288,8 @@ void WarehouseSettings::SetQuestion() {
   questionShown_ = true;
   correct_ = false;
   std::tie(num1_, num2_) = ComparisonPair(BoxValues, Random());
-  firstNumber->text = NumberMarks(BoxLabel(num1_));
-  secondNumber->text = NumberMarks(BoxLabel(num2_));
+  firstNumber->text = ShownBoxLabel(num1_);
+  secondNumber->text = ShownBoxLabel(num2_);
   const bool symbols = Random().Chance();
   prompt->text = symbols ? symbolPrompt : statementPrompt;
   stem->text = symbols ? "?" : statementStem;

@@ -7,22 +7,28 @@
 #include "engine/core/strings.h"
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::desolate_defender {
 namespace {
 
 constexpr std::array<Hundredths, 4> kEndings{1, 50, 5, 55};
 
-Hundredths WholeCredits(Hundredths amount) { return RoundHalfEven(static_cast<double>(amount) / 100) * 100L; }
-
-}  // namespace
-
-std::string MoneyText(Hundredths amount) {
+/// With exactly two decimals and the point: "15.50", as the plural rules read it.
+std::string PointedMoney(Hundredths amount) {
   const Hundredths whole = std::abs(amount) / 100, cents = std::abs(amount) % 100;
   return fmt::format("{}{}.{:02}", amount < 0 ? "-" : "", whole, cents);
 }
 
-std::optional<Hundredths> ParseMoney(std::string_view typed) {
+Hundredths WholeCredits(Hundredths amount) { return RoundHalfEven(static_cast<double>(amount) / 100) * 100L; }
+
+}  // namespace
+
+std::string MoneyText(Hundredths amount) { return NumberMarks(PointedMoney(amount)); }
+
+std::optional<Hundredths> ParseMoney(std::string_view keyed) {
+  const std::string pointed = TypedNumber(keyed);
+  const std::string_view typed = pointed;
   const size_t point = typed.find('.');
   const std::string_view whole = typed.substr(0, point);
   const std::string_view decimals = point == std::string_view::npos ? "" : typed.substr(point + 1);
@@ -50,9 +56,10 @@ Hundredths AffordablePrice(Hundredths credits, RandomSource& random) {
 }
 
 std::string FillAmounts(std::string text, Hundredths zero, Hundredths hash) {
-  text = Replace(text, "0", MoneyText(zero));
-  // A noun after an amount takes the form that the amount asks for, where the language has more than one.
-  return WithCountedForms(TextReader::getLang(), Replace(text, "#", MoneyText(hash)));
+  text = Replace(text, "0", PointedMoney(zero));
+  // A noun after an amount takes the form that the amount asks for, where the language has more than one; then the
+  // amounts take the language's marks.
+  return NumberMarks(WithCountedForms(TextReader::getLang(), Replace(text, "#", PointedMoney(hash))));
 }
 
 }  // namespace vorby::vodovadi::desolate_defender

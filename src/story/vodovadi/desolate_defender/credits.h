@@ -13,9 +13,10 @@ namespace vorby::vodovadi::desolate_defender {
 /// An amount of credits in hundredths: 1550 is 15.50.
 using Hundredths = long;
 
-/// With exactly two decimals: "15.50".
+/// With exactly two decimals and the pupil's decimal mark: "15.50", or "15,50" in French.
 std::string MoneyText(Hundredths amount);
-/// What the pupil typed, as an amount: "23.5", "23.50" and "24" are read; anything else, or a third decimal, is not.
+/// What the pupil typed, as an amount: "23.5", "23.50" and "24" are read, and "23,5" where the pupil's language
+/// writes the decimal comma; anything else, or a third decimal, is not.
 std::optional<Hundredths> ParseMoney(std::string_view typed);
 
 inline constexpr Hundredths kStartCredits = 1550, kRobotWorth = 500;

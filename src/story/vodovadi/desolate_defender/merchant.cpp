@@ -72,7 +72,7 @@ void MCMerchant::DeleteValue() {
 
 void MCMerchant::InputAnswer() {
   if (!canAnswer_ || value_.empty()) return;
-  // 23.5 and 23.50 are the same amount, and so are 24, 24.0 and 24.00.
+  // 23.5 and 23.50 are the same amount, and so are 24, 24.0 and 24.00; in French 23,5 is 23.5.
   const bool right = ParseMoney(value_) == answerWanted_;
   value_.clear();
   display->text.clear();

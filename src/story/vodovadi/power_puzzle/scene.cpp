@@ -21,6 +21,7 @@
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/power_puzzle/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::power_puzzle {
 namespace {
@@ -164,7 +165,7 @@ Ref<Object> NodeTemplate() {
 /// A help picture: one row of a board, the amount written three ways, over its bar.
 std::function<void(Ref<Node>)> Row(Fraction amount) {
   return [=](Ref<Node> page) {
-    const std::string sign = SceneText(0, kDecimalSign), layout = SceneText(0, kPercentLayout);
+    const std::string sign = DecimalMark(), layout = SceneText(0, kPercentLayout);
     const std::string labels[] = {FractionLabel(amount), DecimalLabel(amount, sign),
                                   PercentLabel(amount, layout, sign)};
     for (int column = 0; column < kColumns; ++column) {
@@ -192,7 +193,7 @@ std::function<void(Ref<Node>)> HundredSquare(Fraction amount) {
       AddPanel(page, {-5.6f + kCell * static_cast<float>(column), 1.9f - kCell * static_cast<float>(row)},
                {kCell - 0.05f, kCell - 0.05f}, i < hundredths ? kRust : kit::kCalm, 0.04f);
     }
-    const std::string sign = SceneText(0, kDecimalSign);
+    const std::string sign = DecimalMark();
     AddLabel(page,
              FractionLabel(amount) + " = " + fmt::format("<frac={}/100>", hundredths) + " = " +
                  DecimalLabel(amount, sign) + " = " + PercentLabel(amount, SceneText(0, kPercentLayout), sign),
@@ -215,7 +216,7 @@ kit::MinigameOptions Options() {
 void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Vodovadi/PowerPuzzle");
   const auto game = kit::Minigame<Vodovadi_Settings_PowerPuzzle>(scene, Options());
-  game->decimalSign = SceneText(0, kDecimalSign);
+  game->decimalSign = DecimalMark();
   game->percentLayout = SceneText(0, kPercentLayout);
   Town(scene);
   for (int index = 0; index < kPages; ++index) game->pages.push_back(Page(scene, index));

@@ -20,6 +20,7 @@
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/radical_refinery/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::radical_refinery {
 namespace {
@@ -188,7 +189,7 @@ std::function<void(Ref<Node>)> RoundingLine(Scrap scrap) {
     // Drawn larger than the stage's own line, so that its small numbers read well on the page.
     const Ref<Object> page = NewObject(room, "Line");
     page->SetLocalScale(kLineScale);
-    const std::string sign = SceneText(0, kDecimalSign);
+    const std::string sign = DecimalMark();
     const int below = scrap.tenths / 10;
     constexpr float kWidth = 12;
     AddPanel(page, {0, 0}, {kWidth, 0.12f}, kit::kInk);
@@ -225,7 +226,7 @@ void Build(Scene& scene) {
   const auto game = kit::Minigame<RefinerySettings>(scene, Options());
   game->questionLead = SceneText(0, kWhatIs);
   game->questionTail = SceneText(0, kRoundedTo);
-  game->decimalSign = SceneText(0, kDecimalSign);
+  game->decimalSign = DecimalMark();
   Yard(scene, game);
   game->scrapTemplate = ScrapCube();
   game->toxicTemplate = ToxicBarrel();

@@ -18,6 +18,7 @@
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/robot_restore/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::robot_restore {
 namespace {
@@ -340,7 +341,7 @@ void QuestionPanel(Scene& scene, Ref<VirusgameSettings> game) {
   game->questionObject = panel->object();
   game->questionText = AddLabel(panel, "", {0, 2.9f}, {.size = 8, .box = {16.4f, 2.8f}, .name = "QuestionText"});
   // The controller lays the wheels out for each question: only as many as its answer has digits.
-  game->decimalPoint = AddLabel(panel, SceneText(0, kDecimalSign), {0, kWheelsY - 0.3f}, {.size = 16})->object();
+  game->decimalPoint = AddLabel(panel, DecimalMark(), {0, kWheelsY - 0.3f}, {.size = 16})->object();
   for (int i = 0; i < 4; ++i) {
     const Ref<Object> wheel = game->wheels[i] = NewObject(panel, fmt::format("Dial{}", i), {0, kWheelsY});
     const Ref<Panel> face = kit::Card(wheel, {}, {1.8f, 2.1f}, kit::kCalm);
@@ -376,7 +377,7 @@ std::function<void(Ref<Node>)> RoundingLine(int hundredths, bool toWhole) {
       AddPanel(page, {x, 0}, {0.08f, tick == 5 ? 0.7f : 0.4f}, kit::kInk);
     }
     // Written with the language's own decimal sign, as the questions are.
-    const auto written = [](int value) { return Replace(TwoDecimals(value), ".", SceneText(0, kDecimalSign)); };
+    const auto written = [](int value) { return Replace(TwoDecimals(value), ".", DecimalMark()); };
     AddLabel(page, written(below), {xOf(below), -0.9f}, {.size = 6});
     AddLabel(page, written(below + step), {xOf(below + step), -0.9f}, {.size = 6});
     AddOval(page, {xOf(hundredths), 0.55f}, {0.5f, 0.5f}, kit::kStop);
@@ -394,7 +395,7 @@ std::function<void(Ref<Node>)> WheelsPicture(int tenths) {
       const Ref<Panel> face = kit::Card(page, {kX[i], 0.3f}, {1.8f, 2.1f}, kit::kCalm);
       AddLabel(face, std::to_string(digits[i]), {}, {.size = 12});
     }
-    AddLabel(page, SceneText(0, kDecimalSign), {1.05f, 0}, {.size = 16});
+    AddLabel(page, DecimalMark(), {1.05f, 0}, {.size = 16});
   };
 }
 
@@ -430,7 +431,7 @@ void Build(Scene& scene) {
   game->questionLead = SceneText(0, kQuestionLead);
   game->toWhole = SceneText(0, kToWhole);
   game->toOneDecimal = SceneText(0, kToOneDecimal);
-  game->decimalSign = SceneText(0, kDecimalSign);
+  game->decimalSign = DecimalMark();
   Board(scene, game);
   game->structure = Core(scene);
   game->enemies = NewObject(scene, "Enemies");

@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "texts/plural.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::scrapping_satellites {
 
@@ -36,7 +37,7 @@ std::string Filled(std::string text, const PoolQuestion& question, int language)
 std::string AnswerText(int x, int y) {
   const std::vector<int> digits = AnswerDigits(x, y);
   std::string text = std::to_string(digits[0]);
-  if (digits.size() > 1) text += ".";
+  if (digits.size() > 1) text += DecimalMark();
   for (size_t i = 1; i < digits.size(); ++i) text += std::to_string(digits[i]);
   return text;
 }

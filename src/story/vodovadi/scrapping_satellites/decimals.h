@@ -30,7 +30,7 @@ PoolQuestion NewPoolQuestion(std::vector<std::pair<int, int>>& asked, RandomSour
 
 /// The answer's digits as it is written shortest, without the point: 45 ÷ 100 is 0, 4, 5; 40 ÷ 10 is 4.
 std::vector<int> AnswerDigits(int x, int y);
-/// x ÷ y written shortest: "0.45", "4".
+/// x ÷ y written shortest, with the pupil's decimal mark: "0.45" ("0,45" in French), "4".
 std::string AnswerText(int x, int y);
 /// A digit for each of `count` satellites: all the answer's digits among random filler digits.
 std::vector<int> SatelliteLabels(const std::vector<int>& digits, int count, RandomSource& random);

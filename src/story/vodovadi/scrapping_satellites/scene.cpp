@@ -18,6 +18,7 @@
 #include "story/vodovadi/common/scrapyard.h"
 #include "story/vodovadi/scrapping_satellites/controller.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::scrapping_satellites {
 namespace {
@@ -143,7 +144,7 @@ void Bar(Scene& scene, Ref<PoolSettings> game) {
   game->bar = NewObject(scene, "FakeBalls");
   game->barOrigin = {2.8f, kBarY, -0.5f};
   game->barBall = AsTemplate(BarBall(scene, "BarBall", "", kBarBallColour));
-  game->dotBall = BarBall(game->bar, "Dotball", ".", kHazard);
+  game->dotBall = BarBall(game->bar, "Dotball", DecimalMark(), kHazard);
   Portal(scene, kDisposal, 2.4f)->SetPosition({kDisposal, -0.2f});
   game->disposal = Rect::Around(kDisposal, {3, 3});
 }
@@ -221,7 +222,7 @@ void AimingPicture(Ref<Node> page) {
 void ArrangingPicture(Ref<Node> page) {
   AddPanel(page, {-2.6f, 0}, {6.8f, 2.3f}, kit::kInk.WithAlpha(0.6f), 1.15f);
   HelpBall(page, {-4.6f, 0}, "0", kBarBallColour);
-  HelpBall(page, {-2.6f, 0}, ".", kHazard);
+  HelpBall(page, {-2.6f, 0}, DecimalMark(), kHazard);
   HelpBall(page, {-0.6f, 0}, "5", kBarBallColour);
   HelpBall(page, {2.4f, 0}, "7", kBarBallColour);
   HelpPath(page, {3.3f, 0}, {4.6f, 0});
@@ -232,7 +233,7 @@ void ArrangingPicture(Ref<Node> page) {
 void SubmittingPicture(Ref<Node> page) {
   AddPanel(page, {-2, 0}, {6.8f, 2.3f}, kit::kInk.WithAlpha(0.6f), 1.15f);
   HelpBall(page, {-4, 0}, "0", kBarBallColour);
-  HelpBall(page, {-2, 0}, ".", kHazard);
+  HelpBall(page, {-2, 0}, DecimalMark(), kHazard);
   HelpBall(page, {0, 0}, "5", kBarBallColour);
   AddLabel(page, "→", {2.4f, 0}, {.size = 9});
   AddOval(page, {4.4f, 0}, {2.3f, 2.3f}, kit::kGo);

@@ -69,7 +69,7 @@ Routine SpaceRockReturn::ComeBack() {
 
 void SpaceCart::Show(std::optional<int> hundredths) {
   answer = hundredths;
-  label->text = hundredths ? NumberMarks(CartLabel(*hundredths)) : "";
+  label->text = hundredths ? CartLabel(*hundredths) : "";
   label->object()->SetActive(hundredths.has_value());
 }
 

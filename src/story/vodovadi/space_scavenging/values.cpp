@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::space_scavenging {
 
@@ -34,7 +35,7 @@ std::string CartLabel(int hundredths) {
   std::string text = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
-  return text;
+  return NumberMarks(text);
 }
 
 std::vector<std::optional<int>> Relabelled(std::vector<std::optional<int>> carts, const std::vector<bool>& ready,

@@ -27,7 +27,7 @@ std::vector<SpacePercentages> NewValues(RandomSource& random);
 
 /// "3/12" as a stacked fraction, or "45%".
 std::string RockLabel(const SpacePercentages& value);
-/// Two decimals without their trailing zeros: 0.33, 0.5, 0.2, 1.
+/// Two decimals without their trailing zeros, with the pupil's decimal mark: 0.33, 0.5, 0.2, 1 (0,33 in French).
 std::string CartLabel(int hundredths);
 
 /// What the carts show, in hundredths; a filled cart shows nothing until it is given another value. `inPlay` are the

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
+#include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::waste_filled_waters {
 namespace {
 
 /// Where the table's lists of equivalent fractions start: a row for the decimal, then one for each multiplier.
 constexpr int kListRows = 5;
+constexpr char kTable[] = "Vodovadi/WasteFilledWaters";
 
 }  // namespace
 
@@ -35,5 +38,9 @@ std::string PurityText(const std::string& label, int correctAnswers) {
   }
   return Replace(label, "?", std::to_string(kPurityStep * correctAnswers));
 }
+
+std::string RayLabel(int ray) { return NumberMarks(TableText(kTable, 0, kRayLabels + ray)); }
+
+std::string ListDecimal(int base) { return NumberMarks(TableText(kTable, 0, kFirstList + kListRows * base)); }
 
 }  // namespace vorby::vodovadi::waste_filled_waters

@@ -58,4 +58,9 @@ enum Text {
   kListenHint
 };
 
+/// The decimal of a ray's button, 0.25, 0.5 or 0.75, as the pupil's language writes it: "0,25" in French.
+std::string RayLabel(int ray);
+/// The decimal that heads a list of equivalent fractions on the theory pages, written so.
+std::string ListDecimal(int base);
+
 }  // namespace vorby::vodovadi::waste_filled_waters

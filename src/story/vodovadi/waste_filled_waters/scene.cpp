@@ -129,7 +129,7 @@ std::function<void(Ref<Node>)> Equivalents(int base) {
       AddLabel(page, BarrelLabel(barrel, false), {x + pitch / 2, -1.6f}, {.size = 11});
       AddLabel(page, "=", {x + pitch, -1.6f}, {.size = 11});
     }
-    AddLabel(page, SceneText(0, kFirstList + 5 * base), {left + pitch * (kShown + 0.5f), -1.6f}, {.size = 11});
+    AddLabel(page, ListDecimal(base), {left + pitch * (kShown + 0.5f), -1.6f}, {.size = 11});
   };
 }
 
@@ -157,10 +157,9 @@ void PurityPicture(Ref<Node> page) {
 kit::MinigameOptions Options(bool spoken) {
   // Where nothing can be heard the barrels show their fractions, as in the first stage, and the pages say so.
   const bool heard = spoken && CanBeHeard();
-  std::vector<kit::HelpPage> howToPlay = {
-      {story::Paragraph(kMission), PurityPicture},
-      {story::Paragraphs({kMoving, kTask}), BarrelPicture(SceneText(0, kRayLabels))},
-      {story::Paragraphs({kFiring, kReward}), story::PointsPicture(40, 30)}};
+  std::vector<kit::HelpPage> howToPlay = {{story::Paragraph(kMission), PurityPicture},
+                                          {story::Paragraphs({kMoving, kTask}), BarrelPicture(RayLabel(0))},
+                                          {story::Paragraphs({kFiring, kReward}), story::PointsPicture(40, 30)}};
   if (heard) howToPlay.push_back({story::Paragraph(kListening), kit::PictureRow({std::string("art/ui/speaker")})});
   return {.level = spoken ? "Lvl_f07_2" : "Lvl_f07",
           .title = story::StageTitle("Waste-Filled Waters", spoken ? 2 : 1),
@@ -224,7 +223,7 @@ void Build(Scene& scene, bool spoken) {
   game->controls.push_back(ArrowButton(scene, bot, "Left", 2.2f, "left", &MagBot::Left, "left"));
   game->controls.push_back(ArrowButton(scene, bot, "Right", 29.8f, "right", &MagBot::Right, "right"));
   for (int ray = 0; ray < kBases; ++ray) {
-    const auto button = kit::Button(scene, {kRayX[ray], kButtonY}, SceneText(0, kRayLabels + ray),
+    const auto button = kit::Button(scene, {kRayX[ray], kButtonY}, RayLabel(ray),
                                     {.size = {4.6f, 1.9f}, .colour = kit::kAttention, .fontSize = 9});
     button->OnTap(bot, &MagBot::Grab, std::vector<std::string>{std::to_string(ray)})->hotkey = std::to_string(ray + 1);
     game->controls.push_back(button->object());

@@ -35,7 +35,7 @@ bool Playing() {
 // The jugs.
 
 void JugDragAndValues::UpdateText() {
-  amount->text = Units(NumberMarks(WithCommas(jugTotal) + "ml"));
+  amount->text = Millilitres(jugTotal);
   // An empty jug shows it is empty; its sign comes with the first oil.
   amount->object()->SetActive(jugTotal > 0);
   const float height = oilHeight * static_cast<float>(jugTotal) / (kJugLimit + 100);

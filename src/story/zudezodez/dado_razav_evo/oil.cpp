@@ -81,4 +81,6 @@ int DialDown(int digit) { return digit == 0 ? 9 : digit - 1; }
 
 int OrderPayment(float bonus) { return static_cast<int>(bonus) + kOrderPoints; }
 
+std::string Millilitres(int millilitres) { return Units(WholeNumber(millilitres) + "ml"); }
+
 }  // namespace vorby::zudezodez::dado_razav_evo

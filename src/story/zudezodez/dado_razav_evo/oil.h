@@ -29,6 +29,8 @@ Request DrawOrder(RandomSource& random);
 /// The order's words: the table's sentence with its placeholders given their numbers, and each noun after them in
 /// its form for that number in the pupil's language (`WithCountedForms`).
 std::string OrderText(std::string sentence, const Request& order);
+/// An amount of oil as the jug's label writes it in the pupil's language: "7,800ml", "7 800 мл" in Russian.
+std::string Millilitres(int millilitres);
 
 /// A jug after a pour of so many litres and hundreds of millilitres, kept within what it holds.
 int Pour(int jug, int litres, int hundreds);

@@ -51,7 +51,7 @@ float Potato::steps() const { return (position().x - origin) / unitsPerStep; }
 float Potato::distance() const { return LabelValue(steps(), kilometres); }
 
 void Potato::Update() {
-  if (label && !freed) label->text = Units(NumberMarks(FixedText(distance(), 1)) + (kilometres ? " km" : " mi"));
+  if (label && !freed) label->text = DistanceText(distance(), kilometres);
 }
 
 void Potato::Advance(Ref<story::Catapult> catapult) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/numbers.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::deviridi_rodor {
 namespace {
@@ -46,6 +47,10 @@ float LabelValue(float steps, bool kilometres) {
   double metres = steps * kMetresPerStep + kLabelLead;
   if (!kilometres) metres /= kKilometresPerMile;
   return static_cast<float>(RoundHalfEven(metres / 100, 0) * 100 / 1000);
+}
+
+std::string DistanceText(float value, bool kilometres) {
+  return Units(NumberMarks(FixedText(value, 1)) + (kilometres ? " km" : " mi"));
 }
 
 float Converted(float value, bool fromKilometres) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -32,6 +33,9 @@ int TurnSeconds(int score);
 /// What a potato's label reads, to one decimal, at that many steps from the catapult. The label is 100 m ahead of
 /// the potato, which walks on toward it.
 float LabelValue(float steps, bool kilometres);
+/// A distance to one decimal with its unit, as a potato's label writes it in the pupil's language: "4.3 km", "4,3 mi"
+/// in French, "4,3 км" in Russian.
+std::string DistanceText(float value, bool kilometres);
 
 /// The exact distance in the other unit: kilometres to miles, or miles to kilometres.
 float Converted(float value, bool fromKilometres);

@@ -7,6 +7,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::dizid_uroveraz {
 namespace {
@@ -302,7 +303,7 @@ void CrazyCraftingSettings::GenerateQuestion() {
 
 void CrazyCraftingSettings::InputAnswer() {
   if (!playing() || display->text.empty()) return;
-  const bool right = SameNumber(display->text, question_.answer);
+  const bool right = SameNumber(TypedNumber(display->text), question_.answer);
   display->text.clear();
   NewChallenge(right);
   if (!right) {

@@ -142,7 +142,7 @@ void Stage1Settings::Ask(Question question, const std::string& text, int first, 
   tries_ = 0;
   digits_ = {};
   for (int i = 0; i < 4; ++i) wheels[i]->text = "0";
-  questionText->text = NumberMarks(MoneyQuestion(text, first, second));
+  questionText->text = MoneyQuestion(text, first, second);
   questionCoins->DestroyChildren();
   // The coins of the two amounts, side by side, as a child would lay them out.
   if (first > 0)
@@ -238,7 +238,7 @@ void Stage1Settings::Defeated(story::TowerWalker& walker) {
   wallet.money += walker.worth;
   PlayEffect("coin", 0.5f);
   UpdateCurrencyText();
-  TextPopup(walker.position() + Vec3{0, 1, -1}, NumberMarks("+£" + Money(walker.worth)), 0.8f);
+  TextPopup(walker.position() + Vec3{0, 1, -1}, "+£" + ShownMoney(walker.worth), 0.8f);
 }
 
 }  // namespace vorby::zudezodez::radozedizi_dozedure

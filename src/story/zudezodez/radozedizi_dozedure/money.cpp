@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "fmt/format.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::radozedizi_dozedure {
 namespace {
@@ -17,12 +18,14 @@ const Defence& DefenceOf(DefenceKind kind) { return kDefences[static_cast<int>(k
 
 std::string Money(int pence) { return Pounds(pence) + "." + Pence(pence); }
 
+std::string ShownMoney(int pence) { return NumberMarks(Money(pence)); }
+
 std::string MoneyQuestion(std::string pattern, int first, int second) {
   pattern = Replace(pattern, "XX1", Pounds(first));
   pattern = Replace(pattern, "YY1", Pence(first));
   pattern = Replace(pattern, "XX2", Pounds(second));
   pattern = Replace(pattern, "YY2", Pence(second));
-  return pattern;
+  return NumberMarks(pattern);
 }
 
 std::string Purse(std::string pattern, int pence) {

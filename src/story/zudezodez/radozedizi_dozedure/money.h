@@ -26,7 +26,9 @@ inline int PointsFor(const Defence& defence) { return defence.price / 10; }
 
 /// Pounds and pence as the purse shows them: 4.05, 20.00.
 std::string Money(int pence);
-/// Fills "XX1.YY1" and "XX2.YY2" of a question with two amounts.
+/// The same with the pupil's decimal mark: 4,05 in French.
+std::string ShownMoney(int pence);
+/// Fills "XX1.YY1" and "XX2.YY2" of a question with two amounts, written with the pupil's decimal mark.
 std::string MoneyQuestion(std::string pattern, int first, int second);
 /// Fills "XX.YY" of the purse.
 std::string Purse(std::string pattern, int pence);

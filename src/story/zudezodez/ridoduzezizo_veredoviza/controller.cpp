@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
+#include "texts/units.h"
 
 namespace vorby::zudezodez::ridoduzezizo_veredoviza {
 namespace {
@@ -193,7 +194,7 @@ void BuildingSite::LateUpdate() {
 void BuildingSite::Enter() {
   if (!game->playing()) return;
   if (open_ && !typed_.empty()) {
-    if (IsArea(typed_, open_->building.area())) {
+    if (IsArea(TypedNumber(typed_), open_->building.area())) {
       Correct();
     } else {
       Wrong();

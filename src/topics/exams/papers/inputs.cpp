@@ -8,6 +8,7 @@
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "texts/units.h"
 #include "topics/common/question_card.h"
 #include "topics/exams/common/desks.h"
 
@@ -103,7 +104,7 @@ void AddNumberInput(Ref<Node> page, const PaperQuestion& question, const std::st
   kit::KeypadOptions options{.pitch = 3, .submit = false, .tray = true};
   if (question.input == InputType::Number) options.extraKeys = {"."};
   const Ref<Keypad> keypad = kit::NumberKeypad(page, {26.8, 8}, options);
-  keypad->onKey = [form](const std::string& key) { form->Type(key); };
+  keypad->onKey = [form](const std::string& key) { form->Type(TypedNumber(key)); };
   keypad->onDelete = Call(form, &NumberBoxes::Delete);
 }
 
