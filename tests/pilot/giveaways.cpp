@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -22,11 +23,15 @@ struct Reading {
   int digits = 0;
   int power = 0;  ///< of ten; the same for every zero
   bool unit = false;
+  double value = 0;
 };
 
 /// A question that compares sizes asks about digits and powers of ten; one about a digit's value, about its place.
 constexpr char kAsksAboutSize[] =
     R"(digit|power|\b(biggest|smallest|greatest|largest|highest|lowest|least|most)\b|value of|worth|place value)";
+
+/// A question about rounding or multiples asks for a round number.
+constexpr char kAsksAboutRound[] = R"(multiple|divisible|round|nearest|factor)";
 
 Reading Read(const std::string& text) {
   static const Pattern kNumber(
@@ -37,6 +42,7 @@ Reading Read(const std::string& text) {
   const std::string number = Replace(match->Group("number"), ",", "");
   const double value = ParseReal(number).value_or(0);
   reading.number = true;
+  reading.value = value;
   reading.negative = !match->Group("sign").empty() && value != 0;
   reading.digits =
       static_cast<int>(std::count_if(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }));
@@ -45,6 +51,40 @@ Reading Read(const std::string& text) {
   const std::string after = Replace(match->Group("after"), "%", "");
   reading.unit = std::any_of(after.begin(), after.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
   return reading;
+}
+
+/// Whether a whole number other than nought is a multiple of `base`, as a round number is.
+int MultipleOf(const Reading& reading, int base) {
+  const double whole = std::round(std::abs(reading.value));
+  return whole != 0 && whole == std::abs(reading.value) && std::fmod(whole, base) == 0 ? 1 : 0;
+}
+
+int Words(const Reading& reading) {
+  static const Pattern kWord(R"([^\s]+)");
+  return static_cast<int>(kWord.FindAll(reading.text).size());
+}
+
+/// The numbers of a sum or a pair that does not care for their order: "1 + 5" and "5 + 1" are one answer.
+std::optional<std::string> Unordered(const std::string& text) {
+  static const Pattern kPair(R"(^\s*(\d+)\s*(\+|×|x|and)\s*(\d+)\s*$)");
+  const std::optional<PatternMatch> match = kPair.Find(text);
+  if (!match) return std::nullopt;
+  std::string first = match->groups[1], second = match->groups[3];
+  if (second < first) std::swap(first, second);
+  return first + " " + match->groups[2] + " " + second;
+}
+
+/// Two wrong options that are one answer written twice, which leaves the right one the odd one out.
+std::string TwiceWritten(const std::vector<Reading>& wrong) {
+  std::map<std::string, std::string> seen;
+  for (const Reading& r : wrong) {
+    const std::optional<std::string> key = Unordered(r.text);
+    if (!key) continue;
+    if (const auto [earlier, isNew] = seen.emplace(*key, r.text); !isNew) {
+      return fmt::format("two wrong options are one answer written twice: {} and {}", earlier->second, r.text);
+    }
+  }
+  return "";
 }
 
 /// One way in which options can differ, and the words of a question that asks about it.
@@ -62,6 +102,10 @@ const std::vector<Difference>& Differences() {
       {"power of ten", true, false, [](const Reading& r) { return r.power; }, kAsksAboutSize},
       {"sign", true, false, [](const Reading& r) { return r.negative ? 1 : 0; },
        R"(negative|positive|minus|below zero)"},
+      {"roundness, as a multiple of 10", true, false, [](const Reading& r) { return MultipleOf(r, 10); }, kAsksAboutRound},
+      {"roundness, as a multiple of 100", true, false, [](const Reading& r) { return MultipleOf(r, 100); },
+       kAsksAboutRound},
+      {"number of words", false, false, Words, R"(how many words|number of words|longest|shortest)"},
       {"unit", true, true, [](const Reading& r) { return r.unit ? 1 : 0; }, R"(\bunits?\b)"},
       {"%", false, true, [](const Reading& r) { return Contains(r.text, "%") ? 1 : 0; }, R"(%|percent)"},
       {"decimal point", false, true,
@@ -95,6 +139,7 @@ std::string Giveaway(const std::string& question, const std::vector<ShownOption>
     if (!option.right) wrong.push_back(Read(option.text));
   }
   if (!right || wrong.size() < 2) return "";
+  if (const std::string twice = TwiceWritten(wrong); !twice.empty()) return twice;
   const bool allNumbers =
       right->number && std::all_of(wrong.begin(), wrong.end(), [](const Reading& r) { return r.number; });
   const std::string asked = Lower(question);

@@ -14,9 +14,11 @@ struct ShownOption {
 };
 
 /// What marks the one right option out, when it alone differs from every wrong one in its number of digits, its power
-/// of ten, its sign, or its form (a unit, a % or a decimal point) while the wrong ones all agree in it: "only the right
-/// option has a %". Empty when nothing does, when the question asks about that very difference ("Which is negative?"),
-/// or when there are not one right and at least two wrong options to compare.
+/// of ten, its sign, its roundness (a multiple of 10, of 100), its number of words, or its form (a unit, a % or a
+/// decimal point) while the wrong ones all agree in it: "only the right option has a %"; or when two wrong options are
+/// one answer written twice ("1 + 5" and "5 + 1"), so that the right one is the odd one out. Empty when nothing does,
+/// when the question asks about that very difference ("Which is negative?", "Round 347 to the nearest 10."), or when
+/// there are not one right and at least two wrong options to compare.
 std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options);
 
 }  // namespace vorby

@@ -89,6 +89,13 @@ Problem DrawProblem(int kind, Host host, Asking& asking) {
 std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& random) {
   std::vector<NumberOption> options{{problem.answer, LabelFor(problem, problem.digits)}};
   std::set<double> values{ValueOf(options.front().label)};
+  if (!problem.slips.empty()) {
+    for (const int slip : ChosenSlips(problem.answer, problem.slips, kOptions - 1, random)) {
+      const std::string label = LabelFor(problem, std::to_string(slip * problem.scale));
+      if (values.insert(ValueOf(label)).second) options.push_back({slip, label});
+    }
+    if (options.size() == kOptions) return options;
+  }
   std::vector<int> misses(problem.highestMiss - problem.lowestMiss + 1);
   std::iota(misses.begin(), misses.end(), problem.lowestMiss);
   std::erase_if(misses, [&](int miss) { return miss == problem.answer || miss < 0; });

@@ -40,16 +40,22 @@ Values DrawValues(const Row& row, const Expression* expression, RandomSource& ra
   return values;
 }
 
-/// The usual slips in a conversion, as multiples of the value converted. They take the place of ranges.
+/// The usual slips in a conversion, as multiples of the value converted: not converting, a place too few or too many.
+/// They take the place of ranges.
 struct Slips {
   std::string_view expression;
   std::array<int, kWrongOptions> inPractice, elsewhere = inPractice;
 };
 constexpr Slips kSlips[] = {
-    {"ImageValue*1000", {1, 10, 100}},
+    {"ImageValue*1000", {1, 100, 10000}},
     {"ImageValue*100", {1, 10, 1000}},
     {"ImageValue*60", {100, 10, 6}, {100, 1000, 6}},
 };
+
+bool HasSlips(const Row& row) {
+  return std::any_of(std::begin(kSlips), std::end(kSlips),
+                     [&](const Slips& slips) { return slips.expression == row[kOptions1]; });
+}
 
 std::string DrawWrongOption(const Row& row, int slot, const Values& values, Asking& asking) {
   const std::string& cell = row[kOptions2 + slot];
@@ -115,7 +121,8 @@ Choice Answers(const Row& row, const Values& values, Asking& asking) {
   std::vector<std::string> drawn = DrawOptions(row, values, asking);
   // Pictured options are told apart by their pictures, and may be compared, where a neighbour could be a second right
   // one.
-  if (drawn.size() > 2 && row[kAnswerImage].empty()) {
+  // Slips already differ from the answer in size as a child's do; a look-alike would be no child's slip.
+  if (drawn.size() > 2 && row[kAnswerImage].empty() && !HasSlips(row)) {
     const std::vector<std::string> wrong = WithALookAlike(drawn[0], {drawn.begin() + 1, drawn.end()});
     std::copy(wrong.begin(), wrong.end(), drawn.begin() + 1);
   }

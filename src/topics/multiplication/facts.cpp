@@ -150,4 +150,36 @@ std::vector<int> NearMisses(int answer, RandomSource& random) {
   return numbers;
 }
 
+namespace {
+
+/// The slips a child makes on the way to a round answer: a place too many or too few, the wrong operation, a
+/// neighbouring fact or step.
+std::vector<int> SlipsOf(const Fact& fact) {
+  const int answer = fact.answer;
+  std::vector<int> slips{answer * 10};
+  if (answer % 10 == 0) slips.push_back(answer / 10);
+  if (fact.step > 0) {
+    slips.insert(slips.end(), {answer + fact.step, answer - fact.step, answer + 1, answer - 1});
+  } else if (fact.numbers.size() == 2 && Contains(fact.sum, "÷")) {
+    const int dividend = fact.numbers[0], divisor = fact.numbers[1];
+    slips.insert(slips.end(), {answer + 1, answer - 1, dividend - divisor});
+  } else if (fact.numbers.size() == 2) {
+    const int first = fact.numbers[0], second = fact.numbers[1];
+    slips.insert(slips.end(), {(first + 1) * second, (first - 1) * second, first + second});
+    if (second <= kLastTable) slips.insert(slips.end(), {first * (second + 1), first * (second - 1)});
+  } else {
+    slips.insert(slips.end(), {answer + 10, answer - 10, answer + 1, answer - 1});
+  }
+  return slips;
+}
+
+}  // namespace
+
+std::vector<int> Misses(const Fact& fact, RandomSource& random) {
+  constexpr int kMisses = 3;
+  if (fact.answer == 0 || fact.answer % 10 != 0) return NearMisses(fact.answer, random);
+  std::vector<int> slips = ChosenSlips(fact.answer, SlipsOf(fact), kMisses, random);
+  return std::ssize(slips) == kMisses ? slips : NearMisses(fact.answer, random);
+}
+
 }  // namespace vorby::topics::multiplication
