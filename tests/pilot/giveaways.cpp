@@ -30,8 +30,8 @@ struct Reading {
 constexpr char kAsksAboutSize[] =
     R"(digit|power|\b(biggest|smallest|greatest|largest|highest|lowest|least|most)\b|value of|worth|place value)";
 
-/// A question about rounding or multiples asks for a round number.
-constexpr char kAsksAboutRound[] = R"(multiple|divisible|round|nearest|factor)";
+/// A question about rounding or multiples asks for a round number, and one for the most of something often has 10.
+constexpr char kAsksAboutRound[] = R"(multiple|divisible|round|nearest|factor|\b\w+est\b|\b(most|least)\b)";
 
 Reading Read(const std::string& text) {
   static const Pattern kNumber(
@@ -91,24 +91,26 @@ std::string TwiceWritten(const std::vector<Reading>& wrong) {
 struct Difference {
   const char* name;
   bool numbersOnly;
-  bool form;  ///< a thing that an option has or lacks, rather than a measure
+  bool form;       ///< a thing that an option has or lacks, rather than a measure
+  bool recurring;  ///< tells the answer only when it recurs: chance makes 10 the one round number now and then
   std::function<int(const Reading&)> of;
   const char* askedBy;  ///< a pattern over the question, in lower case
 };
 
 const std::vector<Difference>& Differences() {
   static const std::vector<Difference> kDifferences = {
-      {"number of digits", true, false, [](const Reading& r) { return r.digits; }, kAsksAboutSize},
-      {"power of ten", true, false, [](const Reading& r) { return r.power; }, kAsksAboutSize},
-      {"sign", true, false, [](const Reading& r) { return r.negative ? 1 : 0; },
+      {"number of digits", true, false, false, [](const Reading& r) { return r.digits; }, kAsksAboutSize},
+      {"power of ten", true, false, false, [](const Reading& r) { return r.power; }, kAsksAboutSize},
+      {"sign", true, false, false, [](const Reading& r) { return r.negative ? 1 : 0; },
        R"(negative|positive|minus|below zero)"},
-      {"roundness, as a multiple of 10", true, false, [](const Reading& r) { return MultipleOf(r, 10); }, kAsksAboutRound},
-      {"roundness, as a multiple of 100", true, false, [](const Reading& r) { return MultipleOf(r, 100); },
+      {"roundness, as a multiple of 10", true, false, true, [](const Reading& r) { return MultipleOf(r, 10); },
        kAsksAboutRound},
-      {"number of words", false, false, Words, R"(how many words|number of words|longest|shortest)"},
-      {"unit", true, true, [](const Reading& r) { return r.unit ? 1 : 0; }, R"(\bunits?\b)"},
-      {"%", false, true, [](const Reading& r) { return Contains(r.text, "%") ? 1 : 0; }, R"(%|percent)"},
-      {"decimal point", false, true,
+      {"roundness, as a multiple of 100", true, false, true, [](const Reading& r) { return MultipleOf(r, 100); },
+       kAsksAboutRound},
+      {"number of words", false, false, true, Words, R"(how many words|number of words|longest|shortest)"},
+      {"unit", true, true, false, [](const Reading& r) { return r.unit ? 1 : 0; }, R"(\bunits?\b)"},
+      {"%", false, true, false, [](const Reading& r) { return Contains(r.text, "%") ? 1 : 0; }, R"(%|percent)"},
+      {"decimal point", false, true, false,
        [](const Reading& r) {
          static const Pattern kPoint(R"(\d\.\d|^\.\d)");
          return kPoint.Matches(r.text) ? 1 : 0;
@@ -130,7 +132,10 @@ bool FormsAgree(const std::vector<Reading>& wrong) {
 
 }  // namespace
 
-std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options) {
+namespace {
+
+/// The first difference of the kinds that `recurring` picks that marks the right option out; empty when none does.
+std::string StandingOut(const std::string& question, const std::vector<ShownOption>& options, bool recurring) {
   std::vector<Reading> wrong;
   std::optional<Reading> right;
   for (const ShownOption& option : options) {
@@ -139,11 +144,12 @@ std::string Giveaway(const std::string& question, const std::vector<ShownOption>
     if (!option.right) wrong.push_back(Read(option.text));
   }
   if (!right || wrong.size() < 2) return "";
-  if (const std::string twice = TwiceWritten(wrong); !twice.empty()) return twice;
+  if (const std::string twice = TwiceWritten(wrong); !recurring && !twice.empty()) return twice;
   const bool allNumbers =
       right->number && std::all_of(wrong.begin(), wrong.end(), [](const Reading& r) { return r.number; });
   const std::string asked = Lower(question);
   for (const Difference& difference : Differences()) {
+    if (difference.recurring != recurring) continue;
     if (difference.numbersOnly && !allNumbers) continue;
     if (Pattern(difference.askedBy).Matches(asked)) continue;
     const int shared = difference.of(wrong.front());
@@ -159,6 +165,33 @@ std::string Giveaway(const std::string& question, const std::vector<ShownOption>
     return fmt::format("the right option alone {} a {}: {}", shared ? "lacks" : "has", difference.name, among);
   }
   return "";
+}
+
+}  // namespace
+
+std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options) {
+  return StandingOut(question, options, false);
+}
+
+std::string Telltale(const std::string& question, const std::vector<ShownOption>& options) {
+  return StandingOut(question, options, true);
+}
+
+void Telltales::Add(const std::string& kind, const std::string& question, const std::vector<ShownOption>& options) {
+  Tally& tally = tallies_[kind];
+  ++tally.asked;
+  const std::string telltale = Telltale(question, options);
+  if (telltale.empty()) return;
+  if (tally.shown++ == 0) tally.first = telltale;
+}
+
+std::vector<std::string> Telltales::Faults() const {
+  std::vector<std::string> faults;
+  for (const auto& [kind, tally] : tallies_) {
+    if (tally.shown < kFewestTold || tally.shown * kShareTold <= tally.asked) continue;
+    faults.push_back(fmt::format("{}: in {} of {} questions {}", kind, tally.shown, tally.asked, tally.first));
+  }
+  return faults;
 }
 
 }  // namespace vorby

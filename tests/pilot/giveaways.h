@@ -2,6 +2,7 @@
 // without working anything out. Any game that offers options can ask it of what it shows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,32 @@ struct ShownOption {
 };
 
 /// What marks the one right option out, when it alone differs from every wrong one in its number of digits, its power
-/// of ten, its sign, its roundness (a multiple of 10, of 100), its number of words, or its form (a unit, a % or a
-/// decimal point) while the wrong ones all agree in it: "only the right option has a %"; or when two wrong options are
-/// one answer written twice ("1 + 5" and "5 + 1"), so that the right one is the odd one out. Empty when nothing does,
-/// when the question asks about that very difference ("Which is negative?", "Round 347 to the nearest 10."), or when
-/// there are not one right and at least two wrong options to compare.
+/// of ten, its sign, or its form (a unit, a % or a decimal point) while the wrong ones all agree in it: "only the right
+/// option has a %"; or when two wrong options are one answer written twice ("1 + 5" and "5 + 1"), so that the right
+/// one is the odd one out. Empty when nothing does, when the question asks about that very difference ("Which is
+/// negative?"), or when there are not one right and at least two wrong options to compare.
 std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options);
+
+/// The same for a difference that tells the answer only when it recurs: the right option alone is round (a multiple
+/// of 10, of 100), or alone in its number of words. 10 among 7, 1 and 11 is chance once; 40 among 44, 38 and 32 in
+/// most questions of a kind is not. A question about rounding or the most of something asks for a round number.
+std::string Telltale(const std::string& question, const std::vector<ShownOption>& options);
+
+/// Telltales counted over the questions of each kind (a topic key, a level).
+class Telltales {
+ public:
+  void Add(const std::string& kind, const std::string& question, const std::vector<ShownOption>& options);
+  /// "mult10: in 41 of 47 questions the right option alone differs in its roundness, …", for each kind where more
+  /// than a quarter of the questions show a telltale.
+  std::vector<std::string> Faults() const;
+
+ private:
+  static constexpr int kFewestTold = 3, kShareTold = 4;
+  struct Tally {
+    int asked = 0, shown = 0;
+    std::string first;
+  };
+  std::map<std::string, Tally> tallies_;
+};
 
 }  // namespace vorby

@@ -1,6 +1,8 @@
 #include "topics/measurement/questions.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "engine/core/numbers.h"
@@ -115,6 +117,34 @@ Figure QuestionPicture(const Row& row, const Values& values) {
                 {.value = b, .unit = unitB, .place = Place::Paired});
 }
 
+/// A round right answer, the first, is not left the one round number: a wrong one gives way to its round neighbour,
+/// 10 or 100 away, as 130cm among 120cm, 123cm and 67cm.
+void KeepRoundnessAmong(std::vector<std::string>& drawn) {
+  const std::optional<double> right = ParseReal(drawn[0]);
+  if (!right || *right <= 0 || *right != std::round(*right)) return;
+  const auto multiple = [](const std::string& text, int base) {
+    const std::optional<double> value = ParseReal(text);
+    return value && *value > 0 && std::fmod(*value, base) == 0;
+  };
+  std::set<std::string> taken;
+  for (const std::string& text : drawn) taken.insert(Meaning(text));
+  for (const int base : {100, 10}) {
+    if (!multiple(drawn[0], base)) continue;
+    if (std::any_of(drawn.begin() + 1, drawn.end(), [&](const std::string& text) { return multiple(text, base); })) {
+      return;
+    }
+    // The first wrong one, so that a look-alike can still take the last; one as long as the right one if it can.
+    for (const bool sameLength : {true, false}) {
+      for (const double neighbour : {*right + base, *right - base}) {
+        const std::string text = FloatText(neighbour);
+        if (neighbour <= 0 || taken.contains(text) || (sameLength && text.size() != drawn[0].size())) continue;
+        drawn[1] = text;
+        return;
+      }
+    }
+  }
+}
+
 Choice Answers(const Row& row, const Values& values, Asking& asking) {
   const std::string unit = UnitOfOptions(row);
   std::vector<Option> options;
@@ -122,6 +152,7 @@ Choice Answers(const Row& row, const Values& values, Asking& asking) {
   // Pictured options are told apart by their pictures, and may be compared, where a neighbour could be a second right
   // one.
   // Slips already differ from the answer in size as a child's do; a look-alike would be no child's slip.
+  if (drawn.size() > 2 && row[kAnswerImage].empty()) KeepRoundnessAmong(drawn);
   if (drawn.size() > 2 && row[kAnswerImage].empty() && !HasSlips(row)) {
     const std::vector<std::string> wrong = WithALookAlike(drawn[0], {drawn.begin() + 1, drawn.end()});
     std::copy(wrong.begin(), wrong.end(), drawn.begin() + 1);

@@ -2,6 +2,7 @@
 
 #include "topics/common/question.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -160,16 +161,19 @@ std::vector<int> SlipsOf(const Fact& fact) {
   if (answer % 10 == 0) slips.push_back(answer / 10);
   if (fact.step > 0) {
     slips.insert(slips.end(), {answer + fact.step, answer - fact.step, answer + 1, answer - 1});
-  } else if (fact.numbers.size() == 2 && Contains(fact.sum, "÷")) {
+  } else if (fact.numbers.size() == 2 && fact.numbers[1] != 0 && fact.numbers[0] == answer * fact.numbers[1]) {
     const int dividend = fact.numbers[0], divisor = fact.numbers[1];
     slips.insert(slips.end(), {answer + 1, answer - 1, dividend - divisor});
-  } else if (fact.numbers.size() == 2) {
+  } else if (fact.numbers.size() == 2 && fact.numbers[0] * fact.numbers[1] == answer) {
     const int first = fact.numbers[0], second = fact.numbers[1];
     slips.insert(slips.end(), {(first + 1) * second, (first - 1) * second, first + second});
     if (second <= kLastTable) slips.insert(slips.end(), {first * (second + 1), first * (second - 1)});
   } else {
     slips.insert(slips.end(), {answer + 10, answer - 10, answer + 1, answer - 1});
   }
+  // The subject writes its numbers without commas, which only a number of four digits can do without.
+  constexpr int kLongestPlain = 9999;
+  std::erase_if(slips, [&](int slip) { return slip > std::max(answer, kLongestPlain); });
   return slips;
 }
 

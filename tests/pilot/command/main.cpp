@@ -542,7 +542,8 @@ std::string Usage() {
 
 std::string LanguagesHelp() {
   std::vector<std::string> names;
-  for (const Language& language : kLanguages) names.push_back(fmt::format("{} ({})", language.id, language.englishName));
+  for (const Language& language : kLanguages)
+    names.push_back(fmt::format("{} ({})", language.id, language.englishName));
   return "A language is named by its id, its English name or its voice: " + Join(names, ", ") + ".\n";
 }
 

@@ -263,7 +263,9 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
     const std::string text =
         Replace(row(kQuestionLead), "#", Replace(TwoDecimals(rounding.hundredths), ".", row(kDecimalSign))) +
         row(rounding.toWhole ? kToWhole : kToOneDecimal);
-    return {key, 1, text, {}, NoNeedlessPlaces(rounding.answer())};
+    // To one decimal place the tenths wheel is shown, and 78.0 is written so.
+    const std::string answer = rounding.toWhole ? NoNeedlessPlaces(rounding.answer()) : TwoDecimals(rounding.answer());
+    return {key, 1, text, {}, rounding.toWhole ? answer : answer.substr(0, answer.size() - 1)};
   });
 }
 

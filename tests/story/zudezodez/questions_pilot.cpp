@@ -226,7 +226,7 @@ Questions DeviridiRodor(const std::string& key, int count, RandomSource& random)
             TableLine("Zudezodez/CatapultConversion", kConvertPotato, kOwn) + " " + FixedText(label, 1) +
                 (kilometres ? "km." : "mi."),
             {},
-            FixedText(Converted(label, kilometres), 1) + (kilometres ? "mi." : "km")};
+            FixedText(Converted(label, kilometres), 1) + (kilometres ? "mi" : "km")};
   });
 }
 

@@ -226,7 +226,7 @@ TEST(ZudezodezQuestions, EveryLevelOnTheMapListsQuestionsWhoseAnswersItsTextAsks
       const std::string worked = WorkedOut(level.id, question.text, question.options);
       if (level.id == "Lvl_c16") {
         // The exact distance to one decimal, in the other unit.
-        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? "mi." : "km")) << question.text;
+        EXPECT_EQ(question.answer, worked + (Contains(question.text, "km") ? "mi" : "km")) << question.text;
       } else {
         EXPECT_EQ(question.answer, worked) << question.text;
       }
