@@ -1,12 +1,15 @@
 // vorby-school: runs the school service alone, and imports its schools and homework.
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "school/certificate/certificate.h"
+#include "school/common/apps.h"
 #include "school/common/known_keys.h"
 #include "school/common/text.h"
 #include "school/school.h"
@@ -28,18 +32,36 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kHighestPort = 65535;
 constexpr int kDefaultPort = 8642;
-constexpr std::string_view kUsage = R"(Usage:
-  vorby-school certificate [--certificate FILE --key FILE] [--port N]
-  vorby-school import FILE [--database FILE] [--yes]
-  vorby-school results [--database FILE] [--csv]
-  vorby-school topics
-  vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]
-                     [--static FOLDER] [--demonstration]
-
+/// Each command, with its usage.
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+};
+constexpr Command kCommands[] = {
+    {"certificate", "vorby-school certificate [--certificate FILE --key FILE] [--port N]"},
+    {"import", "vorby-school import FILE [--database FILE] [--yes]"},
+    {"results", "vorby-school results [--database FILE] [--csv]"},
+    {"topics", "vorby-school topics [APP]"},
+    {"serve",
+     "vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]\n"
+     "                   [--static FOLDER] [--demonstration]"},
+};
+constexpr std::string_view kDetails = R"(
 The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
 Any other address needs a certificate. The client secrets are read from the environment:
-VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. See docs/school-service.md.
+VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic keys that homework of each app,
+or of the APP named, can set. A new database is made by the first import into it. See docs/school-service.md.
 )";
+
+/// The usage of one command, or of all when `command` is none of them.
+std::string Usage(std::string_view command) {
+  std::string usage = "Usage:\n";
+  for (const Command& each : kCommands) {
+    if (command.empty() || each.name == command) usage += fmt::format("  {}\n", each.usage);
+  }
+  if (usage == "Usage:\n") return Usage("");
+  return usage + std::string(kDetails);
+}
 
 /// What the command line asked for.
 struct Arguments {
@@ -93,13 +115,30 @@ std::function<void(int, int)> HashingProgress() {
   };
 }
 
+/// Whether there is a database at `path` already, which opening it there would otherwise make.
+bool IsDatabaseThere(const std::string& path) { return path == ":memory:" || std::filesystem::exists(path); }
+
+/// Removes a database that was made for an import that was refused, with its journal, so that no empty school is
+/// left to be served by mistake.
+void RemoveDatabase(const std::string& path) {
+  std::error_code ignored;
+  for (const char* ending : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + ending, ignored);
+}
+
 void Import(const Arguments& arguments) {
   const std::string& file = arguments.words[1];
   const std::string text = ReadWholeFile(file);
+  const std::string& database = arguments.values.at("--database");
+  const bool was_there = IsDatabaseThere(database);
   try {
-    School school(arguments.values.at("--database"));
-    std::cout << school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()}) << '\n';
+    std::string summary;
+    {
+      School school(database);
+      summary = school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
+    }
+    std::cout << summary << '\n';
   } catch (const Error& error) {
+    if (!was_there) RemoveDatabase(database);
     throw Error(fmt::format("{}: {}", file, error.what()));
   }
 }
@@ -210,10 +249,15 @@ void Serve(const Arguments& arguments) {
   const ServerOptions options = ServerOptionsOf(arguments);
   if (arguments.demonstration && !IsLoopback(options.address)) throw Error("--demonstration is for loopback only.");
   const sigset_t stop_signals = BlockStopSignals();
-  School school(arguments.values.at("--database"),
-                {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
-                 .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
-                 .log = [](std::string_view line) { std::cerr << std::string(line) + '\n'; }});
+  const std::string& database = arguments.values.at("--database");
+  const bool was_there = IsDatabaseThere(database);
+  // The log begins with the first request of a client.
+  std::atomic<bool> logging = false;
+  School school(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
+                           .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
+                           .log = [&logging](std::string_view line) {
+                             if (logging) std::cerr << std::string(line) + '\n';
+                           }});
   if (const std::string why = school.Unwritable(); !why.empty()) {
     std::cout << fmt::format(
         "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"
@@ -221,6 +265,14 @@ void Serve(const Arguments& arguments) {
         arguments.values.at("--database"), why);
   }
   if (arguments.demonstration) school.AddDemonstration();
+  if (school.Handle({"GET", "/avaliableschools"}).body == "[]") {
+    // A mistyped --database makes a new, empty school, where every pupil would be told that the password is wrong.
+    std::cerr << fmt::format(
+        "{0} {1}, so no pupil can sign in. If you meant another database, stop with Ctrl+C and name it with\n"
+        "--database. To start a school in this one, import its file first: vorby-school import FILE --database {0}\n",
+        database, was_there ? "holds no school" : "is a new database, made just now with no school in it");
+  }
+  logging = true;
   const Server server(school, options);
   const std::vector<std::string> urls =
       ClassAddresses(options.address, options.certificate_file.empty() ? "http" : "https", server.port());
@@ -236,35 +288,62 @@ void Serve(const Arguments& arguments) {
   sigwait(&stop_signals, &received);
 }
 
-/// Every topic key that homework can set, with its subject, year and name, as a table.
-void Topics() {
-  const std::vector<TopicKey> topics = TopicKeys();
-  std::size_t subject_width = std::string_view("Subject").size(), key_width = std::string_view("Key").size();
+/// Every topic key that homework of each app can set, or of the app named, with its year and name, as a table; then
+/// the apps whose homework sets none.
+void Topics(const std::vector<std::string>& apps) {
+  if (!apps.empty() && AppWithId(apps.front()) == nullptr) {
+    std::vector<std::string_view> ids;
+    for (const App& app : Apps()) ids.push_back(app.id);
+    throw Error(fmt::format("There is no app {}. The apps are {}.", apps.front(), fmt::join(ids, ", ")));
+  }
+  std::vector<TopicKey> topics = TopicKeys();
+  std::erase_if(topics, [&](const TopicKey& topic) { return !apps.empty() && topic.app != apps.front(); });
+  std::size_t app_width = std::string_view("App").size(), subject_width = std::string_view("Subject").size();
+  std::size_t key_width = std::string_view("Key").size();
   for (const TopicKey& topic : topics) {
-    subject_width = std::max(subject_width, topic.subject.size());
+    app_width = std::max(app_width, topic.app.size());
+    subject_width = std::max(subject_width, AppWithId(topic.app)->name.size());
     key_width = std::max(key_width, topic.key.size());
   }
-  fmt::print("{:<{}}  Year  {:<{}}  Name\n", "Subject", subject_width, "Key", key_width);
-  for (const TopicKey& topic : topics) {
-    fmt::print("{:<{}}  {:<4}  {:<{}}  {}\n", topic.subject, subject_width, topic.year, topic.key, key_width,
-               topic.name);
+  if (!topics.empty()) {
+    fmt::print("{:<{}}  {:<{}}  Year  {:<{}}  Name\n", "App", app_width, "Subject", subject_width, "Key", key_width);
   }
+  for (const TopicKey& topic : topics) {
+    fmt::print("{:<{}}  {:<{}}  {:<4}  {:<{}}  {}\n", topic.app, app_width, AppWithId(topic.app)->name, subject_width,
+               topic.year == 0 ? "" : std::to_string(topic.year), topic.key, key_width, topic.name);
+  }
+  std::vector<std::string_view> without;
+  for (const App& app : Apps()) {
+    const bool asked = apps.empty() || app.id == apps.front();
+    const bool has_topics =
+        std::any_of(topics.begin(), topics.end(), [&](const TopicKey& topic) { return topic.app == app.id; });
+    if (asked && !has_topics) without.push_back(app.id);
+  }
+  if (without.empty()) return;
+  fmt::print(
+      "{}Homework of {} sets no topics: a catch-up or a cup needs none, and an assessment's type names its "
+      "paper.\n",
+      topics.empty() ? "" : "\n", fmt::join(without, ", "));
 }
 
 int Run(const Arguments& arguments) {
   const std::vector<std::string>& words = arguments.words;
+  if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+    std::cout << Usage(words.front() == "--help" ? "" : words.front());
+    return EXIT_SUCCESS;
+  }
   if (words.size() == 1 && words[0] == "certificate") {
     Certificate(arguments);
   } else if (words.size() == 1 && words[0] == "serve") {
     Serve(arguments);
-  } else if (words.size() == 1 && words[0] == "topics") {
-    Topics();
+  } else if (!words.empty() && words.size() <= 2 && words[0] == "topics") {
+    Topics({words.begin() + 1, words.end()});
   } else if (words.size() == 1 && words[0] == "results") {
     Results(arguments);
   } else if (words.size() == 2 && words[0] == "import") {
     Import(arguments);
   } else {
-    std::cerr << kUsage;
+    std::cerr << Usage(words.empty() ? "" : words.front());
     return kUsageStatus;
   }
   return EXIT_SUCCESS;

@@ -15,6 +15,7 @@ App ReadApp(const Cells& header, const Cells& row) {
     return std::string(row.at(std::find(header.begin(), header.end(), column) - header.begin()));
   };
   return {.id = cell("id"),
+          .name = cell("fullAppName"),
           .galaxy_id = std::stoi(cell("backendID")),
           .game_id = std::stoi(cell("gameID")),
           .service_key = cell("service_key"),

@@ -10,6 +10,7 @@ namespace vorby::school {
 /// One app. The game names it in four ways, depending on the request; the database always holds `galaxy_id`.
 struct App {
   std::string id;
+  std::string name;   ///< As the game's menus show it, such as "Addition and Subtraction".
   int galaxy_id = 0;  ///< `backendID` in the catalogue.
   int game_id = 0;
   std::string service_key;

@@ -15,7 +15,8 @@ extern const std::string_view kSchema;         ///< school/store/schema.sql
 extern const std::string_view kKeptCounts;     ///< school/store/kept_counts.sql
 /// The topic keys of the game's question sheets and topic lists, and the ids of its story levels, one a line.
 extern const std::string_view kKnownTopics;
-/// Each topic of the question sheets: its sheet, year, key and name, tab-separated, one a line.
+/// Each row of the question sheets: its sheet, year, key, name and the country that it is for, if only one,
+/// tab-separated, one a line.
 extern const std::string_view kTopicRows;
 extern const std::string_view kKnownLevels;
 /// The ids of the maths papers, the first column of sheets/Vadoriraru/Exams/MathsPapers.tsv, one a line.

@@ -4,14 +4,15 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "school/common/apps.h"
 #include "school/common/embedded.h"
 #include "school/common/text.h"
 
@@ -26,27 +27,119 @@ std::set<std::string_view, std::less<>> Lines(std::string_view text) {
   return lines;
 }
 
+/// The question sheet that each app's homework is played from, as the game's subjects read them, and the country
+/// whose rows it plays when it plays only one's.
+struct AppSheet {
+  std::string_view app, sheet, country;
+};
+constexpr AppSheet kSheetOfApp[] = {
+    {"spelling", "Spelling", ""},
+    {"addition", "Addition", ""},
+    {"multiplication", "Multiplication", ""},
+    {"fractions", "Fractions", ""},
+    {"grammar", "Grammar", ""},
+    {"geometry", "Geometry", ""},
+    {"measurement", "Measurement", "UK"},
+    {"place-value", "PlaceValue", ""},
+    {"statistics", "Statistics", ""},
+    {"roman", "Roman", ""},
+    {"algebra", "Algebra", ""},
+    {"phonics", "Phonics", ""},
+    {"number-sense", "NumberSense", ""},
+    {"ratio", "Ratio", ""},
+    {"vocabulary", "Vocabulary", ""},
+    {"measurement-canada", "Measurement", "Canada"},
+};
+/// The story levels' own sheets begin with their planet's name; homework cannot set their topics.
+constexpr std::string_view kStoryPlanets[] = {"Radazoz", "Vevuzi"};
+
+constexpr std::string_view kTablesCheck = "mtc";
+/// The tables that the tables check asks, each a topic "MTC7".
+constexpr int kFirstTable = 2, kLastTable = 12;
+
+/// Each topic of the question sheets once: its sheet, year, key, name and the country that it is for, if only one.
+struct SheetTopic {
+  std::string_view sheet;
+  int year;
+  std::string_view key, name, country;
+
+  bool IsFor(const AppSheet& app) const {
+    return sheet == app.sheet && (country.empty() || app.country.empty() || country == app.country);
+  }
+};
+
+const std::vector<SheetTopic>& SheetTopics() {
+  static const std::vector<SheetTopic> topics = [] {
+    std::vector<SheetTopic> all;
+    std::set<std::pair<std::string_view, std::string_view>> seen;  // A sheet has a row for each question.
+    for (const std::string_view line : Split(kTopicRows, "\n")) {
+      const std::vector<std::string_view> cells = Split(line, "\t");
+      if (cells.size() < 4 || cells[2].empty() || !seen.insert({cells[0], cells[2]}).second) continue;
+      all.push_back(
+          {cells[0], ParseInteger(cells[1]).value_or(0), cells[2], cells[3], cells.size() > 4 ? cells[4] : ""});
+    }
+    return all;
+  }();
+  return topics;
+}
+
+std::optional<int> TableOf(std::string_view key) {
+  if (!key.starts_with("MTC")) return std::nullopt;
+  const std::optional<int> table = ParseInteger(key.substr(3));
+  if (!table || *table < kFirstTable || *table > kLastTable || key.substr(3) != std::to_string(*table)) {
+    return std::nullopt;
+  }
+  return table;
+}
+
 }  // namespace
 
 std::vector<TopicKey> TopicKeys() {
   std::vector<TopicKey> topics;
-  std::set<std::pair<std::string_view, std::string_view>> seen;  // A sheet has a row for each question.
-  for (const std::string_view line : Split(kTopicRows, "\n")) {
-    const std::vector<std::string_view> cells = Split(line, "\t");
-    if (cells.size() < 4 || cells[2].empty() || !seen.insert({cells[0], cells[2]}).second) continue;
-    // "PlaceValue" is "Place value".
-    std::string subject;
-    for (const char letter : cells[0]) {
-      const bool capital = std::isupper(static_cast<unsigned char>(letter)) != 0;
-      if (capital && !subject.empty()) subject += ' ';
-      subject += capital && !subject.empty() ? static_cast<char>(std::tolower(letter)) : letter;
+  for (const App& app : Apps()) {
+    if (app.id == kTablesCheck) {
+      for (int table = kFirstTable; table <= kLastTable; ++table) {
+        topics.push_back({app.id, 0, fmt::format("MTC{}", table), fmt::format("Multiply by {}", table)});
+      }
     }
-    topics.push_back({subject, ParseInteger(cells[1]).value_or(0), std::string(cells[2]), std::string(cells[3])});
+    const auto sheet = std::find_if(std::begin(kSheetOfApp), std::end(kSheetOfApp),
+                                    [&](const AppSheet& each) { return each.app == app.id; });
+    if (sheet == std::end(kSheetOfApp)) continue;
+    const std::size_t first = topics.size();
+    for (const SheetTopic& topic : SheetTopics()) {
+      if (topic.IsFor(*sheet)) {
+        topics.push_back({app.id, topic.year, std::string(topic.key), std::string(topic.name)});
+      }
+    }
+    std::stable_sort(topics.begin() + static_cast<std::ptrdiff_t>(first), topics.end(),
+                     [](const TopicKey& a, const TopicKey& b) { return a.year < b.year; });
   }
-  std::stable_sort(topics.begin(), topics.end(), [](const TopicKey& a, const TopicKey& b) {
-    return std::tie(a.subject, a.year) < std::tie(b.subject, b.year);
-  });
   return topics;
+}
+
+bool IsTopicOf(std::string_view app_id, std::string_view key) {
+  if (app_id == kTablesCheck) return TableOf(key).has_value();
+  return std::any_of(std::begin(kSheetOfApp), std::end(kSheetOfApp), [&](const AppSheet& sheet) {
+    return sheet.app == app_id && std::any_of(SheetTopics().begin(), SheetTopics().end(), [&](const SheetTopic& topic) {
+             return topic.key == key && topic.IsFor(sheet);
+           });
+  });
+}
+
+std::string OwnerOfTopic(std::string_view key) {
+  if (TableOf(key)) return std::string(kTablesCheck);
+  std::vector<std::string> owners;
+  for (const App& app : Apps()) {
+    if (app.id != kTablesCheck && IsTopicOf(app.id, key)) owners.push_back(app.id);
+  }
+  if (!owners.empty()) return fmt::format("{}", fmt::join(owners, " and "));
+  for (const SheetTopic& topic : SheetTopics()) {
+    if (topic.key != key) continue;
+    for (const std::string_view planet : kStoryPlanets) {
+      if (topic.sheet.starts_with(planet)) return fmt::format("the story levels of {}", planet);
+    }
+  }
+  return IsKnownTopic(key) ? "the story levels" : "";
 }
 
 bool IsKnownTopic(std::string_view key) {

@@ -17,12 +17,17 @@ bool NamesAKnownPaper(std::string_view type);
 
 /// A topic that homework can set, as the game's question sheets have it.
 struct TopicKey {
-  std::string subject;  ///< Such as "Place value".
-  int year = 0;
+  std::string app;  ///< The id of the app whose homework sets it, such as "place-value".
+  int year = 0;     ///< 0 for a topic of no one year, such as a table of the tables check.
   std::string key;
   std::string name;
 };
-/// Every one, by subject, year and the order of the sheets.
+/// Every one, by app in the game's order, then by year and the order of the sheets; the tables check's too.
 std::vector<TopicKey> TopicKeys();
+/// Whether homework of that app sets the topic: the game plays it from that app's questions alone.
+bool IsTopicOf(std::string_view app_id, std::string_view key);
+/// Whose topic it is, as a teacher would say it, such as "spelling" or "the story levels of Vevuzi"; empty for a key
+/// that the game does not know.
+std::string OwnerOfTopic(std::string_view key);
 
 }  // namespace vorby::school

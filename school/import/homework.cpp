@@ -74,6 +74,28 @@ Needs NeedsOf(const App& app, const std::string& type) {
 /// A topic whose name has "WR" is one that the game makes up itself.
 bool IsOwnTopic(const Entry& topic) { return Contains(topic["name"].Text(""), "WR"); }
 
+/// The spelling games of Heim play whatever homework sets them from spelling's words.
+constexpr const char* kSpellingGames[] = {"snake", "frogger", "anagram", "sailing", "feast"};
+
+/// The app whose questions the game plays a homework's topics from: its own, but spelling's in a spelling game.
+std::string_view TopicsApp(const App& app, const std::string& type) {
+  const bool spelling_game = std::any_of(std::begin(kSpellingGames), std::end(kSpellingGames),
+                                         [&](const char* word) { return Contains(type, word); });
+  return spelling_game && NeedsOf(app, type) == Needs::kTopics ? "spelling" : std::string_view(app.id);
+}
+
+/// Refuses a topic that the game would not play from the homework's app, which it would play from that app's first
+/// level instead; names whose topic it is.
+void CheckTopicOf(std::string_view app_id, const Entry& topic) {
+  if (IsOwnTopic(topic)) return;
+  const std::string key = topic["key"].Text();
+  if (IsTopicOf(app_id, key)) return;
+  const std::string owner = OwnerOfTopic(key);
+  if (owner.empty()) topic["key"].Fail("is not a topic that the game knows");
+  topic["key"].Fail(fmt::format("is a topic of {}, not of {}: `vorby-school topics {}` lists those of {}", owner,
+                                app_id, app_id, app_id));
+}
+
 /// Refuses a homework that the game would hide, or open with nothing to do, naming what is wrong.
 void CheckTask(Database& db, const App& app, const Entry& homework) {
   const std::string type = homework["type"].Text("");
@@ -94,6 +116,7 @@ void CheckTask(Database& db, const App& app, const Entry& homework) {
       return;
     case Needs::kTables:
       need_topic();
+      for (const Entry& topic : topics) CheckTopicOf(app.id, topic);
       if (topics.size() == kEveryTable) return;
       for (const Entry& topic : topics) {
         const std::string name =
@@ -119,10 +142,7 @@ void CheckTask(Database& db, const App& app, const Entry& homework) {
     case Needs::kTopicsOrWords:
       if (has_words) return;
       if (needs == Needs::kTopics || topics.empty()) need_topic();
-      for (const Entry& topic : topics) {
-        if (!IsOwnTopic(topic) && !IsKnownTopic(topic["key"].Text()))
-          topic["key"].Fail("is not a topic that the game knows");
-      }
+      for (const Entry& topic : topics) CheckTopicOf(TopicsApp(app, type), topic);
       return;
   }
 }

@@ -49,22 +49,26 @@ struct NewPassword {
 };
 
 /// Checks every pupil's password, and gives them with what is stored, without hashing any.
-std::vector<NewPassword> ReadPasswords(const Entry& file, Store& store) {
+std::vector<NewPassword> ReadPasswords(const Entry& file, Store& store, Mistakes& mistakes) {
   std::vector<NewPassword> all;
   for (const Entry& school : file["schools"].Items()) {
     const Id school_id = school["id"].Count();
     for (const Entry& classroom : school["classes"].Items()) {
       for (const Entry& pupil : classroom["pupils"].Items()) {
         if (!pupil["password"].Present()) continue;
-        const std::string password = pupil["password"].Text();
-        // The demonstration school's passwords are printed for anyone to read, and it is served on loopback only.
-        if (!school["demonstration"].Flag(false)) {
-          if (CountCharacters(password) < kShortestPassword) {
-            pupil["password"].Fail(fmt::format("must have at least {} characters", kShortestPassword));
+        try {
+          const std::string password = pupil["password"].Text();
+          // The demonstration school's passwords are printed for anyone to read, and it is served on loopback only.
+          if (!school["demonstration"].Flag(false)) {
+            if (CountCharacters(password) < kShortestPassword) {
+              pupil["password"].Fail(fmt::format("must have at least {} characters", kShortestPassword));
+            }
+            if (IsPlaceholder(password)) pupil["password"].Fail("is still the example's: choose one for this pupil");
           }
-          if (IsPlaceholder(password)) pupil["password"].Fail("is still the example's: choose one for this pupil");
+          all.push_back({school_id, pupil["username"].Text(), password});
+        } catch (const Error& mistake) {
+          mistakes.Note(mistake.what());
         }
-        all.push_back({school_id, pupil["username"].Text(), password});
       }
     }
   }
@@ -247,6 +251,28 @@ void RequireNoMoves(Database& db, const Snapshot& before) {
 
 }  // namespace
 
+void Mistakes::Note(std::string mistake) {
+  if (told_.size() == kMostTold) throw TooMany();
+  told_.push_back(std::move(mistake));
+}
+
+std::string Mistakes::Told(bool more) const {
+  if (told_.size() == 1 && !more) return told_.front();
+  const std::string heading =
+      more ? fmt::format("It has more than {0} mistakes, and nothing was changed. The first {0}:", told_.size())
+           : fmt::format("It has {} mistakes, and nothing was changed:", told_.size());
+  return fmt::format("{}\n  {}", heading, fmt::join(told_, "\n  "));
+}
+
+void Attempt(const Importing& importing, const std::function<void()>& read) {
+  if (importing.mistakes == nullptr) return read();
+  try {
+    read();
+  } catch (const Error& mistake) {
+    importing.mistakes->Note(mistake.what());
+  }
+}
+
 Period ReadPeriod(const Entry& entry, Time now) {
   const Period period{entry["starts"].Date(now), entry["ends"].Date(now, DayEdge::kEnd)};
   if (period.ends_at <= period.starts_at) entry["ends"].Fail("must be after the start");
@@ -264,30 +290,51 @@ std::string ImportFile(std::string_view json, Time now, const ImportOptions& opt
   const Json root = ParseFile(json);
   const Entry file(root);
   file.Allow({"settings", "topic_names", "questions", "schools", "competitions"});
-  const std::vector<NewPassword> new_passwords = ReadPasswords(file, store);
-  const auto import = [&](Database& db, const PasswordHashes& hashes) {
+  Mistakes checked;
+  std::vector<NewPassword> new_passwords;
+  try {
+    new_passwords = ReadPasswords(file, store, checked);
+  } catch (const Mistakes::TooMany&) {
+    throw Error(checked.Told(true));
+  }
+  const auto import = [&](Database& db, const PasswordHashes& hashes, Mistakes* mistakes) {
     const Snapshot before = Take(db);
-    const Importing importing{db, now, hashes};
-    ImportSettings(importing, file["settings"]);
-    for (const Entry& group : file["topic_names"].Items()) ImportTopicNames(db, group);
-    for (const Entry& question : file["questions"].Items()) ImportQuestion(importing, question);
-    for (const Entry& school : file["schools"].ItemsUniqueBy("id")) ImportSchool(importing, school);
-    for (const Entry& cup : file["competitions"].ItemsUniqueBy("key")) ImportCompetition(importing, cup);
+    const Importing importing{db, now, hashes, mistakes};
+    // Each section is read whole before the next, as the later ones name what the earlier made.
+    const auto each = [&](const std::vector<Entry>& items, const std::function<void(const Entry&)>& read) {
+      for (const Entry& item : items) Attempt(importing, [&] { read(item); });
+    };
+    Attempt(importing, [&] { ImportSettings(importing, file["settings"]); });
+    Attempt(importing,
+            [&] { each(file["topic_names"].Items(), [&](const Entry& group) { ImportTopicNames(db, group); }); });
+    Attempt(importing, [&] {
+      each(file["questions"].Items(), [&](const Entry& question) { ImportQuestion(importing, question); });
+    });
+    Attempt(importing, [&] {
+      each(file["schools"].ItemsUniqueBy("id"), [&](const Entry& school) { ImportSchool(importing, school); });
+    });
+    Attempt(importing, [&] {
+      each(file["competitions"].ItemsUniqueBy("key"), [&](const Entry& cup) { ImportCompetition(importing, cup); });
+    });
+    if (mistakes != nullptr && mistakes->Any()) return std::string();
     if (!options.moves_allowed) RequireNoMoves(db, before);
     return Summary(before, Take(db));
   };
-  // The whole file is read once, and undone, before any hashing, so that a mistake is told at once.
+  // The whole file is read once, and undone, before any hashing, so that its mistakes are told at once, all together.
   PasswordHashes unhashed;
   for (const NewPassword& each : new_passwords) unhashed[{each.school_id, each.username}] = "";
   try {
     store.Run([&](Database& db) {
-      import(db, unhashed);
+      import(db, unhashed, &checked);
       throw CheckedOnly();
     });
   } catch (const CheckedOnly&) {
+  } catch (const Mistakes::TooMany&) {
+    throw Error(checked.Told(true));
   }
+  if (checked.Any()) throw Error(checked.Told(false));
   const PasswordHashes hashes = HashPasswords(new_passwords, passwords, options.progress);
-  return store.Run([&](Database& db) { return import(db, hashes); });
+  return store.Run([&](Database& db) { return import(db, hashes, nullptr); });
 }
 
 }  // namespace vorby::school

@@ -38,14 +38,18 @@ class ClassReader {
     const Id class_id = ReadClass(classroom);
     std::vector<std::pair<Id, Entry>> histories;
     for (const Entry& pupil : classroom["pupils"].Items()) {
-      const bool is_new = !FindPupil(db_, school_id_, pupil["username"].Text());
-      const Id id = ReadMember(class_id, pupil);
-      if (is_new) histories.emplace_back(id, pupil["history"]);
+      Attempt(importing_, [&] {
+        const bool is_new = !FindPupil(db_, school_id_, pupil["username"].Text());
+        const Id id = ReadMember(class_id, pupil);
+        if (is_new) histories.emplace_back(id, pupil["history"]);
+      });
     }
     for (const Entry& homework : classroom["homework"].ItemsUniqueBy("key")) {
-      ImportHomework(importing_, school_id_, class_id, homework);
+      Attempt(importing_, [&] { ImportHomework(importing_, school_id_, class_id, homework); });
     }
-    for (const auto& [id, history] : histories) ImportHistory(importing_, id, history);
+    for (const auto& history : histories) {
+      Attempt(importing_, [&] { ImportHistory(importing_, history.first, history.second); });
+    }
   }
 
  private:
@@ -74,7 +78,11 @@ class ClassReader {
     if (!met_.insert(id).second) {
       pupil["username"].Fail("is used twice in the school: list each pupil once, in their own class");
     }
-    if (pupil["password"].Present()) ImportPassword(db_, id, importing_.hashes.at({school_id_, username}));
+    if (pupil["password"].Present()) {
+      // There is none only while the file is checked, for a password that the check refused.
+      const auto hash = importing_.hashes.find({school_id_, username});
+      if (hash != importing_.hashes.end()) ImportPassword(db_, id, hash->second);
+    }
     if (pupil["identity"].Present()) ImportIdentity(db_, id, pupil["identity"]);
     return id;
   }
@@ -119,9 +127,13 @@ void ImportSchool(const Importing& importing, const Entry& school) {
   if (id == 0) school["id"].Fail("must be 1 or more");
   const bool is_new = ImportSchoolDetails(importing.db, id, school);
   ClassReader reader(importing, id);
-  for (const Entry& classroom : school["classes"].ItemsUniqueBy("name")) reader.Read(classroom);
+  for (const Entry& classroom : school["classes"].ItemsUniqueBy("name")) {
+    Attempt(importing, [&] { reader.Read(classroom); });
+  }
   if (!is_new) return;
-  for (const Entry& duel : school["duels"].Items()) ImportDuel(importing, id, duel);
+  for (const Entry& duel : school["duels"].Items()) {
+    Attempt(importing, [&] { ImportDuel(importing, id, duel); });
+  }
 }
 
 }  // namespace vorby::school

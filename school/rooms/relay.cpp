@@ -6,8 +6,6 @@ namespace vorby::school {
 namespace {
 
 constexpr int kEveryone = -1;
-/// What keeping an event costs beyond its text: the text's own block, its count, and its place in each mailbox.
-constexpr std::size_t kEventOverhead = 128;
 
 std::int64_t Count(const Json& request, const char* name) {
   const Json count = request.value(name, Json());
@@ -20,7 +18,8 @@ std::int64_t Count(const Json& request, const char* name) {
 int Relay::Connect(Time now) {
   const int client = next_client_++;
   Announce("joined", client);
-  mailboxes_[client].came = now;
+  Mailbox& mailbox = mailboxes_[client];
+  mailbox.came = mailbox.refilled = now;
   return client;
 }
 
@@ -62,11 +61,20 @@ std::vector<Relay::Held> Relay::Exchange(int client, const Post& post, Time now)
   if (found == mailboxes_.end()) throw Refusal(Status::kForbidden, "You were gone too long: join the relay again.");
   Mailbox& own = found->second;
   own.came = now;
+  own.allowance = std::min<double>(kBurstBytes, own.allowance + kBytesPerSecond * double(now - own.refilled));
+  own.refilled = now;
   own.DropCollected(post.received);
   CloseUncollected(now);
   for (const Post::Message& message : post.messages) {
-    if (number++ < own.sent) continue;
-    own.sent = number;
+    if (number < own.sent) {
+      ++number;
+      continue;
+    }
+    // What is dropped unread costs nothing.
+    const double cost = message.to.is_null() ? 0 : double(message.body.size() + kEventOverhead);
+    if (cost > own.allowance) throw Refusal::TryAgainAfter(1, "You are sending too much: wait a moment.");
+    own.allowance -= cost;
+    own.sent = ++number;
     Forward(client, message);
   }
   std::vector<Held> events;

@@ -25,6 +25,13 @@ class Relay {
   /// many are to collect it.
   static constexpr std::size_t kMostRoomBytes = std::size_t{8} << 20;
   static constexpr std::size_t kMostHeldBytes = std::size_t{256} << 20;
+  /// What one client may send a room, counting each message once with what holding it costs: a burst, such as a
+  /// player's picture and the host's calls at the start of a race, and then so much a second. An exchange that brings
+  /// more is refused (429) after what fits has been taken, so that the client sends the rest again a little later.
+  static constexpr std::size_t kBurstBytes = 256 * 1024;
+  static constexpr std::size_t kBytesPerSecond = 16 * 1024;
+  /// What holding a message costs beyond its text: the text's own block, its count, and its place in each mailbox.
+  static constexpr std::size_t kEventOverhead = 128;
   /// A client that has not come for what it was sent for longer has its mailbox closed, and the others hear that it
   /// left.
   static constexpr Time kLongestUncollected = 20;
@@ -51,7 +58,7 @@ class Relay {
   };
 
   /// Takes the client's messages, numbered on from `first`, and gives its events after the number `received`.
-  /// Throws a Refusal (403) once its mailbox has been closed.
+  /// Throws a Refusal (403) once its mailbox has been closed, and (429) when they go beyond its allowance.
   std::vector<Held> Exchange(int client, const Post& post, Time now);
   /// The reply to an exchange that gave these events.
   static std::string Reply(const std::vector<Held>& events);
@@ -72,6 +79,8 @@ class Relay {
     std::int64_t collected = 0;                ///< Events that the client has said it has.
     std::int64_t sent = 0;                     ///< Messages taken from it.
     std::map<int, std::size_t> waiting_bytes;  ///< By sender.
+    double allowance = kBurstBytes;            ///< What it may still send.
+    Time refilled = 0;
 
     void DropCollected(std::int64_t received);
   };

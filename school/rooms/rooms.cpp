@@ -20,10 +20,10 @@ Member* Room::Find(int player_id) {
   return found == members.end() ? nullptr : &*found;
 }
 
-std::string Rooms::SignIn(Id pupil_id, Id school_id, Id class_id, Time now) {
+std::string Rooms::SignIn(const Player& pupil, Time now) {
   std::map<int, std::string> earlier;
   for (const auto& [digest, player] : players_) {
-    if (player.pupil_id == pupil_id) earlier[player.id] = digest;
+    if (player.pupil_id == pupil.pupil_id) earlier[player.id] = digest;
   }
   if (std::ssize(earlier) >= kMostPlayersPerPupil) {
     Leave(earlier.begin()->first);
@@ -31,9 +31,10 @@ std::string Rooms::SignIn(Id pupil_id, Id school_id, Id class_id, Time now) {
   }
   std::string token = NewToken();
   players_[Digest(token)] = {.id = ++last_player_id_,
-                             .pupil_id = pupil_id,
-                             .school_id = school_id,
-                             .class_id = class_id,
+                             .pupil_id = pupil.pupil_id,
+                             .name = pupil.name,
+                             .school_id = pupil.school_id,
+                             .class_id = pupil.class_id,
                              .expires = now + kPlayerLifetime};
   return token;
 }
@@ -62,6 +63,7 @@ Room& Rooms::Open(const Player& host, Time now) {
   Room& room = rooms_[id] = {.id = id,
                              .school_id = host.school_id,
                              .host_pupil_id = host.pupil_id,
+                             .host_name = host.name,
                              .class_id = host.class_id,
                              .join_code = NewToken()};
   Admit(room, host, now).client = room.relay.Connect(now);
@@ -69,8 +71,12 @@ Room& Rooms::Open(const Player& host, Time now) {
 }
 
 Member& Rooms::Admit(Room& room, const Player& player, Time now) {
+  const auto seats = std::count_if(room.members.begin(), room.members.end(), [&](const Member& member) {
+    return member.pupil_id == player.pupil_id && member.player_id != player.id;
+  });
+  if (seats >= kMostSeatsPerPupil) throw Refusal(Status::kConflict, "You are in that race on another device.");
   Leave(player.id);
-  return room.members.emplace_back(Member{.player_id = player.id, .heard = now});
+  return room.members.emplace_back(Member{.player_id = player.id, .pupil_id = player.pupil_id, .heard = now});
 }
 
 void Rooms::Leave(int player_id) {

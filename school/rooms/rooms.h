@@ -14,10 +14,11 @@
 
 namespace vorby::school {
 
-/// A device that a pupil has signed in for multiplayer. Other players learn its id, and nothing of the pupil.
+/// A device that a pupil has signed in for multiplayer. Other players learn its id and, of a host, the pupil's name.
 struct Player {
   int id = 0;
   Id pupil_id = 0;
+  std::string name;  ///< The pupil's, as the school gave it.
   Id school_id = 0;
   Id class_id = 0;
   Time expires = 0;
@@ -26,6 +27,7 @@ struct Player {
 /// A player in a room.
 struct Member {
   int player_id = 0;
+  Id pupil_id = 0;
   Time heard = 0;  ///< When it last made a request of the room.
   Json data = Json::object();
   std::optional<int> client;  ///< Its id on the relay, once it is connected.
@@ -36,7 +38,8 @@ struct Room {
   int id = 0;
   Id school_id = 0;
   Id host_pupil_id = 0;
-  Id class_id = 0;  ///< The host's.
+  std::string host_name;  ///< The pupil's, so that a copy of the class's race can be told from it.
+  Id class_id = 0;        ///< The host's.
   std::string join_code;
   std::vector<Member> members;  ///< The host is the first.
   Relay relay;
@@ -63,14 +66,18 @@ class Rooms {
 
   std::mutex mutex;
 
-  /// The new player's token.
-  std::string SignIn(Id pupil_id, Id school_id, Id class_id, Time now);
+  /// Seats that one pupil's players may take in a room: the game shows one for each device, under the pupil's name, so
+  /// that one pupil cannot fill a race.
+  static constexpr int kMostSeatsPerPupil = 1;
+
+  /// The new player's token. Of `pupil`, only the id and the pupil's name, school and class are kept.
+  std::string SignIn(const Player& pupil, Time now);
   const Player& PlayerOf(std::string_view token, Time now) const;
   /// The pupil whose player holds the token, if any.
   std::optional<Id> PupilOf(std::string_view token) const;
 
   /// A player is in one room at most: these two first take them out of any other. Open throws a Refusal (409) when
-  /// the pupil hosts as many as they may.
+  /// the pupil hosts as many as they may, and Admit when the pupil's other devices hold their seats in the room.
   Room& Open(const Player& host, Time now);
   Member& Admit(Room& room, const Player& player, Time now);
   void Leave(int player_id);

@@ -47,6 +47,27 @@ void RequireUnlocked(const Room& room) {
 
 Room& RoomInPath(const Call& call, const Player& player) { return call.rooms.WithId(call.path_values.at(0), player); }
 
+/// Whether the code point, decoded from valid UTF-8, is a control character or one that changes the direction in
+/// which the text around it is shown, so that a name can hide what follows it or pass for another.
+bool IsControlOrDirection(char32_t point) {
+  return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x061C || point == 0x200E || point == 0x200F ||
+         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+/// The lobby's name, which every player of the school may see in the list.
+std::string LobbyName(const Call& call) {
+  std::string name = call.form.RequiredText("name");
+  for (std::size_t i = 0; i < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(name[i + k]) & 0x3F);
+    if (IsControlOrDirection(point)) throw BadField("name");
+    i += length;
+  }
+  return name;
+}
+
 /// `data` with the texts of the JSON object in that field added or replaced.
 Json WithSentData(Json data, const Call& call, const std::string& field) {
   const Json sent = ParseSentJson(call.form.Text(field, kMostDataBytes));
@@ -63,6 +84,7 @@ Json Snapshot(const Room& room, Reader reader) {
   Json lobby = {{"id", room.id},
                 {"name", room.name},
                 {"host_id", room.members.front().player_id},
+                {"host_name", room.host_name},
                 {"max_players", room.max_players},
                 {"data", room.data}};
   if (reader != Reader::kMember) lobby["data"].erase(kJoinKey);
@@ -74,9 +96,15 @@ Json Snapshot(const Room& room, Reader reader) {
 }
 
 Response SignInAnonymously(const Call& call) {
-  const Pupil pupil = call.store.Run([&](Database& db) { return Authenticate(call, db); });
+  const Player pupil = call.store.Run([&](Database& db) {
+    const Pupil pupil = Authenticate(call, db);
+    return Player{.pupil_id = pupil.id,
+                  .name = db.Text("SELECT name FROM pupils WHERE id = ?", {pupil.id}).value_or(""),
+                  .school_id = pupil.school_id,
+                  .class_id = pupil.class_id};
+  });
   const std::lock_guard lock(call.rooms.mutex);
-  const std::string token = call.rooms.SignIn(pupil.id, pupil.school_id, pupil.class_id, call.now);
+  const std::string token = call.rooms.SignIn(pupil, call.now);
   return JsonReply({{"player_id", call.rooms.PlayerOf(token, call.now).id}, {"token", token}});
 }
 
@@ -110,7 +138,7 @@ Json ListLobbies(const Call& call, const Player& player) {
 }
 
 Json CreateLobby(const Call& call, const Player& player) {
-  std::string name = call.form.RequiredText("name");
+  std::string name = LobbyName(call);
   const int max_players = call.form.Integer("max_players", kRoomSizes);
   Json data = WithSentData(Json::object(), call, "data");
   Json host_data = WithSentData(Json::object(), call, "player");

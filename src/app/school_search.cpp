@@ -17,7 +17,6 @@ std::string Plain(std::string_view name) {
 
 std::vector<SchoolDetails> FindSchools(const std::vector<SchoolDetails>& schools, std::string_view text) {
   std::vector<SchoolDetails> found;
-  if (text.empty()) return found;
   const std::string name = Plain(text), postcode = Lower(text);
   for (const SchoolDetails& school : schools) {
     if (Contains(Plain(school.school_name), name) || Contains(Lower(school.postcode), postcode))

@@ -32,6 +32,7 @@ void Lobby::Fields(JsonFields& f) {
   f("id", id);
   f("name", name);
   f("host_id", host_id);
+  f("host_name", host_name);
   f("max_players", max_players);
   f("data", data);
   f("players", players);

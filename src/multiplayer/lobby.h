@@ -54,6 +54,7 @@ struct Lobby {
   int id = 0;
   std::string name;
   int host_id = 0;
+  std::string host_name;  ///< the pupil's, as the school has it
   int max_players = 0;
   Data data;
   std::vector<LobbyPlayer> players;

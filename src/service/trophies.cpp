@@ -31,7 +31,7 @@ void ZavadSave::UnlockTrophy(std::string_view id) {
   trophy->unlocked = true;
   CheckNumUnlocked();
   notices::Tell(notices::kPopups, "TrophyPopUp", ZavadTrophy(*trophy));
-  ChangeCoins(kCoinsPerGrade * static_cast<int>(trophy->trophyType));
+  ChangeCoins(coinsForAnyTrophy > 0 ? coinsForAnyTrophy : kCoinsPerGrade * static_cast<int>(trophy->trophyType));
   if (!trophy->platinumGroup.empty()) CheckGroupedTrophy(trophy->platinumGroup);
 }
 

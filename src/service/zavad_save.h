@@ -76,6 +76,8 @@ class ZavadSave : public Component, public PupilData, public SchoolData, public 
   void SetScore(std::string_view levelId, int score);
   /// Pays for it and shows it, once. An unknown id does nothing.
   void UnlockTrophy(std::string_view id);
+  /// What every trophy pays, whatever its grade, in an edition that sets it; 0 pays 50 coins a grade.
+  int coinsForAnyTrophy = 0;
   bool HasUnlockedTrophy(std::string_view id);
   /// Unlocks that platinum trophy when all that count towards it are won.
   void CheckGroupedTrophy(std::string_view platinumId);

@@ -234,6 +234,23 @@ TEST_F(Login, ALongListOfSchoolsScrollsAndAChoiceCanBeChanged) {
   EXPECT_EQ(pilot.Read("ChosenSchool"), "Hill 2");
 }
 
+TEST_F(Login, TappingTheSchoolFieldListsTheSchoolsToChooseFrom) {
+  OpenPastThePolicy();
+  ZavadSave::save->allSchools->push_back({7, "Hill School", "HI1 1LL"});
+  pilot.Tap("School");
+  pilot.Tap("Hill School");
+  EXPECT_EQ(pilot.Read("ChosenSchool"), "Hill School");
+  EXPECT_TRUE(screen->username->focused());
+  // Typed away and back, the whole list comes again.
+  pilot.Tap("ChosenSchool");
+  pilot.Type("zz");
+  EXPECT_FALSE(pilot.CanTap("Vorby Primary School"));
+  pilot.Key("backspace");
+  pilot.Key("backspace");
+  pilot.Tap("Vorby Primary School");
+  EXPECT_EQ(pilot.Read("ChosenSchool"), "Vorby Primary School");
+}
+
 TEST_F(Login, ThePolicyComesBackUntilItIsAccepted) {
   Open();
   pilot.Key("return");
@@ -281,7 +298,7 @@ TEST(SchoolSearch, FindsByNameOrPostcodeAndStopsAtEleven) {
   std::vector<SchoolDetails> schools(30, {.school_name = "Hill School", .postcode = "ZZ9 9ZZ"});
   schools.push_back({.school_name = "St. Green's School", .postcode = "AB1 2CD"});
   const std::pair<const char*, size_t> kCases[] = {{"greens", 1},  {"ST GREEN'S", 1}, {"b1 2c", 1},
-                                                   {"school", 11}, {"", 0},           {"valley", 0}};
+                                                   {"school", 11}, {"", 11},          {"valley", 0}};
   for (const auto& [text, count] : kCases) EXPECT_EQ(FindSchools(schools, text).size(), count) << text;
 }
 

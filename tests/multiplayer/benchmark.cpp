@@ -74,8 +74,18 @@ Stopwatch Race(Pilot& pilot, const std::vector<Rival>& pupils) {
 }
 
 int Run() {
-  school::School school(":memory:");
+  school::School school(":memory:", {.cheap_password_hashing = true});
   school.AddDemonstration();
+  // Each pupil races on a device of their own.
+  std::vector<Json> pupils;
+  for (int i = 0; i < kClassSize; ++i) {
+    const std::string name = fmt::format("pupil{}", i);
+    pupils.push_back(Json::Object({{"username", name}, {"name", name}, {"password", name + "-pass"}}));
+  }
+  const Json oak = Json::Object({{"name", "Oak Class"}, {"pupils", Json::Array(std::move(pupils))}});
+  school.Import(Json::Object({{"schools", Json::Array({Json::Object({{"id", school::kDemonstrationSchoolId},
+                                                                     {"classes", Json::Array({oak})}})})}})
+                    .Text());
   const school::Server server(school);
   Pilot pilot({.schoolUrl = server.url()});
   SignIn(pilot, school::kOpenPupil.username);

@@ -17,6 +17,7 @@ TEST_F(LobbyTest, TheListShowsOpenRoomsAndSkipsOneWithNoSuchSubject) {
   EXPECT_THAT(TextsNamed(pilot, "Name"), ElementsAre("<b>Mia", testing::EndsWith("W…")));
   EXPECT_THAT(TextsNamed(pilot, "Subject"), ElementsAre("Fractions", "Number and Place"));
   EXPECT_THAT(TextsNamed(pilot, "PlayerCount"), ElementsAre("1/8", "1/32"));
+  EXPECT_THAT(TextsNamed(pilot, "Host"), ElementsAre("Made by Mia", "Made by Noah"));
   EXPECT_NEAR(Find("Needle")->localAngle(), 260, 0.01);
   EXPECT_THAT(LabelFaults(pilot), IsEmpty());
 

@@ -2,7 +2,6 @@
 
 #include "pet/look/avatar.h"
 #include "pet/look/zura_vorby.h"
-#include "service/pupil_client.h"
 #include "service/school_pilot.h"
 
 namespace vorby::multiplayer {
@@ -18,7 +17,7 @@ Rival::Rival(Pilot& pilot, std::string name) : pilot_(&pilot) {
   entrant = {.username = name, .avatarPng = pet::RoundAvatarImage(pet::OtherPet(kAdult, outfit)).ToPng()};
   const Ref<Object> device = NewObject({}, "Device of " + name);
   KeepAcrossLoads(device);
-  matchmaking = device->Add<MatchmakingService>(PupilClient());
+  matchmaking = device->Add<MatchmakingService>(ClientOfPupil(pilot, name));
 }
 
 Outcome Rival::Host(LobbyData lobby) {

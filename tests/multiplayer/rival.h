@@ -9,7 +9,7 @@ namespace vorby::multiplayer {
 
 class Rival {
  public:
-  /// It signs in with the token of the pilot's pupil.
+  /// It signs in as the pupil of that user name (see `ClientOfPupil`), on a device of its own.
   Rival(Pilot& pilot, std::string name);
 
   /// Each plays frames until the service has answered.

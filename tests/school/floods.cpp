@@ -2,8 +2,9 @@
 // connections from one address that trickle a request head a byte every 3 s, and then more idle connections, from a
 // few addresses, than the service has room for. Each closed connection is opened again at once. The class must be
 // answered within a second at the 99th percentile, and keep every upload that was acknowledged. And a pupil whose
-// devices send the relay the largest messages as fast as they can, beside a race of two others: the race's scores
-// must still reach the other player within twice the time they take when all is quiet, and within 250 ms. And a pupil
+// devices send the relay the largest messages as fast as they can, beside a race of two others, and then one of them
+// inside that race: the race's scores must still reach the other player within twice the time they take when all is
+// quiet, and within 250 ms, and the flood inside the race may send the others no more than its allowance. And a pupil
 // who uploads the largest forms as fast as his device can: the class is answered as before, and he keeps no more than
 // his allowance.
 //
@@ -20,10 +21,12 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "game_pupil.h"
+#include "school/rooms/relay.h"
 #include "school/school.h"
 
 namespace vorby::school {
@@ -288,6 +291,7 @@ class Device {
     const auto reply = http_.Post("/api/relay/exchange", request.dump(), "application/json");
     if (request_ms) request_ms->push_back(MillisecondsSince(start));
     std::vector<std::string> came;
+    if (reply) received_bytes += reply->body.size();
     if (!reply || reply->status != 200) return came;
     sent_ += static_cast<int>(bodies.size());
     if (!collect) return came;
@@ -299,6 +303,8 @@ class Device {
     delivered_ = received_;
     return came;
   }
+
+  std::atomic<long> received_bytes = 0;  ///< Of the replies to its exchanges.
 
  private:
   httplib::Client http_;
@@ -315,6 +321,32 @@ struct RaceTimes {
   std::vector<double> request_ms;
 };
 
+/// Sends the largest messages to everybody as fast as it can, from construction to destruction, and collects nothing.
+class Flooder {
+ public:
+  explicit Flooder(std::vector<Device*> devices) {
+    for (Device* device : devices) {
+      threads_.emplace_back([this, device] {
+        const std::string large(70 * 1024, 'x');
+        while (!stop_) {
+          device->Exchange({large, large}, nullptr, false);
+          sent_ += 2;
+        }
+      });
+    }
+  }
+  ~Flooder() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+  long sent() const { return sent_; }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::atomic<long> sent_ = 0;
+  std::vector<std::thread> threads_;
+};
+
 /// Two players race for `duration`, each exchanging twelve times a second and sending its time with each.
 RaceTimes Race(Device& first, Device& second, std::chrono::seconds duration) {
   using namespace std::chrono;
@@ -327,7 +359,8 @@ RaceTimes Race(Device& first, Device& second, std::chrono::seconds duration) {
       std::this_thread::sleep_until(next);
       const std::string now = std::to_string(MillisecondsSince(start));
       for (const std::string& body : device.Exchange({now}, &requests)) {
-        delivery.push_back(MillisecondsSince(start) - std::stod(body));
+        // Not the flood of a player in the same room.
+        if (!body.empty() && body[0] != 'x') delivery.push_back(MillisecondsSince(start) - std::stod(body));
       }
     }
     const std::lock_guard lock(mutex);
@@ -347,38 +380,61 @@ TEST_F(Floods, APupilFloodingTheRelaySlowsOnlyHimself) {
   second.Join(first);
   RaceTimes quiet = Race(first, second, FloodDuration() / 3);
 
-  // Another pupil's eight devices in a room of their own, each sending the largest messages as fast as it can.
+  // Another pupil's eight devices, each in a room of a pupil who never collects, and each sending the largest
+  // messages as fast as it can.
   constexpr int kFloodingDevices = 8;
-  std::vector<std::unique_ptr<Device>> flooders;
-  for (int i = 0; i < kFloodingDevices; ++i) flooders.push_back(std::make_unique<Device>(server.url(), 2));
-  flooders[0]->Host();
-  for (int i = 1; i < kFloodingDevices; ++i) flooders[i]->Join(*flooders[0]);
-  std::atomic<bool> stop = false;
-  std::atomic<long> flooded = 0;
-  std::vector<std::thread> flooding;
-  const std::string large(70 * 1024, 'x');
-  for (auto& device : flooders) {
-    flooding.emplace_back([&, device = device.get()] {
-      while (!stop) {
-        device->Exchange({large, large}, nullptr, false);
-        flooded += 2;
-      }
-    });
+  std::vector<std::unique_ptr<Device>> hosts, flooders;
+  for (int i = 0; i < kFloodingDevices; ++i) {
+    hosts.push_back(std::make_unique<Device>(server.url(), 3 + i));
+    hosts.back()->Host();
+    flooders.push_back(std::make_unique<Device>(server.url(), 2));
+    flooders.back()->Join(*hosts.back());
   }
+  std::vector<Device*> devices;
+  for (auto& device : flooders) devices.push_back(device.get());
+  std::optional<Flooder> flooding(std::in_place, devices);
   std::this_thread::sleep_for(1s);
   RaceTimes flood = Race(first, second, FloodDuration());
-  stop = true;
-  for (std::thread& thread : flooding) thread.join();
+  const long flooded = flooding->sent();
+  flooding.reset();
 
   const long delivery_p99 = Percentile(flood.delivery_ms, 99);
   std::cout << fmt::format(
       "Race beside a flood of {} messages: exchanges p50 {} / p99 {} ms (quiet {} / {} ms); delivery p50 {} / p99 {} "
       "ms "
       "(quiet {} / {} ms)\n",
-      flooded.load(), Percentile(flood.request_ms, 50), Percentile(flood.request_ms, 99),
-      Percentile(quiet.request_ms, 50), Percentile(quiet.request_ms, 99), Percentile(flood.delivery_ms, 50),
-      delivery_p99, Percentile(quiet.delivery_ms, 50), Percentile(quiet.delivery_ms, 99));
+      flooded, Percentile(flood.request_ms, 50), Percentile(flood.request_ms, 99), Percentile(quiet.request_ms, 50),
+      Percentile(quiet.request_ms, 99), Percentile(flood.delivery_ms, 50), delivery_p99,
+      Percentile(quiet.delivery_ms, 50), Percentile(quiet.delivery_ms, 99));
   // A score waits for the other's next exchange, which comes twelve times a second: that is most of the quiet figure.
+  EXPECT_LE(delivery_p99, 2 * Percentile(quiet.delivery_ms, 99));
+  EXPECT_LT(delivery_p99, 250);
+}
+
+TEST_F(Floods, APupilFloodingHisOwnRaceGetsItsClassmatesNoMoreThanTheRaceNeeds) {
+  const Server server(school);
+  Device host(server.url(), 0), other(server.url(), 1), flooder(server.url(), 2);
+  host.Host();
+  other.Join(host);
+  flooder.Join(host);
+  RaceTimes quiet = Race(host, other, FloodDuration() / 3);
+
+  const long before = other.received_bytes;
+  std::optional<Flooder> flooding(std::in_place, std::vector<Device*>{&flooder});
+  RaceTimes flood = Race(host, other, FloodDuration());
+  const long flooded = flooding->sent();
+  flooding.reset();
+  const double mebibytes = static_cast<double>(other.received_bytes - before) / (1 << 20);
+
+  const long delivery_p99 = Percentile(flood.delivery_ms, 99);
+  std::cout << fmt::format(
+      "Race with a flooder of {} messages inside it: {:.1f} MiB to each other device in {} s; delivery p50 {} / p99 {} "
+      "ms (quiet {} / {} ms)\n",
+      flooded, mebibytes, FloodDuration().count(), Percentile(flood.delivery_ms, 50), delivery_p99,
+      Percentile(quiet.delivery_ms, 50), Percentile(quiet.delivery_ms, 99));
+  // What the flooder may send in that time, and what the race itself sends.
+  const double allowed = (Relay::kBurstBytes + Relay::kBytesPerSecond * FloodDuration().count()) / double(1 << 20);
+  EXPECT_LT(mebibytes, allowed + 0.5);
   EXPECT_LE(delivery_p99, 2 * Percentile(quiet.delivery_ms, 99));
   EXPECT_LT(delivery_p99, 250);
 }

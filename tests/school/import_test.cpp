@@ -99,6 +99,61 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
   EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
 }
 
+// The game plays a homework's topics from its own app's questions alone: a topic of another would play that app's
+// first level instead, saying so only in its own log.
+TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
+  const auto homework = [](const char* app, const char* topics, const char* type = "") {
+    return WithHomework(fmt::format(R"("app": "{}", "type": "{}", "starts": "today", "ends": "today", "topics": [{}])",
+                                    app, type, topics));
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {homework("addition", R"({"key": "y1-ck"})"),
+       R"(homework 1 ("Sums"), topic 1 ("y1-ck").key is a topic of spelling, not of addition)"},
+      {homework("addition", R"({"key": "vpv19"})"),
+       R"(topic 1 ("vpv19").key is a topic of the story levels of Vevuzi, not of addition)"},
+      {homework("spelling", R"({"key": "add1"})", "snake"), R"(key is a topic of addition, not of spelling)"},
+      {homework("fractions", R"({"key": "add1"})", "clash"), R"(key is a topic of addition, not of fractions)"},
+      {homework("mtc", R"({"key": "banana", "name": "Multiply by 7"})"), "key is not a topic that the game knows"},
+      {homework("mtc", R"({"key": "MTC77", "name": "Multiply by 7"})"), "key is not a topic that the game knows"},
+      {homework("mtc", R"({"key": "add1", "name": "Multiply by 7"})"), "key is a topic of addition, not of mtc"},
+      // Dollars, which the British game never asks.
+      {homework("measurement", R"({"key": "mea36"})"), "key is a topic of measurement-canada, not of measurement"},
+  };
+  for (const auto& each : refused) {
+    EXPECT_THAT([&] { school.Import(each.first); }, testing::ThrowsMessage<Error>(HasSubstr(each.second)))
+        << each.first;
+  }
+  for (const std::string& file :
+       {homework("addition", R"({"key": "add1"})"), homework("mtc", R"({"key": "MTC12", "name": "Multiply by 12"})"),
+        homework("measurement-canada", R"({"key": "mea36"})")}) {
+    EXPECT_NO_THROW(school.Import(file)) << file;
+  }
+}
+
+TEST_F(Import, EveryMistakeOfTheFileIsToldAtOnceUpToTwenty) {
+  const std::string pupils = R"({"username": "fay", "name": "Fay", "password": "choose-fay-a-password"},
+                                {"username": "gus", "name": "Gus", "pasword": "x"},
+                                {"username": "hal", "name": "Hal", "password": "a-good-one"})";
+  const std::string homework = R"({"key": "h", "app": "addition", "starts": "today", "ends": "today",
+                                   "topics": [{"key": "y1-ck"}]})";
+  const std::string file = R"({"schools": [{"id": 10, "classes": [{"name": "3A", "pupils": [)" + pupils +
+                           R"(], "homework": [)" + homework + R"(]}]}], "competitions": [{"key": "c"}]})";
+  EXPECT_THAT([&] { school.Import(file); }, testing::ThrowsMessage<Error>(testing::AllOf(
+                                                HasSubstr("It has 4 mistakes, and nothing was changed:\n"),
+                                                HasSubstr(R"(pupil 1 (Fay, "fay").password is still the example's)"),
+                                                HasSubstr(R"(pupil 2 (Gus, "gus").pasword is not known)"),
+                                                HasSubstr(R"(topic 1 ("y1-ck").key is a topic of spelling)"),
+                                                HasSubstr(R"(Competition 1 ("c").app is missing)"))));
+  std::string many;
+  for (int i = 0; i < 30; ++i)
+    many += fmt::format(R"({}{{"username": "p{}", "name": "P", "password": "short"}})", i ? "," : "", i);
+  EXPECT_THAT([&] { school.Import(WithPupil(many)); },
+              testing::ThrowsMessage<Error>(
+                  testing::AllOf(HasSubstr("It has more than 20 mistakes, and nothing was changed. The first 20:"),
+                                 HasSubstr(R"(pupil 20 (P, "p19"))"), Not(HasSubstr(R"("p20")")))));
+  EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
+}
+
 // The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
 TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
   int told = 0;
@@ -209,22 +264,25 @@ TEST_F(Import, SettingsReachTheGame) {
   EXPECT_EQ(dan.Get("/api/classroomsettings")["vadoriraru_enabled"], true);
 }
 
-TEST(TopicKeys, AreEveryKeyOfTheSheetsOnceWithItsSubjectAndYear) {
+TEST(TopicKeys, AreEveryKeyThatHomeworkOfEachAppSetsOnceWithItsYear) {
   const std::vector<TopicKey> topics = TopicKeys();
   std::set<std::string> keys;
   for (const TopicKey& topic : topics) {
-    EXPECT_TRUE(IsKnownTopic(topic.key)) << topic.key;
-    EXPECT_TRUE(keys.insert(topic.subject + " " + topic.key).second) << topic.key;
-    EXPECT_GE(topic.year, 1) << topic.key;
+    EXPECT_TRUE(IsTopicOf(topic.app, topic.key)) << topic.key;
+    EXPECT_TRUE(keys.insert(topic.app + " " + topic.key).second) << topic.key;
     EXPECT_LE(topic.year, 6) << topic.key;
+    EXPECT_EQ(topic.year == 0, topic.app == "mtc") << topic.key;
   }
-  const auto add1 = std::find_if(topics.begin(), topics.end(), [](const TopicKey& each) { return each.key == "add1"; });
-  ASSERT_NE(add1, topics.end());
-  EXPECT_EQ(add1->subject, "Addition");
-  EXPECT_EQ(add1->year, 1);
-  EXPECT_EQ(add1->name, "Adding 1 within 10");
-  EXPECT_TRUE(
-      std::any_of(topics.begin(), topics.end(), [](const TopicKey& each) { return each.subject == "Place value"; }));
+  const auto find = [&](const std::string& app, const std::string& key) {
+    return std::find_if(topics.begin(), topics.end(),
+                        [&](const TopicKey& each) { return each.app == app && each.key == key; });
+  };
+  ASSERT_NE(find("addition", "add1"), topics.end());
+  EXPECT_EQ(find("addition", "add1")->year, 1);
+  EXPECT_EQ(find("addition", "add1")->name, "Adding 1 within 10");
+  EXPECT_EQ(find("mtc", "MTC7")->name, "Multiply by 7");
+  EXPECT_NE(find("place-value", "newnum5"), topics.end());
+  EXPECT_EQ(std::count_if(topics.begin(), topics.end(), [](const TopicKey& each) { return each.key == "vpv19"; }), 0);
 }
 
 TEST(AppCatalogue, NoTwoAppsShareAnId) {

@@ -114,16 +114,23 @@ TEST(Relay, HoldsBoundedBytesAndClosesAMailboxThatNobodyEmpties) {
     const Json request = {{"first", first}, {"received", received}, {"messages", messages}};
     return Json::parse(Relay::Reply(relay.Exchange(client, Relay::Post::Read(request), now)));
   };
-  // Every client sends the host, who never collects, all that it may.
+  // Every client sends the host, who never collects, all that it may, as fast as its allowance lets it.
   const Json flood(Relay::kMostWaitingBytes / (Relay::kMostMessageBytes / 2),
                    Json{{"to", 0}, {"body", std::string(Relay::kMostMessageBytes / 2, 'x')}});
-  for (int i = 1; i < kClients; ++i) exchange(i, flood);
+  for (; now < Relay::kLongestUncollected; ++now) {
+    for (int i = 1; i < kClients; ++i) {
+      try {
+        exchange(i, flood);
+      } catch (const Refusal&) {
+      }
+    }
+  }
   EXPECT_LE(relay.held_bytes(), Relay::kMostRoomBytes);
   EXPECT_GT(relay.held_bytes(), Relay::kMostRoomBytes / 2);
   EXPECT_EQ(Relay::HeldInAll(), relay.held_bytes());
 
   // The others come every second and empty theirs.
-  for (; now <= Relay::kLongestUncollected + 1; ++now) {
+  for (; now <= Relay::kLongestUncollected + 2; ++now) {
     for (int i = 1; i < kClients; ++i) exchange(i, Json::array(), kClients);
   }
   EXPECT_LT(relay.held_bytes(), 64 * 1024);
@@ -154,7 +161,7 @@ TEST_F(Multiplayer, OversizedAndMalformedDataIsDroppedAndAFloodHarmsOnlyItsSende
   EXPECT_EQ(Exchange(member, Json::array(), -1).status, 400);
 
   Join(other);
-  Exchange(member, Json(20, To(0, std::string(Relay::kMostMessageBytes / 2, 'x'))), 4);
+  EXPECT_EQ(Exchange(member, Json(20, To(0, std::string(Relay::kMostMessageBytes / 2, 'x'))), 4).status, 429);
   Exchange(other, Json::array({To(0, "heard")}));
   EXPECT_LT(Events(host, 2).dump().size(), Relay::kMostWaitingBytes + 100);
   EXPECT_EQ(Events(host, 2).back()["body"], "heard");
@@ -194,6 +201,49 @@ TEST_F(Multiplayer, TheClassesRacesComeFirstAndAreNeverHiddenAndEachHostsFirstBe
   EXPECT_EQ(seen_in_3a[1]["name"], "Cat's");
   for (int i = 2; i < 2 + 7; ++i) EXPECT_EQ(seen_in_3a[i]["name"], "4B 0") << i;
   EXPECT_EQ(PlayerOf(dan).Get("/api/lobbies").size(), 7 * 3);
+}
+
+TEST_F(Multiplayer, APupilTakesOneSeatOfARaceHoweverManyDevicesHeBrings) {
+  const Client bens_other = PlayerOf(ben), anns_other = PlayerOf(ann);
+  EXPECT_EQ(Knock(bens_other), 409);
+  EXPECT_EQ(Knock(anns_other), 409);
+  EXPECT_EQ(Exchange(member).status, 200) << "his first device keeps its seat";
+  EXPECT_EQ(other.Get("/api/lobbies").at(0)["players"].size(), 2);
+  Join(other);
+  EXPECT_EQ(member.Post(path + "/leave").status, 200);
+  EXPECT_EQ(Knock(bens_other), 200) << "a pupil may move his seat to another device";
+}
+
+TEST_F(Multiplayer, ALobbyNameHasNoControlOrDirectionCharactersAndTheListSaysWhoseItIs) {
+  const Client cats = PlayerOf(cat);
+  for (const std::string& name : {"Race\0"s, "\x1b[2JRace"s, "Ra\tce"s, "Race\x7f"s, "Race\xc2\x85"s,
+                                  "\xe2\x80\xae"
+                                  "ecaR"s,
+                                  "Race\xe2\x81\xa6"s, "\xe2\x80\x8fRace"s, "\xd8\x9cRace"s}) {
+    EXPECT_FALSE(Create(cats, {{"name", name}}).contains("id")) << Json(name).dump();
+  }
+  for (const char* name : {"Гонка 3А", "سباق الصف", "Race 🚀"}) {
+    EXPECT_TRUE(Create(PlayerOf(dan), {{"name", name}}).contains("id")) << name;
+  }
+  const Json copy = Create(cats, {{"name", "Ann's"}});
+  EXPECT_THAT(Column(other.Get("/api/lobbies"), "host_name"), ElementsAre("Ann A", "Cat C", "Dan D", "Dan D", "Dan D"));
+  EXPECT_EQ(copy["host_name"], "Cat C");
+}
+
+TEST_F(Multiplayer, APlayerSendsARoomABurstAndThenAFewKilobytesASecondAndTheRestIsRefused) {
+  const Json large = To(-1, std::string(70 * 1024, 'x'));
+  const Json five = Json(5, large);
+  const auto Bodies = [&] { return Events(host, 1).size(); };
+  const Response refused = Exchange(member, five);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(Bodies(), 3) << "what fits the burst is taken";
+  now += 1;
+  EXPECT_EQ(Exchange(member, five).status, 429);
+  now += 5;
+  EXPECT_EQ(Exchange(member, five).status, 200);
+  EXPECT_EQ(Bodies(), 5) << "and each once";
+  EXPECT_EQ(Exchange(member, Json(5, To(-1, "score"))).status, 200) << "small messages still fit";
+  EXPECT_EQ(Exchange(other, five).status, 403) << "not a member of the relay";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(StoryMenu, BoughtItemsAreKeptAndOnlyAdded) {
 
 TEST_F(StoryMenu, AStoryLevelSetAsHomeworkIsAnAssignmentWithTheBestScoreHandedIn) {
   SetHomework(R"({"key": "counting", "name": "Count the animals", "app": "statistics", "type": "Lvl_a01",
-                  "starts": "today", "ends": "today+7", "topics": [{"key": "add1"}]},
+                  "starts": "today", "ends": "today+7", "topics": [{"key": "sta1"}]},
                  {"key": "sums", "name": "Sums", "app": "addition", "starts": "today", "ends": "today+1",
                   "topics": [{"key": "add1"}]})");
   const Json listed = ann.Get("/api/assignments");

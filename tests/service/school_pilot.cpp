@@ -1,10 +1,12 @@
 #include "service/school_pilot.h"
+#include "service/pilot_sign_in.h"
 
 #include <chrono>
 #include <thread>
 
 #include "engine/core/run_state.h"
 #include "pilot/pilot.h"
+#include "service/pupil_client.h"
 #include "service/zavad_save.h"
 
 namespace vorby {
@@ -21,10 +23,15 @@ struct InProcessSchool {
   std::unique_ptr<school::School> school;
 };
 
-const char* PasswordOf(const std::string& username) {
+const char* DemonstrationPasswordOf(const std::string& username) {
   for (const school::DemonstrationPupil& pupil : kPupils) {
     if (username == pupil.username) return pupil.password;
   }
+  return nullptr;
+}
+
+const char* PasswordOf(const std::string& username) {
+  if (const char* password = DemonstrationPasswordOf(username)) return password;
   throw std::runtime_error("the demonstration school has no pupil " + username);
 }
 
@@ -34,12 +41,16 @@ const PilotSetUp kSchool([](Pilot& pilot) {
   http::SetTransport([](const HttpRequest& request) { return AskSchool(PilotSchool(), request); });
 });
 
+bool signsIn = true;
+
 const Opening kSignIn("", [](Pilot& pilot, const std::string&) {
-  if (ZavadSave::save && ZavadSave::save->loggedIn) return;
+  if (!signsIn || (ZavadSave::save && ZavadSave::save->loggedIn)) return;
   SignIn(pilot, pilot.options().pupil.empty() ? school::kOpenPupil.username : pilot.options().pupil);
 });
 
 }  // namespace
+
+void SignInOnOpening(bool on) { signsIn = on; }
 
 school::School& PilotSchool() {
   InProcessSchool& own = RunWide<InProcessSchool>();
@@ -67,6 +78,32 @@ void WaitForService(Pilot& pilot, const std::function<bool()>& condition) {
     if (!pilot.options().schoolUrl.empty()) std::this_thread::sleep_for(1ms);
     pilot.Step();
   }
+}
+
+ServiceClient ClientOfPupil(Pilot& pilot, const std::string& username) {
+  const char* demonstration = DemonstrationPasswordOf(username);
+  const std::string password = demonstration ? demonstration : username + "-pass";
+  if (!demonstration) {
+    if (pilot.options().schoolUrl.empty()) {
+      const Json pupil = Json::Object({{"username", username}, {"name", username}, {"password", password}});
+      const Json oak = Json::Object({{"name", "Oak Class"}, {"pupils", Json::Array({pupil})}});
+      const Json school = Json::Object({{"id", school::kDemonstrationSchoolId}, {"classes", Json::Array({oak})}});
+      PilotSchool().Import(Json::Object({{"schools", Json::Array({school})}}).Text());
+    }
+  }
+  ServiceClient client = PupilClient();
+  const HttpFields form = {{"grant_type", "password"},
+                           {"client_id", "3"},
+                           {"client_secret", client.site.passwordClientSecret},
+                           {"username", fmt::format("{}#{}", school::kDemonstrationSchoolId, username)},
+                           {"password", password}};
+  HttpRequest request = HttpRequest::PostForm(client.site.address + "/oauth/token", form);
+  request.trustedCertificate = client.site.trustedCertificate;
+  const http::Call call = http::Send(std::move(request));
+  WaitForService(pilot, [&] { return call.done(); });
+  client.accessToken = Json::Parse(call.response().body).value_or(Json())["access_token"].AsString();
+  if (client.accessToken.empty()) throw std::runtime_error(username + " could not sign in");
+  return client;
 }
 
 void SignIn(Pilot& pilot, const std::string& username) {

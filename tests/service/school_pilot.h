@@ -6,6 +6,7 @@
 
 #include "engine/net/http.h"
 #include "school/school.h"
+#include "service/service_client.h"
 
 namespace vorby {
 
@@ -17,6 +18,11 @@ school::School& PilotSchool();
 /// Makes the save object, if there is none, and signs in a pupil of the demonstration school: "sam", "mia", "noah",
 /// "ruby" or "omar" (see school/school.h). It returns once nothing is left to send. `Pilot::Open` calls it.
 void SignIn(Pilot& pilot, const std::string& username);
+
+/// A client that speaks as another pupil of the demonstration school, as that pupil's own device would. A pupil whom
+/// the pilot's in-process school does not have joins its first class, with their name and "-pass" as password; a test
+/// with a school of its own must have imported them so.
+ServiceClient ClientOfPupil(Pilot& pilot, const std::string& username);
 
 /// What the school answers to a request of the game.
 HttpResponse AskSchool(school::School& school, const HttpRequest& request);

@@ -24,6 +24,8 @@ constexpr char kPetKey[] = "ZuraSave";
 constexpr char kPetSavedKey[] = "LastSave";
 /// What a new family starts with: enough for a first purchase in the shop.
 constexpr int kStartingCoins = 100;
+/// At home every trophy pays the same.
+constexpr int kTrophyCoins = 75;
 constexpr int kTwoGemScore = 400;
 constexpr int kThreeGemScore = 800;
 constexpr int kSecondsPerDay = 86400;
@@ -149,6 +151,7 @@ void HomeAppSettings::GetEnergy() {
 
 void HomeAppSettings::GetCoins() {
   const Ref<ZavadSave> save = ZavadSave::save;
+  if (save) save->coinsForAnyTrophy = kTrophyCoins;
   if (!prefs::Has(kCoinsKey)) {
     prefs::SetInt(kCoinsKey, kStartingCoins);
     if (save) save->coins = save->pInfo.coins = kStartingCoins;

@@ -152,7 +152,7 @@ void Saving::TakeCollectablesText(std::string_view owned) {
 }
 
 void Saving::ApplyProfile() {
-  pInfo.coins = coins = std::clamp(pInfo.coins, 0, kCoinCap);
+  pInfo.coins = coins = std::clamp(pInfo.coins, 0, coinCap);
   username = pInfo.name;
 }
 
@@ -294,7 +294,7 @@ const Level* Saving::FindLevel(std::string_view id) const {
 bool Saving::ChangeCoins(int num) {
   const int next = coins + num;
   if (num < 0 && next < 0) return false;
-  pInfo.coins = coins = std::min(next, kCoinCap);
+  pInfo.coins = coins = std::min(next, coinCap);
   if (menu.displaysChanged) menu.displaysChanged();
   return true;
 }
@@ -390,7 +390,7 @@ bool Saving::PurchaseCollectable(const std::string& colID) {
     if (c.id != colID || c.unlocked) continue;
     const int rest = coins - c.cost;
     if (c.cost > 0 && rest < 0) continue;
-    pInfo.coins = coins = std::min(rest, kCoinCap);
+    pInfo.coins = coins = std::min(rest, coinCap);
     c.unlocked = true;
     cSaves.SetString(c.id, "1");
     bought = true;

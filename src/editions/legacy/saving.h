@@ -68,7 +68,7 @@ class Saving : public Component {
   std::vector<Level> levels;
   std::vector<Collectable> collectables;
   int coins = 0;
-  static constexpr int kCoinCap = 9999;
+  static constexpr int coinCap = 9999;  ///< the most coins a player can hold here; the school edition allows more
   std::vector<int> dailyCoinGiveaway;
   std::string username = "Guest";
   bool loggedIn = false;     ///< the last service sign-in succeeded

@@ -43,7 +43,9 @@ struct GpuVertex {
   Rect maskSlot;       ///< empty for a mask that is a plain rectangle
 };
 
-/// Gathers triangles in the order in which they are to be painted, and draws them with as few calls as it can.
+/// Gathers triangles in the order in which they are to be painted, and draws them with as few calls as it can; the
+/// window, anew only where a frame differs from the window's last. That work lies in several files of this folder,
+/// named beside their private functions below; docs/drawing-a-frame.md walks one frame through them.
 class Batcher {
  public:
   /// What triangles must share to be drawn together. A texture of 0 means that any will do.
@@ -242,11 +244,29 @@ class Batcher {
     std::vector<Rect> patches;
   };
 
-  /// The colour of a first piece that covers the whole window in it, as a sky does, which the window is then cleared
-  /// to instead, for far less than drawing it: that piece is left with no triangles.
-  std::optional<Colour> TakeSky(const Rect& window);
-  /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
-  Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
+  /// Parts of `KeepStillLayers`' work, defined where it is.
+  struct StillRun;
+  struct RunScan;
+  /// Parts of `SnapMoves`' work, defined where it is.
+  struct MoveMatch;
+  enum class Taken : uint8_t;
+
+  // The batching, and the graphics state that every part draws with (batcher.cpp).
+  void DrawBatches(const std::vector<Rect>& areas);
+  void Apply(const Needs& needs);
+  void UseSurface(int width, int height);
+  /// Puts this frame's triangles into the buffers that the device draws from.
+  void UploadTriangles();
+  /// Keeps drawing to part of the surface drawn into, given in pixels from its bottom left.
+  void Scissor(const Rect& area) const;
+  /// In the surface drawn into, the rows that lie from one to before another from its bottom.
+  std::pair<int, int> Rows(int bottom, int top) const;
+  /// Copies part of one picture of the window into the same part of another, from as far back as `dx` and `dy`.
+  void Blit(int x0, int y0, int x1, int y1, int dx = 0, int dy = 0) const;
+  /// A picture of the window, stored as `StoreWindowTopRowFirst` says.
+  std::unique_ptr<Texture> WindowPicture(int width, int height) const;
+
+  // Matching this frame's pieces with the window's last (frame_matching.cpp).
   bool SamePiece(const Piece& now, const Piece& then) const;
   /// The same for pieces that `SamePiece` finds the same.
   static uint64_t HashOf(const Piece& piece, const std::vector<GpuVertex>& vertices);
@@ -254,21 +274,83 @@ class Batcher {
   /// from where it stood there: so that something that scrolls is drawn as it was, shifted, and one that drifts by less
   /// than half a pixel stays as it was. `likeTheWindow`, leaves those that moved by no more than that where they were.
   void SnapMoves(bool likeTheWindow);
+  /// How far a piece moved from one of the last frame's, where it is that one moved upright; none otherwise.
+  std::optional<Vec2> MovedSince(const Piece& piece, const Piece& then) const;
+  /// For each piece, the one of the last frame's that it is, moved, if any: each looked for near its own place.
+  std::vector<std::optional<MoveMatch>> FindMoves(bool likeTheWindow) const;
+  /// Of the last frame's pieces from one to before another, the one that a piece most likely is, moved.
+  std::optional<MoveMatch> BestMove(const Piece& piece, size_t from, size_t to, const std::optional<Vec2>& lastMove,
+                                    const std::vector<Taken>& taken, bool likeTheWindow) const;
+  /// Puts each piece that moved where its match stood, moved by whole pixels, with a rounding shared by those that
+  /// move as one.
+  void SnapToWholePixels(const std::vector<std::optional<MoveMatch>>& matches, bool likeTheWindow);
   /// Gives each piece the identity of the one that stood in its place in the window's last frame, if it is the same
   /// and shows no texture that changed, and otherwise a new one. Gives the last frame's pieces that have no match.
   std::vector<bool> MatchPieces(const TextureChanged& textureChanged);
+  /// For each piece, whether it shows a texture whose pixels changed where it samples them.
+  std::vector<bool> ShowingChangedTextures(const TextureChanged& textureChanged) const;
+  /// Where there are as many pieces as in the last frame: each is the one in its place, or the one it moved from.
+  void MatchInPlace(const std::vector<bool>& changed, std::vector<bool>& unmatched);
+  /// Where some came or went: each is the first like it after the last one matched.
+  void MatchInOrder(const std::vector<bool>& changed, std::vector<bool>& unmatched);
+  /// Makes a piece of this frame go on as the one of the last frame's that it is, unless it shows a changed texture.
+  void MatchPiece(size_t now, size_t then, const std::vector<bool>& changed, std::vector<bool>& unmatched);
+
+  // The frame's damage (damage.cpp).
+  /// Where the pixels of a piece of this frame, or of the window's last one, may lie.
+  Rect PixelsOf(const Piece& piece, const std::vector<GpuVertex>& vertices) const;
   /// The parts of the window to draw again, few and not overlapping much; empty when nothing changed.
   std::vector<Rect> Damage(int width, int height, const std::vector<bool>& unmatched) const;
+
+  // What pieces cover and hide (occlusion.cpp).
+  /// Finds, for each piece, where its pixels lie, where it is opaque and where a box is only its colour.
+  void MeasurePieces();
+  /// The colour of a first piece that covers the whole window in it, as a sky does, which the window is then cleared
+  /// to instead, for far less than drawing it: that piece is left with no triangles.
+  std::optional<Colour> TakeSky(const Rect& window);
+  /// Finds what each piece and each layer's copy shows of itself, past the opaque pieces in front of it: those that
+  /// are drawn over it into the same picture.
+  void FindShown(const Rect& window);
+
+  // The still layers (still_layers.cpp).
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
   /// adds the triangles that copy them in.
   void KeepStillLayers(const Rect& window);
+  /// The runs of still pieces that save more drawing than copying them costs, in order.
+  std::vector<StillRun> FindStillRuns(size_t firstShown, const Rect& window) const;
+  /// Looks at the pieces from one on, as far as they can make a run: which are holes in it, and where it ends.
+  RunScan ScanRun(size_t from, const Rect& window) const;
+  /// Whether a run that stays ends at a piece that lies over one of its holes, and if so, where.
+  bool EndsOverHole(RunScan& scan, const Rect& pixels, const Rect& window) const;
+  /// Takes the piece at which the scan stands, of those pixels, into its run.
+  void AddToRun(RunScan& scan, const Rect& pixels, const Rect& window) const;
+  /// The run that a scan from one piece found, where it saves enough to be kept.
+  std::optional<StillRun> RunWorthKeeping(size_t from, RunScan& scan, size_t firstShown, const Rect& window) const;
+  /// Keeps the runs that save most, as many as the window's size allows, in order.
+  static void KeepMostSaving(std::vector<StillRun>& runs, const Rect& window);
+  /// Marks the pieces that stand amid a kept run.
+  void MarkHeldPieces(const std::vector<StillRun>& runs);
+  /// A run's layer, with the last frame's picture that can stand for it, if one can.
+  StillLayer LayerFor(const StillRun& run, size_t firstShown, bool takingTurns, const Rect& window);
+  /// Lets a layer go on from the picture of one that stood for its run, kept as it is, shifted, or copied on.
+  void TakeOverPicture(StillLayer& layer, StillLayer& found, Vec2 shift, const std::vector<Rect>& stale,
+                       bool takingTurns, const Rect& window);
+  /// What a layer draws anew into its picture, and where its run is drawn in the window in its holes' place.
+  void PlanRedrawing(StillLayer& layer, const StillRun& run, const Rect& window) const;
+  /// Gives each layer a picture, and keeps as many spare ones as the memory allows.
+  void HandOutPictures(std::vector<StillLayer>& old, bool takingTurns, const Rect& window);
+  /// Where the pieces of a layer's run are opaque, largest first.
+  std::vector<Rect> SolidCores(const StillLayer& layer) const;
+  /// Adds the triangles that copy a layer's picture in.
+  void AddLayerCopy(size_t index, const Rect& window);
+  /// Whether a piece moved within the frames that a piece takes to settle.
+  bool MovedLately(const Piece& piece) const;
+  /// Whether a piece can stand in a run with its first piece: both still, or both moving alike.
+  bool MovesAsOneWith(const Piece& first, const Piece& piece) const;
   /// Whether the piece at `index` moved lately and alone, the pieces shown next to it in the drawing order staying
   /// where they were: a prop that bobs or steps now and then, which keeps the part it took in the still runs round it
   /// between its steps, a hole in one or the place where they split, instead of being one and then the other.
   bool MovesAlone(size_t index, const Rect& window) const;
-  /// Finds what each piece and each layer's copy shows of itself, past the opaque pieces in front of it: those that
-  /// are drawn over it into the same picture.
-  void FindShown(const Rect& window);
   /// Whether a layer's picture, shifted on by this much, can stand for another layer of this frame: their pieces are
   /// in the same order, but for some that went or came. Adds, in the window, where those lie in the picture's held
   /// part, which it then holds wrongly.
@@ -279,26 +361,31 @@ class Batcher {
   void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
   /// Draws what the layers' pictures lack.
   void DrawStillLayers(int width, int height, Colour background);
+
+  // Drawing the window (window_drawing.cpp).
+  /// Clears the damaged parts of the canvas that something will not cover wholly.
+  void ClearDamage(const std::vector<Rect>& areas, int width, int height, Colour background);
+  /// Copies what changed of the canvas into the window's own picture.
+  void CopyIntoWindow(const std::vector<Rect>& areas, int width, int height);
+  /// Keeps this frame as what the next is compared with.
+  void KeepAsLastFrame(Colour background);
   /// Copies into the window, in these parts of it, the layers that lie over nothing but its background.
   void CopyLayersOverBackground(const std::vector<Rect>& areas);
   /// Copies in, within these whole pixels, the parts of a layer's picture that are opaque.
   void CopySolid(const StillLayer& layer, const Rect& kept);
-  void DrawBatches(const std::vector<Rect>& areas);
-  void Apply(const Needs& needs);
-  void UseSurface(int width, int height);
-  /// Keeps drawing to part of the surface drawn into, given in pixels from its bottom left.
-  void Scissor(const Rect& area) const;
-  /// In the surface drawn into, the rows that lie from one to before another from its bottom.
-  std::pair<int, int> Rows(int bottom, int top) const;
-  /// Copies part of one picture of the window into the same part of another, from as far back as `dx` and `dy`.
-  void Blit(int x0, int y0, int x1, int y1, int dx = 0, int dy = 0) const;
-  /// A picture of the window, stored as `StoreWindowTopRowFirst` says.
-  std::unique_ptr<Texture> WindowPicture(int width, int height) const;
   /// In each of these parts, only the pieces that reach into it, or the still layers that hold them.
   void DrawPieces(const std::vector<Rect>& areas);
   /// The pieces from one to before another that reach into a part of the window; with `layers`, a still layer's
   /// copy stands for its pieces; without `holes`, those left out of a layer's picture are left out.
   void DrawRange(size_t from, size_t to, const Rect& area, bool layers, bool holes = true);
+  /// A layer's copy, where it shows in a part of the window, and what its picture lacks there.
+  void DrawLayer(const StillLayer& layer, const Rect& area);
+  /// A box inside and around its middle, or a picture in the bands where it shows.
+  void DrawInParts(const Piece& piece, const Rect& area, const Rect& shows, const Rect& middle);
+  /// Draws a piece's triangles within a part of the window, where they show.
+  void DrawPart(const Piece& piece, const Rect& area, const Rect& shows);
+  /// Counts what of a piece's pixels in a part of the window is hidden.
+  void CountHidden(const Rect& pixels, const Rect& shows, const Rect& area);
 
   DrawingSavings savings_;
   float smallPiecePixels_ = 0;

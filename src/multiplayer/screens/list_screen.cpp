@@ -27,7 +27,12 @@ constexpr float kWelcomeHeight = 1.9f;
 void LobbyRoomPanel::Build(Ref<Node> face) {
   planet_ = AddSprite(face, SubjectPicture(0), {-8.3, 0}, 2);
   nameText_ = AddNameLabel(face, {-1.9, 0.45}, {.size = 9, .box = {10, 1.4}, .align = Align::Left, .name = "Name"});
-  typeText_ = AddLabel(face, "", {-6.9, -0.65}, {.size = 6.5f, .align = Align::Left, .bold = false, .name = "Subject"});
+  // Below it, the subject and whose room it is, so that a copy of the class's race can be told from it. Each keeps to
+  // its half of the line.
+  typeText_ = AddNameLabel(face, {-4.45, -0.65},
+                           {.size = 6.5f, .box = {4.9, 1}, .align = Align::Left, .bold = false, .name = "Subject"});
+  hostText_ = AddNameLabel(face, {0.65, -0.65},
+                           {.size = 6.5f, .box = {4.9, 1}, .align = Align::Right, .bold = false, .name = "Host"});
   dial_ = AddDial(face, {4.4, 0});
   AddSprite(face, "art/ui/person", {6.3, 0}, 0.9f)->colour = kit::kInk;
   playerCountText_ = AddLabel(face, "", {8.1, 0}, {.name = "PlayerCount"});
@@ -36,6 +41,7 @@ void LobbyRoomPanel::Build(Ref<Node> face) {
 void LobbyRoomPanel::UpdateDetails(const Lobby& lobby) {
   ShowName(nameText_, lobby.name);
   typeText_->text = AppText(Constants::GameTypes.at(lobby.gameType()));
+  ShowName(hostText_, AppText("Made by {}", lobby.host_name));
   planet_->picture = SubjectPicture(lobby.gameType());
   dial_->Show(lobby.difficulty());
   playerCountText_->text = fmt::format("{}/{}", lobby.players.size(), lobby.max_players);

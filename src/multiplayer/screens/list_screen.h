@@ -16,7 +16,7 @@ class LobbyRoomPanel : public Component {
   void UpdateDetails(const Lobby& lobby);
 
  private:
-  Ref<Label> nameText_, typeText_, playerCountText_;
+  Ref<Label> nameText_, typeText_, hostText_, playerCountText_;
   Ref<Sprite> planet_;
   Ref<DifficultyDial> dial_;
 };

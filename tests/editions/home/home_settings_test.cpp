@@ -114,8 +114,10 @@ TEST_F(HomeSettings, AGameResultPaysItsGemsOnceForEachBandAndItsTrophyFromEightH
   EXPECT_EQ(gemsAfter(300), 0);
   EXPECT_EQ(settings.GetGameSave(game.gameId)->score, 350);
   EXPECT_FALSE(ZavadSave::save->HasUnlockedTrophy(game.trophyid));
+  const int coinsBefore = settings.Coins();
   EXPECT_EQ(gemsAfter(850), 2);
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(game.trophyid));
+  EXPECT_EQ(settings.Coins(), coinsBefore + 75) << "at home a trophy of any grade pays 75 coins";
   EXPECT_EQ(gemsAfter(900), 0);
   EXPECT_EQ(settings.GetGameSave(game.gameId)->score, 900);
   EXPECT_THAT(prefs::GetString("homesave"), HasSubstr(R"("score":900,"gemsUnlocked":3)"));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "editions/legacy/saving.h"
+#include "engine/core/dates.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/runtime.h"
@@ -62,6 +64,29 @@ TEST_F(StorySave, SigningInBringsTheProfileScoresAndItemsAndChangesGoBack) {
   EXPECT_EQ(Held("/api/details")["coins"].AsInt(), save().coins);
   EXPECT_TRUE(save().lSaves.empty());
   EXPECT_TRUE(save().cSaves.empty());
+}
+
+/// The story menu's own cap, which is lower than the school edition's.
+TEST_F(StorySave, CoinsStayBetweenNoneAndTheCapAtLoginAndAfterEveryChange) {
+  for (const auto& [stored, held] : {std::pair{12000, Saving::coinCap}, {-5, 0}, {250, 250}}) {
+    prefs::SetString("PInfo",
+                     ToJson(PlayerInfo{.name = "Vorby", .Daily_Coins = DateTime::Today().Format(), .coins = stored}));
+    save().DoEverythingLocally();
+    EXPECT_EQ(save().coins, held) << stored;
+    EXPECT_EQ(save().pInfo.coins, held) << stored;
+  }
+  struct Change {
+    int coins, change;
+    bool done;
+    int after;
+  };
+  for (const Change& c : {Change{9800, 500, true, 9999}, Change{30, -50, false, 30}, Change{30, -30, true, 0},
+                          Change{9999, 1, true, 9999}}) {
+    save().coins = save().pInfo.coins = c.coins;
+    EXPECT_EQ(save().ChangeCoins(c.change), c.done) << c.coins << " + " << c.change;
+    EXPECT_EQ(save().coins, c.after) << c.coins << " + " << c.change;
+    EXPECT_EQ(save().pInfo.coins, c.after) << c.coins << " + " << c.change;
+  }
 }
 
 TEST_F(StorySave, AProfileSavedOnTheDeviceBeforeAFailedUploadIsSentNextTime) {

@@ -33,6 +33,7 @@
 #include "pilot/watchdog.h"
 #include "service/catalogues.h"
 #include "service/notices.h"
+#include "service/pilot_sign_in.h"
 #include "service/site.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -175,6 +176,7 @@ void Gallery(const Arguments& arguments) {
     const std::string name = fmt::format("{}/{}", words[0], Replace(scene, "/", "_"));
     Pilot pilot(options);
     TextReader::ChangeLanguage(language);
+    SignInOnOpening(!arguments.Has("--signed-out"));
     pilot.Open(scene);
     if (arguments.Has("--start")) {
       VisitStartAndHelpPages(pilot, [&](const std::string& page) { TakePicture(pilot, name + "_" + page); });
@@ -517,7 +519,9 @@ constexpr Command kCommands[] = {
      Play},
     {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
     {"gallery",
-     "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--seed N] [--size WxH] [--language NAME] [--jobs N]",
+     "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--signed-out] [--seed N] [--size WxH] [--language "
+     "NAME] "
+     "[--jobs N]",
      Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N] [--drag]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},

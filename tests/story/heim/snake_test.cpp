@@ -123,15 +123,24 @@ TEST(HeimSnake, SumsInFrenchAreWrittenWithFrenchMarksAndEarnThreeGems) {
   pilot.Open(kSums, [] { TextReader::ChangeLanguage(kFrench); });
   pilot.Tap("Play");
   std::set<std::string> marked;
-  Steer(pilot, [&] {
-    const std::string question = pilot.Read("Question");
-    EXPECT_FALSE(Pattern(R"(\d[.]\d)").Matches(question)) << question;
-    if (Pattern(R"(\d,\d)").Matches(question) || Contains(question, "\u00A0")) marked.insert(question);
-    const std::string english = Replace(Replace(question, ",", "."), "\u00A0", ",");
-    return NumberMarksIn(kFrench, Solve(english));
-  });
-  TextReader::ChangeLanguage(kEnglish);
+  const auto play = [&] {
+    Steer(pilot, [&] {
+      const std::string question = pilot.Read("Question");
+      EXPECT_FALSE(Pattern(R"(\d[.]\d)").Matches(question)) << question;
+      if (Pattern(R"(\d,\d)").Matches(question) || Contains(question, "\u00A0")) marked.insert(question);
+      const std::string english = Replace(Replace(question, ",", "."), "\u00A0", ",");
+      return NumberMarksIn(kFrench, Solve(english));
+    });
+  };
+  play();
   EXPECT_GE(pilot.Score(), 800);
+  // Whether a game's sums have a decimal or a large number in them is luck: another game or two brings one.
+  for (int game = 2; game <= 3 && marked.empty(); ++game) {
+    pilot.Tap("Restart");
+    pilot.StartPlaying();
+    play();
+  }
+  TextReader::ChangeLanguage(kEnglish);
   EXPECT_FALSE(marked.empty());
 }
 

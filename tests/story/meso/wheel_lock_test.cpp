@@ -45,6 +45,18 @@ std::string MissingNumber(Pilot& pilot) {
   return std::to_string(pilot.Read("Second") == "?" ? Shown(pilot, "Target") / first : first / Shown(pilot, "Second"));
 }
 
+TEST(WheelLock, AWheelLetGoSettlesOnTheNearestSlotAndHalfwayOnTheLower) {
+  struct Case {
+    size_t count;
+    float angle;
+    size_t slot;
+  };
+  for (const Case& c : {Case{12, 44, 1}, Case{12, 45, 1}, Case{12, 46, 2}, Case{12, 15, 0}, Case{12, 350, 0},
+                        Case{12, 345, 11}, Case{10, 54, 1}, Case{10, 54.5f, 2}, Case{8, 0, 0}}) {
+    EXPECT_EQ(SlotAt(c.angle, c.count), c.slot) << c.count << " numbers at " << c.angle;
+  }
+}
+
 TEST(WheelLock, TurningTheWheelsToEachTargetEarnsThreeGems) {
   for (const char* scene : {kCombination, kCalendar}) {
     Pilot pilot(scene);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "pilot/pilot.h"
 #include "texts/table_family.h"
+#include "texts/text_table.h"
 
 namespace vorby::radazoz {
 namespace {
@@ -120,6 +122,19 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
        {{0, 33 + 71}},
        {{kEnglish, 0, 32, "More torpedoes!"}, {kRiverPlate, 0, 32, "¡Más torpedos!"}}},
   });
+}
+
+/// The level's instructions and tutorial stand twice, the second time word for word in these languages; the others may
+/// word the repeat their own way.
+TEST(RadazozTextTables, LostAtSeaRepeatsItsInstructionsAndTutorialWordForWord) {
+  Pilot pilot;
+  const GenericStorage& table = GenericStorage::Named("Radazoz/LostAtSea");
+  for (const int language : {kEnglish, kRiverPlate, kTurkish, kRussian, kPortugueseBrazil}) {
+    const auto& rows = *table.GetTextStorage(language).at(0);
+    ASSERT_EQ(rows.size(), 97u) << language;
+    for (int row = 11; row <= 27; ++row)
+      EXPECT_EQ(rows[row + 69], rows[row]) << "language " << language << ", row " << row;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/render/shapes.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/snap/controller.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr char kScene[] = "Levels/Reravezud/Snap/Stage1";
 constexpr float kThinkingSeconds = 0.45f;
+/// Long enough for a few cards to land, however the Vezizodav snaps.
+constexpr int kFramesToWatch = 40 * 60;
 
 Ref<SnapSettings> Game() { return Find("Player")->Get<SnapSettings>(); }
 
@@ -118,6 +121,39 @@ TEST(SnapShapes, AfterFourFalseStatementsTheNextIsTrueAndWithNoneTrueTheFirstDra
   EXPECT_FLOAT_EQ(DealInterval(-900), 4);
   EXPECT_FALSE(BluffSnaps(random, 0));
   EXPECT_TRUE(BluffSnaps(random, 11));
+}
+
+/// Nobody snaps: a card lands every 3 s at a running score of 0, 2.5 s of waiting and 0.5 s of flight, and each
+/// missed match slows the next ones. A gap in which the table froze for the Vezizodav's snap or bluff, or in which the
+/// score changed, is not counted.
+TEST(Snap, WithNoSnapsCardsLandEveryThreeSecondsAtNoPointsAndSlowerBelow) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  Ref<Object> statement = Top("Statements"), shape = Top("Shapes");
+  float landedAt = -1;
+  int score = 0;
+  bool calm = false;
+  int gaps = 0;
+  for (int frame = 0; gaps < 3 && !pilot.GameOver() && frame < kFramesToWatch; ++frame) {
+    pilot.Step();
+    calm = calm && !Game()->takingDeck && Game()->normalScore == score && !BluffOffered(pilot);
+    const Ref<Object> nowStatement = Top("Statements"), nowShape = Top("Shapes");
+    const bool landed = (nowStatement && nowStatement != statement) || (nowShape && nowShape != shape);
+    statement = nowStatement;
+    shape = nowShape;
+    if (!landed) continue;
+    if (calm) {
+      EXPECT_NEAR(SceneTime() - landedAt, DealInterval(score) + 0.5f, 0.05f) << "at a running score of " << score;
+      ++gaps;
+    }
+    // Counted from the second card on, as the first two are dealt at once.
+    calm = statement && shape;
+    landedAt = SceneTime();
+    score = Game()->normalScore;
+  }
+  EXPECT_GE(gaps, 1);
+  EXPECT_FLOAT_EQ(DealInterval(0) + 0.5f, 3);
+  EXPECT_FLOAT_EQ(DealInterval(800) + 0.5f, 1.5f);
 }
 
 TEST(Snap, SnappingEveryMatchAndCallingEveryBluffWinsThreeGems) {

@@ -168,8 +168,10 @@ TEST(RudodoRado, TheCameraGlidesDownIntoTheValleyThenFramesTheTreesOrThePileAsVo
   const auto pile = [&] { return pilot.Where(Find("Sticks")); };
   const Vec2 first = pile();
   pilot.Wait(1);
-  EXPECT_GT(pile().y, first.y) << "the valley rises into view behind the start page";
+  EXPECT_EQ(pile().y, first.y) << "the glide waits behind the start page, where nobody would see it";
   pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  EXPECT_GT(pile().y, first.y + 0.5f) << "the valley rises into view once the page has gone";
   pilot.Wait(4);
   const Vec2 settled = pile();
   EXPECT_NEAR(settled.y, 2.6f, 0.05f);

@@ -46,13 +46,17 @@ class Aimer {
     const Ref<Object> grid = Find("Grid");
     const Vec2 size = grid->Get<BoxCollider>()->size.xy(), centre = pilot.Where(grid);
     chamber_ = {centre - size / 2, centre + size / 2};
+    // The stage begins with gems along the top row, where a gem that joins nothing is out of the bar's way.
+    for (const SeenGem& gem : Gems(pilot)) {
+      if (gem.at.y > topRow_.y) topRow_ = gem.at;
+    }
   }
 
   /// The place to tap, and how many gems it would join, itself included.
   std::pair<Vec2, int> Choose(int value) const {
     const std::vector<SeenGem> gems = Gems(pilot_);
     const Vec2 from = pilot_.Where(Find("Launcher"));
-    float top = 0;
+    float top = topRow_.y;
     for (const SeenGem& gem : gems) top = std::max(top, gem.at.y);
     std::pair<Vec2, int> best{{from.x, top}, 0};
     float bestHeight = -1;
@@ -85,6 +89,12 @@ class Aimer {
         if (Taken(gems, spot) || Taken(spots, spot)) continue;
         spots.push_back(spot);
       }
+    }
+    for (float x = topRow_.x - kPitch * std::floor((topRow_.x - chamber_.min.x) / kPitch); x < chamber_.max.x;
+         x += kPitch) {
+      const Vec2 spot{x, topRow_.y};
+      if (x < chamber_.min.x + 0.6f || x > chamber_.max.x - 0.6f || Taken(gems, spot) || Taken(spots, spot)) continue;
+      spots.push_back(spot);
     }
     return spots;
   }
@@ -124,6 +134,7 @@ class Aimer {
 
   Pilot& pilot_;
   Rect chamber_;
+  Vec2 topRow_{0, -1e9f};
 };
 
 /// Waits until the gem in flight has settled and nothing is vanishing.
@@ -153,9 +164,13 @@ TEST(BeamBedlum, ClearingEveryStageByWorkingOutEachGemEarnsThreeGemsAndTheTrophy
     }
     // A child works the sum out and aims with care.
     pilot.Wait(kThinkingSeconds);
-    const Vec2 spot = aimer.Choose(LoadedValue(pilot)).first;
+    // The level's time may run out while the child thinks; then the end page is up and there is nothing to fire.
+    if (pilot.GameOver()) break;
+    const auto chosen = aimer.Choose(LoadedValue(pilot));
+    const Vec2 spot = chosen.first;
     pilot.TapAt(spot);
     pilot.Wait(0.5f);
+    if (pilot.GameOver()) break;
     pilot.Tap("Fire");
     ++shots;
     WaitForLanding(pilot);

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
@@ -167,7 +169,8 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
         if (seen.fraction.numerator != 1) EXPECT_EQ(seen.label->text.starts_with("<frac="), !stage.spoken);
       }
       const auto fraction = crane.PickUp(*piece);
-      if (!fraction) continue;
+      // The level's time may run out as the piece flies up to the magnet.
+      if (!fraction || pilot.GameOver()) continue;
       const int unit = fraction->denominator / fraction->numerator;
       if (stage.spoken) {
         // The piece says what it is as it is picked up, in words.
@@ -179,6 +182,7 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
             << said;
       }
       // In the stages that choose, the arrows give way to a button for each bin.
+      if (pilot.GameOver()) continue;
       EXPECT_EQ(pilot.CanTap("Right"), !stage.choosing);
       const int points = stage.choosing ? crane.ChooseBin(unit) : crane.DropInto(unit);
       if (!pilot.GameOver()) EXPECT_EQ(points, stage.points);
@@ -187,6 +191,50 @@ TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) 
     EXPECT_EQ(ZavadSave::save->FindLevel(stage.level)->score, pilot.Score());
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + stage.level));
   }
+}
+
+// However the piece swings on the magnet as the crane stops over the bin chosen, it falls into that bin.
+TEST(MovingMetal, APieceThatTheCraneCarriesToTheBinChosenFallsIntoItThoughItSwings) {
+  Pilot pilot("Levels/Vodovadi/MovingMetal/Stage2");
+  pilot.Tap("Play");
+  Driver crane(pilot);
+  int dropped = 0;
+  for (int tries = 0; dropped < 4 && tries < 20 && !pilot.GameOver(); ++tries) {
+    pilot.Wait(1);
+    const auto piece = crane.NextPiece();
+    if (!piece) continue;
+    const auto fraction = crane.PickUp(*piece);
+    if (!fraction || pilot.GameOver()) continue;
+    Ref<Object> held;
+    for (const Seen& seen : Fractions(pilot)) {
+      if (seen.fraction.numerator == fraction->numerator && seen.fraction.denominator == fraction->denominator &&
+          seen.label->object()->parent()->Get<FixedJoint>())
+        held = seen.label->object()->parent();
+    }
+    ASSERT_TRUE(held);
+    const int before = pilot.Score(), unit = fraction->denominator / fraction->numerator;
+    pilot.Tap("Choose" + std::to_string(unit));
+    float binX = 0;
+    for (const Seen& seen : Fractions(pilot)) {
+      if (seen.fraction.numerator == 1 && seen.fraction.denominator == unit) binX = seen.at.x;
+    }
+    // Over the bin, the piece is set swinging on the magnet every half second until it is let go: to the left, and
+    // the other way on the next try.
+    const float swing = dropped % 2 ? 2.5f : -2.5f;
+    pilot.WaitUntil([&] { return std::abs(crane.crane().x - binX) < 0.01f; }, 10);
+    for (int frame = 0; frame < 900 && held && held->Get<FixedJoint>(); ++frame) {
+      if (frame % 30 == 0) {
+        held->Get<Body>()->velocity.x = swing;
+        held->Get<Body>()->angularVelocity = {0, 0, -20 * swing};
+      }
+      pilot.Step();
+    }
+    pilot.WaitUntil([&] { return pilot.Score() != before || pilot.GameOver(); }, 5);
+    if (pilot.GameOver()) break;
+    EXPECT_EQ(pilot.Score() - before, 75) << fraction->numerator << "/" << fraction->denominator;
+    ++dropped;
+  }
+  EXPECT_EQ(dropped, 4);
 }
 
 TEST(MovingMetal, EveryKindOfPieceCanBeDroppedIntoEveryBin) {

@@ -6,6 +6,7 @@
 #include "engine/core/developer_build.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/minigame/generic_settings.h"
 #include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -115,6 +116,30 @@ TEST(RadicalRefinery, RoundingEveryCubeAndRecyclingEveryBarrelEarnsThreeGemsAndT
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f10")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f10"));
+}
+
+TEST(RadicalRefinery, ABarrelLetGoInTheRecyclingAfterTheTimeHasRunOutEarnsNothing) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  // Waiting for a barrel, untouched, the game may pause itself; the child goes on.
+  const auto onTheBelt = [&] {
+    const Ref<Object> barrel = Find("Toxic(Clone)");
+    return barrel && pilot.Where(barrel).y <= 8;
+  };
+  for (int waits = 0; waits < 240 && !onTheBelt(); ++waits) {
+    if (pilot.CanTap("Continue")) pilot.Tap("Continue");
+    pilot.Wait(0.5f);
+  }
+  ASSERT_TRUE(onTheBelt());
+  pilot.Press(pilot.Where(Find("Toxic(Clone)")));
+  pilot.MoveTo(pilot.Where(Find("Recycling")), 0.3f);
+  GenericSettings::Current()->timeCount = 0.01f;
+  pilot.WaitUntil([&] { return pilot.GameOver(); }, 2);
+  const int ended = pilot.Score();
+  pilot.Release();
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Score(), ended);
+  EXPECT_EQ(Replace(pilot.Read("EndScore"), "−", "-"), std::to_string(ended)) << "the end page shows the score kept";
 }
 
 TEST(RadicalRefinery, KeyTDropsABarrelAndKeySACubeInADevelopersBuildOnly) {

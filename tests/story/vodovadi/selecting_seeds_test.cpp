@@ -39,15 +39,17 @@ std::string AnswerOnTheCard(const Pilot& pilot) {
 }
 
 constexpr char kSeed[] = "Seed(Clone)";
+/// A gently thrown seed peaks with its label just clear of the ground, where a child swipes it all the same.
+constexpr Rect kInTheAir{{2, 3}, {30, 10.5f}};
 
 std::optional<SeenText> SeedShowing(const Pilot& pilot, const std::string& wanted, bool wrong = false) {
-  return story::FlyingLabel(pilot, kSeed, wanted, wrong);
+  return story::FlyingLabel(pilot, kSeed, wanted, wrong, kInTheAir);
 }
 
 /// Plays to the end and says how many seeds it sliced.
 int PlaySlicingEveryAnswer(Pilot& pilot) {
   pilot.Tap("Play");
-  return story::PlaySlicingEveryAnswer(pilot, kSeed, AnswerOnTheCard);
+  return story::PlaySlicingEveryAnswer(pilot, kSeed, AnswerOnTheCard, kInTheAir);
 }
 
 const ScenePlayer kPlayer(kScene, [](Pilot& pilot) { PlaySlicingEveryAnswer(pilot); });

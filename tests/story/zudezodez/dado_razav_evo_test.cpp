@@ -10,6 +10,7 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/zudezodez/dado_razav_evo/controller.h"
 #include "story/zudezodez/dado_razav_evo/oil.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -129,6 +130,26 @@ TEST(DadoRazavEvo, AWrongJugIsRefusedUntilItIsEmptiedAndFilledRight) {
   pilot.Tap(jug);
   pilot.Wait(1);
   EXPECT_GT(pilot.Score(), kOrderPoints);
+}
+
+TEST(DadoRazavEvo, ACustomerWalkingInFrontOfAWaitingJugLeavesItsTapToThatJug) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([] { return !Waiting().empty(); });
+  const Ref<Object> waiting = Waiting().front();
+  Ref<Order> walking;
+  pilot.WaitUntil([&] {
+    for (const Ref<Order>& order : FindAll<Order>()) {
+      if (!order->canInteract) walking = order;
+    }
+    return static_cast<bool>(walking);
+  });
+  // On its way past, its jug stands over the waiting one's.
+  walking->SetPosition(waiting->position() + Vec3{0.3f, 0, 0});
+  const Vec2 before = pilot.Where(waiting->FindChild("Jug"));
+  pilot.Tap(waiting->FindChild("Jug"));
+  pilot.Wait(1);
+  EXPECT_GT(Distance(pilot.Where(waiting->FindChild("Jug")), before), 1) << "the waiting jug went to the press";
 }
 
 TEST(DadoRazavEvo, PlayBeginsWithAPotatoAtItsPlaceAskingWhollyOnTheScreenAndTheNextAsksOnceItIsServed) {

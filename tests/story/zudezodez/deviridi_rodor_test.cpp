@@ -61,14 +61,43 @@ std::optional<Sign> NearestPotato(Pilot& pilot) {
   return nearest;
 }
 
-/// Breaks the spell on the nearest potato, converting its distance to the other unit and rounding to a tenth.
+/// The seconds until the potatoes march on, from the board with the hourglass.
+int TurnSecondsLeft(const Pilot& pilot) {
+  const std::string shown = pilot.Read("TurnClock");
+  const size_t digits = shown.find_first_of("0123456789");
+  return digits == std::string::npos ? 0 : std::stoi(shown.substr(digits));
+}
+
+bool Same(const std::optional<Sign>& a, const std::optional<Sign>& b) {
+  return a && b && a->value == b->value && a->kilometres == b->kilometres;
+}
+
+/// Breaks the spell on the nearest potato, converting its distance to the other unit and rounding to a tenth. The
+/// potatoes march closer at each turn, so the child looks at the sign again before firing, and sets the counter
+/// anew when it has changed. A potato in a helmet takes a second rock: the counter is right already, so the child
+/// fires again at once.
 void FreeOne(Pilot& pilot) {
-  const std::optional<Sign> sign = NearestPotato(pilot);
+  // A child who waited long for a sign to read finds the game paused, and goes on.
+  if (pilot.CanTap("Continue")) pilot.Tap("Continue");
+  std::optional<Sign> sign = NearestPotato(pilot);
   if (!sign || pilot.GameOver()) return pilot.Wait(1);
   pilot.Wait(kThinkingSeconds);
-  const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
-  SetCounter(pilot, tenths, !sign->kilometres);
-  if (!pilot.GameOver()) Fire(pilot, kReloadSeconds);
+  for (int looks = 0; looks < 3 && !pilot.GameOver(); ++looks) {
+    // With the march a moment away, the rock would find its potato gone on: the child waits for it first.
+    if (TurnSecondsLeft(pilot) <= 2) {
+      pilot.WaitUntil([&] { return TurnSecondsLeft(pilot) > 2 || pilot.GameOver(); }, 5);
+    }
+    sign = NearestPotato(pilot);
+    if (!sign) return;
+    const int tenths = static_cast<int>(std::lround(Converted(sign->value, sign->kilometres) * 10));
+    SetCounter(pilot, tenths, !sign->kilometres);
+    if (Same(sign, NearestPotato(pilot))) break;
+  }
+  for (int rock = 0; rock < 3 && !pilot.GameOver(); ++rock) {
+    const int before = pilot.Score();
+    Fire(pilot, kReloadSeconds);
+    if (pilot.Score() != before || !Same(sign, NearestPotato(pilot))) return;
+  }
 }
 
 TEST(DeviridiRodor, ConvertingEveryDistanceEarnsThreeGemsAndTheTrophy) {

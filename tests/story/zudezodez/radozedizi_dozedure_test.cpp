@@ -168,5 +168,24 @@ TEST(RadozediziDozedure, AmountsAreWrittenWithTheDecimalMarkOfThePupilsLanguage)
   TextReader::ChangeLanguage(kEnglish);
 }
 
+/// The defence with the bow is Vorby's companion, and her shop card and the tips that say where she goes call her by
+/// her name in every language.
+TEST(RadozediziDozedure, TheCompanionsDefenceIsCalledYunnaInEveryLanguage) {
+  for (const auto& [language, name, stem] : {std::tuple{kEnglish, "Yunna", "Yunna"},
+                                             {kSpanish, "Yunna", "Yunna"},
+                                             {kTurkish, "Yunna", "Yunna"},
+                                             {kArabic, "يونا", "يونا"},
+                                             {kRussian, "Юнна", "Юнн"},
+                                             {kVietnamese, "Yunna", "Yunna"}}) {
+    Pilot pilot;
+    pilot.Open(kScene, [language = language] { TextReader::ChangeLanguage(language); });
+    pilot.StartPlaying();
+    EXPECT_EQ(SceneText(0, kDefences[1].nameParagraph), name) << language;
+    EXPECT_TRUE(pilot.Sees(name)) << language;
+    for (const int tip : {17, 24}) EXPECT_NE(SceneText(0, tip).find(stem), std::string::npos) << language << " " << tip;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 }  // namespace
 }  // namespace vorby::zudezodez::radozedizi_dozedure

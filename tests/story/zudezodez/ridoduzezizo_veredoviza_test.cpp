@@ -56,12 +56,14 @@ bool PotatoAhead(Pilot& pilot) {
   return false;
 }
 
+/// Types the area and submits it, tapping nothing more once the game has ended meanwhile.
 void TypeArea(Pilot& pilot, const std::string& area) {
   for (const char c : area) {
+    if (pilot.GameOver()) return;
     pilot.Tap("Keypad/" + std::string(1, c));
     pilot.Wait(0.15f);
   }
-  pilot.Tap("Keypad/Submit");
+  if (!pilot.GameOver()) pilot.Tap("Keypad/Submit");
 }
 
 /// Walks on to the next unfinished building, over or onto any potato on the way, and gives its area.

@@ -64,10 +64,13 @@ void TapTimes(Pilot& pilot, const std::string& button, int times) {
 }
 
 /// Into the nearest hiding place; waits till Vorby is inside it.
+/// A chest's clock that opens as he comes, over the hiding place, is put away first.
 void Hide(Pilot& pilot) {
-  if (Shown("Question")) pilot.Tap("Back");
-  pilot.Tap(InThisRoom("hiding", VorbyX()).front());
-  pilot.WaitUntil([&] { return Shown("HidePanel") || pilot.GameOver(); }, 10);
+  for (int tries = 0; tries < 2 && !Shown("HidePanel") && !pilot.GameOver(); ++tries) {
+    if (Shown("Question")) pilot.Tap("Back");
+    pilot.Tap(InThisRoom("hiding", VorbyX()).front());
+    pilot.WaitUntil([&] { return Shown("HidePanel") || Shown("Question") || pilot.GameOver(); }, 10);
+  }
 }
 
 void StopHiding(Pilot& pilot) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -139,28 +140,38 @@ void EstimateTheCost(Pilot& pilot) {
   pilot.Wait(1.3f);
 }
 
-/// Counts the change into the box, the largest coins first.
+/// Counts the change into the box, the largest coin that it still needs each time; when the tray has no such coin,
+/// more coins, as long as the shopkeeper gives them, and else the largest in the tray that fits.
 void CountTheChange(Pilot& pilot) {
   int change = PenceIn(pilot.Read("Paid")) - PenceIn(pilot.Read("Cost"));
   const Vec2 box = pilot.Where(Find("Receive")) + Vec2{0, 5};
-  int dropped = 0;
-  for (int round = 0; round < 3 && change > 0; ++round) {
-    for (auto coin = kCoins.rbegin(); coin != kCoins.rend() && change > 0; ++coin) {
-      for (const SeenText& seen : pilot.TextsOn("Coins")) {
-        if (change < *coin) break;
-        if (seen.text != CoinLabel(*coin) || seen.area.centre().x > 17) continue;
-        pilot.Drag(seen.area.centre(), box + Vec2{float(dropped % 5) * 1.6f - 3.2f, float(dropped / 5 % 3) * 1.8f - 2},
-                   0.3f);
-        pilot.Wait(0.2f);
-        change -= *coin;
-        ++dropped;
+  int dropped = 0, handfuls = 1;
+  for (int step = 0; step < 40 && change > 0 && !pilot.GameOver(); ++step) {
+    std::optional<SeenText> largest;
+    int value = 0, wanted = 0;
+    for (const int coin : kCoins) {
+      if (coin <= change) wanted = std::max(wanted, coin);
+    }
+    for (const SeenText& seen : pilot.TextsOn("Coins")) {
+      if (seen.area.centre().x > 17) continue;
+      for (const int coin : kCoins) {
+        if (seen.text == CoinLabel(coin) && coin <= change && coin > value) largest = seen, value = coin;
       }
     }
-    if (change > 0) {
+    if (value < wanted && handfuls < kHandfuls) {
       pilot.Tap("Add More Coins");
       pilot.Wait(0.3f);
+      ++handfuls;
+      continue;
     }
+    if (!largest) break;
+    pilot.Drag(largest->area.centre(), box + Vec2{float(dropped % 5) * 1.6f - 3.2f, float(dropped / 5 % 3) * 1.8f - 2},
+               0.3f);
+    pilot.Wait(0.2f);
+    change -= value;
+    ++dropped;
   }
+  if (pilot.GameOver()) return;
   pilot.Wait(kThinkingSeconds);
   pilot.Tap("Receive");
   pilot.Wait(1.3f);
@@ -169,10 +180,15 @@ void CountTheChange(Pilot& pilot) {
 void PlayARound(Pilot& pilot) {
   pilot.WaitUntil([&] { return pilot.GameOver() || (Find("part1") && Find("Place0/Shown")); }, 10);
   if (pilot.GameOver()) return;
+  // The level's time may run out at any step; the end page then takes the screen and the child stops.
   pilot.Wait(kThinkingSeconds);
+  if (pilot.GameOver()) return;
   Compare(pilot);
+  if (pilot.GameOver()) return;
   EstimateTheCost(pilot);
+  if (pilot.GameOver()) return;
   CountTheChange(pilot);
+  if (pilot.GameOver()) return;
   pilot.Drag(pilot.Where(Find("Finished")), Vec2{21, 6}, 0.5f);
   pilot.Wait(2);
 }
@@ -294,6 +310,18 @@ TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapital
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(PriceInWords(price, words), shown) << price;
   }
+  // The voice says a price in the same words, leaving out a part that is zero.
+  for (const auto& [language, price, said] :
+       std::vector<std::tuple<int, int, std::string>>{{kEnglish, 345, "three pounds forty-five pence"},
+                                                      {kEnglish, 100, "one pound"},
+                                                      {kEnglish, 50, "fifty pence"},
+                                                      {kEnglish, 201, "two pounds one penny"},
+                                                      {kRussian, 2245, "двадцать два фунта сорок пять пенсов"},
+                                                      {kArabic, 201, "جنيهان قرش واحد"},
+                                                      {kFrench, 300, "trois livres sterling"}}) {
+    TextReader::ChangeLanguage(language);
+    EXPECT_EQ(SpokenPrice(price, words), said) << language << ": " << price;
+  }
   TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
                                                         {"five", 5},         {"zero", 0},         {"twenty five", 0},
@@ -321,7 +349,9 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   // And says its price, for a child who cannot read it yet.
   const int pence = PenceIn(pilot.Read("Place0/Shown/Tag"));
   std::string said = NumberInWords(0, pence / 100, NumberForm::Lower) + (pence / 100 == 1 ? " pound" : " pounds");
-  if (pence % 100 != 0) said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + " pence";
+  if (pence % 100 != 0) {
+    said += " " + NumberInWords(0, pence % 100, NumberForm::Lower) + (pence % 100 == 1 ? " penny" : " pence");
+  }
   EXPECT_EQ(story::WordHeard(), pence < 100 ? said.substr(said.find("pounds ") + 7) : said);
   // An open tag holds the product on its shelf.
   pilot.Drag(at, pilot.Where(Find("Place14")), 0.4f);

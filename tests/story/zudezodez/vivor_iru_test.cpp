@@ -330,12 +330,16 @@ TEST(VivorIru, CountingEachVillaAndBuildingEachPlanEarnsThreeGemsAndTheTrophy) {
   pilot.Tap("Play");
   int villas = 0;
   while (!pilot.GameOver()) {
-    pilot.Wait(kThinkingSeconds);
-    TypeOnKeypad(pilot, std::to_string(CountVilla()));
+    // More lions roam the plan as the score grows, and a plan hemmed in by them is begun again, for as long as it
+    // takes.
     if (Find("Plan 0 0")) {
-      ++villas;
       BuildThePlan(pilot);
+      continue;
     }
+    pilot.Wait(kThinkingSeconds);
+    if (pilot.GameOver()) break;
+    TypeOnKeypad(pilot, std::to_string(CountVilla()));
+    villas += static_cast<bool>(Find("Plan 0 0"));
   }
   EXPECT_GE(pilot.Score(), 800) << villas << " villas";
   EXPECT_TRUE(pilot.Sees("You Win!"));

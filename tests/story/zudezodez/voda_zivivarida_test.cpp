@@ -86,23 +86,27 @@ std::pair<int, int> WorkOut(const GemQuestion& question) {
 }
 
 /// Works out the scan's answer and travels by it, choosing the unit before typing the amount or after it.
+/// The level's time may run out at any step; the child then stops, with the end page up.
 void Travel(Pilot& pilot, bool unitFirst = true) {
   pilot.Wait(kThinkingSeconds);
+  if (pilot.GameOver()) return;
   const GemQuestion question = ReadScan(pilot);
   const auto [unit, amount] = WorkOut(question);
   if (unitFirst) pilot.Tap("Unit" + std::to_string(unit));
   for (const char digit : std::to_string(amount)) {
     pilot.Wait(kBetweenTaps);
+    if (pilot.GameOver()) return;
     pilot.Tap(std::string("Key") + digit);
   }
   if (!unitFirst) {
     EXPECT_EQ(pilot.Read("Counter"), std::to_string(amount));
     pilot.Wait(kBetweenTaps);
+    if (pilot.GameOver()) return;
     pilot.Tap("Unit" + std::to_string(unit));
   }
   EXPECT_TRUE(pilot.Read("Counter").starts_with(std::to_string(amount) + " "));
   pilot.Wait(kBetweenTaps);
-  pilot.Tap(question.ahead ? "Forwards" : "Backwards");
+  if (!pilot.GameOver()) pilot.Tap(question.ahead ? "Forwards" : "Backwards");
 }
 
 float VorbyX() { return Find("Vorby")->position().x; }

@@ -32,7 +32,7 @@ void SetDigit(Pilot& pilot, const std::string& column, int index, char wanted) {
     for (const SeenText& seen : digits) {
       if (seen.label->object()->name() == "Digit") shown.push_back(seen.text);
     }
-    if (shown.at(index) == std::string(1, wanted)) return;
+    if (shown.at(index) == std::string(1, wanted) || pilot.GameOver()) return;
     pilot.Tap(column + "Up");
     pilot.Wait(kBetweenTaps);
   }
@@ -48,9 +48,11 @@ void TypeTheTime(Pilot& pilot) {
   const std::string digits = fmt::format("{:02}{:02}", hour, hands.minute);
   const char* kColumns[] = {"HourTens", "HourUnits", "MinuteTens", "MinuteUnits"};
   for (int i = 0; i < 4; ++i) SetDigit(pilot, kColumns[i], i, digits[i]);
+  // The level's time may run out as the digits are set; the end page then takes the screen.
+  if (pilot.GameOver()) return;
   if (twelveHour) pilot.Tap(pm ? "PM" : "AM");
   pilot.Wait(kBetweenTaps);
-  pilot.Tap("Defuse");
+  if (!pilot.GameOver()) pilot.Tap("Defuse");
 }
 
 /// Drags a hand of the answer clock round to point at an angle, as a finger does along its end.
@@ -70,6 +72,7 @@ void SetTheHands(Pilot& pilot) {
   const int hour = hour24 % 12 == 0 ? 12 : hour24 % 12;
   DragHand(pilot, "MinuteHand", -6.f * static_cast<float>(minute), 2.3f);
   DragHand(pilot, "HourHand", -30.f * static_cast<float>(hour) - 0.5f * static_cast<float>(minute), 1);
+  if (pilot.GameOver()) return;
   const HandsRead set = ReadHands(Find("Defusing/HandEntry/AnswerClock"));
   EXPECT_EQ(set.hour, hour) << time;
   EXPECT_EQ(set.minute, minute) << time;
@@ -101,12 +104,13 @@ void DefuseOne(Pilot& pilot) {
   RunToABomb(pilot);
   if (pilot.GameOver()) return;
   pilot.Wait(kThinkingSeconds);
+  if (pilot.GameOver()) return;
   if (Shown("Defusing/AnalogueClock")) {
     TypeTheTime(pilot);
   } else {
     SetTheHands(pilot);
   }
-  pilot.WaitUntil([] { return !Shown("Defusing"); }, 3);
+  pilot.WaitUntil([&] { return !Shown("Defusing") || pilot.GameOver(); }, 3);
 }
 
 TEST(ZivovidevEzivi, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
@@ -180,6 +184,7 @@ TEST(ZivovidevEzivi, PickingAndJudgingEveryTimeEarnsThreeGemsAndTheTrophyInTheLa
       if (pilot.GameOver()) break;
       const int before = pilot.Score();
       pilot.Wait(kThinkingSeconds);
+      if (pilot.GameOver()) break;
       EXPECT_FALSE(Shown("Defusing/DigitEntry") || Shown("Defusing/HandEntry"));
       stage == 2 ? PickTheTime(pilot) : JudgeTheTime(pilot);
       pilot.WaitUntil([&] { return !Shown("Defusing") || pilot.GameOver(); }, 3);
@@ -227,9 +232,12 @@ TEST(ZivovidevEzivi, AWrongTimeCostsFiftyPointsAndALifeAndABurntFuseTen) {
 
   RunToABomb(pilot);
   // Fiddling with the kit, without defusing, until the fuse has burnt down.
-  while (Shown("Defusing")) {
-    pilot.Wait(5);
-    if (Shown("Defusing")) pilot.Tap(Shown("Defusing/AnalogueClock") ? "MinuteTensUp" : "MinuteUp");
+  // A tap every five seconds, stopping as soon as the bomb goes, before Vorby can run on to the next.
+  for (int tenths = 1; Shown("Defusing"); ++tenths) {
+    pilot.Wait(0.1f);
+    if (Shown("Defusing") && tenths % 50 == 0) {
+      pilot.Tap(Shown("Defusing/AnalogueClock") ? "MinuteTensUp" : "MinuteUp");
+    }
   }
   EXPECT_EQ(pilot.Score(), -60);
   EXPECT_EQ(HeartsLit(pilot), 3);
@@ -357,7 +365,13 @@ TEST(ZivovidevEzivi, TheChaseBeginsAtABombSoTheFirstTimeAndItsKeysAreSoonInSight
       const std::string asked = Shown("Defusing/DigitalClock") ? pilot.Read("Format") : pilot.Read("EntryFormat");
       EXPECT_EQ(asked.back(), '.') << asked;
     }
-    pilot.WaitUntil([] { return !Shown("Defusing"); }, 60);
+    // A late bomb's fuse burns for longer than the game waits on a child who touches nothing, and pauses; the child
+    // then taps Continue.
+    for (int waited = 0; Shown("Defusing") && waited < 90; ++waited) {
+      if (pilot.CanTap("Continue")) pilot.Tap("Continue");
+      pilot.Wait(1);
+    }
+    EXPECT_FALSE(Shown("Defusing"));
     EXPECT_TRUE(Shown("Timer")) << "and comes back once the bomb is gone";
   }
 }

@@ -86,7 +86,8 @@ double Evaluate(const std::string& sum) {
 }
 
 double SolveEquation(const std::string& equation) {
-  const std::string text = Replace(equation, "□", "?");
+  // A gap is written "?", "□" or "_", as the questions write it.
+  const std::string text = Replace(Replace(equation, "□", "?"), "_", "?");
   if (!Contains(text, "?")) return Evaluate(Split(text, "=").at(0));
   const auto gapWith = [&](const char* number) {
     const std::vector<std::string> sides = Split(Replace(text, "?", number), "=");

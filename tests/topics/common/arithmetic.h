@@ -11,7 +11,7 @@ namespace vorby::topics {
 /// "2 3/4". Throws at anything else.
 double Evaluate(const std::string& sum);
 
-/// The number for the one "?" or "□" of an equation, or else the value of what stands before its "=". A missing
+/// The number for the one "?", "□" or "_" of an equation, or else the value of what stands before its "=". A missing
 /// denominator is the nearest whole number.
 double SolveEquation(const std::string& equation);
 

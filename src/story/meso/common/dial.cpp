@@ -1,6 +1,7 @@
 #include "story/meso/common/dial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
@@ -11,8 +12,18 @@ namespace vorby::meso {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
+/// A release this close to halfway between two slots counts as exactly halfway, whatever the angle's rounding.
+constexpr float kHalfwayDegrees = 0.01f;
 
 }  // namespace
+
+size_t SlotAt(float angle, size_t count) {
+  const float step = 360.f / static_cast<float>(count);
+  const float lower = std::floor(angle / step);
+  // Halfway between two slots, the wheel settles back on the lower.
+  const bool upper = angle - lower * step > step / 2 + kHalfwayDegrees;
+  return static_cast<size_t>(lower + (upper ? 1 : 0)) % count;
+}
 
 void Dial::SetupNumbers(std::vector<int> numbers) {
   numbers_ = std::move(numbers);
@@ -63,8 +74,7 @@ void Dial::OnDrag() {
 
 void Dial::OnRelease() {
   if (!dragging_) return;
-  const auto nearest = static_cast<size_t>(std::lround(wheel->localAngle() / step()));
-  SettleOn(nearest % numbers_.size());
+  SettleOn(SlotAt(wheel->localAngle(), numbers_.size()));
 }
 
 void Dial::TurnTo(float angle) {

@@ -11,6 +11,10 @@ namespace vorby::meso {
 /// Where a wheel's number is read, in degrees anticlockwise from the right.
 inline constexpr float kDialTop = 90;
 
+/// The slot that a wheel of `count` numbers settles on when let go at `angle` degrees (0 to 360): the nearest, and
+/// the lower of two that are as near.
+size_t SlotAt(float angle, size_t count);
+
 class Dial : public Component {
  public:
   Ref<Node> wheel;   ///< the part that turns

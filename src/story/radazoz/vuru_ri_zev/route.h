@@ -67,7 +67,7 @@ inline constexpr int kRightPoints = 30, kWrongPoints = -10, kBottlePoints = 10;
 
 /// The game's text table, which `pilot questions` reads too.
 inline constexpr char kTextTable[] = "Radazoz/LostAtSea";
-/// The words of the later stages, which that order has no place for, stand in a file of their own.
+/// The words that the table's order has no place for, most of them the later stages', stand in a file of their own.
 inline constexpr int kStageFile = 1;
 enum StageText {
   kBlanksGoal = 0,
@@ -76,6 +76,7 @@ enum StageText {
   kBlanksTip,
   kFreeTip,
   kListeningTip,
+  kSumsGoal,  ///< the first stage's, in two short lines, where the table's own instructions run longer
   kClear = 7,
   kIsland = 10,
   kBlanksQuestion,

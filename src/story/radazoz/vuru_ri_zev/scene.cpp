@@ -24,7 +24,6 @@ enum Text {
   kMission = 1,
   kGameTitle = 3,
   kTwoSteps = 10,
-  kHowToPlay = 11,
   kBrackets = 12,
   kSmallSumsFirst = 13,
   kThenFinally = 14,
@@ -271,7 +270,7 @@ void Hud(Scene& scene, Ref<L4Settings> game, Ref<Object> ship) {
 
 kit::MinigameOptions Options(Stage stage) {
   constexpr const char* kLevels[] = {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"};
-  const std::string goals[] = {story::Paragraph(kHowToPlay), StageWords(kBlanksGoal), StageWords(kFreeGoal),
+  const std::string goals[] = {StageWords(kSumsGoal), StageWords(kBlanksGoal), StageWords(kFreeGoal),
                                StageWords(kListeningGoal)};
   const std::string tips[] = {story::Paragraph(kTypeAndSubmit), StageWords(kBlanksTip), StageWords(kFreeTip),
                               StageWords(kListeningTip)};

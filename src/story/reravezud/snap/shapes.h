@@ -74,8 +74,9 @@ const std::vector<CardShape>& CardShapes();
 /// The shapes, by their place in `CardShapes`, for which a statement is true.
 std::vector<int> TrueFor(int statement);
 
-/// Seconds between one card and the next, and the Vezizodav's reaction time: 4 s at a running score of -800 or less,
-/// 2.5 s at 0 and 1 s at 800 or more.
+/// Seconds from one card's landing to the next deal, and the Vezizodav's reaction time: 4 s at a running score of -800
+/// or less, 2.5 s at 0 and 1 s at 800 or more. With the half-second flight a card lands every 3 s at 0 and every 1.5 s
+/// at 800.
 float DealInterval(int normalScore);
 
 /// The statement dealt onto a table whose top shape makes `isTrue` say which statements hold (empty when there is no

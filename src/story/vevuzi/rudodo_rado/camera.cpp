@@ -16,10 +16,11 @@ void CameraPan::Start() {
   camera->SetPosition(startPos);
   panning_ = true;
   StartRoutine(Pan(), "Pan");
-  StartRoutine(SpeedIncrease(), "SpeedIncrease");
 }
 
 Routine CameraPan::Pan() {
+  co_await Until([this] { return !gs || gs->playing(); });
+  StartRoutine(SpeedIncrease(), "SpeedIncrease");
   while (camera->position() != endPos) {
     co_await EndOfFrame();
     camera->SetPosition(MoveTowards(camera->position(), endPos, speed * kStepShare));

@@ -4,17 +4,19 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "framework/minigame/generic_settings.h"
 
 namespace vorby::vevuzi::rudodo_rado {
 
 /// Glides the camera from `startPos` to `endPos` a step each frame, the step growing by a tenth every tenth of a
-/// second, whatever the time scale: it runs behind the start page too.
+/// second, whatever the time scale. It waits at `startPos` until the start page has closed, so that the child sees it.
 class CameraPan : public Component {
  public:
   bool doStuff = true;
   Vec3 startPos, endPos;
   float speed = 1;  ///< a hundredth of a unit each frame
   Ref<Node> camera;
+  Ref<GenericSettings> gs;  ///< the level, whose start page hides the valley
 
   void Start() override;
   bool panning() const { return panning_; }

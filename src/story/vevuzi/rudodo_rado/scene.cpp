@@ -178,7 +178,7 @@ Ref<GenericMenus> HoldKey(Scene& scene, Vec3 at, std::string icon, std::string n
 
 /// The opening glide down from the sky, and the zones that frame the pile or the trees. The views lie a little to
 /// either side of the stage's middle, as far as the screen's shape leaves scenery beyond its edges.
-void Cameras(Scene& scene, Ref<StickVorby> vorby) {
+void Cameras(Scene& scene, Ref<GenericSettings> game, Ref<StickVorby> vorby) {
   const Ref<Camera> camera = scene.camera();
   // A screen taller than the stage shows its extra height as sky, not as a bare strip of snow between the trees and
   // the keys, which keep to the screen's foot.
@@ -190,6 +190,7 @@ void Cameras(Scene& scene, Ref<StickVorby> vorby) {
   const Vec3 pileView = home - Vec3{shift, 0, 0}, treesView = home + Vec3{shift, 0, 0};
   const Ref<CameraPan> pan = NewObject(scene, "CameraPan")->Add<CameraPan>();
   pan->camera = camera;
+  pan->gs = game;
   pan->startPos = home + Vec3{0, kPanHeight, 0};
   pan->endPos = pileView;
   pan->speed = kPanSpeed;
@@ -273,7 +274,7 @@ void Build(Scene& scene, int stage) {
   seeds->darkness->SetOpacity(0);
   seeds->darkness->SetActive(false);
 
-  Cameras(scene, vorby);
+  Cameras(scene, game, vorby);
 
   seeds->tutorial = kit::Tutorial(scene);
   // The goal needs no hint of its own: it stays in sight along the bottom, in the keys' row, while the child walks,

@@ -201,6 +201,13 @@ Routine RopePhysics::MoveMachine(float seconds, float x) {
     co_await NextFrame();
   }
   running_ = false;
+  // The magnet and its piece may still swing when the wait is over; the piece is let go without the swing, so that
+  // it falls straight down into the bin chosen and not into the next one.
+  if (holding_ && temp_) {
+    const Ref<Body> body = temp_->Get<Body>();
+    body->velocity = {0, std::min(0.f, body->velocity.y), 0};
+    body->angularVelocity = {};
+  }
   if (holding_) Grab();
   inputArea->SetActive(true);
 }

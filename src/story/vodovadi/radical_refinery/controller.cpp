@@ -180,7 +180,8 @@ void RefinerySettings::InputAnswer() {
 
 void RefinerySettings::LetGo(Ref<DropperObject> drop) {
   const Vec2 at = drop->position().xy();
-  if (drop->state == DropperObject::State::Riding && disposal.Contains(at)) {
+  // A barrel still held when the time runs out earns nothing more: the end page has the score already.
+  if (playing() && drop->state == DropperObject::State::Riding && disposal.Contains(at)) {
     IncreaseScore(kRecycledPoints);
     NewChallenge(true);
     GiveFeedback(drop->position() + Vec3{0, 0, -5}, true);

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/numbers.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/routine.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
@@ -68,6 +69,7 @@ void JugDragAndValues::Update() {
 
 void Order::NowCanInteract() {
   canInteract = true;
+  jug->Get<Collider>()->SetEnabled(true);
   startPos = jug->position();
   // The first to arrive says what it wants at once; the others wait behind a "?" until it is served.
   if (!settings->Asking()) return OpenRequest();
@@ -89,6 +91,7 @@ void Order::Update() {
   }
   if (jug->jugTotal == target && Distance(position(), jug->position()) < kHandingDistance) {
     targetMet = true;
+    jug->Get<Collider>()->SetEnabled(false);
     smallBubble->SetActive(false);
     bigBubble->SetActive(false);
     if (const Ref<Order> next = settings->NextWaiting()) next->OpenRequest();

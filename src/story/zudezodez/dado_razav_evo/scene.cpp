@@ -82,7 +82,8 @@ Ref<JugDragAndValues> Jug(Ref<Node> parent, Vec3 at) {
   // On the sand at its foot, clear of the oil that falls in.
   jug->amount = kit::Sign(object, {0, -kJugHeight / 2 - 0.75f, 0}, {2.3f, 0.85f}, Units("0ml"), 5.5f);
   jug->amount->object()->SetName("Amount");
-  AddBox(object, {kJugSide, kJugHeight + 1.2f}, {0, -0.3f});
+  // Touchable only while its customer stands at its place: one walking in in front of another's jug takes no tap.
+  AddBox(object, {kJugSide, kJugHeight + 1.2f}, {0, -0.3f})->SetEnabled(false);
   return jug;
 }
 
@@ -251,7 +252,9 @@ kit::MinigameOptions Options() {
                         {story::Paragraph(kReturning), story::PointsPicture(75, 0)}},
           .theory = {{story::Lesson(kWhatIsALitre, kLitreFact), JugExample},
                      {story::Paragraphs({kObjective, kOneLitre, kOneMillilitre}), GlassesExample}},
-          .seconds = 300};
+          // Six minutes: a child who serves every order right at a steady pace, while the others wait their turn
+          // and lose patience, earns the third gem whatever orders come.
+          .seconds = 360};
 }
 
 void Build(Scene& scene) {

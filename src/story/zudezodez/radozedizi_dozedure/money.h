@@ -6,7 +6,7 @@
 
 namespace vorby::zudezodez::radozedizi_dozedure {
 
-enum class DefenceKind { Slingshot, Archer, Oil, Spikes };
+enum class DefenceKind { Slingshot, Yunna, Oil, Spikes };
 
 struct Defence {
   DefenceKind kind;
@@ -16,7 +16,7 @@ struct Defence {
 };
 
 inline constexpr std::array<Defence, 4> kDefences{{{DefenceKind::Slingshot, 525, false, 33},
-                                                   {DefenceKind::Archer, 375, false, 34},
+                                                   {DefenceKind::Yunna, 375, false, 34},
                                                    {DefenceKind::Oil, 150, true, 35},
                                                    {DefenceKind::Spikes, 400, true, 36}}};
 

@@ -133,8 +133,8 @@ Ref<Object> Slingshot() {
   return tower;
 }
 
-Ref<Object> Archer() {
-  const Ref<Object> tower = NewTemplate("Archer");
+Ref<Object> YunnaWithABow() {
+  const Ref<Object> tower = NewTemplate("Yunna");
   AddOval(tower, {0, -0.55}, {1.5, 0.5}, kClay.Darker(0.1f));
   const Ref<kit::Character> yunna = kit::Yunna(tower, {0, -0.7}, 1.75f, {.shadow = false});
   yunna->Hold("stock/bow-and-arrow", 0.8f);
@@ -402,7 +402,7 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Zudezodez/VezlingSurprise");
   const auto game = kit::Minigame<Stage1Settings>(scene, Options());
   Map(scene, game);
-  game->defenceTemplates = {Slingshot(), Archer(), Oil(), Spikes()};
+  game->defenceTemplates = {Slingshot(), YunnaWithABow(), Oil(), Spikes()};
   game->structure = Statue(scene);
   Shop(scene, game);
 

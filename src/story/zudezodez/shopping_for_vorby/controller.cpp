@@ -143,7 +143,7 @@ void ShopKeeper::TapProduct(Ref<ProductView> view) {
     tappedAt_[place] = -1;
     PlayEffect("pop", 0.4f);
     if (voice) {
-      voice->SetMessage(SpokenPrice(products_[place]->pence));
+      voice->SetMessage(SpokenPrice(products_[place]->pence, words_));
       voice->ReadMessage();
     }
     AdvanceTutorial(kDragStage);
@@ -155,7 +155,7 @@ void ShopKeeper::TapProduct(Ref<ProductView> view) {
 
 void ShopKeeper::SayChosen(int chosen) {
   if (!game->playing() || !voice) return;
-  voice->SetMessage(SpokenPrice(chosenPence_.at(chosen)));
+  voice->SetMessage(SpokenPrice(chosenPence_.at(chosen), words_));
   voice->ReadMessage();
 }
 

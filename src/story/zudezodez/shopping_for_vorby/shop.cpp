@@ -1,8 +1,5 @@
 #include "story/zudezodez/shopping_for_vorby/shop.h"
 
-#include "engine/core/strings.h"
-#include "story/common/spoken_number.h"
-
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -101,10 +98,10 @@ std::string CoinLabel(int pence) {
   return pence >= kPence ? fmt::format("£{}", pence / kPence) : fmt::format("{}p", pence);
 }
 
-std::string SpokenPrice(int pence) {
+std::string SpokenPrice(int pence, const MoneyWords& words) {
   const int pounds = pence / kPence, rest = pence % kPence;
-  const std::string poundWords = Join(story::SpokenNumberWords(pounds), " ") + (pounds == 1 ? " pound" : " pounds");
-  const std::string penceWords = Join(story::SpokenNumberWords(rest), " ") + " pence";
+  const std::string poundWords = CountedInWords(words.table, pounds, kPoundForms);
+  const std::string penceWords = CountedInWords(words.table, rest, kPenceForms);
   if (rest == 0) return poundWords;
   return pounds == 0 ? penceWords : poundWords + " " + penceWords;
 }

@@ -59,8 +59,6 @@ inline constexpr int kHandfuls = 3;
 std::string Pounds(int pence, bool shortForm = false);
 /// "1p", "50p", "£1", "£2".
 std::string CoinLabel(int pence);
-/// A price read aloud, in the voice's English: "three pounds forty-five pence", "one pound", "fifty pence".
-std::string SpokenPrice(int pence);
 
 /// The words of the level's table that amounts are written in, in the pupil's language.
 struct MoneyWords {
@@ -73,6 +71,9 @@ inline constexpr NounForms kPenceForms{.singular = 266, .plural = 140, .more = 2
 /// "Three Pounds", `separator`, "Forty-Five Pence": whole pounds and pence, a zero part written out, each noun in the
 /// form that follows its number.
 std::string PriceInWords(int pence, const MoneyWords& words, std::string_view separator = " ");
+/// A price read aloud in the pupil's language, a zero part left out: "three pounds forty-five pence", "one pound",
+/// "fifty pence", "три фунта сорок пять пенсов".
+std::string SpokenPrice(int pence, const MoneyWords& words);
 /// The offers made in words, in pounds: up to thirty, so that the dearest cost has a right word.
 inline constexpr std::array<int, 6> kWordOffers{5, 10, 15, 20, 25, 30};
 /// The pounds that a word offer names, whatever its capitals; 0 for a word that names none of them.

@@ -1,0 +1,120 @@
+// The commands of vorby-school, as a teacher types them.
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "school/common/text.h"
+#include "serving_program.h"
+#include "test_school.h"
+
+namespace vorby::school {
+namespace {
+
+/// What a command of the program did.
+struct Ran {
+  int status;
+  std::string output, errors;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+Ran RunProgram(const ScratchFolder& folder, const std::string& arguments) {
+  const std::string output = folder.File("output"), errors = folder.File("errors");
+  const int status = std::system(
+      fmt::format("cd '{}' && '{}' {} >'{}' 2>'{}'", folder.path(), VORBY_SCHOOL_PROGRAM, arguments, output, errors)
+          .c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(output), Contents(errors)};
+}
+
+TEST(SchoolCommands, EveryCommandAnswersHelpWithItsUsage) {
+  const ScratchFolder folder;
+  for (const char* command : {"certificate", "import", "results", "topics", "serve"}) {
+    for (const std::string& words :
+         {fmt::format("{} --help", command), fmt::format("{} school.json --help", command)}) {
+      const Ran ran = RunProgram(folder, words);
+      EXPECT_EQ(ran.status, 0) << words;
+      EXPECT_THAT(ran.output, testing::StartsWith(fmt::format("Usage:\n  vorby-school {}", command))) << words;
+      EXPECT_EQ(ran.errors, "") << words;
+    }
+  }
+  const Ran all = RunProgram(folder, "--help");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_THAT(all.output, testing::AllOf(HasSubstr("vorby-school import FILE"), HasSubstr("vorby-school serve")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("school.db")));
+  EXPECT_EQ(RunProgram(folder, "imports").status, 2);
+}
+
+TEST(SchoolCommands, TopicsGivesTheAppThatEachKeyIsForAndTakesAnApp) {
+  const ScratchFolder folder;
+  const Ran all = RunProgram(folder, "topics");
+  ASSERT_EQ(all.status, 0);
+  const std::vector<std::string_view> lines = Split(all.output, "\n");
+  EXPECT_THAT(lines.front(), testing::MatchesRegex("App +Subject +Year +Key +Name"));
+  const auto has_line = [&](const std::vector<std::string_view>& found, const char* pattern) {
+    return std::any_of(found.begin(), found.end(), [&](std::string_view line) {
+      return testing::Value(std::string(line), testing::MatchesRegex(pattern));
+    });
+  };
+  EXPECT_TRUE(has_line(lines, "addition +Addition and Subtraction +1 +add1 +Adding 1 within 10"));
+  EXPECT_TRUE(has_line(lines, "mtc +Multiplication Tables Check +MTC7 +Multiply by 7"));
+  EXPECT_TRUE(has_line(lines, "spelling +Spelling +1 +y1-ck +.*"));
+  EXPECT_TRUE(has_line(lines, "Homework of .*maths-catch-up.*assessments.* sets no topics.*"));
+
+  const Ran addition = RunProgram(folder, "topics addition");
+  ASSERT_EQ(addition.status, 0);
+  const std::vector<std::string_view> own = Split(addition.output, "\n");
+  EXPECT_TRUE(has_line(own, "addition +Addition and Subtraction +1 +add1 +.*"));
+  EXPECT_FALSE(std::any_of(own.begin() + 1, own.end(), [](std::string_view line) {
+    return !line.empty() && !line.starts_with("addition ");
+  })) << addition.output;
+
+  EXPECT_THAT(RunProgram(folder, "topics assessments").output, HasSubstr("Homework of assessments sets no topics"));
+  const Ran unknown = RunProgram(folder, "topics banana");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_THAT(unknown.errors, HasSubstr("There is no app banana. The apps are spelling, addition, "));
+}
+
+TEST(SchoolCommands, ARefusedImportLeavesNoDatabaseThatWasNotThereBefore) {
+  const ScratchFolder folder;
+  folder.Write("bad.json", R"({"schools": [{"id": 1, "name": "Hill", "classes": [{"name": "3A", "pupils": [
+      {"username": "ann", "name": "Ann", "password": "choose-a-password"}, {"username": "ben", "password": "x-ray-1"}]}]}]})");
+  const Ran refused = RunProgram(folder, "import bad.json --database new.db");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors,
+              testing::StartsWith("vorby-school: bad.json: It has 2 mistakes, and nothing was changed:"));
+  for (const char* file : {"new.db", "new.db-wal", "new.db-shm"}) {
+    EXPECT_FALSE(std::filesystem::exists(folder.File(file))) << file;
+  }
+
+  folder.Write("good.json", kTwoSchools);
+  ASSERT_EQ(RunProgram(folder, "import good.json --database new.db").status, 0);
+  EXPECT_EQ(RunProgram(folder, "import bad.json --database new.db").status, 1);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("new.db")));
+}
+
+TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
+  const ScratchFolder folder;
+  const std::string log = folder.File("log"), database = folder.File("scool.db");
+  const auto serve = [&] {
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database), "", log);
+    return Contents(log);
+  };
+  EXPECT_THAT(serve(),
+              testing::StartsWith(fmt::format(
+                  "{} is a new database, made just now with no school in it, so no pupil can sign in.", database)));
+  EXPECT_THAT(serve(), testing::AllOf(HasSubstr(database + " holds no school, so no pupil can sign in."),
+                                      HasSubstr("vorby-school import FILE --database " + database)));
+  ASSERT_EQ(RunProgram(folder,
+                       fmt::format("import '{}' --database '{}'", folder.Write("schools.json", kTwoSchools), database))
+                .status,
+            0);
+  EXPECT_THAT(serve(), Not(HasSubstr("no pupil can sign in")));
+}
+
+}  // namespace
+}  // namespace vorby::school
