@@ -8,10 +8,13 @@ namespace {
 
 constexpr int WrongAnswerThreshold = 3;  ///< columns for each displaced mirror
 
-/// Compares with the first other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1).
+/// Compares with the first other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1). A mirror at the
+/// same height answers both, so the second passes over the one that the first names: one clue is not given twice.
 std::optional<Clue> CompareHeights(const Room& room, int sign) {
+  const std::optional<Clue> first = sign < 0 ? CompareHeights(room, 1) : std::nullopt;
   for (int other = 0; other < room.columns(); ++other) {
     const int difference = sign * (room.answers[other] - room.answers[room.wrongBox]);
+    if (first && first->number == 0 && first->otherX == other + 1) continue;
     if (other != room.wrongBox && difference >= 0) return Clue{difference, other + 1};
   }
   return std::nullopt;

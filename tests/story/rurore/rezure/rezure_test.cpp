@@ -184,6 +184,11 @@ TEST(Rezure, HeightCluesSpeakOfWhereMirrorsBelongWhereverTheyStand) {
   const Room room{.answers = {3, 8, 5}, .rows = {6, 1, 5}, .wrongBox = 1};
   EXPECT_FALSE(DrawClue(room, ClueKind::YLess, random));
   EXPECT_EQ(DrawClue(room, ClueKind::YGreater, random)->number, 5);
+  // A mirror of the same height is named once; the other clue compares with the next.
+  const Room level{.answers = {4, 4, 2, 9}, .rows = {4, 7, 2, 9}, .wrongBox = 1};
+  EXPECT_EQ(DrawClue(level, ClueKind::YLess, random)->otherX, 1);
+  EXPECT_EQ(DrawClue(level, ClueKind::YGreater, random)->otherX, 3);
+  EXPECT_EQ(DrawClue(level, ClueKind::YGreater, random)->number, 2);
 }
 
 TEST(Rezure, EveryLanguageHasFourDifferentCluesWithNoMarkLeftUnfilled) {
