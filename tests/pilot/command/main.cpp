@@ -546,9 +546,10 @@ std::string Usage() {
 
 std::string LanguagesHelp() {
   std::vector<std::string> names;
-  for (const Language& language : kLanguages)
-    names.push_back(fmt::format("{} ({})", language.id, language.englishName));
-  return "A language is named by its id, its English name or its voice: " + Join(names, ", ") + ".\n";
+  for (const Language& language : kLanguages) {
+    names.push_back(fmt::format("  {} ({}, {})\n", language.id, language.englishName, language.voice));
+  }
+  return "A language is named by its id, its English name, its voice or its place from 0:\n" + Join(names, "");
 }
 
 void Run(const std::vector<std::string>& words) {
