@@ -134,8 +134,8 @@ bool FormsAgree(const std::vector<Reading>& wrong) {
 
 namespace {
 
-/// The first difference of the kinds that `recurring` picks that marks the right option out; empty when none does.
-std::string StandingOut(const std::string& question, const std::vector<ShownOption>& options, bool recurring) {
+/// The first difference of the kinds that are not `recurring` that marks the right option out; empty when none does.
+std::string StandingOut(const std::string& question, const std::vector<ShownOption>& options) {
   std::vector<Reading> wrong;
   std::optional<Reading> right;
   for (const ShownOption& option : options) {
@@ -144,12 +144,12 @@ std::string StandingOut(const std::string& question, const std::vector<ShownOpti
     if (!option.right) wrong.push_back(Read(option.text));
   }
   if (!right || wrong.size() < 2) return "";
-  if (const std::string twice = TwiceWritten(wrong); !recurring && !twice.empty()) return twice;
+  if (const std::string twice = TwiceWritten(wrong); !twice.empty()) return twice;
   const bool allNumbers =
       right->number && std::all_of(wrong.begin(), wrong.end(), [](const Reading& r) { return r.number; });
   const std::string asked = Lower(question);
   for (const Difference& difference : Differences()) {
-    if (difference.recurring != recurring) continue;
+    if (difference.recurring) continue;
     if (difference.numbersOnly && !allNumbers) continue;
     if (Pattern(difference.askedBy).Matches(asked)) continue;
     const int shared = difference.of(wrong.front());
@@ -167,29 +167,69 @@ std::string StandingOut(const std::string& question, const std::vector<ShownOpti
   return "";
 }
 
+/// The one option that differs in a recurring look from all the others, which agree in it: the one round number
+/// (never the one that is not round among round ones), or the one of its number of words.
+struct Lone {
+  size_t index = 0;
+  std::string said;
+};
+
+std::optional<Lone> LoneOne(const std::string& question, const std::vector<ShownOption>& options) {
+  if (options.size() < 3) return std::nullopt;
+  std::vector<Reading> read;
+  for (const ShownOption& option : options) read.push_back(Read(option.text));
+  const bool allNumbers = std::all_of(read.begin(), read.end(), [](const Reading& r) { return r.number; });
+  const std::string asked = Lower(question);
+  for (const Difference& difference : Differences()) {
+    if (!difference.recurring || (difference.numbersOnly && !allNumbers)) continue;
+    if (Pattern(difference.askedBy).Matches(asked)) continue;
+    for (size_t lone = 0; lone < read.size(); ++lone) {
+      const size_t first = lone == 0 ? 1 : 0;
+      const int shared = difference.of(read[first]), own = difference.of(read[lone]);
+      bool othersAgree = true;
+      for (size_t i = 0; i < read.size(); ++i) othersAgree &= i == lone || difference.of(read[i]) == shared;
+      if (!othersAgree || own == shared || (difference.numbersOnly && own < shared)) continue;
+      std::vector<std::string> others;
+      for (size_t i = 0; i < read.size(); ++i) {
+        if (i != lone) others.push_back(read[i].text);
+      }
+      return Lone{lone, fmt::format("alone differs in its {}: {} among {}", difference.name, read[lone].text,
+                                    Join(others, ", "))};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string Giveaway(const std::string& question, const std::vector<ShownOption>& options) {
-  return StandingOut(question, options, false);
+  return StandingOut(question, options);
 }
 
 std::string Telltale(const std::string& question, const std::vector<ShownOption>& options) {
-  return StandingOut(question, options, true);
+  const std::optional<Lone> lone = LoneOne(question, options);
+  return lone && options[lone->index].right ? "the right option " + lone->said : "";
 }
 
 void Telltales::Add(const std::string& kind, const std::string& question, const std::vector<ShownOption>& options) {
   Tally& tally = tallies_[kind];
   ++tally.asked;
-  const std::string telltale = Telltale(question, options);
-  if (telltale.empty()) return;
-  if (tally.shown++ == 0) tally.first = telltale;
+  const std::optional<Lone> lone = LoneOne(question, options);
+  if (!lone) return;
+  ++tally.lone;
+  if (!options[lone->index].right) return;
+  if (tally.right++ == 0) tally.first = "the right option " + lone->said;
 }
 
 std::vector<std::string> Telltales::Faults() const {
   std::vector<std::string> faults;
   for (const auto& [kind, tally] : tallies_) {
-    if (tally.shown < kFewestTold || tally.shown * kShareTold <= tally.asked) continue;
-    faults.push_back(fmt::format("{}: in {} of {} questions {}", kind, tally.shown, tally.asked, tally.first));
+    // Right nearly always where it stands alone (three times in four), and in more than a quarter of the questions.
+    if (tally.right < kFewestTold || 4 * tally.right < 3 * tally.lone || kShareTold * tally.right <= tally.asked) {
+      continue;
+    }
+    faults.push_back(fmt::format("{}: in {} of {} questions, and of the {} with one option alone in its look, {}", kind,
+                                 tally.right, tally.asked, tally.lone, tally.first));
   }
   return faults;
 }

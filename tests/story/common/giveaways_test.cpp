@@ -60,10 +60,12 @@ TEST(Giveaways, FindTheOneRightOptionThatStandsOutOnceOrOverAKindsQuestions) {
     EXPECT_EQ(!Giveaway(question, shown).empty(), givenAway) << question << " " << testing::PrintToString(options);
     EXPECT_EQ(!Telltale(question, shown).empty(), telltale) << question << " " << testing::PrintToString(options);
   }
-  // Once in a while is chance; in most of a kind's questions it is the pattern.
+  // Once in a while is chance, and so is a round option that is as often wrong as right; in most of a kind's
+  // questions, and never wrong, it is the pattern.
   Telltales telltales;
   for (int i = 0; i < 10; ++i) {
     telltales.Add("chance", "How many?", {{i == 0 ? "10" : "6", true}, {"7", false}, {"1", false}, {"11", false}});
+    telltales.Add("fair", "8 + 2 =", {{i % 2 ? "10" : "11", true}, {"9", false}, {i % 2 ? "8" : "20", false}});
     telltales.Add("pattern", "4 x 10 =", {{"40", true}, {"44", false}, {"38", false}, {i < 3 ? "30" : "32", false}});
   }
   EXPECT_EQ(telltales.Faults().size(), 1u);
