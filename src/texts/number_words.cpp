@@ -15,11 +15,8 @@ namespace {
 
 constexpr int kLargest = 999'999;
 
-/// How a number is written: how the parts below a hundred are joined where a language has a choice (only Turkish
-/// has), and the gender of the noun that follows, if one does.
+/// How a number is written: the gender of the noun that follows, if one does.
 struct Joins {
-  bool teens = false;  ///< "onbir" for "on bir"
-  bool tens = false;   ///< "yirmibir" for "yirmi bir"
   std::optional<Gender> noun;
   bool feminine() const { return noun == Gender::Feminine; }
 };
@@ -115,27 +112,23 @@ constexpr std::array<const char*, 10> kTurkishOnes = {"sıfır", "bir",  "iki", 
 constexpr std::array<const char*, 10> kTurkishTens = {"",     "on",     "yirmi",  "otuz",   "kırk",
                                                       "elli", "altmış", "yetmiş", "seksen", "doksan"};
 
-std::string TurkishBelowHundred(int n, Joins joins) {
+std::string TurkishBelowHundred(int n) {
   if (n < 10) return kTurkishOnes[n];
-  const bool joined = n < 20 ? joins.teens : joins.tens;
-  return Joined(kTurkishTens[n / 10], joined ? "" : " ", n % 10 ? kTurkishOnes[n % 10] : "");
+  return Joined(kTurkishTens[n / 10], " ", n % 10 ? kTurkishOnes[n % 10] : "");
 }
 
-std::string TurkishBelowThousand(int n, Joins joins) {
+std::string TurkishBelowThousand(int n) {
   const int hundreds = n / 100;
   const std::string high = hundreds == 0 ? "" : hundreds == 1 ? "yüz" : fmt::format("{} yüz", kTurkishOnes[hundreds]);
-  return Joined(high, " ", n % 100 ? TurkishBelowHundred(n % 100, joins) : "");
+  return Joined(high, " ", n % 100 ? TurkishBelowHundred(n % 100) : "");
 }
 
-/// The joined forms are only for runs of words below a hundred: larger numbers are written in separate words.
-std::string Turkish(int n, Joins joins) {
+/// Each word stands apart, as Turkish spelling writes them: "on beş", "yirmi bir".
+std::string Turkish(int n, Joins /*joins*/) {
   if (n == 0) return kTurkishOnes[0];
-  if (n >= 100) joins = {};
   const int thousands = n / 1000;
-  const std::string high = thousands == 0   ? ""
-                           : thousands == 1 ? "bin"
-                                            : TurkishBelowThousand(thousands, joins) + " bin";
-  return Joined(high, " ", n % 1000 ? TurkishBelowThousand(n % 1000, joins) : "");
+  const std::string high = thousands == 0 ? "" : thousands == 1 ? "bin" : TurkishBelowThousand(thousands) + " bin";
+  return Joined(high, " ", n % 1000 ? TurkishBelowThousand(n % 1000) : "");
 }
 
 // Arabic, in the masculine counting form: the units before the tens, every later part joined by "و".
@@ -385,7 +378,7 @@ std::string Spelt(int language, int number, NumberForm form, std::optional<Gende
   if (number < -kLargest || number > kLargest)
     throw std::out_of_range(fmt::format("{} is too large for words", number));
   const LanguageNumbers& numbers = kNumbers[language];
-  const Joins joins{.teens = form != NumberForm::Lower, .tens = form == NumberForm::Word, .noun = noun};
+  const Joins joins{.noun = noun};
   std::string words = numbers.spell(number < 0 ? -number : number, joins);
   if (number < 0) words = fmt::format("{} {}", numbers.minus, words);
   if (form == NumberForm::Lower) return words;

@@ -16,12 +16,12 @@ std::string Ordinal(int place);
 ///
 /// | form | English | Russian | Turkish | French, Spanish, Portuguese, Vietnamese, Arabic |
 /// | --- | --- | --- | --- | --- |
-/// | `Word` | "Twenty-One" | "Двадцать Один" | "Onbir", "Yirmibir" | the first letter a capital: "Vingt et un" |
-/// | `Label` | "Twenty-one" | "Двадцать один" | "Onbir", "Yirmi bir" | as `Word` |
+/// | `Word` | "Twenty-One" | "Двадцать Один" | "On bir", "Yirmi bir" | the first letter a capital: "Vingt et un" |
+/// | `Label` | "Twenty-one" | "Двадцать один" | "On bir", "Yirmi bir" | as `Word` |
 /// | `Lower` | "twenty-one" | "двадцать один" | "on bir", "yirmi bir" | all in small letters: "vingt et un" |
 ///
 /// `Word` is how a run of number words is written, `Label` what follows "21 = " in a list of numbers, and `Lower` the
-/// words inside a sentence. Turkish joins its words only below a hundred. Arabic has no capitals, so its three forms
+/// words inside a sentence. Arabic has no capitals, so its three forms
 /// are the same.
 enum class NumberForm { Word, Label, Lower };
 

@@ -150,8 +150,11 @@ std::string CardName(std::string_view level, const std::string& title) {
       // A card goes on with its description after another "|".
       const std::string name = row->first.substr(0, row->first.find('|')),
                         named = row->second.substr(0, row->second.find('|'));
-      if (!title.starts_with(name) || named.empty()) return title;
-      return named + title.substr(name.size());
+      if (named.empty() || name.empty()) return title;
+      if (title.starts_with(name)) return named + title.substr(name.size());
+      // An Arabic later stage puts its stage before a Latin name: "المرحلة 4: Sorting Nuts".
+      if (title.ends_with(": " + name)) return title.substr(0, title.size() - name.size()) + named;
+      return title;
     }
   }
   return title;

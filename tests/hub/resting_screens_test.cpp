@@ -5,14 +5,17 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/frame.h"
+#include "engine/render/pace.h"
 #include "engine/scene/walk.h"
 #include "framework/effects/animation_switches.h"
 #include "framework/kit/minigame.h"
 #include "hub/menu/menu_driver.h"
 #include "pet/account.h"
 #include "pilot/pilot.h"
+#include "service/zavad_save.h"
 #include "service/zura_stats.h"
 #include "topics/hosts/launchers.h"
 
@@ -126,6 +129,34 @@ TEST(RestingScreens, ARatingGameLeftAloneMidQuestionComesToRest) {
   pilot.Tap("Play");
   pilot.Wait(1);
   ExpectItComesToRest(pilot);
+}
+
+// A practice question left alone ticks its clock once a second. Drawn as the window's loop paces its drawing, each
+// tick draws the clock's digits, not a picture of the whole window, however long the screen has rested before it.
+TEST(RestingScreens, APracticeQuestionLeftAloneDrawsOnlyItsClockAsItTicks) {
+  constexpr int kWidth = 1280, kHeight = 720, kSeconds = 8;
+  Pilot pilot;
+  menu::OpenMenu(pilot, kAdditionApp, 1);
+  menu::Go(pilot, "Practice");
+  pilot.Tap("Select all");
+  pilot.Tap("Play");
+  pilot.WaitForScene(ZavadSave::save->CurrentApp().gamePath);
+  pilot.Tap("Play");
+  DrawingPace pace;
+  // The frames that changed after one that did not: the clock's ticks, once the last stars have flown by.
+  std::vector<int> ticks;
+  bool lastChanged = true;
+  for (int frame = 0; frame < static_cast<int>((kSceneryRestSeconds + kSeconds) / kFrameSeconds); ++frame) {
+    pilot.Step();
+    if (!pace.Due(false)) continue;
+    const FrameStats stats = RenderFrame(kWidth, kHeight);
+    pace.Drew(stats.drawn);
+    if (stats.drawn && !lastChanged) ticks.push_back(stats.redrawnPixels + stats.layerPixels);
+    lastChanged = stats.drawn;
+  }
+  ASSERT_GE(ticks.size(), 3u) << "the clock ticks";
+  // Each draws its digits, under 1 % of the window, even the first after the screen came to rest.
+  EXPECT_THAT(ticks, testing::Each(testing::Lt(0.02 * kWidth * kHeight)));
 }
 
 TEST(RestingScreens, AGamesStartPageAndEndScreensLeftAloneComeToRest) {

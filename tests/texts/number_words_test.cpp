@@ -62,15 +62,16 @@ TEST(NumberWords, SpanishInBothColumns) {
   }
 }
 
-TEST(NumberWords, TurkishJoinsItsCompoundsOnlyInRunsOfWords) {
+TEST(NumberWords, TurkishWritesEachWordApartInEveryForm) {
   ExpectWords(kTurkish, {{0, W, "Sıfır"},
                          {2, W, "İki"},
-                         {11, W, "Onbir"},
-                         {11, L, "Onbir"},
+                         {11, W, "On bir"},
+                         {11, L, "On bir"},
                          {11, S, "on bir"},
-                         {21, W, "Yirmibir"},
+                         {15, W, "On beş"},
+                         {21, W, "Yirmi bir"},
                          {21, L, "Yirmi bir"},
-                         {99, W, "Doksandokuz"},
+                         {99, W, "Doksan dokuz"},
                          {25, S, "yirmi beş"},
                          {100, S, "yüz"},
                          {121, W, "Yüz yirmi bir"},

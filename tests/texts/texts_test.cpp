@@ -91,6 +91,9 @@ TEST_F(Texts, ALaterStageSaysItsStageInThePupilsWordsAndFirstInArabicAfterALatin
   EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev: Stage 2"), "المرحلة 2: Vuru Ri Zev");
   EXPECT_EQ(LevelTitle("Lvl_none", "غوص التخمين: Stage 2"), "غوص التخمين: المرحلة 2");
   EXPECT_EQ(LevelTitle("Lvl_none", "Vuru Ri Zev"), "Vuru Ri Zev");
+  // A game whose English name is translated takes its Arabic name after the stage that was put first.
+  EXPECT_EQ(LevelTitle("Lvl_f03_4", Labelled(MenuText(MenuWord::Stage4), "Sorting Nuts")), "المرحلة 4: ترتيب الصواميل");
+  EXPECT_EQ(LevelTitle("Lvl_f03_4", "Stage 4: Sorting Nuts and bolts"), "Stage 4: Sorting Nuts and bolts");
   TextReader::ChangeLanguage(kEnglish);
 }
 

@@ -314,8 +314,9 @@ class Batcher {
 
   // The still layers (still_layers.cpp).
   /// Chooses the runs of pieces that are worth keeping as pictures, keeps those that it has and draws the rest, and
-  /// adds the triangles that copy them in.
-  void KeepStillLayers(const Rect& window);
+  /// adds the triangles that copy them in. `seldom`: the last frame changed nothing and this one changes little of the
+  /// window, so no layer is started that would have to be drawn whole.
+  void KeepStillLayers(const Rect& window, bool seldom);
   /// The runs of still pieces that save more drawing than copying them costs, in order.
   std::vector<StillRun> FindStillRuns(size_t firstShown, const Rect& window) const;
   /// Looks at the pieces from one on, as far as they can make a run: which are holes in it, and where it ends.
@@ -328,6 +329,8 @@ class Batcher {
   std::optional<StillRun> RunWorthKeeping(size_t from, RunScan& scan, size_t firstShown, const Rect& window) const;
   /// Keeps the runs that save most, as many as the window's size allows, in order.
   static void KeepMostSaving(std::vector<StillRun>& runs, const Rect& window);
+  /// Leaves out the layers that have no picture to keep or copy on from.
+  void DropNewLayers(std::vector<StillRun>& runs, std::vector<StillLayer>& kept);
   /// Marks the pieces that stand amid a kept run.
   void MarkHeldPieces(const std::vector<StillRun>& runs);
   /// A run's layer, with the last frame's picture that can stand for it, if one can.
@@ -415,6 +418,8 @@ class Batcher {
   std::vector<bool> inHole_;
   uint64_t identities_ = 0;
   int64_t frame_ = 0;
+  /// The last frame that drew anything.
+  int64_t lastChangedFrame_ = 0;
   /// Holds what the window shows between frames, so that a frame draws only what changed and is then copied whole.
   std::unique_ptr<Texture> canvas_;
   std::array<unsigned, kShadings> programs_{};

@@ -158,7 +158,7 @@ bool Batcher::MovesAlone(size_t index, const Rect& window) const {
   return true;
 }
 
-void Batcher::KeepStillLayers(const Rect& window) {
+void Batcher::KeepStillLayers(const Rect& window, bool seldom) {
   layerAt_.assign(pieces_.size(), -1);
   // The first piece that shows: a run that starts no later lies over nothing but the background.
   size_t firstShown = 0;
@@ -174,6 +174,7 @@ void Batcher::KeepStillLayers(const Rect& window) {
   MarkHeldPieces(runs);
   std::vector<StillLayer> kept;
   for (const StillRun& run : runs) kept.push_back(LayerFor(run, firstShown, takingTurns, window));
+  if (seldom) DropNewLayers(runs, kept);
   for (size_t index = 0; index < kept.size(); ++index) PlanRedrawing(kept[index], runs[index], window);
   std::vector<StillLayer> old = std::move(layers_);
   layers_ = std::move(kept);
@@ -289,6 +290,27 @@ std::optional<Batcher::StillRun> Batcher::RunWorthKeeping(size_t from, RunScan& 
                   std::move(scan.patched),
                   moves,
                   scan.cut};
+}
+
+void Batcher::DropNewLayers(std::vector<StillRun>& runs, std::vector<StillLayer>& kept) {
+  // A layer that keeps a picture, or copies on from one, costs what it lacks; one that would be drawn anew, or grown
+  // out of another's picture, costs its whole area, for what may be the only change in a while.
+  size_t left = 0;
+  for (size_t index = 0; index < kept.size(); ++index) {
+    if (!kept[index].picture && !kept[index].copyFrom) continue;
+    if (left != index) {
+      kept[left] = std::move(kept[index]);
+      runs[left] = std::move(runs[index]);
+    }
+    ++left;
+  }
+  kept.resize(left);
+  runs.resize(left);
+  inHole_.assign(pieces_.size(), false);
+  for (const StillRun& run : runs) {
+    for (const size_t hole : run.holes) inHole_[hole] = true;
+  }
+  MarkHeldPieces(runs);
 }
 
 void Batcher::KeepMostSaving(std::vector<StillRun>& runs, const Rect& window) {

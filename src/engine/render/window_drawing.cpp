@@ -21,6 +21,10 @@ constexpr int kDrawsPerFlush = 8;
 /// A box's middle is drawn by the flat colours' program where it takes at least this many pixels: below that, another
 /// draw call costs more than it saves.
 constexpr float kLeastFlatMiddle = 48 * 48;
+/// A frame that follows one that changed nothing, and changes less than this share of the window, starts no still
+/// layer: a clock that ticks once a second on a screen left alone draws its digits, not a picture of the window that
+/// its next tick would hardly use.
+constexpr float kMostSeldomChange = 0.1f;
 
 }  // namespace
 
@@ -50,7 +54,11 @@ int Batcher::DrawWindow(int width, int height, Colour background, const TextureC
   window_.width = width;
   window_.height = height;
   flippedHeight_ = topRowFirst_ ? height : 0;
-  KeepStillLayers(whole);
+  float changed = 0;
+  for (const Rect& area : areas) changed += AreaOf(area);
+  const bool seldom = frame_ - lastChangedFrame_ > 1 && changed < kMostSeldomChange * AreaOf(whole);
+  lastChangedFrame_ = frame_;
+  KeepStillLayers(whole, seldom);
   FindShown(whole);
   hiddenPixels_ = clearPixels_ = shiftedPixels_ = solidPixels_ = 0;
   UploadTriangles();

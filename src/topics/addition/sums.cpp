@@ -338,7 +338,7 @@ Sum MakeSum(const std::string& key, Asking& asking) { return AllRules().at(key)(
 std::string Hundredths(int count) { return FloatText(count / 100.0); }
 
 std::string BondInWords(int whole, int part) {
-  return fmt::format("Complete this number bond: {} and ? make {}.", part, whole);
+  return fmt::format(fmt::runtime(OwnText("Complete this number bond: {0} and ? make {1}.")), part, whole);
 }
 
 }  // namespace vorby::topics::addition

@@ -4,6 +4,7 @@
 // languages, number words glued into no number and a noun that keeps one form whatever number it follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -362,6 +363,87 @@ void NoteCountedWords(int language, const std::string& where, const std::string&
   }
 }
 
+/// Nouns whose forms the levels once confused, each form with the categories of the numbers it follows, where
+/// `before`, if any, stands before the number and governs the noun's case.
+struct CountedForms {
+  int language;
+  std::string before;
+  std::map<std::string, std::set<Plural>> forms;
+};
+
+const std::vector<CountedForms>& KnownCountedForms() {
+  constexpr int kFrench = 5, kRussian = 6, kPortuguese = 8;
+  using enum Plural;
+  static const std::vector<CountedForms> kForms = {
+      {kRussian,
+       "",
+       {{"монету", {One}},
+        {"монета", {One}},
+        {"монеты", {Few, Other}},
+        {"монет", {Many}},
+        {"час", {One}},
+        {"часа", {Few, Other}},
+        {"часов", {Many}}}},
+      // "в течение" takes the genitive: "в течение 1 часа", "в течение 4 часов".
+      {kRussian, "в течение ", {{"час", {}}, {"часа", {One, Other}}, {"часов", {Few, Many}}}},
+      {kFrench, "", {{"crédit", {One}}, {"crédits", {Many, Other}}, {"dizaine", {One}}, {"dizaines", {Many, Other}}}},
+      {kPortuguese,
+       "",
+       {{"crédito", {One}}, {"créditos", {Many, Other}}, {"dezena", {One}}, {"dezenas", {Many, Other}}}},
+  };
+  return kForms;
+}
+
+/// Whether a word that governs the case of the noun after a number ends `text`, so that its own forms judge the noun.
+bool Governed(int language, const std::string& text) {
+  return std::ranges::any_of(KnownCountedForms(), [&](const CountedForms& noun) {
+    return noun.language == language && !noun.before.empty() && text.ends_with(noun.before);
+  });
+}
+
+/// "получила 3 монет сдачи", "в течение 4 часа", "1.45 crédits", "0 dizaines": a known noun in a form that its number
+/// does not take.
+void CheckCountedForms(int language, const std::string& text, std::vector<std::string>& faults) {
+  const std::string lower = Lower(text);
+  for (const CountedForms& noun : KnownCountedForms()) {
+    if (noun.language != language) continue;
+    const std::regex counted("(?:^|[^\\d.,])" + noun.before + R"((\d[\d,]*(?:\.\d+)?) ([^\s\d.,;:!?()\[\]]+))");
+    for (std::sregex_iterator it(lower.begin(), lower.end(), counted), end; it != end; ++it) {
+      const auto form = noun.forms.find((*it)[2].str());
+      if (form == noun.forms.end() || (noun.before.empty() && Governed(language, lower.substr(0, it->position(1)))))
+        continue;
+      if (!form->second.contains(PluralOfWritten(language, (*it)[1].str())))
+        faults.push_back(
+            fmt::format("\"{}{} {}\" in a form its number does not take", noun.before, (*it)[1].str(), form->first));
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
+  constexpr int kEnglish = 0, kFrench = 5, kRussian = 6, kPortuguese = 8;
+  const struct {
+    int language;
+    const char* text;
+    bool faulty;
+  } kCases[] = {
+      {kRussian, "Когда Ворби заплатил, он получил 3 монет сдачи.", true},
+      {kRussian, "Когда Ворби заплатил, он получил 3 монеты сдачи, а потом 25 монет.", false},
+      {kRussian, "Ворби собирал оливки в течение 4 часа.", true},
+      {kRussian, "Ворби собирал оливки в течение 1 часа, потом 4 часа.", false},
+      {kFrench, "Tu as 1.45 crédits.", true},
+      {kFrench, "Tu as 1.45 crédit et 15.50 crédits.", false},
+      {kPortuguese, "Você tem 1.45 créditos.", true},
+      {kFrench, "Attrape le dinosaure qui a un chiffre qui vaut 0 dizaines.", true},
+      {kFrench, "Attrape le dinosaure qui a un chiffre qui vaut 0 dizaine.", false},
+      {kEnglish, "Tu as 1.45 crédits.", false},
+  };
+  for (const auto& [language, text, faulty] : kCases) {
+    std::vector<std::string> faults;
+    CheckCountedForms(language, text, faults);
+    EXPECT_EQ(!faults.empty(), faulty) << text;
+  }
+}
+
 /// The picture descriptions that `language` words otherwise than English, each as a pattern of its English, where
 /// whatever fills a gap ("{}", "{:02}") may stand.
 std::vector<std::regex> EnglishPictureFacts(int language) {
@@ -484,6 +566,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
         };
         CheckNumberWords(known, read(question.text), faults);
         NoteCountedWords(language, where, question.text, counted);
+        CheckCountedForms(language, question.text, faults);
         for (const std::string& option : question.options) CheckNumberWords(known, read(option), faults);
         CheckPictureFacts(englishFacts, question, faults);
         if ((language == kRussian || language == kArabic) && where.starts_with("Lvl_") && !TeachesEnglish(where) &&

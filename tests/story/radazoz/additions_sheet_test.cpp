@@ -6,7 +6,9 @@
 
 #include "engine/core/strings.h"
 #include "story/radazoz/radazoz_sums.h"
+#include "texts/language.h"
 #include "texts/sheet_reader.h"
+#include "texts/text_reader.h"
 #include "topics/addition/sums.h"
 
 namespace vorby::radazoz {
@@ -102,6 +104,18 @@ TEST(AdditionsSheet, TheGamesOwnWordingAndSpans) {
     EXPECT_GE(bond.answer, 1);
   }
   EXPECT_TRUE(askedForTen);
+}
+
+TEST(AdditionsSheet, ABondIsAskedInThePupilsLanguage) {
+  std::set<std::string> wordings;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    const std::string text = topics::addition::BondInWords(5, 3);
+    EXPECT_TRUE(Contains(text, "3") && Contains(text, "5") && Contains(text, "?")) << text;
+    wordings.insert(text);
+  }
+  TextReader::ChangeLanguage(0);
+  EXPECT_EQ(std::ssize(wordings), kLanguageCount);
 }
 
 TEST(AdditionsSheet, HundredthsAreWrittenAsDecimalsWithoutTrailingZeros) {

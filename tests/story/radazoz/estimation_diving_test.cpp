@@ -94,11 +94,37 @@ void SteerOver(Pilot& pilot, const SeenText& bubble) {
   pilot.Release();
 }
 
-/// Catches the bubble with the estimate of the sum on the card, looking again while the sum changes; false when the
-/// game ends or no estimate is caught in a few minutes.
+/// The side of the diver that a fish about to touch him is on: -1 left, 1 right, 0 when none is near.
+float FishInTheWay(const Pilot& pilot) {
+  const Vec2 diver = pilot.Where(Find("Diver"));
+  for (const Ref<DivingEntity>& fish : FindAll<DivingEntity>()) {
+    if (fish->kind != DivingEntity::Kind::Creature) continue;
+    const Vec2 at = pilot.Where(fish->object());
+    // Only one that swims towards him, or is already as good as touching.
+    const bool coming = fish->direction * (diver.x - at.x) > 0 || std::abs(diver.x - at.x) < 1.6f;
+    if (coming && std::abs(at.y - diver.y) < 1.8f && std::abs(at.x - diver.x) < 2.4f) return at.x < diver.x ? -1 : 1;
+  }
+  return 0;
+}
+
+/// Swims away from a fish that would take his oxygen.
+void Dodge(Pilot& pilot, float side) {
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  pilot.Press(stick);
+  pilot.MoveTo(stick + Vec2{-side * 1.2f, 0});
+  for (int frame = 0; frame < 20 && FishInTheWay(pilot) != 0 && !pilot.GameOver(); ++frame) pilot.Step();
+  pilot.Release();
+}
+
+/// Catches the bubble with the estimate of the sum on the card, looking again while the sum changes, and keeps clear
+/// of the fish; false when the game ends or no estimate is caught in a few minutes.
 bool CatchAnEstimate(Pilot& pilot) {
   for (int looks = 0; looks < 2000 && !pilot.GameOver(); ++looks) {
     if (Boxes(pilot).size() == 3) return true;
+    if (const float side = FishInTheWay(pilot); side != 0) {
+      Dodge(pilot, side);
+      continue;
+    }
     const std::optional<SeenSum> sum = SumOnTheCard(pilot);
     const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
     if (bubble) SteerOver(pilot, *bubble);

@@ -14,6 +14,8 @@ namespace vorby::radazoz {
 /// The answer, written as the games write their answers: hundredths as decimals, such as 0.5, and thousands with
 /// commas, such as 12,500.
 inline std::string AnswerTo(std::string text) {
+  // A card keeps a number with the word after it by a space that does not break; it reads as any other space.
+  text = Replace(text, "\u00A0", " ");
   double answer = 0;
   int whole = 0, part = 0;
   long step = 0, start = 0;

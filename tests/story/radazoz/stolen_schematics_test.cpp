@@ -35,11 +35,11 @@ constexpr float kLeftmost = 9.5f, kRightmost = 30.5f;
 /// To the nearest ten, halves up, as a child rounds.
 int Rounded(int n) { return (n + 5) / 10 * 10; }
 
-/// The number the right schematic carries, worked out from the card: both numbers rounded for an estimate, else the
-/// exact answer.
+/// The number the right schematic carries, worked out from the card: both numbers rounded when the heading asks for
+/// rounding, else the exact answer.
 std::string Wanted(const Pilot& pilot) {
   const std::string heading = pilot.Read("Heading"), question = pilot.Read("Question");
-  if (heading != "Estimate:") return AnswerTo(question);
+  if (!heading.starts_with("Round each number")) return AnswerTo(question);
   int a = 0, b = 0;
   char sign[8] = {};
   if (std::sscanf(question.c_str(), "%d %7s %d", &a, sign, &b) != 3) return "";
@@ -54,7 +54,7 @@ void PlaceTheTurnedRoundSum(Pilot& pilot) {
   ASSERT_EQ(std::sscanf(shown.substr(shown.find('\n') + 1).c_str(), "%d %7s %d = %d", &a, sign, &b, &c), 4) << shown;
   // a + b = c is checked by c − b = a, and a − b = c by c + b = a.
   const int order[] = {c, b, a};
-  for (int slot = 0; slot < 3; ++slot) {
+  for (int slot = 0; slot < 3 && !pilot.GameOver(); ++slot) {
     for (const SeenText& box : pilot.TextsOn("Number")) {
       if (box.text != std::to_string(order[slot]) || box.area.centre().y > pilot.Where(Find("Slot 1")).y - 1) continue;
       pilot.Drag(box.area.centre(), pilot.Where(Find(fmt::format("Slot {}", slot + 1))), 0.4f);
@@ -66,6 +66,8 @@ void PlaceTheTurnedRoundSum(Pilot& pilot) {
 
 void TurnTheSumRound(Pilot& pilot) {
   PlaceTheTurnedRoundSum(pilot);
+  // The clock can end the game while the numbers are dragged.
+  if (pilot.GameOver()) return;
   pilot.Tap("Submit");
   pilot.Wait(0.5f);
 }
@@ -154,7 +156,8 @@ TEST(StolenSchematics, TheSecondStageOnTheMapAsksTheSheetsSumsAndEarnsThreeGems)
   Pilot pilot;
   story::OpenFromStoryMode(pilot, kAdditionApp, "Stolen Schematics: Stage 2", kAtYourLevel);
   pilot.Tap("Play");
-  EXPECT_EQ(pilot.Read("Heading"), "Work out:");
+  // A question in words has the whole card; a sum is headed to be worked out, not rounded.
+  EXPECT_THAT(pilot.Read("Heading"), testing::AnyOf("Work out:", ""));
   PlayCatchingEveryAnswer(pilot);
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_t07_2")->score, pilot.Score());

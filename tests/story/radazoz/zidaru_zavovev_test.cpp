@@ -143,6 +143,7 @@ bool MakeTheExchange(Pilot& pilot, int lastCaught) {
     for (const SeenText& choice : choices) {
       pilot.TapAt(choice.area.centre());
       pilot.Wait(0.2f);
+      if (pilot.GameOver()) return true;
       if (LastWordsHeard() == wanted) {
         pilot.Tap("Confirm");
         return true;
@@ -171,7 +172,8 @@ bool DragTheAnswer(Pilot& pilot, const std::string& number) {
 
 /// Steers the cage over the lobster and drops it once no other lobster swims in the way.
 bool DropTheCage(Pilot& pilot, const std::string& number) {
-  for (int steps = 0; steps < 60; ++steps) {
+  // The clock can end the game while the cage is steered or waits for a clear drop.
+  for (int steps = 0; steps < 60 && !pilot.GameOver(); ++steps) {
     const std::optional<SeenText> lobster = Lobster(pilot, number);
     if (!lobster) return false;
     const float dx = lobster->area.centre().x - ActiveNet(pilot).area.centre().x;

@@ -103,9 +103,11 @@ void SteerTo(Pilot& pilot, int column, bool drop = true) {
   const Ref<Object> crate = Falling();
   ASSERT_TRUE(crate);
   const float x = Game()->deck.ColumnX(column);
-  for (int tries = 0; tries < 8 && std::abs(crate->position().x - x) > 0.1f; ++tries) {
+  // The clock can end the game while the crate is steered; the end page has no arrows.
+  for (int tries = 0; tries < 8 && !pilot.GameOver() && std::abs(crate->position().x - x) > 0.1f; ++tries) {
     pilot.Tap(crate->position().x < x ? "Right" : "Left");
   }
+  if (pilot.GameOver()) return;
   EXPECT_NEAR(crate->position().x, x, 1e-3f);
   if (drop) pilot.Tap("Drop");
 }

@@ -64,6 +64,8 @@ bool Shoot(Pilot& pilot, const Ref<MonkeyMovement>& target) {
     }
     if (!steady || !clear) continue;
     pilot.TapAt(aim);
+    // The clock can end the game as the child aims.
+    if (pilot.GameOver()) return false;
     pilot.Tap("Fire");
     return true;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
@@ -48,11 +49,28 @@ std::optional<Cell> ReadScan(const Pilot& pilot) {
   return cell;
 }
 
-/// Taps the floor here and there until the display names a gem.
+/// Every other number along one side of the floor, and its last: a scan there reaches every cell beside it.
+std::vector<int> EveryOther(const std::map<int, float>& numbers) {
+  std::vector<int> chosen;
+  int index = 0;
+  for (const auto& [number, at] : numbers) {
+    if (index++ % 2 == 0 || number == numbers.rbegin()->first) chosen.push_back(number);
+  }
+  return chosen;
+}
+
+/// Taps the floor here and there, all over it, until the display names a gem.
 std::optional<Cell> ScanForAGem(Pilot& pilot, const Floor& floor) {
-  for (const Cell spot : {Cell{1, 2}, Cell{1, 3}, Cell{3, 2}, Cell{3, 3}, Cell{5, 2}, Cell{5, 3}}) {
+  // The near half of the floor first, then all of it.
+  std::vector<Cell> spots{{1, 2}, {1, 3}, {3, 2}, {3, 3}, {5, 2}, {5, 3}};
+  for (const int row : EveryOther(floor.rows)) {
+    for (const int column : EveryOther(floor.columns)) spots.push_back({column, row});
+  }
+  for (const Cell spot : spots) {
     pilot.TapAt(floor.Centre(spot));
     pilot.Wait(0.8f);
+    // The last gem home can end the game while the child scans.
+    if (pilot.GameOver()) return std::nullopt;
     if (const std::optional<Cell> gem = ReadScan(pilot)) return gem;
   }
   return std::nullopt;

@@ -54,7 +54,7 @@ void Feed(Pilot& pilot, const Ref<W1L6S1EatFish>& crocodile, bool rightFish = tr
   const Ref<Object> marker = Find("Marker");
   const float frame = game->scoreCount < 600 ? 0.1f : 0.17f;
   pilot.WaitUntil([&] { return pilot.GameOver() || std::abs(marker->localPosition().y - wanted) < frame; }, 10);
-  pilot.Key("space");
+  if (!pilot.GameOver()) pilot.Key("space");
 }
 
 TEST(CrocodileCreek, EveryBubblePictureIsTheKindThatItIsFiledUnder) {
@@ -71,6 +71,8 @@ TEST(CrocodileCreek, FeedingEachCrocodileTheLinesItThinksOfEarnsThreeGems) {
     pilot.WaitUntil([&] { return pilot.GameOver() || !Hungry().empty(); });
     if (pilot.GameOver()) break;
     pilot.Wait(kThinkingSeconds);
+    // The clock can run out while the child thinks.
+    if (pilot.GameOver()) break;
     const std::vector<Ref<W1L6S1EatFish>> hungry = Hungry();
     if (hungry.empty()) continue;
     const Ref<W1L6S1EatFish> crocodile = hungry.front();

@@ -292,21 +292,23 @@ DotName ReadDot(const Ref<Object>& dot) {
 }
 
 /// Puts the name of a dot into a box, by dragging its word card or by typing it on the keys, and sets the box's colour.
+/// The clock can end the game at any step of it.
 void NameEnd(Pilot& pilot, int slot, const DotName& name, bool typed) {
   const std::string box = fmt::format("Slot{}", slot), colour = fmt::format("Colour{}", slot);
   if (typed) {
     pilot.Tap(box);
     for (const char letter : name.thing) {
+      if (pilot.GameOver()) return;
       pilot.Tap(std::string(1, letter));
       pilot.Wait(0.2f);
     }
   } else {
-    for (int card = 0; card < kThings; ++card) {
+    for (int card = 0; card < kThings && !pilot.GameOver(); ++card) {
       const std::string word = fmt::format("Word{}", card);
       if (pilot.Read(word) == name.thing) pilot.Drag(Find(word), Find(box));
     }
   }
-  if (pilot.Read(colour) != (name.blue ? "blue" : "red")) pilot.Tap(colour);
+  if (!pilot.GameOver() && pilot.Read(colour) != (name.blue ? "blue" : "red")) pilot.Tap(colour);
 }
 
 /// Longer than for drawing a line: the child finds both pictures and their words.

@@ -228,5 +228,15 @@ TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   EXPECT_EQ(Game()->deck, 1);
 }
 
+// Watching is how Snap is played: a minute with no match to snap leaves the cards coming and the clock running.
+TEST(Snap, AChildWhoWatchesAMinuteWithoutTouchingIsNotPaused) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const float clock = Game()->timeCount;
+  pilot.Wait(60);
+  EXPECT_GT(TimeScale(), 0) << "the game paused itself";
+  EXPECT_LT(Game()->timeCount, clock - 55);
+}
+
 }  // namespace
 }  // namespace vorby::reravezud::snap

@@ -84,19 +84,22 @@ int MissingFrom(const std::string& card) {
 }
 
 /// Walks Vorby under the block, holding a finger on the bank on the side that it is, and flicks him up onto it.
+/// The clock can end the game at any moment; then there is nothing more to do.
 void HopOnto(Pilot& pilot, const std::function<Ref<Ice>()>& find) {
-  pilot.WaitUntil([&] { return !Game().running; }, 20);
+  pilot.WaitUntil([&] { return pilot.GameOver() || !Game().running; }, 20);
   Ref<Ice> block;
   const auto inReach = [&] { return (block = find()) && block->position().x > 3 && block->position().x < 27; };
   const auto aim = [&] { return block->position().x + static_cast<float>(block->dir) * block->speed * 0.9f; };
   const auto under = [&] { return std::abs(Vorby()->position().x - aim()) < 0.5f; };
   for (;;) {
     // A block out of reach at an edge comes round again.
-    pilot.WaitUntil(inReach, 40);
+    pilot.WaitUntil([&] { return pilot.GameOver() || inReach(); }, 40);
+    if (pilot.GameOver()) return;
     if (under()) break;
     pilot.Press({aim() > Vorby()->position().x ? 31.5f : 0.5f, 0.6f});
-    pilot.WaitUntil([&] { return !inReach() || under(); }, 10);
+    pilot.WaitUntil([&] { return pilot.GameOver() || !inReach() || under(); }, 10);
     pilot.Release();
+    if (pilot.GameOver()) return;
     if (inReach() && under()) break;
   }
   const Vec2 feet = pilot.Where(Vorby());
@@ -105,7 +108,8 @@ void HopOnto(Pilot& pilot, const std::function<Ref<Ice>()>& find) {
 }
 
 void Flick(Pilot& pilot) {
-  pilot.WaitUntil([&] { return !Game().running; }, 20);
+  pilot.WaitUntil([&] { return pilot.GameOver() || !Game().running; }, 20);
+  if (pilot.GameOver()) return;
   const Vec2 feet = pilot.Where(Vorby());
   pilot.Drag(feet + Vec2{0, 1}, feet + Vec2{0, 3.5f}, 0.15f);
   pilot.Wait(0.8f);

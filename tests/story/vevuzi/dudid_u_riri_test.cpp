@@ -76,6 +76,8 @@ bool HatchTheRightEgg(Pilot& pilot, const std::function<bool(const std::string&)
       const int before = pilot.Score();
       pilot.TapAt(egg.centre);
       for (int frame = 0; frame < 120 && pilot.Score() == before && !pilot.GameOver(); ++frame) pilot.Step();
+      // The clock can end the game as the egg is tapped.
+      if (pilot.GameOver()) return false;
       EXPECT_GT(pilot.Score(), before) << egg.text;
       pilot.Wait(1.6f);
       return true;

@@ -100,6 +100,7 @@ int CatchAndDrop(Pilot& pilot, const std::string& tag) {
       const Vec2 away{std::clamp(vorby.x < 16 ? vorby.x - 4 : vorby.x + 4, 3.f, 24.f), 2.5f};
       WalkTo(
           pilot, [&] { return std::optional<Vec2>(away); }, 2);
+      if (pilot.GameOver()) return 0;
       pilot.Tap("Drop");
       pilot.Wait(1.2f);
     }
@@ -109,10 +110,12 @@ int CatchAndDrop(Pilot& pilot, const std::string& tag) {
     pilot.Tap("Grab");
     pilot.Wait(0.6f);
   }
-  if (Held(pilot) != tag) return 0;
+  if (pilot.GameOver() || Held(pilot) != tag) return 0;
   WalkTo(
       pilot, [] { return std::optional<Vec2>(kStump); }, 3.2f);
   pilot.Wait(0.2f);
+  // The clock can end the game on the way; the end page has no Drop.
+  if (pilot.GameOver()) return 0;
   pilot.Tap("Drop");
   pilot.WaitUntil([&] { return pilot.Score() != before || pilot.GameOver(); }, 2);
   return pilot.Score() - before;

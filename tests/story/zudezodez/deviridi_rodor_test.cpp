@@ -132,8 +132,12 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
   TapTimes(pilot, "Plus", 21);
   EXPECT_EQ(pilot.Read("Counter/Number"), sign.kilometres ? "20.0 km" : "20.0 mi");
   for (int shot = 0; shot < 2; ++shot) {
-    pilot.Tap("Fire");
-    pilot.Wait(kSwingSeconds);
+    // The turn clock may have marched the potatoes on meanwhile, and the catapult is reloading: the child taps again.
+    for (int tap = 0; tap < 3 && !Find("Rock"); ++tap) {
+      if (tap > 0) pilot.Wait(kReloadSeconds);
+      pilot.Tap("Fire");
+      pilot.Wait(kSwingSeconds);
+    }
     ASSERT_TRUE(Find("Rock"));
     pilot.WaitUntil([] { return !Find("Rock"); }, 10);
     ASSERT_FALSE(Find("Rock"));

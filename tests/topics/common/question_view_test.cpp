@@ -183,6 +183,12 @@ TEST(OrderKey, ItSitsInTheTopBarBesideTheExitKeyOnEveryScreenShape) {
     Pilot pilot("Levels/Vadoriraru/Multiplication/MultiplicationLevel", {.width = width, .height = height});
     pilot.Tap("Play");
     WaitForQuestion(pilot);
+    // The key belongs to the number pad: a question answered by choosing has none.
+    for (int question = 0; question < 20 && !Find("SwapNumbers"); ++question) {
+      AnswerRightly(pilot);
+      WaitForQuestion(pilot);
+    }
+    ASSERT_TRUE(Find("SwapNumbers"));
     const Vec2 key = pilot.Where(Find("SwapNumbers")), exit = pilot.Where(Find("Back"));
     EXPECT_NEAR(key.y, exit.y, 0.3f);
     EXPECT_GT(exit.x - key.x, 2);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "texts/plural.h"
+#include "texts/text_reader.h"
+
 namespace vorby::radazoz::didodevu_ridiriz {
 
 WordProblem NewProblem(int form, RandomSource& random) {
@@ -50,7 +53,9 @@ WordProblem NewProblem(int form, RandomSource& random) {
 }
 
 std::string Written(const WordProblem& problem, const std::string& story) {
-  return fmt::format(fmt::runtime(story), problem.shown[0], problem.shown[1], problem.shown[2]);
+  // A noun after a number takes the form that the number asks for, where the language has more than one.
+  return WithCountedForms(TextReader::getLang(),
+                          fmt::format(fmt::runtime(story), problem.shown[0], problem.shown[1], problem.shown[2]));
 }
 
 }  // namespace vorby::radazoz::didodevu_ridiriz

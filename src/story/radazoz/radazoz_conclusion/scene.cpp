@@ -140,7 +140,8 @@ Ref<FadeAtTheEdges> Cave(Scene& scene, bool deeper) {
     }
     if (Decor().Chance(0.3f)) kit::Glow(back, {x, 11, 0}, 5, glow.WithAlpha(0.12f));
     if (deeper && Decor().Chance(0.2f)) {
-      fading->props.push_back(kit::Prop(hanging, "stock/bat", {x + 1.6f, 13.8f, 0}, 0.9f, kit::Motion::Bob));
+      // Low enough that a bat bobbing up from the bottom of its swing stays clear of the top bar's keys.
+      fading->props.push_back(kit::Prop(hanging, "stock/bat", {x + 1.6f, 13.5f, 0}, 0.9f, kit::Motion::Bob));
     }
   }
   // Rock pillars far back in the gloom.

@@ -18,6 +18,9 @@ constexpr float kTakeGap = 0.05f, kTakeSeconds = 0.5f, kFaceSeconds = 1;
 /// Each card dealt lies a little in front of the one before.
 constexpr float kLayer = 0.2f, kTakeLayer = 1;
 enum Face { kConfident, kUneasy, kWorried, kCross, kPleased };
+/// Snap is played by watching: a run of cards with no match, some of them snapped at once by the Vezizodav, can leave
+/// nothing to tap for half a minute, so the game pauses itself only after a good deal longer untouched.
+constexpr float kWatchingSeconds = 120;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void SnapSettings::ListMessages(Messages& messages) const {
 
 void SnapSettings::Start() {
   GenericSettings::Start();
+  inactiveTime = kWatchingSeconds;
   sCorrect = Random().Range(0, 3) == 0;
   for (int i = 0; i < static_cast<int>(qCards.size()); ++i) qCards[i].question = SceneText(0, kFirstStatement + i);
   if (qCount) qCount->text = std::to_string(eCards);

@@ -11,6 +11,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "texts/plural.h"
 #include "texts/text_reader.h"
 #include "texts/units.h"
 
@@ -161,7 +162,9 @@ std::string RequestText(const Request& request) {
   // The request's template holds "RNGN" for the digit and "VALZ" for the place word.
   constexpr char kTable[] = "Vevuzi/NumberNursery";
   constexpr int kRequest = 15, kFirstPlaceWord = 17, kFirstPlaceWordOfOne = 23;
-  const int word = (request.digit == 1 ? kFirstPlaceWordOfOne : kFirstPlaceWord) + static_cast<int>(request.place);
+  // The place word takes the form its digit asks for: French says "0 dizaine", as it says "1 dizaine".
+  const bool one = PluralOf(TextReader::getLang(), request.digit) == Plural::One;
+  const int word = (one ? kFirstPlaceWordOfOne : kFirstPlaceWord) + static_cast<int>(request.place);
   return Replace(Replace(TableText(kTable, 0, kRequest), "RNGN", std::to_string(request.digit)), "VALZ",
                  TableText(kTable, 0, word));
 }
