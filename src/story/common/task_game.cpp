@@ -14,7 +14,7 @@ void TaskGame::Start() {
 
 NumberProblem TaskGame::SpawnEasyMultQuestion() {
   const topics::multiplication::Fact fact = storedText_.ForTask();
-  Asked(storedText_.topicKey(), {fact.Text(), fact.answer, topics::multiplication::NearMisses(fact.answer, Random())});
+  Asked(storedText_.topicKey(), {fact.Text(), fact.answer, topics::multiplication::Misses(fact, Random())});
   return asked_;
 }
 

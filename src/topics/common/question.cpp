@@ -1,6 +1,7 @@
 #include "topics/common/question.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -96,6 +97,42 @@ std::vector<std::string> WithALookAlike(const std::string& right, std::vector<st
     }
   }
   return wrong;
+}
+
+namespace {
+
+/// What a glance takes in of a whole number: how long it is and how round.
+std::array<int, 3> LookOf(int number) {
+  const auto multiple = [&](int base) { return number != 0 && number % base == 0 ? 1 : 0; };
+  return {static_cast<int>(std::to_string(number).size()), multiple(10), multiple(100)};
+}
+
+/// Whether the right one alone differs in some part of its look while the wrong ones all agree in it.
+bool StandsOut(int right, const std::vector<int>& wrong) {
+  if (wrong.size() < 2) return false;
+  const std::array<int, 3> look = LookOf(right), first = LookOf(wrong.front());
+  for (size_t part = 0; part < look.size(); ++part) {
+    const bool agree =
+        std::all_of(wrong.begin(), wrong.end(), [&](int other) { return LookOf(other)[part] == first[part]; });
+    if (agree && first[part] != look[part]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<int> ChosenSlips(int right, std::vector<int> slips, int count, RandomSource& random) {
+  std::sort(slips.begin(), slips.end());
+  slips.erase(std::unique(slips.begin(), slips.end()), slips.end());
+  std::erase_if(slips, [&](int slip) { return slip == right || slip < 0; });
+  std::vector<int> chosen;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    std::vector<int> left = slips;
+    chosen.clear();
+    while (std::ssize(chosen) < count && !left.empty()) chosen.push_back(random.Take(left));
+    if (!StandsOut(right, chosen)) break;
+  }
+  return chosen;
 }
 
 NumberEntry Typed(std::string answer, std::string form) {

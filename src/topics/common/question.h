@@ -122,6 +122,12 @@ std::vector<std::string> WrongAnswers(const std::string& right, int count, const
 std::vector<std::string> WithALookAlike(const std::string& right, std::vector<std::string> wrong, double step = 0,
                                         double lowest = -kNoEnd, double highest = kNoEnd);
 
+/// `count` different wrong answers taken from `slips`, the mistakes a child makes on the way to `right` (a place too
+/// many, the wrong operation, a neighbouring fact), so that the right one's number of digits and its roundness (a
+/// multiple of 10, of 100) are not its own alone: 40 among 400, 14 and 50, not among 44, 38 and 32. Slips that are
+/// the right one, negative or repeated are passed over; fewer come back when too few are left.
+std::vector<int> ChosenSlips(int right, std::vector<int> slips, int count, RandomSource& random);
+
 // Writing texts.
 
 /// Stacks the fractions of a sheet's text: "3/4", and mixed numbers written "2|3/4". A part may be "?" or "□".

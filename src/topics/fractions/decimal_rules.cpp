@@ -138,7 +138,11 @@ Problem MultiplyDecimals(Draw& draw) {
 
 Problem DivideByDecimal(Draw& draw) {
   const int whole = draw.Fresh(1, 10), tenths = draw.asking.random.Pick({1, 2, 5});
-  return Asked(fmt::format("What is {} ÷ 0.{}?", whole, tenths), 10 * whole / tenths);
+  const int answer = 10 * whole / tenths, step = 10 / tenths;
+  Problem problem = Asked(fmt::format("What is {} ÷ 0.{}?", whole, tenths), answer);
+  // A place too many, dividing by 0.1 whatever the tenths, multiplying by the tenths, a neighbouring whole.
+  problem.slips = {10 * answer, 10 * whole, whole * tenths, answer - step, answer + step};
+  return problem;
 }
 
 Problem PercentageOfAmount(Draw& draw) {

@@ -89,14 +89,25 @@ Problem DrawProblem(int kind, Host host, Asking& asking) {
 std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& random) {
   std::vector<NumberOption> options{{problem.answer, LabelFor(problem, problem.digits)}};
   std::set<double> values{ValueOf(options.front().label)};
-  std::vector<int> misses(problem.highestMiss - problem.lowestMiss + 1);
-  std::iota(misses.begin(), misses.end(), problem.lowestMiss);
-  std::erase_if(misses, [&](int miss) { return miss == problem.answer || miss < 0; });
-  while (options.size() < kOptions) {
-    const int miss = random.Take(misses);
+  const auto add = [&](int miss) {
     const std::string label = LabelFor(problem, std::to_string(miss * problem.scale));
     if (values.insert(ValueOf(label)).second) options.push_back({miss, label});
+  };
+  std::vector<int> misses(problem.highestMiss - problem.lowestMiss + 1);
+  std::iota(misses.begin(), misses.end(), problem.lowestMiss);
+  // A round answer among near misses would be the one round number, so the round ones beside it are misses too.
+  const int shown = problem.answer * problem.scale, tens = 10 / std::gcd(problem.scale, 10);
+  const bool round = shown != 0 && shown % 10 == 0;
+  for (const int step : {-2, -1, 1}) {
+    if (round && problem.answer + step * tens > 0) misses.push_back(problem.answer + step * tens);
   }
+  if (!problem.slips.empty() || round) {
+    std::vector<int> chosen = problem.slips.empty() ? misses : problem.slips;
+    for (int& each : chosen) each *= problem.scale;
+    for (const int miss : ChosenSlips(shown, chosen, kOptions - 1, random)) add(miss / problem.scale);
+  }
+  std::erase_if(misses, [&](int miss) { return miss == problem.answer || miss < 0; });
+  while (options.size() < kOptions && !misses.empty()) add(random.Take(misses));
   return options;
 }
 

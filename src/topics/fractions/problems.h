@@ -28,6 +28,8 @@ struct Problem {
   std::string digits;
   /// Wrong options are drawn from here, both ends included, but never from below zero.
   int lowestMiss = 0, highestMiss = 0;
+  /// Or, where a near miss would leave the answer the one round number, from the slips a child makes.
+  std::vector<int> slips;
   /// The digits shown for `answer` are this many times it, and so are those of every wrong option: tenths asked as a
   /// percentage show 50% among 30%, 80% and 10%.
   int scale = 1;

@@ -1,6 +1,8 @@
 #include "topics/measurement/questions.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "engine/core/numbers.h"
@@ -40,16 +42,22 @@ Values DrawValues(const Row& row, const Expression* expression, RandomSource& ra
   return values;
 }
 
-/// The usual slips in a conversion, as multiples of the value converted. They take the place of ranges.
+/// The usual slips in a conversion, as multiples of the value converted: not converting, a place too few or too many.
+/// They take the place of ranges.
 struct Slips {
   std::string_view expression;
   std::array<int, kWrongOptions> inPractice, elsewhere = inPractice;
 };
 constexpr Slips kSlips[] = {
-    {"ImageValue*1000", {1, 10, 100}},
+    {"ImageValue*1000", {1, 100, 10000}},
     {"ImageValue*100", {1, 10, 1000}},
     {"ImageValue*60", {100, 10, 6}, {100, 1000, 6}},
 };
+
+bool HasSlips(const Row& row) {
+  return std::any_of(std::begin(kSlips), std::end(kSlips),
+                     [&](const Slips& slips) { return slips.expression == row[kOptions1]; });
+}
 
 std::string DrawWrongOption(const Row& row, int slot, const Values& values, Asking& asking) {
   const std::string& cell = row[kOptions2 + slot];
@@ -109,13 +117,43 @@ Figure QuestionPicture(const Row& row, const Values& values) {
                 {.value = b, .unit = unitB, .place = Place::Paired});
 }
 
+/// A round right answer, the first, is not left the one round number: a wrong one gives way to its round neighbour,
+/// 10 or 100 away, as 130cm among 120cm, 123cm and 67cm.
+void KeepRoundnessAmong(std::vector<std::string>& drawn) {
+  const std::optional<double> right = ParseReal(drawn[0]);
+  if (!right || *right <= 0 || *right != std::round(*right)) return;
+  const auto multiple = [](const std::string& text, int base) {
+    const std::optional<double> value = ParseReal(text);
+    return value && *value > 0 && std::fmod(*value, base) == 0;
+  };
+  std::set<std::string> taken;
+  for (const std::string& text : drawn) taken.insert(Meaning(text));
+  for (const int base : {100, 10}) {
+    if (!multiple(drawn[0], base)) continue;
+    if (std::any_of(drawn.begin() + 1, drawn.end(), [&](const std::string& text) { return multiple(text, base); })) {
+      return;
+    }
+    // The first wrong one, so that a look-alike can still take the last; one as long as the right one if it can.
+    for (const bool sameLength : {true, false}) {
+      for (const double neighbour : {*right + base, *right - base}) {
+        const std::string text = FloatText(neighbour);
+        if (neighbour <= 0 || taken.contains(text) || (sameLength && text.size() != drawn[0].size())) continue;
+        drawn[1] = text;
+        return;
+      }
+    }
+  }
+}
+
 Choice Answers(const Row& row, const Values& values, Asking& asking) {
   const std::string unit = UnitOfOptions(row);
   std::vector<Option> options;
   std::vector<std::string> drawn = DrawOptions(row, values, asking);
   // Pictured options are told apart by their pictures, and may be compared, where a neighbour could be a second right
   // one.
-  if (drawn.size() > 2 && row[kAnswerImage].empty()) {
+  // Slips already differ from the answer in size as a child's do; a look-alike would be no child's slip.
+  if (drawn.size() > 2 && row[kAnswerImage].empty()) KeepRoundnessAmong(drawn);
+  if (drawn.size() > 2 && row[kAnswerImage].empty() && !HasSlips(row)) {
     const std::vector<std::string> wrong = WithALookAlike(drawn[0], {drawn.begin() + 1, drawn.end()});
     std::copy(wrong.begin(), wrong.end(), drawn.begin() + 1);
   }

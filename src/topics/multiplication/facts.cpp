@@ -2,6 +2,7 @@
 
 #include "topics/common/question.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -148,6 +149,41 @@ std::vector<int> NearMisses(int answer, RandomSource& random) {
   std::vector<int> numbers;
   for (const std::string& miss : WithALookAlike(std::to_string(answer), misses)) numbers.push_back(std::stoi(miss));
   return numbers;
+}
+
+namespace {
+
+/// The slips a child makes on the way to a round answer: a place too many or too few, the wrong operation, a
+/// neighbouring fact or step.
+std::vector<int> SlipsOf(const Fact& fact) {
+  const int answer = fact.answer;
+  std::vector<int> slips{answer * 10};
+  if (answer % 10 == 0) slips.push_back(answer / 10);
+  if (fact.step > 0) {
+    slips.insert(slips.end(), {answer + fact.step, answer - fact.step, answer + 1, answer - 1});
+  } else if (fact.numbers.size() == 2 && fact.numbers[1] != 0 && fact.numbers[0] == answer * fact.numbers[1]) {
+    const int dividend = fact.numbers[0], divisor = fact.numbers[1];
+    slips.insert(slips.end(), {answer + 1, answer - 1, dividend - divisor});
+  } else if (fact.numbers.size() == 2 && fact.numbers[0] * fact.numbers[1] == answer) {
+    const int first = fact.numbers[0], second = fact.numbers[1];
+    slips.insert(slips.end(), {(first + 1) * second, (first - 1) * second, first + second});
+    if (second <= kLastTable) slips.insert(slips.end(), {first * (second + 1), first * (second - 1)});
+  } else {
+    slips.insert(slips.end(), {answer + 10, answer - 10, answer + 1, answer - 1});
+  }
+  // The subject writes its numbers without commas, which only a number of four digits can do without.
+  constexpr int kLongestPlain = 9999;
+  std::erase_if(slips, [&](int slip) { return slip > std::max(answer, kLongestPlain); });
+  return slips;
+}
+
+}  // namespace
+
+std::vector<int> Misses(const Fact& fact, RandomSource& random) {
+  constexpr int kMisses = 3;
+  if (fact.answer == 0 || fact.answer % 10 != 0) return NearMisses(fact.answer, random);
+  std::vector<int> slips = ChosenSlips(fact.answer, SlipsOf(fact), kMisses, random);
+  return std::ssize(slips) == kMisses ? slips : NearMisses(fact.answer, random);
 }
 
 }  // namespace vorby::topics::multiplication

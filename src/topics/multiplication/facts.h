@@ -36,5 +36,8 @@ Fact DrawFact(const std::string& key, Asking& asking);
 
 /// Three different wrong answers, from ten below the right one to nine above, and never negative.
 std::vector<int> NearMisses(int answer, RandomSource& random);
+/// The wrong options of a fact: its near misses, but for a round answer, which would be the one round number among
+/// them, the slips a child makes on the way to it, some as round as it: 40 among 400, 50 and 14 for "4 x 10 =".
+std::vector<int> Misses(const Fact& fact, RandomSource& random);
 
 }  // namespace vorby::topics::multiplication

@@ -12,10 +12,10 @@ Figure Dots(const Fact& fact) {
   return fact.table >= 1 && fact.table <= kLastTableWithDots ? pictures::Array(fact.table, fact.numbers[0]) : Figure{};
 }
 
-Choice Options(int answer, RandomSource& random) {
+Choice Options(const Fact& fact, RandomSource& random) {
   std::vector<std::string> wrong;
-  for (int miss : NearMisses(answer, random)) wrong.push_back(std::to_string(miss));
-  return OneOf(std::to_string(answer), wrong, random);
+  for (int miss : Misses(fact, random)) wrong.push_back(std::to_string(miss));
+  return OneOf(std::to_string(fact.answer), wrong, random);
 }
 
 Question Make(const Row& row, Asking& asking) {
@@ -31,7 +31,7 @@ Question Make(const Row& row, Asking& asking) {
     question.answer = Typed(fact.answer);
     question.hint = Dots(fact);
   } else {
-    question.answer = Options(fact.answer, asking.random);
+    question.answer = Options(fact, asking.random);
   }
   if (asking.mode == Mode::Rating) question.picture = Dots(fact);
   return question;

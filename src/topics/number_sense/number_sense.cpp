@@ -109,11 +109,15 @@ Question Pair(const Row& row, Asking& asking) {
   int other = a;
   while (other == a || other == b) other = Draw(asking, kToNine);
   std::vector<std::string> cards{to_string(a), to_string(b), to_string(other)};
+  // A double leaves one wrong pair on three cards, "1 + 5" twice over, so a fourth card makes a second.
+  int fourth = other;
+  while (a == b && (fourth == a || fourth == other)) fourth = Draw(asking, kToNine);
+  if (a == b) cards.push_back(to_string(fourth));
   asking.random.Shuffle(cards);
   const auto sum = [](int first, int second) { return fmt::format("{} + {}", first, second); };
   return {.text = Replace(row[kTextColumn], "$", to_string(total)),
           .picture = CardRow(cards),
-          .answer = OneOf(sum(a, b), {sum(b, other), sum(other, a)}, asking.random)};
+          .answer = OneOf(sum(a, b), {sum(b, other), sum(fourth, a)}, asking.random)};
 }
 
 Figure WholeOf(int first, int second) { return PartWhole("?", {to_string(first), to_string(second)}); }

@@ -12,6 +12,7 @@
 
 #include "desktop/settings.h"
 #include "editions/legacy/saving.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/render/frame.h"
@@ -30,11 +31,13 @@
 #include "pilot/screenshots.h"
 #include "pilot/script.h"
 #include "pilot/watchdog.h"
+#include "service/catalogues.h"
 #include "service/notices.h"
 #include "service/pilot_sign_in.h"
 #include "service/site.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "topics/common/subject.h"
 
 namespace vorby::command {
 namespace {
@@ -302,8 +305,26 @@ void Bench(const Arguments& arguments) {
   Judge(JudgeBench(measured));
 }
 
+/// The subjects, and the levels whose lister gives them a question, as `pilot questions` takes them.
+void ListWhatHasQuestions(const Arguments& arguments) {
+  Pilot pilot(OptionsFrom(arguments));
+  std::vector<std::string> subjects, levels;
+  for (const topics::Subject* subject : topics::AllSubjects()) subjects.push_back(subject->name);
+  for (const Levels& level : catalogues::GetLevelsInfo()) {
+    const QuestionLister::List& list = QuestionLister::For(level.id);
+    try {
+      if (list && !list(pilot, level.id, "practice", 1).empty()) levels.push_back(level.id);
+    } catch (const std::exception&) {
+      // a level that asks nothing the lister can print, such as a race
+    }
+  }
+  (void)log::TakeErrors();
+  fmt::print("Subjects: {}\nLevel keys: {}\n", Join(subjects, " "), Join(levels, " "));
+}
+
 void Questions(const Arguments& arguments) {
-  if (arguments.words().size() != 1) throw UsageError("name one subject");
+  if (arguments.words().empty()) return ListWhatHasQuestions(arguments);
+  if (arguments.words().size() != 1) throw UsageError("name one subject or level key");
   const std::string mode = arguments.Text("--mode", "practice");
   if (mode != "practice" && mode != "rating" && mode != "catch-up") throw UsageError("there is no mode " + mode);
   const int count = arguments.Number("--count", kUsualQuestionCount);
@@ -511,7 +532,7 @@ constexpr Command kCommands[] = {
      "DIR [--mode normal|block|multiple|combine|vadoriraru|cosmetic-preview|default-vorby|individual-id] "
      "[--target ID] [--size WxH]",
      Screenshots},
-    {"questions", "SUBJECT|LEVEL_KEY [--mode practice|rating|catch-up] [--count N] [--seed N] [--language L]",
+    {"questions", "[SUBJECT|LEVEL_KEY] [--mode practice|rating|catch-up] [--count N] [--seed N] [--language L]",
      Questions},
 };
 
@@ -523,9 +544,19 @@ std::string Usage() {
   return usage + "A script has one step a line; X and Y are pixels from the top left:\n" + ScriptHelp();
 }
 
+std::string LanguagesHelp() {
+  std::vector<std::string> names;
+  for (const Language& language : kLanguages) {
+    names.push_back(fmt::format("  {} ({}, {})\n", language.id, language.englishName, language.voice));
+  }
+  return "A language is named by its id, its English name, its voice or its place from 0:\n" + Join(names, "");
+}
+
 void Run(const std::vector<std::string>& words) {
   if (words.empty()) throw UsageError("name a command");
-  if (words[0] == "--help") return fmt::print("{}", Usage());
+  if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+    return fmt::print("{}{}", Usage(), LanguagesHelp());
+  }
   for (const Command& command : kCommands) {
     if (command.name == words[0]) return command.run(Arguments({words.begin() + 1, words.end()}, command.usage));
   }

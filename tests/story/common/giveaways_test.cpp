@@ -1,5 +1,5 @@
-// Every story game's questions, as `pilot questions` lists them, offer no right option that stands out at a glance:
-// the same check as each subject's question sweep makes.
+// Every story game's questions and every subject's, as `pilot questions` lists them, offer no right option that
+// stands out at a glance: the same check as each subject's question sweep makes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +7,7 @@
 #include "pilot/giveaways.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
+#include "topics/common/subject.h"
 
 namespace vorby::story {
 namespace {
@@ -28,9 +29,74 @@ const std::map<std::string, const char*> kNotOneQuestionsOptions = {
     {"Lvl_h_wrongword", "each letter of the word is numbered by its place, and the place is not what is asked"},
 };
 
+std::vector<ShownOption> Shown(const ListedQuestion& question) {
+  std::vector<ShownOption> shown;
+  for (const std::string& option : question.options) shown.push_back({option, option == question.answer});
+  return shown;
+}
+
+TEST(Giveaways, FindTheOneRightOptionThatStandsOutOnceOrOverAKindsQuestions) {
+  const struct {
+    const char* question;
+    std::vector<std::string> options;  ///< the right one first
+    bool givenAway, telltale;
+  } kCases[] = {
+      {"4 x 10 =", {"40", "44", "38", "32"}, false, true},  // the one multiple of 10
+      {"4 x 10 =", {"40", "400", "14", "50"}, false, false},
+      {"69 x 100 =", {"6900", "6896", "6907", "6890"}, false, true},  // the one multiple of 100
+      {"69 x 100 =", {"6900", "690", "6910", "7000"}, false, false},
+      {"Round 347 to the nearest 10.", {"350", "346", "348", "349"}, false, false},  // asks for a round number
+      {"Tap the heaviest weight.", {"20", "15", "12", "18"}, false, false},
+      {"Which words are the relative clause?", {"that I baked", "was tasty", "The cake"}, false, true},
+      {"Which words are the relative clause?", {"that I baked", "was tasty", "The cake was tasty"}, false, false},
+      {"Which two numbers make 2?", {"1 + 1", "5 + 1", "1 + 5"}, true, false},  // one wrong pair written twice
+      {"Which two numbers make 2?", {"1 + 1", "5 + 1", "3 + 1"}, false, false},
+      {"What is 3 ÷ 0.5?", {"6", "60", "30", "8"}, false, false},
+      {"What is 3 ÷ 0.5?", {"6", "60", "30", "15"}, true, false},  // the one of one digit
+  };
+  for (const auto& [question, options, givenAway, telltale] : kCases) {
+    std::vector<ShownOption> shown;
+    for (const std::string& option : options) shown.push_back({option, shown.empty()});
+    EXPECT_EQ(!Giveaway(question, shown).empty(), givenAway) << question << " " << testing::PrintToString(options);
+    EXPECT_EQ(!Telltale(question, shown).empty(), telltale) << question << " " << testing::PrintToString(options);
+  }
+  // Once in a while is chance, and so is a round option that is as often wrong as right; in most of a kind's
+  // questions, and never wrong, it is the pattern.
+  Telltales telltales;
+  for (int i = 0; i < 10; ++i) {
+    telltales.Add("chance", "How many?", {{i == 0 ? "10" : "6", true}, {"7", false}, {"1", false}, {"11", false}});
+    telltales.Add("fair", "8 + 2 =", {{i % 2 ? "10" : "11", true}, {"9", false}, {i % 2 ? "8" : "20", false}});
+    telltales.Add("pattern", "4 x 10 =", {{"40", true}, {"44", false}, {"38", false}, {i < 3 ? "30" : "32", false}});
+  }
+  EXPECT_EQ(telltales.Faults().size(), 1u);
+  EXPECT_TRUE(telltales.Faults().front().starts_with("pattern: in 7 of 10 questions")) << telltales.Faults().front();
+}
+
+TEST(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
+  constexpr int kPerSubjectMode = 2000;
+  Pilot pilot;
+  Telltales telltales;
+  for (const topics::Subject* subject : topics::AllSubjects()) {
+    for (const char* mode : {"practice", "rating", "catch-up"}) {
+      std::vector<ListedQuestion> questions;
+      try {
+        questions = QuestionLister::For(subject->name)(pilot, subject->name, mode, kPerSubjectMode);
+      } catch (const std::runtime_error&) {
+        continue;  // a subject without that mode
+      }
+      for (const ListedQuestion& question : questions) {
+        if (question.options.size() >= 3)
+          telltales.Add(subject->name + " " + question.key, question.text, Shown(question));
+      }
+    }
+  }
+  EXPECT_EQ(telltales.Faults(), std::vector<std::string>{});
+}
+
 TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
   Pilot pilot;
   int drawn = 0, levels = 0, reported = 0;
+  Telltales telltales;
   for (const Levels& level : catalogues::GetLevelsInfo()) {
     const QuestionLister::List& list = QuestionLister::For(level.id);
     if (!list || kNotOneQuestionsOptions.contains(level.id)) continue;
@@ -44,14 +110,14 @@ TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
     for (const ListedQuestion& question : questions) {
       if (question.options.empty()) continue;
       ++drawn;
-      std::vector<ShownOption> shown;
-      for (const std::string& option : question.options) shown.push_back({option, option == question.answer});
-      const std::string giveaway = Giveaway(question.text, shown);
+      telltales.Add(level.id, question.text, Shown(question));
+      const std::string giveaway = Giveaway(question.text, Shown(question));
       if (giveaway.empty() || ++reported > kMostReported) continue;
       ADD_FAILURE() << level.id << " \"" << question.text << "\" " << testing::PrintToString(question.options)
                     << " right " << question.answer << ": " << giveaway;
     }
   }
+  EXPECT_EQ(telltales.Faults(), std::vector<std::string>{});
   RecordProperty("questions", drawn);
   RecordProperty("levels", levels);
   EXPECT_GT(drawn, 0);

@@ -138,12 +138,12 @@ TEST(VuvazoroRazudo, ASolidTappedTwiceAtOnceIsJudgedOnceAndAWrongOneCosts) {
 TEST(VuvazoroRazudo, WavesComeEveryEightSecondsWithFiveSolidsFromFiveHundredPoints) {
   RandomSource random(9);
   for (const auto& [score, solids] : {std::pair(499, 3), {500, 5}, {-25, 3}}) {
-    for (int draw = 0; draw < 50; ++draw) {
+    for (int draw = 0; draw < 300; ++draw) {
       const Wave wave = DrawWave(random, score);
       int placed = 0, targets = 0;
       for (const int lane : wave.lanes) placed += lane >= 0, targets += lane == wave.target;
       EXPECT_EQ(placed, solids);
-      EXPECT_GE(targets, 1);
+      EXPECT_EQ(targets, 1) << "the ordered solid stands in one lane";
     }
   }
   // Nothing shot: the score stays, and the wave goes after its eight seconds.

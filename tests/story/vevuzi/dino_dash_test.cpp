@@ -55,6 +55,20 @@ TEST(DuraruvIvizavizBridges, OnlyTheTwoAnswersMakeTheBridgeRiseAndTheNumbersGrow
   }
 }
 
+TEST(DuraruvIvizavizBridges, ShownNumbersThatStepEvenlyAreContinuedByTheAnswers) {
+  RandomSource random;
+  int even = 0;
+  for (int draw = 0; draw < 20000; ++draw) {
+    const Bridge bridge = OrderingBridge(0, 4, random);
+    const int step = bridge.run[1] - bridge.run[0];
+    if (bridge.run[4] - bridge.run[1] != 3 * step) continue;
+    ++even;
+    EXPECT_EQ(bridge.answer1(), bridge.run[1] + step);
+    EXPECT_EQ(bridge.answer2(), bridge.run[1] + 2 * step);
+  }
+  EXPECT_GT(even, 0) << "draws enough bridges to meet an even one";
+}
+
 TEST(DuraruvIvizavizBridges, CountingStepsByLevelAndEnoughWrongNumbersEvenForFivePieces) {
   RandomSource random;
   for (const auto& [level, lowest, highest] : {std::tuple{0, 1, 1}, {4, 5, 5}, {8, 9, 9}, {9, 11, 12}, {15, 11, 12}}) {

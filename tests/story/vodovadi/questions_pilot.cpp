@@ -264,8 +264,10 @@ Questions RobotRestore(const std::string& key, int count, RandomSource& random) 
     const std::string text =
         Replace(row(kQuestionLead), "#", Replace(TwoDecimals(rounding.hundredths), ".", DecimalMark())) +
         row(rounding.toWhole ? kToWhole : kToOneDecimal);
-    // Dialled on the wheels, either side of the pupil's decimal mark.
-    return {key, 1, text, {}, NumberMarks(NoNeedlessPlaces(rounding.answer()))};
+    // Dialled on the wheels, either side of the pupil's decimal mark; to one decimal place the tenths wheel is shown,
+    // and 78.0 is written so.
+    const std::string answer = rounding.toWhole ? NoNeedlessPlaces(rounding.answer()) : TwoDecimals(rounding.answer());
+    return {key, 1, text, {}, NumberMarks(rounding.toWhole ? answer : answer.substr(0, answer.size() - 1))};
   });
 }
 

@@ -196,10 +196,9 @@ std::string WorkedOut(const std::string& level, const ListedQuestion& question) 
     const long hundredths = n.at(0) * 100 + n.at(1), step = Contains(text, "whole") ? 100 : 10;
     EXPECT_NE(hundredths % 10, 0) << "already rounded: " << text;
     const long rounded = (hundredths + step / 2) / step * step;
-    std::string written = fmt::format("{}.{:02}", rounded / 100, rounded % 100);
-    while (written.back() == '0') written.pop_back();
-    if (written.back() == '.') written.pop_back();
-    return written;
+    // To one decimal place the tenths are written, nought or not, as the wheels show them: 78.0.
+    if (step == 10) return fmt::format("{}.{}", rounded / 100, rounded % 100 / 10);
+    return std::to_string(rounded / 100);
   }
   if (level == "Lvl_f07" || level == "Lvl_f07_2") {
     const Value value = Lowest(n.at(0), n.at(1));

@@ -119,14 +119,21 @@ void CheckWholeNumbers(const Question& question, Faults& faults) {
   }
 }
 
-/// The right option must not stand out from the wrong ones by its look alone.
-void CheckGiveaway(const Question& question, const Choice& choice, Faults& faults) {
+/// The options as the child reads them; none where they are pictures or hidden, which are not told apart by text.
+std::vector<ShownOption> ShownOptions(const Choice& choice) {
   std::vector<ShownOption> shown;
   for (const Option& option : choice.options) {
-    if (option.picture || option.hidden) return;
+    if (option.picture || option.hidden) return {};
     shown.push_back({PlainText(option.text), option.right});
   }
-  const std::string giveaway = Giveaway(PlainText(question.text + " " + question.secondLine), shown);
+  return shown;
+}
+
+std::string Asked(const Question& question) { return PlainText(question.text + " " + question.secondLine); }
+
+/// The right option must not stand out from the wrong ones by its look alone.
+void CheckGiveaway(const Question& question, const Choice& choice, Faults& faults) {
+  const std::string giveaway = Giveaway(Asked(question), ShownOptions(choice));
   if (!giveaway.empty()) faults.push_back(giveaway);
 }
 
@@ -172,6 +179,8 @@ class Sweep {
         CheckRow(row, asking, draws);
       }
     }
+    // Nor by a look that recurs over most of a key's questions, such as being the one round number.
+    EXPECT_EQ(telltales_.Faults(), std::vector<std::string>{});
   }
 
  private:
@@ -203,6 +212,9 @@ class Sweep {
       Faults faults;
       try {
         question = Ask(subject_, row, asking);
+        if (const auto* choice = std::get_if<Choice>(&question.answer)) {
+          telltales_.Add(fmt::format("{} {}", NameOf(asking.mode), row.key), Asked(question), ShownOptions(*choice));
+        }
         faults = Examine(question, asking.mode, seen);
       } catch (const std::exception& error) {
         faults.push_back(error.what());
@@ -247,6 +259,7 @@ class Sweep {
   const Solver& solver_;
   ContactSheet shots_, feedbackShots_;
   std::set<std::string> shotsTaken_;
+  Telltales telltales_;
   Ref<QuestionView> view_;
   int reported_ = 0;
 };

@@ -176,7 +176,9 @@ Wave DrawWave(RandomSource& random, int score) {
   const int others = score < kFullWaveScore ? 2 : 4;
   for (int i = 0; i < others; ++i) {
     const int lane = random.Range(0, static_cast<int>(free.size()));
-    const int target = random.Between(0, kTargets - 1);
+    // The ordered solid stands in one lane only, so that the order names one lane to shoot.
+    int target = wave.target;
+    while (target == wave.target) target = random.Between(0, kTargets - 1);
     wave.lanes[free[lane]] = target;
     free.erase(free.begin() + lane);
   }

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace vorby::rurore::rezure {
 namespace {
 
 constexpr int WrongAnswerThreshold = 3;  ///< columns for each displaced mirror
 
-/// Compares with the first other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1).
-std::optional<Clue> CompareHeights(const Room& room, int sign) {
+/// Every other mirror that belongs no lower (`sign` 1) or no higher (`sign` -1), compared with the displaced one.
+std::vector<Clue> Comparisons(const Room& room, int sign) {
+  std::vector<Clue> clues;
   for (int other = 0; other < room.columns(); ++other) {
     const int difference = sign * (room.answers[other] - room.answers[room.wrongBox]);
-    if (other != room.wrongBox && difference >= 0) return Clue{difference, other + 1};
+    if (other != room.wrongBox && difference >= 0) clues.push_back({difference, other + 1});
   }
-  return std::nullopt;
+  return clues;
+}
+
+/// Compares with the first of those. A mirror of the same height is the first of both kinds, and one clue is not
+/// given twice: the no-lower clue passes on to its next mirror where it has one, else the no-higher clue does.
+std::optional<Clue> CompareHeights(const Room& room, int sign) {
+  const std::vector<Clue> mine = Comparisons(room, sign), theirs = Comparisons(room, -sign);
+  if (mine.empty()) return std::nullopt;
+  const bool shared = !theirs.empty() && theirs.front().otherX == mine.front().otherX;
+  const bool passOn = sign > 0 ? mine.size() > 1 : theirs.size() == 1 && mine.size() > 1;
+  return shared && passOn ? mine[1] : mine.front();
 }
 
 /// The X value of the nearest other suspect to the left (`side` -1) or right (1), or else the first beyond the graph.

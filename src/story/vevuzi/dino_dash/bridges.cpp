@@ -48,6 +48,10 @@ Bridge OrderingBridge(int score, int pieceCount, RandomSource& random) {
   const int base = random.Between(band.lowest, band.highest);
   bridge.run = {base, base + band.spacing * random.Between(100, 198), base + band.spacing * random.Between(200, 298),
                 base + band.spacing * random.Between(300, 398), base + band.spacing * random.Between(400, 498)};
+  // Shown numbers that step evenly ask for the numbers that continue the step, and get them.
+  const int step = bridge.run[1] - bridge.run[0];
+  if (bridge.run[4] - bridge.run[1] == 3 * step)
+    bridge.run[2] = bridge.run[1] + step, bridge.run[3] = bridge.run[2] + step;
   std::vector<int> used{base, base + 1, base + 2, base + 3, base + 4, base + 5};
   // Anything between the second and fifth numbers could make the bridge rise, so no wrong piece lies there.
   const auto wouldRise = [&](int value) { return value > bridge.run[1] && value < bridge.run[4]; };

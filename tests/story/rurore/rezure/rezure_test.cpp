@@ -184,6 +184,21 @@ TEST(Rezure, HeightCluesSpeakOfWhereMirrorsBelongWhereverTheyStand) {
   const Room room{.answers = {3, 8, 5}, .rows = {6, 1, 5}, .wrongBox = 1};
   EXPECT_FALSE(DrawClue(room, ClueKind::YLess, random));
   EXPECT_EQ(DrawClue(room, ClueKind::YGreater, random)->number, 5);
+  // A mirror of the same height is named by one clue; the other compares with its next mirror where it has one.
+  const struct {
+    Room room;
+    int lessX, lessBy, greaterX, greaterBy;
+  } kLevels[] = {
+      {{.answers = {4, 4, 2, 9}, .rows = {4, 7, 2, 9}, .wrongBox = 1}, 4, 5, 1, 0},
+      {{.answers = {4, 4, 2, 1}, .rows = {4, 7, 2, 1}, .wrongBox = 1}, 1, 0, 3, 2},
+  };
+  for (const auto& [level, lessX, lessBy, greaterX, greaterBy] : kLevels) {
+    const std::optional<Clue> less = DrawClue(level, ClueKind::YLess, random),
+                              greater = DrawClue(level, ClueKind::YGreater, random);
+    ASSERT_TRUE(less && greater);
+    EXPECT_EQ(std::pair(less->otherX, less->number), std::pair(lessX, lessBy));
+    EXPECT_EQ(std::pair(greater->otherX, greater->number), std::pair(greaterX, greaterBy));
+  }
 }
 
 TEST(Rezure, EveryLanguageHasFourDifferentCluesWithNoMarkLeftUnfilled) {
