@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 
@@ -107,6 +108,13 @@ std::string WholeNumber(int64_t value) { return NumberMarks(WithCommas(value)); 
 std::string TypedNumber(std::string_view typed) {
   std::string pointed(typed);
   if (StyleOf(TextReader::getLang()).decimalMark == ",") std::replace(pointed.begin(), pointed.end(), ',', '.');
+  return pointed;
+}
+
+std::string PointedIn(int language, std::string_view written) {
+  const NumberStyle& style = StyleOf(language);
+  std::string pointed = Replace(written, style.thousandsMark, "");
+  if (style.decimalMark == ",") std::replace(pointed.begin(), pointed.end(), ',', '.');
   return pointed;
 }
 

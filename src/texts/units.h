@@ -30,6 +30,9 @@ std::string WholeNumber(int64_t value);
 /// A number that the pupil typed, with the pupil's decimal mark read as the point: "23,5" is "23.5" in French, as
 /// the keypad's decimal key types the comma there. A typed number holds no thousands marks.
 std::string TypedNumber(std::string_view typed);
+/// A number written in `language`'s marks, as NumberMarksIn writes it, read back with a point and no thousands marks:
+/// "4.600,5" in Spanish and "4 600,5" in French are "4600.5", and so is "4,600.5" in English.
+std::string PointedIn(int language, std::string_view written);
 /// The decimal mark alone in the pupil's language, as drawn between the pounds and the pence of a money display.
 std::string DecimalMark();
 

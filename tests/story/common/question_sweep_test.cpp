@@ -22,6 +22,7 @@
 #include "texts/plural.h"
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
+#include "texts/units.h"
 
 namespace vorby::story {
 namespace {
@@ -403,18 +404,20 @@ bool Governed(int language, const std::string& text) {
   });
 }
 
-/// "получила 3 монет сдачи", "в течение 4 часа", "1.45 crédits", "0 dizaines": a known noun in a form that its number
+/// "получила 3 монет сдачи", "в течение 4 часа", "1,45 crédits", "0 dizaines": a known noun in a form that its number
 /// does not take.
 void CheckCountedForms(int language, const std::string& text, std::vector<std::string>& faults) {
   const std::string lower = Lower(text);
   for (const CountedForms& noun : KnownCountedForms()) {
     if (noun.language != language) continue;
-    const std::regex counted("(?:^|[^\\d.,])" + noun.before + R"((\d[\d,]*(?:\.\d+)?) ([^\s\d.,;:!?()\[\]]+))");
+    // A number as the language writes it: digits joined by its decimal and thousands marks.
+    const std::regex counted("(?:^|[^\\d.,])" + noun.before +
+                             R"((\d+(?:(?:[.,]|\xC2\xA0)\d+)*) ([^\s\d.,;:!?()\[\]]+))");
     for (std::sregex_iterator it(lower.begin(), lower.end(), counted), end; it != end; ++it) {
       const auto form = noun.forms.find((*it)[2].str());
       if (form == noun.forms.end() || (noun.before.empty() && Governed(language, lower.substr(0, it->position(1)))))
         continue;
-      if (!form->second.contains(PluralOfWritten(language, (*it)[1].str())))
+      if (!form->second.contains(PluralOfWritten(language, PointedIn(language, (*it)[1].str()))))
         faults.push_back(
             fmt::format("\"{}{} {}\" in a form its number does not take", noun.before, (*it)[1].str(), form->first));
     }
@@ -432,9 +435,10 @@ TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
       {kRussian, "Когда Ворби заплатил, он получил 3 монеты сдачи, а потом 25 монет.", false},
       {kRussian, "Ворби собирал оливки в течение 4 часа.", true},
       {kRussian, "Ворби собирал оливки в течение 1 часа, потом 4 часа.", false},
-      {kFrench, "Tu as 1.45 crédits.", true},
-      {kFrench, "Tu as 1.45 crédit et 15.50 crédits.", false},
-      {kPortuguese, "Você tem 1.45 créditos.", true},
+      {kFrench, "Tu as 1,45 crédits.", true},
+      {kFrench, "Tu as 1,45 crédit, 15,50 crédits et 1\u00A0200 crédits.", false},
+      {kPortuguese, "Você tem 1,45 créditos.", true},
+      {kPortuguese, "Você tem 1.200 créditos.", false},
       {kFrench, "Attrape le dinosaure qui a un chiffre qui vaut 0 dizaines.", true},
       {kFrench, "Attrape le dinosaure qui a un chiffre qui vaut 0 dizaine.", false},
       {kEnglish, "Tu as 1.45 crédits.", false},
