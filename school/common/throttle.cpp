@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "school/common/secrets.h"
-
 namespace vorby::school {
 
 namespace {
@@ -44,15 +42,6 @@ std::pair<std::string, std::string> PlaceOf(const SignInTry& attempt) {
 
 }  // namespace
 
-SignInThrottle::SignInThrottle() : key_(NewToken()) {}
-
-std::string SignInThrottle::Known(std::string_view password_hash, std::string_view password) const {
-  std::string both(password_hash);
-  both += '\n';
-  both += password;
-  return KeyedDigest(both, key_);
-}
-
 template <typename Visit>
 void SignInThrottle::ForEachCount(const SignInTry& attempt, Visit visit) {
   visit(pairs_[PlaceOf(attempt)], kPupilAtSender);
@@ -64,12 +53,9 @@ void SignInThrottle::ForEachCount(const SignInTry& attempt, Visit visit) {
 Time SignInThrottle::Begin(const SignInTry& attempt, Time now) {
   const std::lock_guard lock(mutex_);
   if (accounts_.size() + addresses_.size() + pairs_.size() > kMostRemembered) Forget(now);
-  const bool known = attempt.trust != Trust::kNone && !attempt.password.empty();
   Time wait = 0;
-  ForEachCount(attempt, [&](Failures& failures, const Rule& rule) {
-    if (known && failures.known == attempt.password) return;
-    wait = std::max(wait, Remaining(failures, rule, now));
-  });
+  ForEachCount(attempt,
+               [&](Failures& failures, const Rule& rule) { wait = std::max(wait, Remaining(failures, rule, now)); });
   if (wait == 0) ForEachCount(attempt, [](Failures& failures, const Rule&) { ++failures.under_way; });
   return wait;
 }
@@ -79,13 +65,10 @@ void SignInThrottle::Failed(const SignInTry& attempt, Time now) {
   ForEachCount(attempt, [&](Failures& failures, const Rule& rule) { Count(failures, rule, now); });
 }
 
-void SignInThrottle::Succeeded(const SignInTry& attempt, Time now) {
+void SignInThrottle::Succeeded(const SignInTry& attempt) {
   Abandoned(attempt);
   const std::lock_guard lock(mutex_);
-  Failures& place = pairs_[PlaceOf(attempt)];
-  if (attempt.trust == Trust::kDevice) place = {};
-  place.known = attempt.password;
-  place.known_at = now;
+  pairs_.erase(PlaceOf(attempt));
 }
 
 void SignInThrottle::Abandoned(const SignInTry& attempt) {
@@ -96,8 +79,7 @@ void SignInThrottle::Abandoned(const SignInTry& attempt) {
 
 void SignInThrottle::Forget(Time now) {
   const auto stale = [now](const Failures& failures) {
-    return failures.last + kMemory <= now && failures.known_at + kMemory <= now && failures.until <= now &&
-           failures.under_way == 0;
+    return failures.last + kMemory <= now && failures.until <= now && failures.under_way == 0;
   };
   std::erase_if(accounts_, [&](const auto& entry) { return stale(entry.second); });
   std::erase_if(addresses_, [&](const auto& entry) { return stale(entry.second); });

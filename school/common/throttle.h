@@ -1,8 +1,9 @@
 // Slows down the guessing of passwords without letting a guesser keep a pupil out. Failures are counted for each
 // pupil, for each address and for each pupil at each address: the address that fails waits longer and longer, and
 // the pupil's own devices, known by a cookie or by having signed in well from their address, go on getting in. A
-// classmate at the pupil's own address shares that address's count, so there the password that last signed the pupil
-// in is let through the count: the guesser's tries still wait, and are not even checked.
+// classmate at the pupil's own address shares what that address has failed; a device that keeps its cookie is counted
+// on its own, so his guesses never hold it back. A client that keeps no cookie there is told from him by nothing but
+// the password, and a password let through the count would be a guess checked at once: so it waits as he does.
 #pragma once
 
 #include <map>
@@ -28,27 +29,17 @@ struct SignInTry {
   std::string address;
   std::string device;  ///< The digest of the device's cookie, when it showed one that it was given for this pupil.
   Trust trust = Trust::kNone;
-  /// The password tried, as `SignInThrottle::Known` makes it; empty when there is none to compare.
-  std::string password;
 };
 
 /// Every member may be called from any thread. A try is begun, and then ends as a failure or a success: a try under
 /// way counts as a failure until it ends, so that tries arriving together cannot all pass before any is counted.
 class SignInThrottle {
  public:
-  SignInThrottle();
-
-  /// A password and the hash that it was checked against, as the throttle compares them: only this service, and only
-  /// while it runs, can make it, and it changes with the pupil's password.
-  std::string Known(std::string_view password_hash, std::string_view password) const;
-
-  /// Seconds until the try may be made; 0 when it may, in which case it is now under way and must end. A trusted
-  /// sender trying the password that last signed the pupil in from there passes the count of that place.
+  /// Seconds until the try may be made; 0 when it may, in which case it is now under way and must end.
   Time Begin(const SignInTry& attempt, Time now);
   void Failed(const SignInTry& attempt, Time now);
-  /// Keeps the password that signed the pupil in from that place. A device's failures are forgotten; an address's stay,
-  /// since a guesser there shares them, and the address and the pupil keep their own.
-  void Succeeded(const SignInTry& attempt, Time now);
+  /// Forgets the failures of the pupil at that place; the address and the pupil keep their own.
+  void Succeeded(const SignInTry& attempt);
   /// Ends a try that could not be checked, counting nothing.
   void Abandoned(const SignInTry& attempt);
 
@@ -56,9 +47,7 @@ class SignInThrottle {
     int count = 0;
     int under_way = 0;
     Time last = 0;
-    Time until = 0;     ///< No try before this.
-    std::string known;  ///< Of a pupil's place: the password that last signed them in from there, as `Known` makes it.
-    Time known_at = 0;
+    Time until = 0;  ///< No try before this.
   };
   /// How many failures of one count go free, and how long each further one then makes its sender wait.
   struct Rule {
@@ -75,7 +64,6 @@ class SignInThrottle {
   void ForEachCount(const SignInTry& attempt, Visit visit);
   void Forget(Time now);
 
-  const std::string key_;
   std::mutex mutex_;
   std::map<std::string, Failures> accounts_;
   std::map<std::string, Failures> addresses_;

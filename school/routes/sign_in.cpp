@@ -65,8 +65,7 @@ void RequireClient(const Call& call, int client_id, std::string_view secret) {
 
 /// The user name arrives as the school's id, "#" and what the pupil typed. An unknown name and a wrong password get
 /// the same answer in the same time, and both count as a failure of that name, of the sender's address and of the
-/// name at that address; a device or address where the pupil has signed in well passes the counts of the others, and
-/// with the password that signed them in there, its own.
+/// name at that address; a device or address where the pupil has signed in well passes the counts of the others.
 Id PupilWithPassword(const Call& call) {
   RequireClient(call, kPasswordClient, call.options.password_client_secret);
   const std::string login = call.form.RequiredText("username");
@@ -89,11 +88,10 @@ Id PupilWithPassword(const Call& call) {
   } else if (!pupil.is_null() && pupil["by_address"] == 1) {
     attempt.trust = Trust::kAddress;
   }
-  const std::string password = call.form.Text("password");
-  if (!pupil.is_null()) attempt.password = call.throttle.Known(pupil["password_hash"].get<std::string>(), password);
   if (const Time wait = call.throttle.Begin(attempt, call.now)) throw Refusal::TryAgainAfter(wait);
   bool matches = false;
   try {
+    const std::string password = call.form.Text("password");
     matches = !pupil.is_null() && call.passwords.Matches(pupil["password_hash"], password);
     if (pupil.is_null()) call.passwords.MatchNone(password);
   } catch (...) {
@@ -104,7 +102,7 @@ Id PupilWithPassword(const Call& call) {
     call.throttle.Failed(attempt, call.now);
     throw NotRecognised();
   }
-  call.throttle.Succeeded(attempt, call.now);
+  call.throttle.Succeeded(attempt);
   return pupil["id"];
 }
 

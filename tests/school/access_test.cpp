@@ -73,10 +73,7 @@ TEST_F(Access, FailuresMakeTheFailingSenderWaitLongerAndLongerAndNoOtherSender) 
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ANN").headers.at("Retry-After"), "2");
   now += 2;
   EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann").status, 200);
-  // Her address's failures stay, as a guesser there may share it, but her own password passes them.
-  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);
-  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 429);
-  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann").status, 200);
+  EXPECT_EQ(SignInFrom(school, "10.0.0.1", "10#ann", wrong).status, 401);  // Success forgave her failures there.
 
   // Made-up names from a shared address hold back that address, but not those who have signed in there before.
   EXPECT_EQ(SignInFrom(school, "10.0.0.9", "10#cat").status, 200);
@@ -92,7 +89,7 @@ TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
   constexpr const char* kHome = "10.0.0.7";
   const std::string tablet = CookieOf(SignInFrom(school, kShared, "10#ann"));
   EXPECT_EQ(SignInFrom(school, kHome, "10#ann").status, 200);
-  int refused = 0;
+  int refused = 0, bare_refused = 0;
   const Time start = now;
   int guesses = 0, answered = 0;
   for (int second = 0; second < 10 * kMinute; ++second, ++now) {
@@ -103,12 +100,14 @@ TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
       }
     }
     if (second % 2 != 0) continue;
-    // Her tablet, which keeps the cookie; a client without one, known by the address alone; and her home.
+    // Her tablet, which keeps the cookie, and her home.
     refused += SignInFrom(school, kShared, "10#ann", kPassword, tablet).status != 200;
-    refused += SignInFrom(school, kShared, "10#ann").status != 200;
     refused += SignInFrom(school, kHome, "10#ann").status != 200;
+    // A client that keeps no cookie there is told from him by nothing but the password: it waits as he does.
+    bare_refused += SignInFrom(school, kShared, "10#ann").status != 200;
   }
   EXPECT_EQ(refused, 0);
+  EXPECT_GT(bare_refused, 0);
   // Each of his addresses was answered a handful of times, and refused the rest.
   EXPECT_LT(answered, 40) << "of " << guesses;
   EXPECT_EQ(SignInFrom(school, kShared, "10#ann", kPassword, tablet).status, 200);
@@ -124,6 +123,15 @@ TEST_F(Access, AClassmateGuessingForTenMinutesNeverKeepsThePupilOut) {
   }
   EXPECT_LE(refusal_lines, 2 * (now - start) / kMinute + 2);
   EXPECT_TRUE(counted);
+}
+
+// Were the password that last signed her in there let through the count, each of his guesses would be checked at once,
+// and the one that got in would tell him her password.
+TEST_F(Access, AGuesserWhereThePupilHasSignedInIsNotLetThroughWhenHeHitsHerPassword) {
+  constexpr const char* kShared = "10.0.0.5";
+  ASSERT_EQ(SignInFrom(school, kShared, "10#ann").status, 200);
+  for (int i = 0; i < 50; ++i) SignInFrom(school, kShared, "10#ann", fmt::format("guess-{}", i));
+  EXPECT_EQ(SignInFrom(school, kShared, "10#ann").status, 429);
 }
 
 TEST_F(Access, TriesArrivingTogetherAreAllCounted) {
