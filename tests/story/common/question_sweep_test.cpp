@@ -424,13 +424,26 @@ void CheckCountedForms(int language, const std::string& text, std::vector<std::s
   }
 }
 
+/// A sentence in a language, and whether a check of the sweep should find a fault in it.
+struct SentenceCase {
+  int language;
+  const char* text;
+  bool faulty;
+};
+
+/// Runs `check(language, text, faults)` on each case and expects a fault exactly where the case says.
+template <size_t N, typename Check>
+void ExpectFaultsIn(const SentenceCase (&cases)[N], Check check) {
+  for (const auto& [language, text, faulty] : cases) {
+    std::vector<std::string> faults;
+    check(language, std::string(text), faults);
+    EXPECT_EQ(!faults.empty(), faulty) << text;
+  }
+}
+
 TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
   constexpr int kEnglish = 0, kFrench = 5, kRussian = 6, kPortuguese = 8;
-  const struct {
-    int language;
-    const char* text;
-    bool faulty;
-  } kCases[] = {
+  const SentenceCase kCases[] = {
       {kRussian, "Когда Ворби заплатил, он получил 3 монет сдачи.", true},
       {kRussian, "Когда Ворби заплатил, он получил 3 монеты сдачи, а потом 25 монет.", false},
       {kRussian, "Ворби собирал оливки в течение 4 часа.", true},
@@ -443,11 +456,7 @@ TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
       {kFrench, "Attrape le dinosaure qui a un chiffre qui vaut 0 dizaine.", false},
       {kEnglish, "Tu as 1.45 crédits.", false},
   };
-  for (const auto& [language, text, faulty] : kCases) {
-    std::vector<std::string> faults;
-    CheckCountedForms(language, text, faults);
-    EXPECT_EQ(!faults.empty(), faulty) << text;
-  }
+  ExpectFaultsIn(kCases, CheckCountedForms);
 }
 
 /// The picture descriptions that `language` words otherwise than English, each as a pattern of its English, where
@@ -528,11 +537,7 @@ TEST(QuestionSweep, FindsEnglishFramesInALanguageOfOtherLetters) {
 
 TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
   constexpr int kEnglish = 0, kSpanish = 2, kRussian = 6;
-  const struct {
-    int language;
-    const char* text;
-    bool faulty;
-  } kCases[] = {
+  const SentenceCase kCases[] = {
       {kEnglish, "Scan for two hundred forty minutes.", true},
       {kEnglish, "Scan for two hundred and forty minutes.", false},
       {kEnglish, "The average of four and six is five.", false},
@@ -542,11 +547,9 @@ TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
       {kRussian, "Ищи два сто сорок секунд.", true},
       {kRussian, "Ищи двести сорок секунд.", false},
   };
-  for (const auto& [language, text, faulty] : kCases) {
-    std::vector<std::string> faults;
+  ExpectFaultsIn(kCases, [](int language, const std::string& text, std::vector<std::string>& faults) {
     CheckNumberWords(NumberWordsIn(language), Lower(text), faults);
-    EXPECT_EQ(!faults.empty(), faulty) << text;
-  }
+  });
 }
 
 TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {

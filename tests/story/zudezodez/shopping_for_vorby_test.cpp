@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -298,30 +299,31 @@ TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapital
   EXPECT_EQ(PriceInWords(45, words), "Zero Pounds Forty-Five Pence");
   EXPECT_EQ(PriceInWords(2694, words), "Twenty-Six Pounds Ninety-Four Pence");
   EXPECT_EQ(PriceInWords(201, words), "Two Pounds One Penny");
+  using Prices = std::vector<std::tuple<int, int, std::string>>;
+  const auto expectIn = [&](const Prices& cases, const std::function<std::string(int)>& write) {
+    for (const auto& [language, price, expected] : cases) {
+      TextReader::ChangeLanguage(language);
+      EXPECT_EQ(write(price), expected) << language << ": " << price;
+    }
+  };
   // Each language's nouns follow their numbers, and agree with them.
-  for (const auto& [language, price, shown] :
-       std::vector<std::tuple<int, int, std::string>>{{kSpanish, 2101, "Veintiuna Libras Un Penique"},
-                                                      {kPortugueseBrazil, 205, "Duas Libras Cinco Peniques"},
-                                                      {kFrench, 101, "Une Livre sterling Un Penny"},
-                                                      {kRussian, 2245, "Двадцать Два Фунта Сорок Пять Пенсов"},
-                                                      {kRussian, 2101, "Двадцать Один Фунт Один Пенс"},
-                                                      {kArabic, 1103, "أحد عشر جنيهًا ثلاثة قروش"},
-                                                      {kArabic, 201, "جنيهان قرش واحد"}}) {
-    TextReader::ChangeLanguage(language);
-    EXPECT_EQ(PriceInWords(price, words), shown) << price;
-  }
+  expectIn({{kSpanish, 2101, "Veintiuna Libras Un Penique"},
+            {kPortugueseBrazil, 205, "Duas Libras Cinco Peniques"},
+            {kFrench, 101, "Une Livre sterling Un Penny"},
+            {kRussian, 2245, "Двадцать Два Фунта Сорок Пять Пенсов"},
+            {kRussian, 2101, "Двадцать Один Фунт Один Пенс"},
+            {kArabic, 1103, "أحد عشر جنيهًا ثلاثة قروش"},
+            {kArabic, 201, "جنيهان قرش واحد"}},
+           [&](int pence) { return PriceInWords(pence, words); });
   // The voice says a price in the same words, leaving out a part that is zero.
-  for (const auto& [language, price, said] :
-       std::vector<std::tuple<int, int, std::string>>{{kEnglish, 345, "three pounds forty-five pence"},
-                                                      {kEnglish, 100, "one pound"},
-                                                      {kEnglish, 50, "fifty pence"},
-                                                      {kEnglish, 201, "two pounds one penny"},
-                                                      {kRussian, 2245, "двадцать два фунта сорок пять пенсов"},
-                                                      {kArabic, 201, "جنيهان قرش واحد"},
-                                                      {kFrench, 300, "trois livres sterling"}}) {
-    TextReader::ChangeLanguage(language);
-    EXPECT_EQ(SpokenPrice(price, words), said) << language << ": " << price;
-  }
+  expectIn({{kEnglish, 345, "three pounds forty-five pence"},
+            {kEnglish, 100, "one pound"},
+            {kEnglish, 50, "fifty pence"},
+            {kEnglish, 201, "two pounds one penny"},
+            {kRussian, 2245, "двадцать два фунта сорок пять пенсов"},
+            {kArabic, 201, "جنيهان قرش واحد"},
+            {kFrench, 300, "trois livres sterling"}},
+           [&](int pence) { return SpokenPrice(pence, words); });
   TextReader::ChangeLanguage(kEnglish);
   const std::vector<std::pair<std::string, int>> offers{{"twenty-five", 25}, {"Twenty-Five", 25}, {"THIRTY", 30},
                                                         {"five", 5},         {"zero", 0},         {"twenty five", 0},
