@@ -122,21 +122,24 @@ void QuestionTime(Scene& scene, Ref<CompareCardSettings> game) {
   game->question = question;
   const Ref<Panel> answer = kit::Card(time, {16.6f, 3.8f, 0}, {18, 6.6f});
   const Ref<Object> row = answer->object();
-  // A time of the 24-hour clock is set whole in a wider sign, "14:00", and needs no half beside it.
+  // A time of the 24-hour clock is set whole in a wider sign, "14:00", and needs no half beside it. The hour, its
+  // half and the word for hours stand in the order that the language writes them: from the right in Arabic.
   game->twelveHourClock = WritesTwelveHourClock();
+  const bool fromTheRight = TextReader::getLang() == kArabic;
   const float hourWidth = game->twelveHourClock ? 3.2f : 5.6f;
-  const float wordX = game->twelveHourClock ? -1.9f : -0.4f;
-  Arrow(row, {-5.6f, 2.1f}, "HourUp", "up", "up")->OnTap(game, &CompareCardSettings::IncreaseNumber);
-  game->hourText = kit::Sign(row, {-5.6f, 0, -0.05f}, {hourWidth, 2}, "1", 11, kColours.water.Lighter(0.7f));
+  const float hourX = fromTheRight ? 0.2f : -5.6f, halfX = fromTheRight ? -5.6f : 0.2f;
+  const float wordX = fromTheRight ? -3.3f : game->twelveHourClock ? -1.9f : -0.4f;
+  Arrow(row, {hourX, 2.1f}, "HourUp", "up", "up")->OnTap(game, &CompareCardSettings::IncreaseNumber);
+  game->hourText = kit::Sign(row, {hourX, 0, -0.05f}, {hourWidth, 2}, "1", 11, kColours.water.Lighter(0.7f));
   game->hourText->SetName("Hour");
-  Arrow(row, {-5.6f, -2.1f}, "HourDown", "down", "down")->OnTap(game, &CompareCardSettings::DecreaseNumber);
+  Arrow(row, {hourX, -2.1f}, "HourDown", "down", "down")->OnTap(game, &CompareCardSettings::DecreaseNumber);
   game->hoursWord = AddLabel(row, SceneText(0, kHoursWord), {wordX, 0, -0.05f}, {.size = 7, .name = "HoursWord"});
   game->halfControls = NewObject(row, "HalfControls");
-  Arrow(game->halfControls, {0.2f, 2.1f}, "HalfUp", "up", "right")->OnTap(game, &CompareCardSettings::ToggleAMPM);
+  Arrow(game->halfControls, {halfX, 2.1f}, "HalfUp", "up", "right")->OnTap(game, &CompareCardSettings::ToggleAMPM);
   game->halfText =
-      kit::Sign(game->halfControls, {0.2f, 0, -0.05f}, {3.2f, 2}, HalfOfDay(false), 11, kBrass.Lighter(0.5f));
+      kit::Sign(game->halfControls, {halfX, 0, -0.05f}, {3.2f, 2}, HalfOfDay(false), 11, kBrass.Lighter(0.5f));
   game->halfText->SetName("Half");
-  Arrow(game->halfControls, {0.2f, -2.1f}, "HalfDown", "down", "left")->OnTap(game, &CompareCardSettings::ToggleAMPM);
+  Arrow(game->halfControls, {halfX, -2.1f}, "HalfDown", "down", "left")->OnTap(game, &CompareCardSettings::ToggleAMPM);
   const Ref<GenericMenus> submit = kit::IconButton(row, {5.9f, 0, -0.1f}, "Submit", "tick", kit::kGo, 2.8f);
   submit->OnTap(game, &CompareCardSettings::Submit);
   submit->hotkey = "return";
@@ -188,19 +191,18 @@ void PairExample(Ref<Node> page) {
     ClockFace(page, {x, 0, -0.02f}, 0.85f, hour);
     AddLabel(page, TimeText(hour), {x, -1.5f, -0.02f}, {.size = 7});
   }
-  // Arrows do not turn with the writing, so a language written from the right points its own way.
-  const char* arrow = TextReader::getLang() == kArabic ? " ← " : " → ";
-  AddLabel(page, TimeText(10) + arrow + TimeText(17) + " = " + HoursText(7, TableParagraph), {6.4f, 0}, {.size = 7.5f});
+  AddLabel(page, TimeText(10) + " → " + TimeText(17) + " = " + HoursText(7, TableParagraph), {6.4f, 0}, {.size = 7.5f});
 }
 
 /// The answer panel set to 2 in the afternoon, on the clock that the pupil's language writes.
 void AnswerExample(Ref<Node> page) {
   constexpr int kTwoInTheAfternoon = 14;
   const bool twelveHours = WritesTwelveHourClock();
+  const bool fromTheRight = TextReader::getLang() == kArabic;
   const std::vector<float> columns = twelveHours ? std::vector<float>{-4, 0} : std::vector<float>{-2};
   if (twelveHours) {
-    kit::Sign(page, {-4, 0, 0}, {3, 2}, "2", 11, kColours.water.Lighter(0.7f));
-    kit::Sign(page, {0, 0, 0}, {3, 2}, HalfOfDay(true), 11, kBrass.Lighter(0.5f));
+    kit::Sign(page, {fromTheRight ? 0.f : -4.f, 0, 0}, {3, 2}, "2", 11, kColours.water.Lighter(0.7f));
+    kit::Sign(page, {fromTheRight ? -4.f : 0.f, 0, 0}, {3, 2}, HalfOfDay(true), 11, kBrass.Lighter(0.5f));
   } else {
     kit::Sign(page, {-2, 0, 0}, {5.4f, 2}, TimeText(kTwoInTheAfternoon), 11, kColours.water.Lighter(0.7f));
   }
