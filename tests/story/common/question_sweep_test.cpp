@@ -441,6 +441,23 @@ void ExpectFaultsIn(const SentenceCase (&cases)[N], Check check) {
   }
 }
 
+/// A question listed in a language, and whether a check of the sweep should find a fault in it.
+struct QuestionCase {
+  int language;
+  ListedQuestion question;
+  bool faulty;
+};
+
+/// Runs `check(language, question, faults)` on each case and expects a fault exactly where the case says.
+template <size_t N, typename Check>
+void ExpectFaultsInQuestions(const QuestionCase (&cases)[N], Check check) {
+  for (const auto& [language, question, faulty] : cases) {
+    std::vector<std::string> faults;
+    check(language, question, faults);
+    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text << " " << question.answer;
+  }
+}
+
 TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
   constexpr int kEnglish = 0, kFrench = 5, kRussian = 6, kPortuguese = 8;
   const SentenceCase kCases[] = {
@@ -514,11 +531,7 @@ void CheckPictureFacts(const EnglishFacts& english, const ListedQuestion& questi
 }
 
 TEST(QuestionSweep, FindsPictureFactsAndAnswersLeftInEnglish) {
-  const struct {
-    int language;
-    ListedQuestion question;
-    bool faulty;
-  } kCases[] = {
+  const QuestionCase kCases[] = {
       {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; bags of Beş to Otuz pounds]"}, true},
       {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; Beş ile Otuz sterlin arası keseler]"}, false},
       {kRussian, {.text = "Посчитай. [лист, на котором corners (0, 1) (1, 1)]"}, true},
@@ -529,11 +542,9 @@ TEST(QuestionSweep, FindsPictureFactsAndAnswersLeftInEnglish) {
       {kSpanish, {.text = "Revienta.", .answer = "1 and 6; 2 and 3"}, true},
       {kEnglish, {.text = "Burst.", .answer = "1 and 6; 2 and 3"}, false},
   };
-  for (const auto& [language, question, faulty] : kCases) {
-    std::vector<std::string> faults;
+  ExpectFaultsInQuestions(kCases, [](int language, const ListedQuestion& question, std::vector<std::string>& faults) {
     CheckPictureFacts(EnglishPictureFacts(language), question, faults, true);
-    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text << " " << question.answer;
-  }
+  });
 }
 
 /// The levels that teach English words and spelling, whose questions are English in every language.
@@ -588,11 +599,7 @@ void CheckTimesAndUnits(int language, const ListedQuestion& question, std::vecto
 }
 
 TEST(QuestionSweep, FindsTimesAndUnitsThatTheLanguageDoesNotWrite) {
-  const struct {
-    int language;
-    ListedQuestion question;
-    bool faulty;
-  } kCases[] = {
+  const QuestionCase kCases[] = {
       {kEnglish, {.text = "Vorby started at 10am. The time is now 5pm.", .answer = "7 hours"}, false},
       {kRussian, {.text = "Ворби начал в 10am. Сейчас 5pm."}, true},
       {kRussian, {.text = "Ворби начал в 10:00. Сейчас 17:00.", .answer = "7 часов"}, false},
@@ -613,11 +620,7 @@ TEST(QuestionSweep, FindsTimesAndUnitsThatTheLanguageDoesNotWrite) {
       {kEnglish, {.text = "Convert. 5.4km.", .answer = "3.4mi."}, true},
       {kRussian, {.text = "Переведи. 5,4 км.", .answer = "3,4 мили."}, true},
   };
-  for (const auto& [language, question, faulty] : kCases) {
-    std::vector<std::string> faults;
-    CheckTimesAndUnits(language, question, faults);
-    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text << " " << question.answer;
-  }
+  ExpectFaultsInQuestions(kCases, CheckTimesAndUnits);
 }
 
 TEST(QuestionSweep, FindsEnglishFramesInALanguageOfOtherLetters) {
@@ -818,11 +821,7 @@ void CheckMarks(int language, const ListedQuestion& question, std::vector<std::s
 }
 
 TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
-  const struct {
-    int language;
-    ListedQuestion question;
-    bool faulty;
-  } kCases[] = {
+  const QuestionCase kCases[] = {
       {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
       {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
       {kEnglish, {.text = "2,63<u>0</u>,3470"}, true},
@@ -840,11 +839,7 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kArabic, {.text = "0,5 × 100"}, true},
       {kVietnamese, {.text = "34 × 100", .options = {"34,000", "3.400"}}, true},
   };
-  for (const auto& [language, question, faulty] : kCases) {
-    std::vector<std::string> faults;
-    CheckMarks(language, question, faults);
-    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
-  }
+  ExpectFaultsInQuestions(kCases, CheckMarks);
 }
 
 TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {
