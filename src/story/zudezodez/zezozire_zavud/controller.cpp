@@ -17,6 +17,8 @@ constexpr Vec3 kGone{40, 9, -5};
 constexpr Vec3 kFeedback{16, 9, -5};
 constexpr int kTwelve = 12, kMidday = 12, kHoursInDay = 24;
 
+std::string TableParagraph(int paragraph) { return SceneText(0, paragraph); }
+
 }  // namespace
 
 // A card.
@@ -70,9 +72,7 @@ void CompareCardSettings::Deal() {
 
 void CompareCardSettings::UpdateCardText(Ref<Cards1> card) {
   const int number = card->cardTimeDuration = DrawCardNumber(card->cardValue, Random());
-  card->faceText->text = card->cardValue == CardKind::Duration
-                             ? HoursText(number, [](int paragraph) { return SceneText(0, paragraph); })
-                             : TimeText(number);
+  card->faceText->text = card->cardValue == CardKind::Duration ? HoursText(number, TableParagraph) : TimeText(number);
   if (drawFace) card->clock = drawFace(card->face, card->cardValue, number);
 }
 
@@ -132,7 +132,7 @@ Routine CompareCardSettings::CheckCards() {
 void CompareCardSettings::SpawnQuestion() {
   const Ref<Cards1> a = selectedCard1_, b = selectedCard2_;
   asked_ = QuestionFor(a->cardValue, a->cardTimeDuration, b->cardValue, b->cardTimeDuration);
-  question->text = QuestionText(asked_, a->pairNumber, [](int paragraph) { return SceneText(0, paragraph); });
+  question->text = QuestionText(asked_, a->pairNumber, TableParagraph);
   settingTime_ = asked_.asked != Asked::HowLong;
   // A time on the 24-hour clock starts from midday, and anything else from 1 o'clock in the morning.
   setHour_ = settingTime_ && !twelveHourClock ? kMidday : 1;
@@ -154,6 +154,10 @@ void CompareCardSettings::ShowAnswer() {
   // A time of the 24-hour clock is written whole, "14:00"; a 12-hour clock's hour beside its half, "2" "pm".
   hourText->text = OnTwentyFourHourClock() ? TimeText(setHour_) : std::to_string(setHour_);
   halfText->text = HalfOfDay(afternoon_);
+  // The word for hours takes the form that follows the number set: "1 час", "2 часа", "5 часов".
+  if (settingTime_) return;
+  const std::string hours = HoursText(setHour_, TableParagraph);
+  hoursWord->text = hours.substr(hours.find(' ') + 1);
 }
 
 void CompareCardSettings::IncreaseNumber() {
