@@ -9,7 +9,9 @@ namespace vorby {
 
 /// `text` with each unit of measure that follows a number or "?" (mm, cm, m, km, mi, g, kg, ml, l), with or without a
 /// space between, written as `language` (its place in `kLanguages`) writes it: "3kg" is "3кг" in Russian and "3كغ"
-/// in Arabic. The other languages write them in Latin letters, as English does; a word such as "min" stays.
+/// in Arabic. Russian writes miles as a word in the form that its number takes ("4,3 мили", "5 миль"), Turkish
+/// "mil" and Vietnamese "dặm"; otherwise the languages of Latin letters write the symbols as English does. A word
+/// such as "min" stays.
 std::string UnitsIn(int language, std::string_view text);
 
 /// The same in the pupil's language.

@@ -345,8 +345,8 @@ bool IsNounOfItsScript(int language, const std::string& word) {
   static const std::set<std::string> kNotCounted = {
       "на", "больше", "меньше", "стоит", "наборах", "и", "с", "до", "من", "إلى", "على", "في", "ثم", "منها", "أكبر",
       "أصغر", "أم", "و", "لأقرب", "بمقدار",
-      // The units' symbols.
-      "мм", "см", "м", "км", "ми", "г", "кг", "мл", "л", "مم", "سم", "م", "كم", "ميل", "غ", "كغ", "مل", "ل"};
+      // The units' symbols, and Arabic's sign for the morning ("م" is also the afternoon's).
+      "мм", "см", "м", "км", "ми", "г", "кг", "мл", "л", "مم", "سم", "م", "ص", "كم", "ميل", "غ", "كغ", "مل", "ل"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
@@ -441,6 +441,23 @@ void ExpectFaultsIn(const SentenceCase (&cases)[N], Check check) {
   }
 }
 
+/// A question listed in a language, and whether a check of the sweep should find a fault in it.
+struct QuestionCase {
+  int language;
+  ListedQuestion question;
+  bool faulty;
+};
+
+/// Runs `check(language, question, faults)` on each case and expects a fault exactly where the case says.
+template <size_t N, typename Check>
+void ExpectFaultsInQuestions(const QuestionCase (&cases)[N], Check check) {
+  for (const auto& [language, question, faulty] : cases) {
+    std::vector<std::string> faults;
+    check(language, question, faults);
+    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text << " " << question.answer;
+  }
+}
+
 TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
   constexpr int kEnglish = 0, kFrench = 5, kRussian = 6, kPortuguese = 8;
   const SentenceCase kCases[] = {
@@ -460,35 +477,74 @@ TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
 }
 
 /// The picture descriptions that `language` words otherwise than English, each as a pattern of its English, where
-/// whatever fills a gap ("{}", "{:02}") may stand.
-std::vector<std::regex> EnglishPictureFacts(int language) {
+/// whatever fills a gap ("{}", "{:02}") may stand: a whole description in brackets, and the fragments that stand
+/// in an answer or an option, "{}° to {}°", or inside a description, those that begin with a word, "corners {}".
+struct EnglishFacts {
+  std::vector<std::regex> bracketed, fragments, inBrackets;
+};
+EnglishFacts EnglishPictureFacts(int language) {
   static const std::regex kSpecial(R"([.^$|()\[\]*+?\\{}])"), kGap(R"(\\\{[^}]*\\\})");
   const GenericStorage& facts = GenericStorage::Named("PictureFacts");
   const GenericStorage::File &english = *facts.GetTextStorage(kEnglish).at(0),
                              &local = *facts.GetTextStorage(language).at(0);
-  std::vector<std::regex> patterns;
+  EnglishFacts patterns;
   for (size_t row = 0; row < english.size(); ++row) {
     if (local.at(row) == english[row]) continue;
     const std::string escaped = std::regex_replace(english[row], kSpecial, R"(\$&)");
-    patterns.emplace_back(std::regex_replace(escaped, kGap, ".*"));
+    const std::regex pattern(std::regex_replace(escaped, kGap, ".*"));
+    if (english[row].starts_with("[")) {
+      patterns.bracketed.push_back(pattern);
+      continue;
+    }
+    patterns.fragments.push_back(pattern);
+    if (!english[row].starts_with("{")) patterns.inBrackets.push_back(pattern);
   }
   return patterns;
 }
 
-/// Each description in brackets, in the question or its options, that is still the English of a row.
-void CheckPictureFacts(const std::vector<std::regex>& english, const ListedQuestion& question,
-                       std::vector<std::string>& faults) {
+/// Each description in brackets, in the question or its options, that is still the English of a row; and where
+/// `fragments`, each English fragment of a row in a bracket, an option or the answer.
+void CheckPictureFacts(const EnglishFacts& english, const ListedQuestion& question, std::vector<std::string>& faults,
+                       bool fragments = false) {
   static const std::regex kBrackets(R"(\[[^\]]*\])");
   std::vector<std::string> shown = question.options;
   shown.push_back(question.text);
   for (const std::string& text : shown) {
     for (std::sregex_iterator it(text.begin(), text.end(), kBrackets), end; it != end; ++it) {
       const std::string fact = it->str();
-      for (const std::regex& pattern : english) {
+      for (const std::regex& pattern : english.bracketed) {
         if (std::regex_match(fact, pattern)) faults.push_back("its picture in English " + fact);
+      }
+      if (!fragments) continue;
+      for (const std::regex& pattern : english.inBrackets) {
+        if (std::regex_search(fact, pattern)) faults.push_back("its picture in part in English " + fact);
       }
     }
   }
+  if (!fragments) return;
+  shown.back() = question.answer;
+  for (const std::string& text : shown) {
+    for (const std::regex& pattern : english.fragments) {
+      if (std::regex_match(text, pattern)) faults.push_back("its answer or option in English " + text);
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsPictureFactsAndAnswersLeftInEnglish) {
+  const QuestionCase kCases[] = {
+      {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; bags of Beş to Otuz pounds]"}, true},
+      {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; Beş ile Otuz sterlin arası keseler]"}, false},
+      {kRussian, {.text = "Посчитай. [лист, на котором corners (0, 1) (1, 1)]"}, true},
+      {kRussian, {.text = "Посчитай. [лист, на котором вершины (0, 1) (1, 1)]"}, false},
+      {kRussian, {.text = "Передвинь.", .answer = "mirror 2 to Y value 7"}, true},
+      {kFrench, {.text = "Chauffe.", .answer = "-3° to 13°"}, true},
+      {kFrench, {.text = "Chauffe.", .answer = "de -3° à 13°"}, false},
+      {kSpanish, {.text = "Revienta.", .answer = "1 and 6; 2 and 3"}, true},
+      {kEnglish, {.text = "Burst.", .answer = "1 and 6; 2 and 3"}, false},
+  };
+  ExpectFaultsInQuestions(kCases, [](int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+    CheckPictureFacts(EnglishPictureFacts(language), question, faults, true);
+  });
 }
 
 /// The levels that teach English words and spelling, whose questions are English in every language.
@@ -517,6 +573,54 @@ void CheckEnglishFrames(const ListedQuestion& question, std::vector<std::string>
       break;
     }
   }
+}
+
+/// Times of day and units as the language writes them, in the question, its options and its answer, brackets and
+/// all, since they say what the picture shows: "9pm" only in English, and no "PM" in Arabic, which writes "م"; no
+/// unit in Latin letters after a number in Russian and Arabic, nor "ми", which no one reads as miles; "mil" and
+/// "dặm" for miles in Turkish and Vietnamese; and no answer whose unit ends in a full stop, "3.4mi.".
+void CheckTimesAndUnits(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::regex kEnglishTime(R"(\d ?(?:am|pm)(?![A-Za-z]))"), kLatinHalf(R"(\d ?(?:AM|PM)(?![A-Za-z]))"),
+      kLatinUnit(R"(\d ?(?:mm|cm|km|m|kg|g|ml|l|mi)(?![A-Za-z]))"), kMi(R"(\d ?mi(?![A-Za-z-]))"),
+      kRussianMi("\\d ?ми(?=[\\s.,;:!?)\\]]|$)"), kUnitAndStop(R"(^-?\d[\d.,\s]*[^\d\s.]+\.$)");
+  const bool otherLetters = language == kRussian || language == kArabic;
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  shown.push_back(question.answer);
+  for (const std::string& text : shown) {
+    if (language != kEnglish && std::regex_search(text, kEnglishTime)) faults.push_back("its English time " + text);
+    if (language == kArabic && std::regex_search(text, kLatinHalf)) faults.push_back("its half of the day " + text);
+    if ((otherLetters && std::regex_search(text, kLatinUnit)) ||
+        (language == kRussian && std::regex_search(text, kRussianMi)) ||
+        ((language == kTurkish || language == kVietnamese) && std::regex_search(text, kMi)))
+      faults.push_back("a unit it does not write so " + text);
+  }
+  if (std::regex_match(question.answer, kUnitAndStop)) faults.push_back("its answer ends in a full stop");
+}
+
+TEST(QuestionSweep, FindsTimesAndUnitsThatTheLanguageDoesNotWrite) {
+  const QuestionCase kCases[] = {
+      {kEnglish, {.text = "Vorby started at 10am. The time is now 5pm.", .answer = "7 hours"}, false},
+      {kRussian, {.text = "Ворби начал в 10am. Сейчас 5pm."}, true},
+      {kRussian, {.text = "Ворби начал в 10:00. Сейчас 17:00.", .answer = "7 часов"}, false},
+      {kArabic, {.text = "الوقت الآن 9pm."}, true},
+      {kArabic, {.text = "الوقت الآن 9 م.", .answer = "5 م"}, false},
+      {kArabic, {.text = "حوّل.", .answer = "01:45PM"}, true},
+      {kFrench, {.text = "Il est maintenant 9pm."}, true},
+      {kFrench, {.text = "Il est maintenant 21\u00A0h.", .answer = "01:45PM"}, false},
+      {kRussian, {.text = "Переведи. 4,3 ми.", .answer = "6,9 км"}, true},
+      {kRussian, {.text = "Переведи. 4,3 мили.", .answer = "6,9 км"}, false},
+      {kRussian, {.text = "Загрузи тележку.", .answer = "24kg 500g"}, true},
+      {kArabic, {.text = "ما نصف القطر إذا كان القطر 8cm؟"}, true},
+      {kArabic, {.text = "ما نصف القطر إذا كان القطر 8سم؟", .answer = "4سم"}, false},
+      {kTurkish, {.text = "Çevir. 4,3 mi."}, true},
+      {kVietnamese, {.text = "Đổi. 5,4 km.", .answer = "3,4 mi"}, true},
+      {kVietnamese, {.text = "Đổi. 5,4 km.", .answer = "3,4 dặm"}, false},
+      {kVietnamese, {.text = "Vorby có 3.900 mi-li-lít nước."}, false},
+      {kEnglish, {.text = "Convert. 5.4km.", .answer = "3.4mi."}, true},
+      {kRussian, {.text = "Переведи. 5,4 км.", .answer = "3,4 мили."}, true},
+  };
+  ExpectFaultsInQuestions(kCases, CheckTimesAndUnits);
 }
 
 TEST(QuestionSweep, FindsEnglishFramesInALanguageOfOtherLetters) {
@@ -558,7 +662,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   std::vector<std::string> reported;
   for (int language = 0; language < kLanguageCount; ++language) {
     const NumberWordsOf& known = NumberWordsIn(language);
-    const std::vector<std::regex> englishFacts = EnglishPictureFacts(language);
+    const EnglishFacts englishFacts = EnglishPictureFacts(language);
     std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
     Pilot pilot(PilotOptions{.seed = 1});
     TextReader::ChangeLanguage(language);
@@ -577,10 +681,11 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
         NoteCountedWords(language, where, question.text, counted);
         CheckCountedForms(language, question.text, faults);
         for (const std::string& option : question.options) CheckNumberWords(known, read(option), faults);
-        CheckPictureFacts(englishFacts, question, faults);
-        if ((language == kRussian || language == kArabic) && where.starts_with("Lvl_") && !TeachesEnglish(where) &&
-            !std::regex_match(question.key, kSheetKey))
-          CheckEnglishFrames(question, faults);
+        const bool storyFrames =
+            where.starts_with("Lvl_") && !TeachesEnglish(where) && !std::regex_match(question.key, kSheetKey);
+        CheckPictureFacts(englishFacts, question, faults, storyFrames);
+        if (storyFrames) CheckTimesAndUnits(language, question, faults);
+        if ((language == kRussian || language == kArabic) && storyFrames) CheckEnglishFrames(question, faults);
         for (const std::string& fault : faults) {
           if (std::ssize(reported) < 200)
             reported.push_back(fmt::format("{} in {}: {}: {}", where, kLanguages[language].id, question.text, fault));
@@ -716,11 +821,7 @@ void CheckMarks(int language, const ListedQuestion& question, std::vector<std::s
 }
 
 TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
-  const struct {
-    int language;
-    ListedQuestion question;
-    bool faulty;
-  } kCases[] = {
+  const QuestionCase kCases[] = {
       {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
       {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
       {kEnglish, {.text = "2,63<u>0</u>,3470"}, true},
@@ -738,11 +839,7 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kArabic, {.text = "0,5 × 100"}, true},
       {kVietnamese, {.text = "34 × 100", .options = {"34,000", "3.400"}}, true},
   };
-  for (const auto& [language, question, faulty] : kCases) {
-    std::vector<std::string> faults;
-    CheckMarks(language, question, faults);
-    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
-  }
+  ExpectFaultsInQuestions(kCases, CheckMarks);
 }
 
 TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {

@@ -389,7 +389,7 @@ std::vector<ListedQuestion> FireQuestions(int count) {
         {.key = "temperature",
          .level = 1,
          .text = Asked(target, TableText("Vevuzi/MammothHeating", 0, kFirstWording + static_cast<int>(target.wording))),
-         .answer = fmt::format("{}° to {}°", target.wanted - kReach, target.wanted + kReach)});
+         .answer = PictureFacts("{}° to {}°", target.wanted - kReach, target.wanted + kReach)});
   }
   return questions;
 }

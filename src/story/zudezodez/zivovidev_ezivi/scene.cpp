@@ -14,6 +14,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 #include "topics/common/figure.h"
 #include "topics/common/pictures/clocks.h"
 
@@ -369,9 +370,10 @@ kit::MinigameOptions Options(int stage) {
       .goal = stage == 1 ? Own(kRunAndConvert) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
-                    {story::Paragraphs({kTouchToDefuse, kConvert}), TimeOnTheClock(19, 45, "07:45 PM = 19:45")},
+                    {story::Paragraphs({kTouchToDefuse, kConvert}),
+                     TimeOnTheClock(19, 45, "07:45 " + ClockHalf(true) + " = 19:45")},
                     {story::Paragraphs({kArrows, kPeriodButtons}),
-                     kit::PictureRow({"art/ui/up", "0 7 : 4 5", "art/ui/down", "PM"})},
+                     kit::PictureRow({"art/ui/up", "0 7 : 4 5", "art/ui/down", ClockHalf(true)})},
                     {story::Paragraph(kDragHands), TimeOnTheClock(15, 40, "15:40")},
                     {story::Paragraphs({kBothKinds, kJumpWalls}), story::PointsPicture(75, 50)}},
       .theory = {{story::Lesson(kTwelveHourHeading, kAnalogueClocks), TimeOnTheClock(10, 10, "10:10")},
