@@ -203,6 +203,8 @@ TEST(EstimationDiving, NoGrowthShowsThroughTheSticksRing) {
     int looked = 0;
     for (float seconds = 0; seconds < 40 && !pilot.GameOver(); seconds += 0.1f) {
       pilot.Wait(0.1f);
+      // Once the dive is over the stick and its ring are put away, and the sea shows whole behind the end page.
+      if (!stick->active()) break;
       const Vec2 middle = stick->position().xy();
       // The sea's own props; what swims by is in play.
       for (const Ref<Sprite>& prop : Find("Sea")->GetAllInChildren<Sprite>()) {
