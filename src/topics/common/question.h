@@ -79,6 +79,8 @@ struct Question {
   std::string spoken;
   /// False hides the listen button.
   bool readAloud = true;
+  /// Its words are in the pupil's language, not English, so that it is read aloud in that language's voice.
+  bool translated = false;
   /// The word to spell or to find. It plays when the question appears, and has a button of its own.
   AudioClip sound;
   /// Where nothing can be heard, these ask the same in writing in the place of `text` and `secondLine`, and the

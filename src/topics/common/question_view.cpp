@@ -10,9 +10,11 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/app_words.h"
+#include "texts/language.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/number_pad.h"
 #include "topics/common/question_card.h"
+#include "topics/common/read_aloud.h"
 #include "topics/common/word_pad.h"
 
 namespace vorby::topics {
@@ -130,7 +132,7 @@ void QuestionView::AddListenButtons() {
     voice_->soundGroup = SoundGroup::Voice;
     place.y -= 2;
   }
-  if (!question_.readAloud || !speech::Available()) return;
+  if (!question_.readAloud || !speech::Available(kLanguages[ReadingLanguage(question_)].voice)) return;
   const auto button =
       toTheEdge(kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm));
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
@@ -155,10 +157,7 @@ void QuestionView::PlaySound(float delay) {
 }
 
 void QuestionView::ReadAloud() {
-  if (!question_.spoken.empty()) return speech::Say(question_.spoken);
-  const auto* entry = std::get_if<WordEntry>(&question_.answer);
-  const std::string text = entry ? WithGapFilled(question_.text, entry->word) : question_.text;
-  speech::Say(AudioTextReplacerStatic::ReplaceText(Trim(PlainText(text + " " + question_.secondLine)), speech_));
+  speech::Say(ReadAloudText(question_, speech_), kLanguages[ReadingLanguage(question_)].voice);
 }
 
 void QuestionView::Reveal() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
 #include "texts/language.h"
@@ -30,6 +31,10 @@ namespace {
 constexpr int kPerLevel = 100, kPerSubjectMode = 40;
 constexpr uint32_t kSeeds[] = {1, 2, 3};
 constexpr int kMostReported = 30;
+constexpr const char* kSubjects[] = {"spelling",     "addition", "multiplication", "fractions",
+                                     "grammar",      "geometry", "measurement",    "place-value",
+                                     "statistics",   "roman",    "algebra",        "phonics",
+                                     "number-sense", "ratio",    "vocabulary",     "numberbonds1020"};
 
 /// A whole number or decimal as it is written, "2,330" or "57.00", without its commas and needless places: "57.00"
 /// and "57" are one value.
@@ -222,9 +227,7 @@ TEST(QuestionSweep, NoStoryLevelOffersTwoEqualOptionsAWrongSumOrARoundedNumberTo
 TEST(QuestionSweep, NoSubjectOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
   Sweep sweep;
   Pilot pilot;
-  for (const char* subject :
-       {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-        "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+  for (const char* subject : kSubjects) {
     for (const char* mode : {"practice", "rating", "catch-up"}) {
       try {
         sweep.Mark(fmt::format("{} {}", subject, mode),
@@ -557,6 +560,114 @@ bool TeachesEnglish(const std::string& level) {
 /// A question drawn from a question sheet, which is English only, has the sheet's key ("vpv13").
 const std::regex kSheetKey("[a-z]+[0-9]+");
 
+/// The words that give a spoken line away as English: its number words, and those of the sentences that the voice
+/// once said in English in every language ("The area is twenty-one squares.", "You need 7 more than island A.").
+const std::set<std::string>& EnglishSpokenWords() {
+  static const std::set<std::string> kWords = [] {
+    std::set<std::string> words = NumberWordsIn(kEnglish).words;
+    words.insert({"the",     "is",        "you",        "need",  "than",  "more",   "less",    "area",    "square",
+                  "squares", "island",    "what",       "minus", "times", "equals", "divided", "over",    "metre",
+                  "metres",  "kilometre", "kilometres", "blank", "half",  "halves", "quarter", "quarters"});
+    return words;
+  }();
+  return kWords;
+}
+
+/// What stands before the gap of a picture's description in the pupil's language: "[звучит: " of "[heard: {}]".
+std::string OpeningOf(const char* english) {
+  const std::string frame = PictureFacts(english, "\x01");
+  return frame.substr(0, frame.find('\x01'));
+}
+
+/// Each line that the voice says, as the listing writes it in brackets ("[heard: …]" in the listing's language), that
+/// is English in a listing of another language: one of its words is English and no word of that language's numbers,
+/// or, in a language of other letters, is written in Latin letters.
+void CheckSpokenLanguage(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  if (language == kEnglish) return;
+  static const std::regex kLatin("[A-Za-z]{2,}");
+  const bool otherLetters = language == kRussian || language == kArabic;
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  for (const char* english : {"[heard: {}]", "[heard and shown for a moment: {}]"}) {
+    const std::string opening = OpeningOf(english);
+    for (const std::string& text : shown) {
+      for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        const size_t from = at + opening.size(), end = text.find(']', from);
+        const std::string said = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const bool latin = otherLetters && std::regex_search(said, kLatin);
+        const bool english = std::ranges::any_of(WordsOf(said), [&](const auto& word) {
+          return EnglishSpokenWords().contains(word.first) && !NumberWordsIn(language).words.contains(word.first);
+        });
+        if (latin || english) faults.push_back("it is heard in English: \"" + said + "\"");
+      }
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsALineHeardInEnglishInAListingOfAnotherLanguage) {
+  const struct {
+    int language;
+    ListedQuestion question;
+    bool english;
+  } kCases[] = {
+      {kRussian, {.text = "Жми на число. [звучит: five thousand seven hundred and sixty-three]"}, true},
+      {kRussian, {.text = "Жми на число. [звучит: пять тысяч семьсот шестьдесят три]"}, false},
+      {kRussian, {.options = {"[звучит: The area is twenty-one squares.]"}}, true},
+      {kRussian, {.text = "Остров A = 12. [звучит: Нужно на 7 больше, чем у острова A.]"}, false},
+      {kFrench, {.text = "[entendu : Il te faut 7 de plus que l'île A.]"}, false},
+      {kFrench, {.text = "[entendu : You need 7 more than island A.]"}, true},
+      {kFrench, {.text = "[entendu : six mille]"}, false},
+      {kArabic, {.text = "[يُسمع: stick]"}, true},
+      {kEnglish, {.text = "[heard: five thousand]"}, false},
+  };
+  for (const auto& [language, question, english] : kCases) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> faults;
+    CheckSpokenLanguage(language, question, faults);
+    EXPECT_EQ(!faults.empty(), english) << kLanguages[language].id << ": " << question.text
+                                        << Join(question.options, "");
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST(QuestionSweep, EveryLanguageHearsItsOwnWords) {
+  Pilot pilot(PilotOptions{.seed = 1});
+  std::vector<std::string> reported, figures;
+  int heard = 0, inEnglish = 0;
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    int english = 0;
+    const auto mark = [&](const std::string& where, const std::vector<ListedQuestion>& questions) {
+      for (const ListedQuestion& question : questions) {
+        heard += Contains(question.text + Join(question.options, ""), OpeningOf("[heard: {}]"));
+        std::vector<std::string> faults;
+        CheckSpokenLanguage(language, question, faults);
+        if (faults.empty()) continue;
+        ++english;
+        if (std::ssize(reported) < 100)
+          reported.push_back(fmt::format("{} in {}: {}", where, kLanguages[language].id, faults.front()));
+      }
+    };
+    for (const Levels& level : catalogues::GetLevelsInfo()) {
+      const QuestionLister::List& list = QuestionLister::For(level.id);
+      if (list && !TeachesEnglish(level.id)) mark(level.id, list(pilot, level.id, "practice", 30));
+    }
+    for (const char* subject : kSubjects) {
+      try {
+        mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
+      } catch (const std::runtime_error&) {
+        // a subject without that mode
+      }
+    }
+    inEnglish += english;
+    figures.push_back(fmt::format("{}: {} heard in English", kLanguages[language].id, english));
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GT(heard, 0);
+  EXPECT_EQ(inEnglish, 0) << Join(figures, "\n");
+  EXPECT_EQ(reported, std::vector<std::string>{});
+}
+
 /// In a language of other letters, each word in Latin letters outside the brackets: an English frame, unless it is a
 /// unit, a Roman numeral or an unknown of algebra, which the games show alike in every language.
 void CheckEnglishFrames(const ListedQuestion& question, std::vector<std::string>& faults) {
@@ -696,9 +807,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
       if (const QuestionLister::List& list = QuestionLister::For(level.id))
         mark(level.id, list(pilot, level.id, "practice", 30));
     }
-    for (const char* subject :
-         {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-          "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+    for (const char* subject : kSubjects) {
       try {
         mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
       } catch (const std::runtime_error&) {

@@ -305,7 +305,7 @@ void RodorSettings::StaggerSigns() {
 
 void RodorSettings::Warn(int file, int paragraph, Colour colour) {
   if (!warning) return;
-  ShowCatapultWarning(*warning, SceneText(file, paragraph), colour, SceneLanguage());
+  ShowCatapultWarning(*warning, SceneText(file, paragraph), colour);
 }
 
 }  // namespace vorby::zudezodez::deviridi_rodor

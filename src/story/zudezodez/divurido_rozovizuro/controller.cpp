@@ -252,9 +252,7 @@ void DRSettings::HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer) {
   if (catapult->shots < 1) NextRoundIn(kAfterVezling);
 }
 
-void DRSettings::Warn(int paragraph, Colour colour) {
-  ShowCatapultWarning(*warning, SceneText(0, paragraph), colour, SceneLanguage());
-}
+void DRSettings::Warn(int paragraph, Colour colour) { ShowCatapultWarning(*warning, SceneText(0, paragraph), colour); }
 
 void DRSettings::NextRoundIn(float seconds) {
   if (roundDue_) return;
