@@ -30,6 +30,10 @@ namespace {
 constexpr int kPerLevel = 100, kPerSubjectMode = 40;
 constexpr uint32_t kSeeds[] = {1, 2, 3};
 constexpr int kMostReported = 30;
+constexpr const char* kSubjects[] = {"spelling",     "addition", "multiplication", "fractions",
+                                     "grammar",      "geometry", "measurement",    "place-value",
+                                     "statistics",   "roman",    "algebra",        "phonics",
+                                     "number-sense", "ratio",    "vocabulary",     "numberbonds1020"};
 
 /// A whole number or decimal as it is written, "2,330" or "57.00", without its commas and needless places: "57.00"
 /// and "57" are one value.
@@ -222,9 +226,7 @@ TEST(QuestionSweep, NoStoryLevelOffersTwoEqualOptionsAWrongSumOrARoundedNumberTo
 TEST(QuestionSweep, NoSubjectOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
   Sweep sweep;
   Pilot pilot;
-  for (const char* subject :
-       {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-        "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+  for (const char* subject : kSubjects) {
     for (const char* mode : {"practice", "rating", "catch-up"}) {
       try {
         sweep.Mark(fmt::format("{} {}", subject, mode),
@@ -591,9 +593,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
       if (const QuestionLister::List& list = QuestionLister::For(level.id))
         mark(level.id, list(pilot, level.id, "practice", 30));
     }
-    for (const char* subject :
-         {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-          "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+    for (const char* subject : kSubjects) {
       try {
         mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
       } catch (const std::runtime_error&) {
@@ -745,37 +745,79 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
   }
 }
 
+/// The numbers with other marks, and the questions with two options of one value, in each language's listings.
+class MarksSweep {
+ public:
+  void Mark(int language, const std::string& where, const std::vector<ListedQuestion>& questions) {
+    Figures& figures = figures_[language];
+    for (const ListedQuestion& question : questions) {
+      ++drawn_;
+      std::vector<std::string> faults;
+      CheckMarks(language, question, faults);
+      if (faults.empty()) continue;
+      const bool twoOfOne =
+          std::any_of(faults.begin(), faults.end(), [](const std::string& f) { return f.starts_with("two options"); });
+      ++(twoOfOne ? figures.doubled : figures.marked);
+      if (std::ssize(reported_) < 200)
+        reported_.push_back(fmt::format("{} in {}: {}", where, kLanguages[language].id, faults.front()));
+    }
+  }
+
+  void Expect(int leastDrawn) const {
+    std::vector<std::string> figures;
+    bool clean = true;
+    for (const auto& [language, each] : figures_) {
+      clean = clean && each.marked == 0 && each.doubled == 0;
+      figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
+                                    kLanguages[language].id, each.marked, each.doubled));
+    }
+    fmt::print("{} questions\n{}\n", drawn_, Join(figures, "\n"));
+    EXPECT_GT(drawn_, leastDrawn);
+    EXPECT_TRUE(clean) << Join(figures, "\n");
+    EXPECT_EQ(reported_, std::vector<std::string>{});
+  }
+
+ private:
+  struct Figures {
+    int marked = 0, doubled = 0;
+  };
+  int drawn_ = 0;
+  std::map<int, Figures> figures_;
+  std::vector<std::string> reported_;
+};
+
 TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {
-  int drawn = 0;
-  std::vector<std::string> reported, figures;
-  bool clean = true;
+  MarksSweep sweep;
   for (int language = 0; language < kLanguageCount; ++language) {
     Pilot pilot(PilotOptions{.seed = 2});
     TextReader::ChangeLanguage(language);
-    int marked = 0, doubled = 0;
     for (const Levels& level : catalogues::GetLevelsInfo()) {
-      const QuestionLister::List& list = QuestionLister::For(level.id);
-      if (!list) continue;
-      for (const ListedQuestion& question : list(pilot, level.id, "practice", 30)) {
-        ++drawn;
-        std::vector<std::string> faults;
-        CheckMarks(language, question, faults);
-        if (faults.empty()) continue;
-        const bool twoOfOne = std::any_of(faults.begin(), faults.end(),
-                                          [](const std::string& f) { return f.starts_with("two options"); });
-        twoOfOne ? ++doubled : ++marked;
-        if (std::ssize(reported) < 200)
-          reported.push_back(fmt::format("{} in {}: {}", level.id, kLanguages[language].id, faults.front()));
-      }
+      if (const QuestionLister::List& list = QuestionLister::For(level.id))
+        sweep.Mark(language, level.id, list(pilot, level.id, "practice", 30));
     }
-    clean = clean && marked == 0 && doubled == 0;
-    figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
-                                  kLanguages[language].id, marked, doubled));
   }
   TextReader::ChangeLanguage(kEnglish);
-  EXPECT_GT(drawn, 40000);
-  EXPECT_TRUE(clean) << Join(figures, "\n");
-  EXPECT_EQ(reported, std::vector<std::string>{});
+  sweep.Expect(40000);
+}
+
+TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEverySubjectWithItsOwnMarks) {
+  MarksSweep sweep;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot(PilotOptions{.seed = 2});
+    TextReader::ChangeLanguage(language);
+    for (const char* subject : kSubjects) {
+      for (const char* mode : {"practice", "rating", "catch-up"}) {
+        try {
+          sweep.Mark(language, fmt::format("{} {}", subject, mode),
+                     QuestionLister::For(subject)(pilot, subject, mode, kPerSubjectMode));
+        } catch (const std::runtime_error&) {
+          // a subject without that mode
+        }
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  sweep.Expect(10000);
 }
 
 }  // namespace
