@@ -38,7 +38,9 @@ Mode ModeNamed(const std::string& name) {
   throw std::runtime_error("there is no mode " + name);
 }
 
-ListedQuestion Listed(const Question& question) {
+/// As the child reads it, in the pupil's marks; the picture is described as it was made.
+ListedQuestion Listed(const Question& made) {
+  const Question question = AsShown(made);
   ListedQuestion listed{.key = question.key,
                         .level = question.level,
                         .text = Trim(PlainText(question.text + "\n" + question.secondLine)),
