@@ -97,7 +97,7 @@ TEST_F(InFrench, TheDecimalKeyTypesTheCommaWhichIsTakenAsThePoint) {
     bool right;
   } kCases[] = {
       {Typed("2.5"), "2,5", true},
-      {Typed("2.5"), "2,50", true},  // a number, not a text
+      {{.accepted = {{"2.5"}}, .spare = 1}, "2,50", true},  // a number, not a text
       {Typed("2.5"), "25", false},
       {Typed("0.75", "# kg"), "0,75", true},
       {{.form = "0.#", .accepted = {{"50"}}}, "05", false},  // the places of a form keep their noughts
