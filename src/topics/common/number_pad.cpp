@@ -10,6 +10,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "texts/text_reader.h"
 #include "texts/units.h"
 
 namespace vorby::topics {
@@ -192,8 +193,9 @@ void NumberPad::Delete() {
 bool NumberPad::Matches(const NumberEntry::Boxes& typed, const NumberEntry::Boxes& accepted) const {
   if (typed.size() != accepted.size()) return false;
   for (size_t i = 0; i < typed.size(); ++i) {
-    // Read with the pupil's decimal mark as the point, and as numbers where noughts tell nothing: 2,50 is 2.5.
-    const std::string given = TypedNumber(typed[i]), right = TypedNumber(accepted[i]);
+    // Read in the pupil's marks, and as numbers where noughts tell nothing: 2,50 is 2.5, and 1 000 is 1000.
+    const int language = TextReader::getLang();
+    const std::string given = PointedIn(language, typed[i]), right = PointedIn(language, accepted[i]);
     if (given == right) continue;
     const std::optional<double> givenValue = ParseReal(given), rightValue = ParseReal(right);
     if (KeepsZeros(static_cast<int>(i)) || !givenValue || !rightValue || *givenValue != *rightValue) return false;

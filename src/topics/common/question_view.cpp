@@ -70,13 +70,14 @@ void QuestionView::Hide() {
 }
 
 void QuestionView::AddPadAndCard() {
+  // The pad offers and takes the answers as the child reads them; `AsMade` turns the answer back.
   Question shown = AsShown(question_);
-  if (const auto* number = std::get_if<NumberEntry>(&question_.answer)) {
+  if (const auto* number = std::get_if<NumberEntry>(&shown.answer)) {
     pad_ = AddPad<NumberPad>(this, *number);
-  } else if (const auto* choice = std::get_if<Choice>(&question_.answer)) {
+  } else if (const auto* choice = std::get_if<Choice>(&shown.answer)) {
     pad_ = AddPad<ChoicePad>(this, *choice, static_cast<bool>(question_.picture));
   } else {
-    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(question_.answer), question_.text);
+    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(shown.answer), shown.text);
   }
   const Ref<WordPad> wordPad = pad_.As<WordPad>();
   if (wordPad) shown.text = wordPad->ShownSentence();

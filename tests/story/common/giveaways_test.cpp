@@ -116,9 +116,11 @@ std::vector<std::string> SubjectTelltales(int language, int perSubjectMode) {
 
 TEST(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
   EXPECT_EQ(SubjectTelltales(kEnglish, 2000), std::vector<std::string>{});
-  // The numbers that each language writes with its own marks hide nothing that English shows.
+  // Every language draws the same questions, and the numbers that it writes with its own marks show and hide just
+  // what English does: a smaller draw, in which chance may leave a key with a few round answers, reads alike.
+  const std::vector<std::string> inEnglish = SubjectTelltales(kEnglish, 300);
   for (int language = 1; language < kLanguageCount; ++language)
-    EXPECT_EQ(SubjectTelltales(language, 300), std::vector<std::string>{}) << kLanguages[language].id;
+    EXPECT_EQ(SubjectTelltales(language, 300), inEnglish) << kLanguages[language].id;
 }
 
 TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
