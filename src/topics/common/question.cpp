@@ -223,10 +223,30 @@ Question InWriting(Question question) {
   return question;
 }
 
+namespace {
+
+/// `text` with each point's coordinates, "(3, 2)", as the pupil's language writes them, "(3 ; 2)" in French, so that
+/// none reads as a decimal; then each number in the pupil's marks.
+std::string InMarks(const std::string& text) {
+  if (DecimalMark() != ",") return NumberMarks(text);
+  static const Pattern kPoint(R"(\(((?:−|-)?\d+),( ?)((?:−|-)?\d+)\))");
+  std::string shown;
+  size_t from = 0;
+  for (const PatternMatch& point : kPoint.FindAll(text)) {
+    // "(1,000)" is a number in brackets.
+    if (point.groups[2].empty() && point.groups[3].size() == 3) continue;
+    shown += text.substr(from, point.begin - from) + Coordinates(point.groups[1], point.groups[3]);
+    from = point.end;
+  }
+  return NumberMarks(shown + text.substr(from));
+}
+
+}  // namespace
+
 Question AsShown(Question question) {
   for (std::string* text : {&question.text, &question.secondLine, &question.writtenText, &question.writtenSecondLine,
                             &question.correction, &question.explanation}) {
-    *text = NumberMarks(*text);
+    *text = InMarks(*text);
   }
   if (auto* entry = std::get_if<NumberEntry>(&question.answer)) {
     entry->form = FormInMarks(entry->form);
@@ -235,7 +255,7 @@ Question AsShown(Question question) {
     }
   } else if (auto* choice = std::get_if<Choice>(&question.answer)) {
     choice->form = FormInMarks(choice->form);
-    for (Option& option : choice->options) option.text = NumberMarks(option.text);
+    for (Option& option : choice->options) option.text = InMarks(option.text);
   }
   return question;
 }

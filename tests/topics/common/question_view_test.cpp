@@ -133,6 +133,17 @@ TEST_F(InFrench, OptionsAndLongNumbersReadWithTheLanguagesMarksAndAreRecordedAsM
   EXPECT_EQ(pilot.Read("QuestionText"), "Round 60\u00A0712,3 to the nearest whole number.");
 }
 
+TEST_F(InFrench, PointsAreWrittenSoThatNoneReadsAsADecimal) {
+  Show({.text = "A square has corners at (2,7), (−1, 3) and (1,000 ÷ 500, 3). Where is the fourth?",
+        .answer = Choice{.options = {{.text = "(2, 5)"}, {.text = "(−1, 7)", .right = true}}}});
+  EXPECT_EQ(pilot.Read("QuestionText"),
+            "A square has corners at (2\u00A0; 7), (−1\u00A0; 3) and (1\u00A0000 ÷ 500, 3). Where is the fourth?");
+  pilot.Tap("(−1\u00A0; 7)");
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_TRUE(given[0].right);
+  EXPECT_EQ(given[0].recorded, "(−1, 7)");
+}
+
 TEST_F(QuestionViewTest, TheMinusKeyShowsTheMinusSignAndTypesWhatIsMarked) {
   Show({.text = "How cold is it?", .answer = Typed("-4", "# °C")});
   pilot.Tap("−");
