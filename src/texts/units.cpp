@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -135,18 +136,41 @@ std::string Units(std::string_view text) { return UnitsIn(TextReader::getLang(),
 
 std::string NumberMarksIn(int language, std::string_view text) {
   const NumberStyle& style = StyleOf(language);
-  const auto digitAt = [&](size_t at) { return at < text.size() && IsDigit(text[at]); };
+  // A label's tags ("<u>", "<frac=3/4>") stand between a number's characters without parting them, and keep their
+  // own points: each character's place among those that are read.
+  std::vector<size_t> read;
+  std::vector<bool> inTag(text.size(), false);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t close = text.find('>', i);
+    const bool opensTag = text[i] == '<' && i + 1 < text.size() && (IsLetter(text[i + 1]) || text[i + 1] == '/') &&
+                          close != std::string_view::npos &&
+                          text.substr(i, close - i).find('<', 1) == std::string_view::npos;
+    if (opensTag) {
+      std::fill(inTag.begin() + static_cast<std::ptrdiff_t>(i), inTag.begin() + static_cast<std::ptrdiff_t>(close) + 1,
+                true);
+      i = close;
+      continue;
+    }
+    read.push_back(i);
+  }
+  const auto digitAt = [&](size_t place) { return place < read.size() && IsDigit(text[read[place]]); };
   std::string out;
   out.reserve(text.size() * 2);
+  size_t place = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const bool betweenDigits = i > 0 && IsDigit(text[i - 1]) && digitAt(i + 1);
+    if (inTag[i]) {
+      out += text[i];
+      continue;
+    }
+    const bool betweenDigits = place > 0 && digitAt(place - 1) && digitAt(place + 1);
     if (betweenDigits && text[i] == '.') {
       out += style.decimalMark;
-    } else if (betweenDigits && text[i] == ',' && digitAt(i + 3) && !digitAt(i + 4)) {
+    } else if (betweenDigits && text[i] == ',' && digitAt(place + 3) && !digitAt(place + 4)) {
       out += style.thousandsMark;
     } else {
       out += text[i];
     }
+    ++place;
   }
   return out;
 }
@@ -167,6 +191,8 @@ std::string PointedIn(int language, std::string_view written) {
   if (style.decimalMark == ",") std::replace(pointed.begin(), pointed.end(), ',', '.');
   return pointed;
 }
+
+std::string ThousandsMark() { return std::string(StyleOf(TextReader::getLang()).thousandsMark); }
 
 std::string DecimalMark() { return std::string(StyleOf(TextReader::getLang()).decimalMark); }
 

@@ -88,6 +88,9 @@ TEST(Units, EachLanguageWritesDecimalsThousandsAndSecondsAsItsChildrenReadThem) 
     // A point or comma that is no decimal's or thousands' stays, wherever it is.
     EXPECT_EQ(NumberMarksIn(c.language, "Well done. 3 km.\n.5 (2,2) 1,23"), "Well done. 3 km.\n.5 (2,2) 1,23");
   }
+  // A label's tags part no number, and keep their own points; a "<" that is a sign is read.
+  EXPECT_EQ(NumberMarksIn(kSpanish, "2,63<u>0</u>,347 <size=1.5>4.5</size>"), "2.63<u>0</u>.347 <size=1.5>4,5</size>");
+  EXPECT_EQ(NumberMarksIn(kFrench, "5.57 < 5.89 > 1.2"), "5,57 < 5,89 > 1,2");
   EXPECT_EQ(SecondsIn(kEnglish, "1.234", " sec"), "1.234 sec");
   EXPECT_EQ(SecondsIn(kRussian, "1.234", " sec"), "1,234 с");
   EXPECT_EQ(SecondsIn(kFrench, "15"), "15 s");

@@ -7,6 +7,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
+#include "texts/units.h"
 #include "topics/common/question_card.h"
 
 namespace vorby::topics {
@@ -65,8 +66,11 @@ void AddAnswer(Ref<Node> page, const Answer& answer, Rect place, bool typedNumbe
     constexpr int kShortText = 10;
     const bool isShort = CharacterCount(PlainText(answer.given)) <= kShortText;
     const float size = IsSign(answer.given) ? kSignFontSize : isShort ? 13 : 9;
-    AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name})->groupsDigits =
-        typedNumber;
+    const Ref<Label> label =
+        AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name});
+    label->groupsDigits = typedNumber;
+    label->thousandsMark = ThousandsMark();
+    label->decimalMark = DecimalMark();
   }
 }
 
@@ -101,9 +105,11 @@ void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
   }
 }
 
-void DrawPage(Ref<Node> page, const Miss& miss) {
+void DrawPage(Ref<Node> page, const Miss& asked) {
+  // The page reads as the question did; a picture of the child's answer is made from the answer as it is recorded.
+  const Miss miss{AsShown(asked.question), asked.answer};
   Question shown = miss.question;
-  if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.given);
+  if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.recorded.value_or(miss.answer.given));
   if (shown.helpPicture) shown.picture = shown.helpPicture;
   if (std::holds_alternative<WordEntry>(shown.answer)) shown.text = WithGapFilled(shown.text, "_____");
 

@@ -61,7 +61,7 @@ void QuestionView::Show(Question question, TextType speech) {
   if (question_.hint) AddHintButton();
   AddListenButtons();
   if (NeedsHearing(question_) && !audio::Audible()) SayNothingCanBeHeard();
-  pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
+  pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(view->AsMade(answer)); };
   if (question_.sound) PlaySound(kSoundDelay);
 }
 
@@ -72,13 +72,14 @@ void QuestionView::Hide() {
 }
 
 void QuestionView::AddPadAndCard() {
-  Question shown = question_;
-  if (const auto* number = std::get_if<NumberEntry>(&question_.answer)) {
+  // The pad offers and takes the answers as the child reads them; `AsMade` turns the answer back.
+  Question shown = AsShown(question_);
+  if (const auto* number = std::get_if<NumberEntry>(&shown.answer)) {
     pad_ = AddPad<NumberPad>(this, *number);
-  } else if (const auto* choice = std::get_if<Choice>(&question_.answer)) {
+  } else if (const auto* choice = std::get_if<Choice>(&shown.answer)) {
     pad_ = AddPad<ChoicePad>(this, *choice, static_cast<bool>(question_.picture));
   } else {
-    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(question_.answer), question_.text);
+    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(shown.answer), shown.text);
   }
   const Ref<WordPad> wordPad = pad_.As<WordPad>();
   if (wordPad) shown.text = wordPad->ShownSentence();
@@ -108,7 +109,7 @@ void QuestionView::PlaceHintButton() {
 void QuestionView::ToggleHint() {
   if (!asking()) return;
   hintShown_ = !hintShown_;
-  Question shown = question_;
+  Question shown = AsShown(question_);
   if (hintShown_) shown.picture = question_.hint;
   card_->DestroyChildren();
   text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
@@ -165,8 +166,26 @@ void QuestionView::Reveal() {
   pad_->Reveal();
   if (question_.correction.empty()) return;
   text_->fontSize = text_->shownFontSize();
-  text_->text = question_.correction;
+  text_->text = AsShown(question_).correction;
   text_->colour = kit::kGoText;
+}
+
+Answer QuestionView::AsMade(Answer answer) const {
+  const auto* made = std::get_if<Choice>(&question_.answer);
+  if (!made || answer.recorded) return answer;
+  const Question read = AsShown(question_);
+  const std::vector<Option>& shown = std::get<Choice>(read.answer).options;
+  const auto asMade = [&](const std::string& text) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].text == text) return made->options[i].text;
+    }
+    return text;
+  };
+  std::vector<std::string> recorded;
+  for (const std::string& text : answer.selected.empty() ? std::vector{answer.given} : answer.selected)
+    recorded.push_back(asMade(text));
+  if (const std::string text = Join(recorded, ", "); text != answer.given) answer.recorded = text;
+  return answer;
 }
 
 }  // namespace vorby::topics

@@ -910,15 +910,35 @@ std::optional<std::string> ValueIn(int language, const std::string& written) {
   return digits;
 }
 
+/// The question's texts, its options and its answer.
+std::vector<std::string> TextsOf(const ListedQuestion& question) {
+  std::vector<std::string> texts = question.options;
+  texts.push_back(question.text);
+  texts.push_back(question.answer);
+  return texts;
+}
+
+/// Whether `number`, such as "13,451" where the decimal mark is a comma, is a decimal of three places that the
+/// question as it was made in English writes with the point, "13.451", and so no thousands left with the English comma.
+bool MadeAsThreePlaces(int language, const std::string& number, const ListedQuestion* made) {
+  static const std::regex kThreePlaces(R"(\d+,\d{3})");
+  if (!made || kMarks[language].decimal != "," || !std::regex_match(number, kThreePlaces)) return false;
+  const std::string pointed = PointedIn(language, number);
+  for (const std::string& text : TextsOf(*made)) {
+    const std::vector<std::string> numbers = NumbersIn(kEnglish, text);
+    if (std::find(numbers.begin(), numbers.end(), pointed) != numbers.end()) return true;
+  }
+  return false;
+}
+
 /// Each number of the question, its options and its answer that `language` does not write so, and each two options
-/// of one value as the language reads them.
-void CheckMarks(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
-  std::vector<std::string> shown = question.options;
-  shown.push_back(question.text);
-  shown.push_back(question.answer);
-  for (const std::string& text : shown) {
+/// of one value as the language reads them. `made` is the same question listed in English, where there is one.
+void CheckMarks(int language, const ListedQuestion& question, std::vector<std::string>& faults,
+                const ListedQuestion* made = nullptr) {
+  for (const std::string& text : TextsOf(question)) {
     for (const std::string& number : NumbersIn(language, text)) {
-      if (!WrittenWithMarksOf(language, number)) faults.push_back("the number " + number + " in \"" + text + "\"");
+      if (!WrittenWithMarksOf(language, number) && !MadeAsThreePlaces(language, number, made))
+        faults.push_back("the number " + number + " in \"" + text + "\"");
     }
   }
   if (std::find(question.options.begin(), question.options.end(), question.answer) == question.options.end()) return;
@@ -930,7 +950,16 @@ void CheckMarks(int language, const ListedQuestion& question, std::vector<std::s
 }
 
 TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
+<<<<<<< HEAD
   const QuestionCase kCases[] = {
+=======
+  const struct {
+    int language;
+    ListedQuestion question;
+    bool faulty;
+    ListedQuestion made{};
+  } kCases[] = {
+>>>>>>> s16-subjects
       {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
       {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
       {kEnglish, {.text = "2,63<u>0</u>,3470"}, true},
@@ -947,41 +976,106 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kTurkish, {.text = "8,627,365"}, true},
       {kArabic, {.text = "0,5 × 100"}, true},
       {kVietnamese, {.text = "34 × 100", .options = {"34,000", "3.400"}}, true},
+      // Three decimal places read as the English thousands, unless the question was made with the point.
+      {kFrench, {.text = "Round 13,451 to 1 decimal place."}, true},
+      {kFrench, {.text = "Round 13,451 to 1 decimal place."}, false, {.text = "Round 13.451 to 1 decimal place."}},
+      {kFrench, {.text = "Round 13,451 to the nearest 10."}, true, {.text = "Round 13,451 to the nearest 10."}},
+      {kFrench, {.text = "13.451"}, true, {.text = "13.451"}},
   };
+<<<<<<< HEAD
   ExpectFaultsInQuestions(kCases, CheckMarks);
+=======
+  for (const auto& [language, question, faulty, made] : kCases) {
+    std::vector<std::string> faults;
+    CheckMarks(language, question, faults, made.text.empty() ? nullptr : &made);
+    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
+  }
+>>>>>>> s16-subjects
 }
 
+/// The numbers with other marks, and the questions with two options of one value, in each language's listings.
+class MarksSweep {
+ public:
+  /// `made` is the same listing in English, question for question, where the listing draws the same questions in
+  /// every language.
+  void Mark(int language, const std::string& where, const std::vector<ListedQuestion>& questions,
+            const std::vector<ListedQuestion>& made = {}) {
+    Figures& figures = figures_[language];
+    for (size_t i = 0; i < questions.size(); ++i) {
+      const ListedQuestion& question = questions[i];
+      ++drawn_;
+      std::vector<std::string> faults;
+      const bool paired = made.size() == questions.size() && made[i].key == question.key;
+      CheckMarks(language, question, faults, paired ? &made[i] : nullptr);
+      if (faults.empty()) continue;
+      const bool twoOfOne =
+          std::any_of(faults.begin(), faults.end(), [](const std::string& f) { return f.starts_with("two options"); });
+      ++(twoOfOne ? figures.doubled : figures.marked);
+      if (std::ssize(reported_) < 200)
+        reported_.push_back(fmt::format("{} in {}: {}", where, kLanguages[language].id, faults.front()));
+    }
+  }
+
+  void Expect(int leastDrawn) const {
+    std::vector<std::string> figures;
+    bool clean = true;
+    for (const auto& [language, each] : figures_) {
+      clean = clean && each.marked == 0 && each.doubled == 0;
+      figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
+                                    kLanguages[language].id, each.marked, each.doubled));
+    }
+    fmt::print("{} questions\n{}\n", drawn_, Join(figures, "\n"));
+    EXPECT_GT(drawn_, leastDrawn);
+    EXPECT_TRUE(clean) << Join(figures, "\n");
+    EXPECT_EQ(reported_, std::vector<std::string>{});
+  }
+
+ private:
+  struct Figures {
+    int marked = 0, doubled = 0;
+  };
+  int drawn_ = 0;
+  std::map<int, Figures> figures_;
+  std::vector<std::string> reported_;
+};
+
 TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {
-  int drawn = 0;
-  std::vector<std::string> reported, figures;
-  bool clean = true;
+  MarksSweep sweep;
   for (int language = 0; language < kLanguageCount; ++language) {
     Pilot pilot(PilotOptions{.seed = 2});
     TextReader::ChangeLanguage(language);
-    int marked = 0, doubled = 0;
     for (const Levels& level : catalogues::GetLevelsInfo()) {
-      const QuestionLister::List& list = QuestionLister::For(level.id);
-      if (!list) continue;
-      for (const ListedQuestion& question : list(pilot, level.id, "practice", 30)) {
-        ++drawn;
-        std::vector<std::string> faults;
-        CheckMarks(language, question, faults);
-        if (faults.empty()) continue;
-        const bool twoOfOne = std::any_of(faults.begin(), faults.end(),
-                                          [](const std::string& f) { return f.starts_with("two options"); });
-        twoOfOne ? ++doubled : ++marked;
-        if (std::ssize(reported) < 200)
-          reported.push_back(fmt::format("{} in {}: {}", level.id, kLanguages[language].id, faults.front()));
-      }
+      if (const QuestionLister::List& list = QuestionLister::For(level.id))
+        sweep.Mark(language, level.id, list(pilot, level.id, "practice", 30));
     }
-    clean = clean && marked == 0 && doubled == 0;
-    figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
-                                  kLanguages[language].id, marked, doubled));
   }
   TextReader::ChangeLanguage(kEnglish);
-  EXPECT_GT(drawn, 40000);
-  EXPECT_TRUE(clean) << Join(figures, "\n");
-  EXPECT_EQ(reported, std::vector<std::string>{});
+  sweep.Expect(40000);
+}
+
+TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEverySubjectWithItsOwnMarks) {
+  MarksSweep sweep;
+  // The subjects draw the same questions in every language, English first.
+  std::map<std::string, std::vector<ListedQuestion>> inEnglish;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot(PilotOptions{.seed = 2});
+    TextReader::ChangeLanguage(language);
+    for (const char* subject : kSubjects) {
+      for (const char* mode : {"practice", "rating", "catch-up"}) {
+        const std::string where = fmt::format("{} {}", subject, mode);
+        try {
+          const std::vector<ListedQuestion> listed =
+              QuestionLister::For(subject)(pilot, subject, mode, kPerSubjectMode);
+          if (language == kEnglish) inEnglish[where] = listed;
+          sweep.Mark(language, where, listed, inEnglish[where]);
+        } catch (const std::runtime_error&) {
+          // a subject without that mode
+        }
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  sweep.Expect(10000);
 }
 
 }  // namespace

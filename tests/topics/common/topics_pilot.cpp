@@ -41,16 +41,17 @@ Mode ModeNamed(const std::string& name) {
   throw std::runtime_error("there is no mode " + name);
 }
 
-/// A question read aloud in the pupil's language other than English is followed by what the voice says, which is not
-/// the words shown.
-ListedQuestion Listed(const Question& question, TextType speech) {
+/// As the child reads it, in the pupil's marks; the picture is described as it was made. A question read aloud in the
+/// pupil's language other than English is followed by what the voice says, which is not the words shown.
+ListedQuestion Listed(const Question& made, TextType speech) {
+  const Question question = AsShown(made);
   ListedQuestion listed{.key = question.key,
                         .level = question.level,
                         .text = Trim(PlainText(question.text + "\n" + question.secondLine)),
                         .answer = PlainText(RightAnswer(question))};
   if (question.picture) listed.text += " [" + question.picture.description + "]";
-  if (question.readAloud && ReadingLanguage(question) != kEnglish)
-    listed.text += " " + PictureFacts("[heard: {}]", ReadAloudText(question, speech));
+  if (made.readAloud && ReadingLanguage(made) != kEnglish)
+    listed.text += " " + PictureFacts("[heard: {}]", ReadAloudText(made, speech));
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
     for (const Option& option : choice->options) listed.options.push_back(PlainText(option.text));
   }
