@@ -950,16 +950,12 @@ void CheckMarks(int language, const ListedQuestion& question, std::vector<std::s
 }
 
 TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
-<<<<<<< HEAD
-  const QuestionCase kCases[] = {
-=======
   const struct {
     int language;
     ListedQuestion question;
     bool faulty;
     ListedQuestion made{};
   } kCases[] = {
->>>>>>> s16-subjects
       {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
       {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
       {kEnglish, {.text = "2,63<u>0</u>,3470"}, true},
@@ -982,15 +978,11 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kFrench, {.text = "Round 13,451 to the nearest 10."}, true, {.text = "Round 13,451 to the nearest 10."}},
       {kFrench, {.text = "13.451"}, true, {.text = "13.451"}},
   };
-<<<<<<< HEAD
-  ExpectFaultsInQuestions(kCases, CheckMarks);
-=======
   for (const auto& [language, question, faulty, made] : kCases) {
     std::vector<std::string> faults;
     CheckMarks(language, question, faults, made.text.empty() ? nullptr : &made);
     EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
   }
->>>>>>> s16-subjects
 }
 
 /// The numbers with other marks, and the questions with two options of one value, in each language's listings.
