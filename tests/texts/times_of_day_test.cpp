@@ -10,12 +10,14 @@
 namespace vorby {
 namespace {
 
+/// What a language writes for an hour of the day.
+struct Case {
+  int language;
+  int hour;
+  const char* written;
+};
+
 TEST(TimesOfDay, EachLanguageWritesAnHourOnTheClockItsSchoolsTeach) {
-  struct Case {
-    int language;
-    int hour;
-    const char* written;
-  };
   for (const Case& c : std::initializer_list<Case>{
            {kEnglish, 0, "12am"},
            {kEnglish, 9, "9am"},
@@ -41,11 +43,6 @@ TEST(TimesOfDay, EachLanguageWritesAnHourOnTheClockItsSchoolsTeach) {
 }
 
 TEST(TimesOfDay, TheTwelveHourClockSaysWhichHalfOfTheDayItIsInEachLanguage) {
-  struct Case {
-    int language;
-    int hour;
-    const char* written;
-  };
   for (const Case& c : std::initializer_list<Case>{
            {kEnglish, 0, "AM"},
            {kEnglish, 12, "PM"},
