@@ -13,6 +13,7 @@
 #include "story/zudezodez/clock_reading.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "texts/language.h"
+#include "texts/text_reader.h"
 #include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::ruzirododu_rozizid {
@@ -207,7 +208,7 @@ TEST_P(RuzirododuRozizidIn, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
       60);
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_TRUE(pilot.Sees(MenuText(MenuWord::YouWin)));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c15")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c15"));
 }

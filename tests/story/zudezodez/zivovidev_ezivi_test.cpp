@@ -18,6 +18,7 @@
 #include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/language.h"
+#include "texts/text_reader.h"
 #include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zivovidev_ezivi {
@@ -134,7 +135,7 @@ TEST_P(ZivovidevEziviIn, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
   }
   EXPECT_GE(bombs, 11);
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_TRUE(pilot.Sees(MenuText(MenuWord::YouWin)));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c02")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c02"));
 }
