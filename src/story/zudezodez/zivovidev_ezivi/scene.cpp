@@ -224,11 +224,13 @@ void AddDigitEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
     kit::IconButton(entry, {x, -2.5f}, name + "Down", "down", kit::kCalm, 1.7f)->OnTap(kit, &DefuseKit::MinusDigit, i);
   }
   kit->periodButtons = NewObject(entry, "Period", {7.3, 0});
+  // A sign of two or three letters stands large; words such as "после полудня" take two lines at a smaller size.
+  const float periodFont = ClockHalfName(true).size() > 6 ? 7.f : 9.f;
   kit->am = kit::Button(kit->periodButtons, {0, 1.2f}, ClockHalfName(false),
-                        {.size = {3.8, 1.9}, .fontSize = 9, .name = "AM"})
+                        {.size = {4.6, 2.2}, .fontSize = periodFont, .name = "AM"})
                 ->OnTap(kit, &DefuseKit::AMPM, false);
   kit->pm = kit::Button(kit->periodButtons, {0, -1.2f}, ClockHalfName(true),
-                        {.size = {3.8, 1.9}, .fontSize = 9, .name = "PM"})
+                        {.size = {4.6, 2.2}, .fontSize = periodFont, .name = "PM"})
                 ->OnTap(kit, &DefuseKit::AMPM, true);
   kit::Button(entry, Vec3(kDefuseAt - Vec2{21, 10.4}, 0), SceneText(0, kDefuseWord),
               {.size = {5, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Defuse"})
