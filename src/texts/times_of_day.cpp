@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -41,11 +42,42 @@ std::string HalfOfDayIn(int language, bool afternoon) {
 }
 std::string HalfOfDay(bool afternoon) { return HalfOfDayIn(TextReader::getLang(), afternoon); }
 
-std::string ClockHalfIn(int language, bool afternoon) {
-  if (language == kArabic) return HalfOfDayIn(language, afternoon);
-  return afternoon ? "PM" : "AM";
+namespace {
+
+/// The words of the 12-hour clock in the order of `kLanguages`: the name of each half, and the words after a time
+/// from the hour each begins, latest first, where a language names the part of the day rather than the half.
+struct TwelveHourWords {
+  std::string_view morningName, afternoonName;
+  std::array<std::pair<int, std::string_view>, 4> parts{};
+};
+const std::array<TwelveHourWords, kLanguageCount> kTwelveHourWords{{
+    {"AM", "PM"},
+    {"a.\u00A0m.", "p.\u00A0m."},
+    {"a.\u00A0m.", "p.\u00A0m."},
+    {"ÖÖ", "ÖS"},
+    {"ص", "م"},
+    {"avant midi", "après midi", {{{18, "du soir"}, {12, "de l'après-midi"}, {0, "du matin"}}}},
+    {"до полудня", "после полудня", {{{17, "вечера"}, {12, "дня"}, {4, "утра"}, {0, "ночи"}}}},
+    {"SA", "CH"},
+    {"antes do meio-dia", "depois do meio-dia", {{{18, "da noite"}, {12, "da tarde"}, {0, "da manhã"}}}},
+}};
+
+}  // namespace
+
+std::string ClockHalfNameIn(int language, bool afternoon) {
+  const TwelveHourWords& words = kTwelveHourWords.at(static_cast<size_t>(language));
+  return std::string(afternoon ? words.afternoonName : words.morningName);
 }
-std::string ClockHalf(bool afternoon) { return ClockHalfIn(TextReader::getLang(), afternoon); }
+std::string ClockHalfName(bool afternoon) { return ClockHalfNameIn(TextReader::getLang(), afternoon); }
+
+std::string ClockHalfIn(int language, int hour24) {
+  const int hour = (hour24 % kHoursInDay + kHoursInDay) % kHoursInDay;
+  for (const auto& [from, word] : kTwelveHourWords.at(static_cast<size_t>(language)).parts) {
+    if (!word.empty() && hour >= from) return std::string(word);
+  }
+  return ClockHalfNameIn(language, hour >= kNoon);
+}
+std::string ClockHalf(int hour24) { return ClockHalfIn(TextReader::getLang(), hour24); }
 
 std::string HourOfDayIn(int language, int hour24) {
   const int hour = (hour24 % kHoursInDay + kHoursInDay) % kHoursInDay;

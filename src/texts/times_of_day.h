@@ -18,11 +18,20 @@ std::string HalfOfDayIn(int language, bool afternoon);
 /// The same in the pupil's language.
 std::string HalfOfDay(bool afternoon);
 
-/// The sign of the half of the day on a 12-hour clock's face or display, in every language that teaches that clock:
-/// "AM" and "PM", as the languages of Latin and Cyrillic letters name them too, and "ص" and "م" in Arabic.
-std::string ClockHalfIn(int language, bool afternoon);
+/// The words after a time on a 12-hour clock's face or display, `hour24` from 0 to 23, in each language that teaches
+/// that clock: "AM" and "PM" in English, "ص" and "م" in Arabic, "a. m." and "p. m." in Spanish, "ÖÖ" and "ÖS" in
+/// Turkish, "SA" and "CH" in Vietnamese; French, Portuguese and Russian name the part of the day, "07:45 du soir",
+/// "07:45 da noite", "07:45 вечера", each word within one half, so that it still says which half it is.
+std::string ClockHalfIn(int language, int hour24);
 /// The same in the pupil's language.
-std::string ClockHalf(bool afternoon);
+std::string ClockHalf(int hour24);
+
+/// The name of a whole half of the day on a 12-hour clock, for the buttons that choose it and the lessons that teach
+/// it: the signs above where a language has one for each half, "avant midi" and "après midi" in French, "antes do
+/// meio-dia" and "depois do meio-dia" in Portuguese, "до полудня" and "после полудня" in Russian.
+std::string ClockHalfNameIn(int language, bool afternoon);
+/// The same in the pupil's language.
+std::string ClockHalfName(bool afternoon);
 
 /// An hour o'clock, `hour24` from 0 to 23 (others are taken round the day), as `language` writes it: "9pm" and
 /// "12am" in English, "9 م" in Arabic, "21 h" in French, "21h" in Portuguese, "21:00" and "0:00" in the others.

@@ -687,11 +687,13 @@ void CheckEnglishFrames(const ListedQuestion& question, std::vector<std::string>
 }
 
 /// Times of day and units as the language writes them, in the question, its options and its answer, brackets and
-/// all, since they say what the picture shows: "9pm" only in English, and no "PM" in Arabic, which writes "م"; no
+/// all, since they say what the picture shows: "9pm", "PM" and "p.m." only in English, since the others write the
+/// 12-hour clock with their own signs or words ("م", "p. m.", "ÖS", "CH", "du soir", "da noite", "вечера"); no
 /// unit in Latin letters after a number in Russian and Arabic, nor "ми", which no one reads as miles; "mil" and
 /// "dặm" for miles in Turkish and Vietnamese; and no answer whose unit ends in a full stop, "3.4mi.".
 void CheckTimesAndUnits(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
-  static const std::regex kEnglishTime(R"(\d ?(?:am|pm)(?![A-Za-z]))"), kLatinHalf(R"(\d ?(?:AM|PM)(?![A-Za-z]))"),
+  static const std::regex kEnglishTime(R"(\d ?(?:am|pm)(?![A-Za-z]))"),
+      kLatinHalf(R"(\d ?(?:AM|PM|[ap]\.m\.)(?![A-Za-z]))"),
       kLatinUnit(R"(\d ?(?:mm|cm|km|m|kg|g|ml|l|mi)(?![A-Za-z]))"), kMi(R"(\d ?mi(?![A-Za-z-]))"),
       kRussianMi("\\d ?ми(?=[\\s.,;:!?)\\]]|$)"), kUnitAndStop(R"(^-?\d[\d.,\s]*[^\d\s.]+\.$)");
   const bool otherLetters = language == kRussian || language == kArabic;
@@ -700,7 +702,7 @@ void CheckTimesAndUnits(int language, const ListedQuestion& question, std::vecto
   shown.push_back(question.answer);
   for (const std::string& text : shown) {
     if (language != kEnglish && std::regex_search(text, kEnglishTime)) faults.push_back("its English time " + text);
-    if (language == kArabic && std::regex_search(text, kLatinHalf)) faults.push_back("its half of the day " + text);
+    if (language != kEnglish && std::regex_search(text, kLatinHalf)) faults.push_back("its half of the day " + text);
     if ((otherLetters && std::regex_search(text, kLatinUnit)) ||
         (language == kRussian && std::regex_search(text, kRussianMi)) ||
         ((language == kTurkish || language == kVietnamese) && std::regex_search(text, kMi)))
@@ -718,7 +720,19 @@ TEST(QuestionSweep, FindsTimesAndUnitsThatTheLanguageDoesNotWrite) {
       {kArabic, {.text = "الوقت الآن 9 م.", .answer = "5 م"}, false},
       {kArabic, {.text = "حوّل.", .answer = "01:45PM"}, true},
       {kFrench, {.text = "Il est maintenant 9pm."}, true},
-      {kFrench, {.text = "Il est maintenant 21\u00A0h.", .answer = "01:45PM"}, false},
+      {kFrench, {.text = "Il est maintenant 21\u00A0h."}, false},
+      {kEnglish, {.text = "Convert. [a clock face at 1:45 with the moon]", .answer = "01:45PM"}, false},
+      {kFrench, {.text = "Convertis.", .answer = "01:45 PM (l'après-midi)"}, true},
+      {kFrench, {.text = "Convertis.", .answer = "01:45 de l'après-midi"}, false},
+      {kSpanish, {.text = "Convierte.", .answer = "01:45 PM"}, true},
+      {kRiverPlate, {.text = "Convertí.", .answer = "07:45 p.m."}, true},
+      {kSpanish, {.text = "Convierte.", .answer = "07:45 p.\u00A0m."}, false},
+      {kTurkish, {.text = "Bu saati 24 saatlik biçimde yaz. [bir sandığın saati 01:45 PM]"}, true},
+      {kTurkish, {.text = "Bu saati 24 saatlik biçimde yaz. [bir sandığın saati 01:45 ÖS]"}, false},
+      {kRussian, {.text = "Запиши это время в 24-часовом формате. [часы сундука: 07:45 PM]"}, true},
+      {kRussian, {.text = "Запиши это время в 24-часовом формате. [часы сундука: 07:45 вечера]"}, false},
+      {kVietnamese, {.text = "Đổi.", .answer = "07:45 CH"}, false},
+      {kPortugueseBrazil, {.text = "Converta.", .answer = "07:45 AM"}, true},
       {kRussian, {.text = "Переведи. 4,3 ми.", .answer = "6,9 км"}, true},
       {kRussian, {.text = "Переведи. 4,3 мили.", .answer = "6,9 км"}, false},
       {kRussian, {.text = "Загрузи тележку.", .answer = "24kg 500g"}, true},

@@ -96,13 +96,12 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
     // The kit's digits, then the half of the day as its button names it in the pupil's language.
     const std::string twelveHours = TwelveHourAnswer(time);
     if (i % 3 == 0) {
-      return {key,
-              1,
-              asked(kTwelveHourWord),
-              {},
-              TextReader::getLang() == kEnglish
-                  ? twelveHours
-                  : twelveHours.substr(0, 5) + " " + TableLine(kTable, twelve.pm ? kPmWord : kAmWord)};
+      return {
+          key,
+          1,
+          asked(kTwelveHourWord),
+          {},
+          TextReader::getLang() == kEnglish ? twelveHours : twelveHours.substr(0, 5) + " " + ClockHalfName(twelve.pm)};
     }
     return {key, 1, asked(kTwentyFourHourWord), {}, TwentyFourHourAnswer(time)};
   });
@@ -217,7 +216,7 @@ Questions RuzirododuRozizid(const std::string& key, int count, RandomSource& ran
     const ChestTime time = RandomChestTime(random);
     const std::string text = TableLine("Zudezodez/VezizodavsHideout", kIn24Hours, kOwn) + " " +
                              PictureFacts("[a chest's clock at {}:{:02} {}]", TwelveHourDigits(time.hour), time.minute,
-                                          ClockHalf(IsPm(time.hour)));
+                                          ClockHalf(time.hour));
     return {key, 1, text, {}, fmt::format("{:02}:{:02}", time.hour, time.minute)};
   });
 }

@@ -327,7 +327,7 @@ void HideoutSettings::OpenChest(Ref<Chest> chest) {
                                    ? topics::pictures::DigitalClock(std::stoi(TwelveHourDigits(hour)), minute)
                                    : topics::pictures::AnalogueClock(hour, minute);
   topics::DrawFigure(questionClock, clock, kClockArea);
-  periodText->text = ClockHalf(IsPm(hour));
+  periodText->text = ClockHalf(hour);
   SetEntry(0, 0);
   ShowQuestion(true);
   tut->ChangeStage(2);
