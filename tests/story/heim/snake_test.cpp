@@ -34,8 +34,12 @@ std::string Solve(const std::string& question) {
     n.push_back(*ParseReal(found->groups[1]));
   }
   double answer = n[0] + n[1] + (n.size() > 2 ? n[2] : 0);
-  if (Contains(question, " - ") || Contains(question, " − ") || Contains(question, "back")) answer = n[0] - n[1];
-  if (Contains(question, "bond")) answer = n[1] - n[0];  // "2 and ? make 3."
+  // "Start at 9 and count back 3." and "Complete this number bond: 2 and ? make 3.", in English or French.
+  if (Contains(question, " - ") || Contains(question, " − ") || Contains(question, "back") ||
+      Contains(question, "recule")) {
+    answer = n[0] - n[1];
+  }
+  if (Contains(question, "bond") || Contains(question, "complément")) answer = n[1] - n[0];
   if (Contains(question, "+ ?")) answer = n[1] - n[0];
   if (Contains(question, "+ _")) answer = n[2] - n[1] - n[0];
   // As the fruits write a whole number, with its commas.
