@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
@@ -135,7 +136,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<v
   kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
   // On a strip of its own, as the top bar's counters are, since the place behind may be light.
   kit::Pill(pager, kHeadingPlace, {18, 1.9});
-  pager->heading_ = kit::Heading(pager, "");
+  pager->heading_ = KeepToEdges(kit::Heading(pager, ""), {0, 1});
   pager->page_ = NewObject(pager, "Page");
   const auto turn = [pager](int pages) { pager->FeedbackPage(pages); };
   pager->arrows_ = kit::AddPageArrows(pager, {16, kArrowHeight}, 14, turn, 2.4f);
