@@ -148,14 +148,19 @@ TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
       Pilot pilot(scene, {.width = width, .height = height});
-      pilot.StartPlaying();
-      pilot.Wait(0.5f);
-      const std::vector<Ref<AsteroidPhonicsMeteor>> rocks = FindAll<AsteroidPhonicsMeteor>();
-      ASSERT_FALSE(rocks.empty());
-      for (const Ref<AsteroidPhonicsMeteor>& rock : rocks) {
-        EXPECT_GE(rock->position().y - rock->rock->localScale().y * kDrawnRadiusPerScale,
-                  rock->inSight.min.y - kFloorMargin);
+      pilot.Wait(1);
+      pilot.Tap("Play");
+      // Each rock where it is first seen: once it flies on, one that heads down may dive under the card.
+      std::set<const AsteroidPhonicsMeteor*> seen;
+      for (int frame = 0; frame < 3 / kFrameSeconds; ++frame) {
+        pilot.Step();
+        for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) {
+          if (!seen.insert(rock.get()).second) continue;
+          EXPECT_GE(rock->position().y - rock->rock->localScale().y * kDrawnRadiusPerScale,
+                    rock->inSight.min.y - kFloorMargin);
+        }
       }
+      EXPECT_GE(seen.size(), 2u);
     }
   }
 }
