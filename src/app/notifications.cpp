@@ -1,10 +1,12 @@
 #include "app/notifications.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/lines.h"
 #include "app/metals.h"
 #include "engine/animation/tween.h"
+#include "engine/core/time.h"
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/app_words.h"
@@ -20,12 +22,13 @@ constexpr Vec2 kCoinsPlace{4.6, 16.8}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28
 constexpr float kRoomForWords = 2.5f;
 constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 3};
 
-/// Slides in from that far away, stays to be read, and goes.
-Routine Toast(Ref<Node> panel, Vec2 from) {
+/// Slides in from that far away, stays to be read, unless `leave` says it is to go early, and goes.
+Routine Toast(Ref<Node> panel, Vec2 from, std::function<bool()> leave = {}) {
   const Vec3 place = panel->localPosition();
   panel->Move(from);
   co_await MoveTo(panel, place, kSlideInSeconds, Ease::Back, Clock::Real);
-  co_await RealSeconds(kHoldSeconds);
+  const double until = Now(Clock::Real) + kHoldSeconds;
+  co_await Until([&] { return Now(Clock::Real) >= until || (leave && leave()); });
   co_await MoveTo(panel, place + from, kSlideOutSeconds, Ease::In, Clock::Real);
   Destroy(panel);
 }
@@ -51,12 +54,22 @@ Ref<Node> TrophyCard(Ref<Node> parent, const ZavadTrophy& trophy) {
   return card;
 }
 
-/// As low as a bar's pill and narrow, for a scene's own place: the words alone.
+/// As low as a bar's pill and narrow, for a scene's own place: the words alone. A long name widens it, as far as the
+/// room beside the hub's greeting goes, rather than shrink below what a child reads.
 Ref<Node> TrophyStrip(Ref<Node> parent, const ZavadTrophy& trophy) {
-  const Ref<Panel> card = kit::Card(parent, {}, {5.6, 1.9}, kit::kSpaceLight);
+  constexpr float kWords = 5.2f, kWidestWords = 6.6f, kMargin = 0.4f, kSize = 6;
+  const Ref<Panel> card = kit::Card(parent, {}, {kWords + kMargin, 1.9}, kit::kSpaceLight);
   card->SetName("TrophyPop");
-  AddLabel(card, AppText("You won a trophy!"), {0, 0.42}, {.size = 6, .colour = kit::kAttention, .box = {5.2, 0.8}});
-  AddLabel(card, AppText(trophy.name), {0, -0.4}, {.size = 6, .colour = kWhite, .box = {5.2, 0.85}})->wrap = false;
+  const Ref<Label> title = AddLabel(card, AppText("You won a trophy!"), {0, 0.42},
+                                    {.size = kSize, .colour = kit::kAttention, .box = {kWords, 0.8}});
+  const Ref<Label> name =
+      AddLabel(card, AppText(trophy.name), {0, -0.4}, {.size = kSize, .colour = kWhite, .box = {kWords, 0.85}});
+  name->wrap = false;
+  if (const float shown = name->shownFontSize(); shown < kSize) {
+    const float words = std::min(kWidestWords, kWords * kSize / shown);
+    card->size.x = words + kMargin;
+    title->box.x = name->box.x = words;
+  }
   return card;
 }
 
@@ -102,7 +115,14 @@ void Notifications::TrophyPopUp(const ZavadTrophy& trophy) {
 }
 
 Routine Notifications::InPlace(std::function<Ref<Node>(Ref<Node> holder, bool placed)> make, Vec2 from) {
-  if (Find(notices::kPopupPlace)) co_await Until([this] { return !placeTaken_; });
+  const auto placeShown = [] { return static_cast<bool>(Find(notices::kPopupPlace)); };
+  if (!placeShown()) {
+    // Where a game's end page leaves room for it; a scene loaded meanwhile with a place of its own, as the hub has
+    // between its greeting and its coins, takes it over, so that it does not stay on whatever that scene shows there.
+    co_await Toast(make(this, false), from, placeShown);
+    if (!placeShown()) co_return;
+  }
+  co_await Until([this] { return !placeTaken_; });
   const Ref<Object> place = Find(notices::kPopupPlace);
   if (!place) {
     co_await Toast(make(this, false), from);

@@ -121,6 +121,22 @@ TEST_F(Hub, EveryAppsPanelCanBeRead) {
   }
 }
 
+// Coins won at a game's end slide in where its end page leaves room; a hub opened while they show takes them to its own
+// place between the greeting and the coins.
+TEST_F(Hub, CoinsStillShowingFromAGameMoveBesideTheHubsCoinsWhenItOpens) {
+  SceneEntry("Test/EndPage", [](Scene&) {});
+  Open();
+  pilot.Open("Test/EndPage");
+  save().ChangeCoins(100);
+  pilot.WaitFor("+100");
+  ASSERT_TRUE(Find("NotificationCam/NewCoins"));
+  LoadScene(kHub);
+  pilot.WaitForScene(kHub);
+  pilot.Wait(0.5f);
+  EXPECT_TRUE(Find("NotificationCam/Placed/NewCoins"));
+  EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{});
+}
+
 TEST_F(Hub, RandomPlayWithEveryTileOnShowMeetsNoError) { PlayAsMonkey(pilot, kHub, 60); }
 
 /// Where the cards of a page lie on the screen, all together.

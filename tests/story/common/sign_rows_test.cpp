@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "story/common/catapult.h"
 
@@ -84,6 +85,10 @@ TEST(SignRows, TheDistanceSignsOfTheCatapultGamesNeverTouchOrCrowdOneAnother) {
         pilot.Wait(look == 0 ? 1 : 8);
         const std::vector<Rect> cards = DistanceCards();
         ASSERT_GE(cards.size(), 2u);
+        std::string all;
+        for (const Rect& card : cards) all += fmt::format(" ({:.1f}, {:.1f})", card.centre().x, card.centre().y);
+        SCOPED_TRACE(fmt::format("look {}, the signs at{}", look, all));
+        KeepShot(pilot, fmt::format("signs-{}-{}x{}-{}", look, width, height, scene[18]));
         for (int i = 0; i < std::ssize(cards); ++i) {
           for (int j = i + 1; j < std::ssize(cards); ++j) {
             const Rect grown{cards[i].min - Vec2{kApart, kApart}, cards[i].max + Vec2{kApart, kApart}};

@@ -46,7 +46,12 @@ void SpellingFroggerSettings::StartGame() {
 }
 
 bool SpellingFroggerSettings::NewWord() {
-  const std::optional<SpellingWord> word = HasSetTopics() ? PickTopicWord() : PickWord(currentLevel_);
+  // Another sentence than the one just spelt, unless the words to hand hold no other.
+  const auto another = [last = word_](const SpellingWord& word) {
+    return word.sentence != last.sentence || word.word != last.word;
+  };
+  std::optional<SpellingWord> word = HasSetTopics() ? PickTopicWord(another) : PickSuitableWord(currentLevel_, another);
+  if (!word) word = HasSetTopics() ? PickTopicWord() : PickWord(currentLevel_);
   if (!word) {
     log::Warning("No available questions found for homework topic. Completing game.");
     EndGame();

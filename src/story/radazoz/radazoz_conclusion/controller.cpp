@@ -253,13 +253,31 @@ void TCSettings::ShowNextQuestion() {
   }
   nextCard->SetActive(next && !open_);
   if (!next) return;
-  if (const std::string shown = Shown(next->text); nextQuestion->text != shown) nextQuestion->text = shown;
+  if (const std::string shown = Shown(next->text); nextQuestion->text != shown) {
+    nextQuestion->text = shown;
+    FitNextCard();
+  }
   // A jump from a ledge or a water jet carries Vorby up to the card, which then lets him show through.
   const Ref<Camera> camera = MainCamera();
   const Vec3 feet = position() - (camera ? Vec3{camera->position().x - kStageCentre.x, 0, 0} : Vec3{});
   const bool behind = Box(feet).Overlaps(Rect::Around(nextCard->position().xy(), nextCardSize));
   const float opacity = MoveTowards(nextCard->opacity(), behind ? kSeeThrough : 1, DeltaTime() / kFadeSeconds);
   nextCard->SetOpacity(opacity);
+}
+
+void TCSettings::FitNextCard() {
+  // A sum's card widens, its left edge kept, for a question in words that it cannot hold at its least size, such as
+  // "Start at 2,982,786 and count back 1,000,000." in a longer language.
+  const float left = nextCard->localPosition().x - nextCardSize.x / 2;
+  const auto setWidth = [&](float width) {
+    nextCardSize.x = width;
+    nextCard->SetLocalPosition({left + width / 2, nextCard->localPosition().y, nextCard->localPosition().z});
+    if (nextFace) nextFace->size.x = width;
+    if (nextStar) nextStar->object()->SetLocalPosition({-width / 2 + 1.1f, 0, 0});
+    nextQuestion->box.x = width - 2.8f;
+  };
+  setWidth(nextUsualWidth);
+  if (nextQuestion->overflows() && nextWidestWidth > nextUsualWidth) setWidth(nextWidestWidth);
 }
 
 void TCSettings::ShowStarsAnswered() {

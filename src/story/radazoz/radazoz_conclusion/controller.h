@@ -133,6 +133,10 @@ class TCSettings : public GenericSettings {
   Ref<Object> nextCard;
   Vec2 nextCardSize;
   Ref<Label> nextQuestion;
+  Ref<Panel> nextFace;
+  Ref<Sprite> nextStar;
+  /// The card's own width, and the stage's that a question in words takes when that is too narrow for it.
+  float nextUsualWidth = 0, nextWidestWidth = 0;
   Ref<GennericTutorial> tutorial;
   /// The question panel, its text, the typed answer and its calculator.
   Ref<Object> panel;
@@ -166,6 +170,7 @@ class TCSettings : public GenericSettings {
   void VorbyDied();
   /// The question of the nearest star still to answer, while none is open.
   void ShowNextQuestion();
+  void FitNextCard();
   void ShowStarsAnswered();
   void Answered(bool right);
   Rect Box(Vec3 feet) const;

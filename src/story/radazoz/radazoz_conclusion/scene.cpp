@@ -305,9 +305,11 @@ void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   const Vec2 size = fromSheet ? kSumCard : kProblemCard;
   const Ref<Object> next = game->nextCard = NewObject(scene, "Next", {kNextLeft + size.x / 2, kNextY, 0});
   next->SetLayer(Layer::Hud);
-  kit::Card(next, {}, size);
+  game->nextFace = kit::Card(next, {}, size);
   game->nextCardSize = size;
-  AddSprite(next, "stock/glowing-star", {-size.x / 2 + 1.1f, 0, 0}, 1.5f);
+  game->nextUsualWidth = size.x;
+  game->nextWidestWidth = kProblemCard.x;
+  game->nextStar = AddSprite(next, "stock/glowing-star", {-size.x / 2 + 1.1f, 0, 0}, 1.5f);
   game->nextQuestion = AddLabel(next, "", {0.8f, 0, 0},
                                 {.size = fromSheet ? 8.5f : 7, .box = size - Vec2{2.8f, 0.3f}, .name = "NextQuestion"});
   game->nextQuestion->minFontSize = 5.5f;

@@ -24,9 +24,13 @@ constexpr int kOwnFile = 2, kHelmetHint = 9;
 /// The stage of the first steps that follows the first shot.
 constexpr int kFiredStage = 3;
 constexpr float kMoveSeconds = 1;
-/// The rows of signs: how far apart, how much room between two side by side, and how many.
+/// The rows of signs: how far apart, how much room between two side by side, and how many: five, so that a potato
+/// that walks up to two standing together at the villa, their signs at the foot and two rows up, still has a row clear
+/// of both.
 constexpr float kSignRise = 1.45f, kSignGap = 0.4f;
-constexpr int kSignRows = 3;
+constexpr int kSignRows = 5;
+/// Of every post, behind every potato and its card and in front of the villa.
+constexpr float kPostDepth = 0.05f;
 constexpr float kStrikeDelay = 1;
 constexpr float kHop = 0.12f;     ///< how high a marching potato bobs
 constexpr float kColourBack = 2;  ///< of the spell's negative colours, each second
@@ -235,6 +239,12 @@ Ref<Potato> RodorSettings::Place(float distance) {
   potato->kilometres = nextKilometres_;
   nextKilometres_ = !nextKilometres_;
   potato->label->colour = potato->kilometres ? story::kKilometreText : story::kMetreText;
+  // Each potato stands a little in front of the one before; every post stands behind them all, so that a raised sign's
+  // post runs behind the cards and the potatoes under it rather than across their words.
+  if (potato->post) {
+    const Ref<Node> post = potato->post->object();
+    post->SetLocalPosition({post->localPosition().x, post->localPosition().y, kPostDepth - potato->position().z});
+  }
   potato->Update();
   StartRoutine(PopIn(potato));
   potatoes_.push_back(potato);

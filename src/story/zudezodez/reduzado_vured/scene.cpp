@@ -178,7 +178,9 @@ class Tape : public Component {
     const float end = PieceEnd(lastTick);
     for (int k = 0; k < std::ssize(pieces); ++k) pieces[k]->SetActive(k <= lastTick);
     for (int k = 0; k < std::ssize(marks); ++k) {
-      if (marks[k]) marks[k]->SetEnabled(k == 0 || (k < lastTick && lastTick - k >= kLastApart));
+      if (marks[k]) {
+        marks[k]->SetEnabled((k == 0 || (k < lastTick && lastTick - k >= kLastApart)) && WholeInSight(marks[k]));
+      }
     }
     last->object()->SetActive(lastTick > 0);
     if (lastTick > 0) {
@@ -190,6 +192,12 @@ class Tape : public Component {
     paper->object()->SetLocalPosition({(end - kStartRoom) / 2, 1.45f, 0.02f});
     // Over the tape's last few centimetres, as it comes out of it.
     reel->SetLocalPosition({end + kReelOver, 1.45f, -0.03f});
+  }
+
+  /// Whether a distance's words start inside the screen's left side, as the view follows a rock down the field.
+  static bool WholeInSight(const Ref<Label>& mark) {
+    const Rect words = mark->bounds();
+    return OnStage(mark->object(), {words.min.x, words.centre().y, mark->object()->position().z}).x >= Screen().min.x;
   }
 
   static constexpr int kPiece = 1;
