@@ -216,6 +216,19 @@ void Batcher::Clear(int surfacePixels) {
   opaqueUvs_.clear();
 }
 
+void Batcher::LetGoOfLastScene() {
+  // What is filled anew in every frame is emptied now; the last frame, which the next is compared with, after that.
+  vertices_ = {};
+  indices_ = {};
+  batches_ = {};
+  pieces_ = {};
+  bands_ = {};
+  opaqueUvs_ = {};
+  lastSceneHeld_ = true;
+  // The next upload gives the device's buffers the size that the new scene needs, freeing the old.
+  vertexBytes_ = indexBytes_ = 0;
+}
+
 size_t Batcher::heldBytes() const {
   size_t pixels = canvas_ ? canvas_->pixelCount() : 0;
   for (const StillLayer& layer : layers_) pixels += layer.picture ? layer.picture->pixelCount() : 0;

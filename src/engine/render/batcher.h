@@ -86,6 +86,9 @@ class Batcher {
   int DrawWindow(int width, int height, Colour background, const TextureChanged& textureChanged);
   /// The next drawing of the window is done whole: after it was uncovered, say.
   void ForgetWindow() { windowKnown_ = false; }
+  /// For a scene change: lets go of the room that the last scene's triangles and pieces took, here and in the device,
+  /// once nothing needs them, so that one busy scene does not leave its room held through every scene after it.
+  void LetGoOfLastScene();
   /// Whether the window's own picture keeps what was drawn into it until it is drawn again, as where it is shown by
   /// copying the parts that changed instead of being swapped: then only those parts are copied into it.
   void KeepWindowPicture(bool kept) { windowPictureKept_ = kept; }
@@ -430,6 +433,8 @@ class Batcher {
   unsigned layout_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   /// What the buffers can hold without new storage.
   size_t vertexBytes_ = 0, indexBytes_ = 0;
+  /// Set at a scene change: the last scene's frame, kept to compare the next with, is let go of once that is done.
+  bool lastSceneHeld_ = false;
   /// The program in use, as an index into `programs_`; -1 before any is.
   int shading_ = -1;
   /// Bound where any texture will do: with none, the software renderer would compile the shader again.

@@ -30,7 +30,9 @@ DrawingSavings savings;
 bool windowPictureKept = false, windowTopRowFirst = false;
 
 const FrameHook kMakeRoom(Phase::SceneChange, [] {
-  if (graphics) graphics->atlas.MakeRoomForScene();
+  if (!graphics) return;
+  graphics->atlas.MakeRoomForScene();
+  graphics->batcher.LetGoOfLastScene();
 });
 
 Rect WholePixels(Rect area) {

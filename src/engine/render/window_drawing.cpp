@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/render/batcher.h"
 #include "engine/render/compositing.h"
@@ -117,6 +118,11 @@ void Batcher::KeepAsLastFrame(Colour background) {
   window_.pieces.swap(pieces_);
   window_.background = background;
   windowKnown_ = true;
+  if (std::exchange(lastSceneHeld_, false)) {
+    vertices_ = {};
+    indices_ = {};
+    pieces_ = {};
+  }
 }
 
 void Batcher::CopyLayersOverBackground(const std::vector<Rect>& areas) {

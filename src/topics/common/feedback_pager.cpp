@@ -4,9 +4,11 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
 #include "texts/units.h"
 #include "topics/common/question_card.h"
 
@@ -41,7 +43,7 @@ Figure RightPicture(const Question& question) {
 
 /// Says whose answer a card holds: across the top of a tall one, else down its left side. Returns the room left.
 Rect AddCaption(Ref<Node> card, bool right, Vec2 size) {
-  const char* words = right ? "Right answer" : "You said";
+  const std::string words = AppText(right ? "Right answer" : "You said");
   if (size.y < (kAnswerHeight + kTallAnswerHeight) / 2) {
     AddSprite(card, MarkFor(right), {-4.2, 0.7}, 1.7f);
     AddLabel(card, words, {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
@@ -82,7 +84,7 @@ void AddOption(Ref<Node> page, const Option& option, bool picked, Rect place) {
   const char* name = option.right ? "CorrectAnswer" : picked ? "UserAnswer" : "OtherAnswer";
   AddLabel(card, option.text, {0, 0.2}, {.size = 9, .box = size - Vec2{0.8, 1.8}, .name = name});
   if (option.right || picked) AddSprite(card, MarkFor(option.right), size / 2 - Vec2{0.55, 0.4}, 1.3f);
-  if (picked) kit::Sign(card, {0, 0.65f - size.y / 2}, {3.8, 1}, "You picked", 6, kit::kAttention);
+  if (picked) kit::Sign(card, {0, 0.65f - size.y / 2}, {3.8, 1}, AppText("You picked"), 6, kit::kAttention);
 }
 
 void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
@@ -134,7 +136,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<v
   kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
   // On a strip of its own, as the top bar's counters are, since the place behind may be light.
   kit::Pill(pager, kHeadingPlace, {18, 1.9});
-  pager->heading_ = kit::Heading(pager, "");
+  pager->heading_ = KeepToEdges(kit::Heading(pager, ""), {0, 1});
   pager->page_ = NewObject(pager, "Page");
   const auto turn = [pager](int pages) { pager->FeedbackPage(pages); };
   pager->arrows_ = kit::AddPageArrows(pager, {16, kArrowHeight}, 14, turn, 2.4f);
@@ -147,7 +149,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<v
 void FeedbackPager::FeedbackPage(int pages) {
   pageNo_ += pages;
   arrows_.ShowFor(pageNo_, std::ssize(missed_));
-  heading_->text = fmt::format("Let's look again: {} of {}", pageNo_ + 1, missed_.size());
+  heading_->text = AppText("Let's look again: {} of {}", {std::to_string(pageNo_ + 1), std::to_string(missed_.size())});
   page_->DestroyChildren();
   DrawPage(page_, missed_.at(pageNo_));
 }
