@@ -22,6 +22,11 @@ namespace {
 /// What a still layer keeps has eight bits a channel, as the window has; copied in, a shade may round the other way
 /// from what drawing its pieces over the rest would give, by so little that nobody could see it.
 constexpr int kShadesOfRounding = 2;
+/// A letter drawn a whole pixel further along samples its glyph at the same places only to within the last bits of
+/// the rasteriser's interpolation, which may tip a texel's weight a step where the glyph's edge is steep: where a
+/// still layer holding letters was copied in shifted, a few pixels on their edges may differ from drawing them afresh
+/// by a few shades. A part that the copy holds wrongly differs in far more.
+constexpr int kResampledGlyphEdges = 16;
 
 int DifferentPixels(const Image& a, const Image& b) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
@@ -70,13 +75,18 @@ TEST(WindowDrawing, WhatChangedIsDrawnAndTheWindowShowsWhatDrawingItAllWould) {
     const int whole = width * height;
     if (pilot.CanTap("Play")) pilot.StartPlaying();
     int partly = 0;
+    bool shifted = false;
     for (int frame = 1; frame <= 120; ++frame) {
       pilot.Step();
       if (frame == 30 && pilot.CanTap("Pause")) pilot.Tap("Pause");
       if (frame == 75) pilot.Key("7");
       const FrameStats stats = RenderFrame(width, height);
       partly += stats.drawn && stats.redrawnPixels < whole;
-      if (frame % 15 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+      shifted = shifted || stats.shiftedPixels > 0;
+      if (frame % 15 == 0) {
+        EXPECT_LE(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), shifted ? kResampledGlyphEdges : 0)
+            << frame;
+      }
     }
     partlyInAll += partly;
   }
