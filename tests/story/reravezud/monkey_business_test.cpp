@@ -246,7 +246,8 @@ TEST(MonkeyBusiness, ASixthMoveAndAShortSequenceAreIgnoredAndAMissBreaksTheRun) 
   Copy(pilot, {wrong, kJump});
   EXPECT_EQ(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.size(), 5u);
   pilot.Tap("Submit");
-  pilot.Wait(6.5f);
+  // Vorby's five moves are judged a second apart; the monkey's next turn may come straight after them.
+  pilot.Wait(4.5f);
   EXPECT_EQ(pilot.Score(), 3 + 9 + 18 + 30);
   // Clearing empties what was entered.
   seen = Watch(pilot);
