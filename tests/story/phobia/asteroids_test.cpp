@@ -148,11 +148,11 @@ TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
       Pilot pilot(scene, {.width = width, .height = height});
-      pilot.StartPlaying();
-      pilot.Wait(0.5f);
-      const std::vector<Ref<AsteroidPhonicsMeteor>> rocks = FindAll<AsteroidPhonicsMeteor>();
-      ASSERT_FALSE(rocks.empty());
-      for (const Ref<AsteroidPhonicsMeteor>& rock : rocks) {
+      pilot.Wait(1);
+      pilot.Tap("Play");
+      // As they come in: later a rock may drift down under the card, and it hurries out of sight then.
+      pilot.WaitUntil([] { return !FindAll<AsteroidPhonicsMeteor>().empty(); }, 5);
+      for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) {
         EXPECT_GE(rock->position().y - rock->rock->localScale().y * kDrawnRadiusPerScale,
                   rock->inSight.min.y - kFloorMargin);
       }
