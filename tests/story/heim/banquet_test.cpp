@@ -4,6 +4,7 @@
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
+#include "story/heim/common/word_picker.h"
 #include "story/heim/speller.h"
 #include "topics/words/spelling_words.h"
 
@@ -83,6 +84,21 @@ TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
   ASSERT_GE(answers.size(), 2u);
   EXPECT_NE(answers[1].question, answers[0].question) << "the word is recorded once";
   for (const QuestionAnswered& answer : answers) EXPECT_TRUE(answer.correct) << answer.question;
+}
+
+// However few words a level has, a child is never asked the same one twice running while another is there.
+TEST(Banquet, NoWordIsAskedTwiceRunning) {
+  Pilot pilot;
+  for (int level = 0; level <= kTopLevel; ++level) {
+    const size_t words = words::SpellingSheet().AtLevel(level + 1).size();
+    if (words < 2) continue;
+    std::string last;
+    for (int draw = 0; draw < 30; ++draw) {
+      const std::string word = PickWord(level).word;
+      EXPECT_NE(word, last) << "at level " << level + 1;
+      last = word;
+    }
+  }
 }
 
 TEST(Banquet, TheGodsLosePatienceAtTheHigherLevels) {
