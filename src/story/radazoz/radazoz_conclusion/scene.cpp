@@ -289,9 +289,10 @@ void Controls(Scene& scene, Ref<TCSettings> game) {
   game->controls.push_back(jump->object());
 }
 
-/// The next star's card keeps its left edge here; a word problem needs the stage's width, a sum much less.
+/// The next star's card keeps its left edge here; a word problem needs the stage's width, a sum much less, though room
+/// for the longest of the sheets' counting questions in any language.
 constexpr float kNextLeft = 0.8f, kNextY = 14.25f;
-constexpr Vec2 kProblemCard{30.4f, 2.3f}, kSumCard{10, 2};
+constexpr Vec2 kProblemCard{30.4f, 2.3f}, kSumCard{13, 2};
 
 void Hud(Scene& scene, Ref<TCSettings> game, bool fromSheet) {
   // In the top bar's row, where the other games keep their health.
