@@ -5,6 +5,8 @@
 #include "app/lines.h"
 #include "app/metals.h"
 #include "engine/animation/tween.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "framework/settings/save_spinner.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/app_words.h"
@@ -20,13 +22,17 @@ constexpr Vec2 kCoinsPlace{4.6, 16.8}, kTrophyPlace{3.05, 13.2}, kUnsentPlace{28
 constexpr float kRoomForWords = 2.5f;
 constexpr Vec2 kFromLeft{-7, 0}, kFromRight{8, 0}, kFromAbove{0, 3};
 
-/// Slides in from that far away, stays to be read, and goes.
-Routine Toast(Ref<Node> panel, Vec2 from) {
+/// Slides in from that far away, stays to be read, and goes. One put where its scene has room for it goes at once when
+/// that scene is left, since the next one may have words or keys there.
+Routine Toast(Ref<Node> panel, Vec2 from, bool goesWithScene = false) {
+  const std::string scene = CurrentScenePath();
+  const double until = Now(Clock::Real) + kSlideInSeconds + kHoldSeconds;
+  const auto left = [&] { return goesWithScene && CurrentScenePath() != scene; };
   const Vec3 place = panel->localPosition();
   panel->Move(from);
   co_await MoveTo(panel, place, kSlideInSeconds, Ease::Back, Clock::Real);
-  co_await RealSeconds(kHoldSeconds);
-  co_await MoveTo(panel, place + from, kSlideOutSeconds, Ease::In, Clock::Real);
+  co_await Until([&] { return left() || Now(Clock::Real) >= until; });
+  if (!left()) co_await MoveTo(panel, place + from, kSlideOutSeconds, Ease::In, Clock::Real);
   Destroy(panel);
 }
 
@@ -105,7 +111,7 @@ Routine Notifications::InPlace(std::function<Ref<Node>(Ref<Node> holder, bool pl
   if (Find(notices::kPopupPlace)) co_await Until([this] { return !placeTaken_; });
   const Ref<Object> place = Find(notices::kPopupPlace);
   if (!place) {
-    co_await Toast(make(this, false), from);
+    co_await Toast(make(this, false), from, true);
     co_return;
   }
   placeTaken_ = true;

@@ -275,6 +275,20 @@ TEST(Ranks, APupilWithNoRankWinsNothing) {
   Inspect(pilot, "ranks-none");
 }
 
+// Coins won on a game's end page show in its corner, where the hub has its greeting: they go with the game.
+TEST(Ranks, CoinsShownInAGamesCornerGoWhenTheChildLeavesIt) {
+  Pilot pilot;
+  OpenHub(pilot);
+  pilot.Open("Levels/Heim/GodsBanquette/Stage1");
+  ZavadSave::save->ChangeCoins(100);
+  pilot.Wait(0.5f);
+  ASSERT_TRUE(Find("NewCoins"));
+  ASSERT_FALSE(Find("Placed"));
+  pilot.Open("App/Hub");
+  pilot.Step(2);
+  EXPECT_FALSE(Find("NewCoins"));
+}
+
 TEST(Ranks, TheTrophiesAndCoinsWonPopUpOneAtATimeInTheBarOverNothingElse) {
   constexpr int kMostFrames = 60 * 120, kQuietFrames = 30;
   Pilot pilot;
