@@ -9,7 +9,9 @@ namespace vorby {
 
 /// `text` with each unit of measure that follows a number or "?" (mm, cm, m, km, mi, g, kg, ml, l), with or without a
 /// space between, written as `language` (its place in `kLanguages`) writes it: "3kg" is "3кг" in Russian and "3كغ"
-/// in Arabic. The other languages write them in Latin letters, as English does; a word such as "min" stays.
+/// in Arabic. Russian writes miles as a word in the form that its number takes ("4,3 мили", "5 миль"), Turkish
+/// "mil" and Vietnamese "dặm"; otherwise the languages of Latin letters write the symbols as English does. A word
+/// such as "min" stays.
 std::string UnitsIn(int language, std::string_view text);
 
 /// The same in the pupil's language.
@@ -21,7 +23,8 @@ std::string UnitSymbol(std::string_view unit);
 /// `text` with the decimal point and the thousands commas of each number in it written as `language` writes them:
 /// "4,600.5" is "4.600,5" in Spanish, Turkish, Vietnamese and Portuguese, "4 600,5" (with a space that does not
 /// break) in French and Russian, and stays so in English and Arabic. A point or comma that does not stand between
-/// digits stays, and so does a comma that is not followed by just three digits, as in "(2,2)".
+/// digits stays, and so does a comma that is not followed by just three digits, as in "(2,2)". A label's tags are
+/// passed over: "2,63<u>0</u>,347" is "2.63<u>0</u>.347" in Spanish.
 std::string NumberMarksIn(int language, std::string_view text);
 /// The same in the pupil's language.
 std::string NumberMarks(std::string_view text);
@@ -35,6 +38,8 @@ std::string TypedNumber(std::string_view typed);
 std::string PointedIn(int language, std::string_view written);
 /// The decimal mark alone in the pupil's language, as drawn between the pounds and the pence of a money display.
 std::string DecimalMark();
+/// The mark that parts the thousands in the pupil's language: "," in English, a space that does not break in French.
+std::string ThousandsMark();
 
 /// A point's coordinates as `language` writes them: with `gap` between them in English and Arabic, as a game writes
 /// "(3,2)" or "(3, 2)", and with a semicolon where the decimal mark is a comma, so that "(3,2)" is never read as three

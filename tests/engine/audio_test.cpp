@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "engine/audio/speech.h"
+#include "engine/audio/voice.h"
 #include "engine/platform/resources.h"
 #include "engine/runtime.h"
+#include "texts/language.h"
 
 namespace vorby {
 namespace {
@@ -110,6 +112,19 @@ TEST(Audio, TheVoiceSaysWordsAndPhonemes) {
   EXPECT_NE(AudioClip::Spoken("3", "fr").samples().size(), AudioClip::Spoken("3").samples().size());
   // Read as words, these would be spelt out.
   EXPECT_LT(AudioClip::Phonemes("tS").samples().size(), AudioClip::Spoken("tS").samples().size());
+}
+
+TEST(Audio, EachLanguageIsSpokenByItsOwnVoiceAndOneWithNoVoiceNotAtAll) {
+  Runtime run;
+  for (const Language& language : kLanguages) {
+    EXPECT_TRUE(audio::HasVoice(language.voice)) << language.id;
+    EXPECT_GT(Peak(AudioClip::Spoken("12", language.voice)), 0.1f) << language.id;
+  }
+  // A family's voice speaks for its regions.
+  EXPECT_TRUE(audio::HasVoice("fr-ca"));
+  EXPECT_FALSE(audio::HasVoice("zz"));
+  EXPECT_TRUE(AudioClip::Spoken("twelve", "zz").samples().empty());
+  EXPECT_NE(AudioClip::Spoken("12", "ru").samples().size(), AudioClip::Spoken("12", "ar").samples().size());
 }
 
 TEST(Audio, OnADeviceASoundEndsWhenItHasBeenHeard) {

@@ -48,6 +48,8 @@ TEST(Numbers, GroupsLongNumbersInATextAsATeacherWritesThem) {
                                                         {"1234567 km", "1,234,567 km"},
                                                         {"", ""}};
   for (const auto& [text, shown] : kCases) EXPECT_EQ(GroupedDigits(text), shown) << text;
+  // Where the thousands are parted by a space and the decimals by a comma.
+  EXPECT_EQ(GroupedDigits("12345,25 + 3,14159 + 1\u00A0234", "\u00A0", ","), "12\u00A0345,25 + 3,14159 + 1\u00A0234");
 }
 
 TEST(Numbers, ParsesOnlyAWholeNumberText) {

@@ -965,15 +965,17 @@ TEST(WindowDrawing, AStillWindowWhoseFramesComeSeveralAtATimeIsDrawnAsOftenAsWhe
 
 TEST(WindowDrawing, WallsRisingDownBothSidesOfTheWindowAreKeptAsTheyMove) {
   // Over a graded sky, rounded walls rise a pixel a frame down both edges of the window. Copied in, they cover two
-  // narrow columns, far less than drawing them takes, though the box round them is the whole window. On a wide
-  // phone, which keeps one picture of the window for what stays, the sky and two large panels take that, and the
-  // walls, drawn anew across both columns in every frame otherwise, are worth a picture more.
+  // narrow columns, far less than drawing them takes, though the box round them is the whole window. A larger window
+  // keeps one picture of the window for what stays, which the sky and two large panels take, and the walls, drawn
+  // anew across both columns in every frame otherwise, are worth a picture more where it fits in what the pictures
+  // may take: beside a full-HD window's one, not beside a wide phone's.
   struct Case {
     int width, height;
     float pixelsPerUnit, left, right, columnPixels;
-    bool stillPanels;
+    bool stillPanels, wallsKept;
   };
-  for (const Case& at : {Case{1280, 720, 40, 1, 31, 150, false}, Case{2400, 1080, 60, -2, 34, 250, true}}) {
+  for (const Case& at : {Case{1280, 720, 40, 1, 31, 150, false, true}, Case{1920, 1080, 60, 1, 31, 225, true, true},
+                         Case{2400, 1080, 60, -2, 34, 250, true, false}}) {
     SCOPED_TRACE(at.width);
     Runtime runtime;
     runtime.Step();
@@ -1001,7 +1003,10 @@ TEST(WindowDrawing, WallsRisingDownBothSidesOfTheWindowAreKeptAsTheyMove) {
       }
     }
     // Both columns, in each of the last twenty frames.
-    EXPECT_GT(shifted, 20 * 2 * at.columnPixels * at.height) << shifted / 20;
+    if (at.wallsKept) EXPECT_GT(shifted, 20 * 2 * at.columnPixels * at.height) << shifted / 20;
+    // Beside the window's own picture, no more than four of a laptop's window and one more.
+    const size_t canvas = size_t{4} * at.width * at.height;
+    EXPECT_LE(HeldForPictures().window - canvas, size_t{5 * 4} * 1280 * 720);
   }
 }
 

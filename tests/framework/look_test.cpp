@@ -148,10 +148,14 @@ TEST(Look, SceneryMovesOnByAboutAPixelAtATimeOnAnyScreenAndKeepsItsPace) {
     EXPECT_LE(biggest, (width == 1280 ? 1.2f : 1.4f) * laptopPixel);
     EXPECT_GT(biggest, 0.5f * laptopPixel);
     EXPECT_LT(steps, kFrames * 3 / 4);
-    if (width == 1280)
+    // So the finer screen takes no more steps than the laptop, and no fewer than its steps of up to a third more
+    // allow.
+    if (width == 1280) {
       stepsOnTheSmallerScreen = steps;
-    else
-      EXPECT_NEAR(steps, stepsOnTheSmallerScreen, stepsOnTheSmallerScreen / 5);
+    } else {
+      EXPECT_LE(steps, stepsOnTheSmallerScreen + stepsOnTheSmallerScreen / 10);
+      EXPECT_GE(steps, stepsOnTheSmallerScreen * 3 / 4);
+    }
     EXPECT_LT(faintest, 0.65f);
     EXPECT_GT(brightest, 0.95f);
     // A high cloud drifts at 0.21 to 0.31 units a second, however seldom it takes a step.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
@@ -205,11 +206,11 @@ bool RepeatsTheFirstSubjectsPages(const std::string& path) {
   return CurrentApp() != first && (path.ends_with("Home Page/Duels") || Contains(path, "Practice Page/Level "));
 }
 
-/// With every game open, `elsewhere` tells the buttons that another walk taps.
+/// `elsewhere` tells the buttons that another walk taps.
 MenuWalk WalkTheSchoolMenus(Pilot& pilot, bool everyGameOpen = false,
                             std::function<bool(const std::string&)> elsewhere = {}) {
   const auto skip = [everyGameOpen, elsewhere](const std::string& path) {
-    return IsNotWalked(path) || (everyGameOpen && (RepeatsTheFirstSubjectsPages(path) || elsewhere(path)));
+    return IsNotWalked(path) || (everyGameOpen && RepeatsTheFirstSubjectsPages(path)) || (elsewhere && elsewhere(path));
   };
   return WalkMenus(pilot, {.start = SignIn,
                            .isMenu = IsSchoolMenu,
@@ -226,37 +227,6 @@ Scenes ForChildrenToChoose(const Scenes& scenes) {
   Scenes chosen;
   std::copy_if(scenes.begin(), scenes.end(), std::inserter(chosen, chosen.end()), IsForChildrenToChoose);
   return chosen;
-}
-
-// A pupil who has not yet played a subject's rating game finds its story map, endless game, duels and races closed
-// until they have; what is open is each subject's practice and learn games, the rating game and the pet, and in the
-// hub the pupil's homework and the class's times-tables cup.
-TEST(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
-  Pilot pilot({.pupil = "noah"});
-  const MenuWalk walk = WalkTheSchoolMenus(pilot);
-  EXPECT_THAT(walk.faults, testing::IsEmpty());
-  EXPECT_THAT(walk.lost, testing::IsEmpty());
-  const Scenes open = {
-      "Levels/Heim/FourRounds/Stage1",                   // spelling's learn game
-      "Levels/Heim/SpellingSnake/Stage1",                // spelling homework
-      "Levels/Meso/FourRoundsMult/Stage1",               // multiplication's learn game
-      "Levels/Phobia/FourRoundsPhobia/Stage1",           // phonics's learn game
-      "Levels/Radazoz/FourRoundsAdd/Stage1",             // addition's learn game
-      "Levels/Vadoriraru/Addition/AdditionLevel",        // the subjects' practice
-      "Levels/Vadoriraru/Fractions/FractionsLevel",      //
-      "Levels/Vadoriraru/Geometry/GeometryLevel",        //
-      "Levels/Vadoriraru/Grammar/GrammarLevel",          //
-      "Levels/Vadoriraru/Measurement/MeasurementLevel",  //
-      "Levels/Vadoriraru/Multiplication/MultiplicationLevel",
-      "Levels/Vadoriraru/Phonics/PhonicsLevel",            //
-      "Levels/Vadoriraru/PlaceValue/PlaceValueLevel",      //
-      "Levels/Vadoriraru/Spelling/SpellingLevel",          //
-      "Levels/Vadoriraru/Intervention/InterventionLevel",  // the rating game
-      "Levels/Vadoriraru/MTC/MTCLevel",                    // the times-tables cup
-      "Vadoriraru/Zura",                                   // the pet
-  };
-  EXPECT_THAT(ForChildrenToChoose(walk.scenesReached), testing::ContainerEq(open));
-  std::cout << Summary(walk) << "\n";
 }
 
 /// The subjects whose tiles lie below the fold of the hub's list at 1280 by 720: a child scrolls to them, and the
@@ -294,16 +264,19 @@ Scenes OfferedOnStoryPage(const ZavadApp& app) {
 /// filters, by the first, and the others by the second. They take about as long to walk as so many games.
 constexpr size_t kGamesOfTheHomeworkPage = 22;
 constexpr size_t kGamesOfTheHubsOtherPages = 11;
+/// And a subject's menu about as long as so many.
+constexpr size_t kPagesOfASubject = 4;
 
 /// The subjects in view on the hub, by their place in the list of apps, shared among the shards so that each has about
 /// as many games to play: the most first, each to the shard that has the fewest so far. The first shard takes the
 /// subject with the fewest games before the others are shared, for it needs one to walk the hub from.
-std::vector<std::set<std::string>> SubjectsOfEachShard() {
+std::vector<std::set<std::string>> SubjectsOfEachShard(bool everyGameOpen) {
   std::vector<std::pair<size_t, int>> subjects;
   for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
     const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
-    // Besides its games, each subject has its menu's pages to walk.
-    if (!LiesBelowTheFold(app)) subjects.emplace_back(OfferedOnStoryPage(app).size() + 4, listed.position);
+    // Besides its games, each subject has its menu's pages to walk. A new pupil's story pages are closed.
+    const size_t games = everyGameOpen ? OfferedOnStoryPage(app).size() : 0;
+    if (!LiesBelowTheFold(app)) subjects.emplace_back(games + kPagesOfASubject, listed.position);
   }
   std::stable_sort(subjects.begin(), subjects.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::set<std::string>> shards(kShards);
@@ -358,7 +331,7 @@ TEST_P(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWa
   Pilot pilot({.pupil = "sam"});
   std::optional<std::set<std::string>> subjects;
   const MenuWalk walk = WalkTheSchoolMenus(pilot, true, [&](const std::string& path) {
-    if (!subjects) subjects = SubjectsOfEachShard().at(GetParam());
+    if (!subjects) subjects = SubjectsOfEachShard(true).at(GetParam());
     return BelongsToAnotherShard(path, *subjects, GetParam());
   });
   EXPECT_THAT(walk.faults, testing::IsEmpty());
@@ -377,6 +350,65 @@ TEST_P(EveryScene, APupilWithEveryGameOpenReachesEachByTapsAndEveryButtonOnTheWa
   for (const std::string& scene : ofTheShard) {
     EXPECT_TRUE(walk.scenesReached.contains(scene)) << "no tap opens " << scene;
   }
+  std::cout << Summary(walk) << "\n";
+}
+
+/// Where a new pupil finds each scene that is open to them: in a subject's menu (by its id), in the hub's homework page
+/// or its other pages, in the menu of any subject, or anywhere.
+constexpr char kHomeworkPage[] = "the homework page", kHubsOtherPages[] = "the hub's other pages",
+               kAnySubject[] = "any subject", kAnywhere[] = "anywhere";
+struct OpenScene {
+  const char* scene;
+  const char* from;
+};
+constexpr OpenScene kOpenToANewPupil[] = {
+    {"Levels/Heim/FourRounds/Stage1", "spelling"},        // the learn games
+    {"Levels/Heim/SpellingSnake/Stage1", kHomeworkPage},  // spelling homework
+    {"Levels/Meso/FourRoundsMult/Stage1", "multiplication"},
+    {"Levels/Phobia/FourRoundsPhobia/Stage1", "phonics"},
+    {"Levels/Radazoz/FourRoundsAdd/Stage1", "addition"},
+    {"Levels/Vadoriraru/Addition/AdditionLevel", "addition"},  // practice
+    {"Levels/Vadoriraru/Fractions/FractionsLevel", "fractions"},
+    {"Levels/Vadoriraru/Geometry/GeometryLevel", "geometry"},
+    {"Levels/Vadoriraru/Grammar/GrammarLevel", "grammar"},
+    {"Levels/Vadoriraru/Measurement/MeasurementLevel", "measurement"},
+    {"Levels/Vadoriraru/Multiplication/MultiplicationLevel", "multiplication"},
+    {"Levels/Vadoriraru/Phonics/PhonicsLevel", "phonics"},
+    {"Levels/Vadoriraru/PlaceValue/PlaceValueLevel", "place-value"},
+    {"Levels/Vadoriraru/Spelling/SpellingLevel", "spelling"},
+    {"Levels/Vadoriraru/Intervention/InterventionLevel", kAnySubject},  // the rating game
+    {"Levels/Vadoriraru/MTC/MTCLevel", kHubsOtherPages},                // the times-tables cup
+    {"Vadoriraru/Zura", kAnywhere},                                     // the pet
+};
+
+// A pupil who has not yet played a subject's rating game finds its story map, endless game, duels and races closed
+// until they have; what is open is each subject's practice and learn games, the rating game and the pet, and in the
+// hub the pupil's homework (which opens some subjects' practice too) and the class's times-tables cup. Each shard
+// walks the menus of its own subjects, and the first two the hub's pages.
+TEST_P(EveryScene, ANewPupilReachesWhatIsOpenToThemByTapsAndEveryButtonOnTheWayLeadsSomewhere) {
+  Pilot pilot({.pupil = "noah"});
+  std::optional<std::set<std::string>> subjects;
+  const MenuWalk walk = WalkTheSchoolMenus(pilot, false, [&](const std::string& path) {
+    if (!subjects) subjects = SubjectsOfEachShard(false).at(GetParam());
+    return BelongsToAnotherShard(path, *subjects, GetParam());
+  });
+  EXPECT_THAT(walk.faults, testing::IsEmpty());
+  EXPECT_THAT(walk.lost, testing::IsEmpty());
+  ASSERT_TRUE(subjects) << "the walk tapped nothing";
+  std::set<std::string> ids;
+  for (const std::string& position : *subjects) ids.insert(ZavadSave::save->allAppInfo.at(std::stoi(position)).id);
+  const std::string_view page = GetParam() == 0 ? kHomeworkPage : GetParam() == 1 ? kHubsOtherPages : "";
+  Scenes open, ofTheShard;
+  for (const auto& [scene, from] : kOpenToANewPupil) {
+    open.insert(scene);
+    if (from == std::string_view(kAnywhere) || from == page || ids.contains(from) ||
+        (from == std::string_view(kAnySubject) && !ids.empty())) {
+      ofTheShard.insert(scene);
+    }
+  }
+  const Scenes reached = ForChildrenToChoose(walk.scenesReached);
+  for (const std::string& scene : reached) EXPECT_TRUE(open.contains(scene)) << scene << " is open to a new pupil";
+  for (const std::string& scene : ofTheShard) EXPECT_TRUE(reached.contains(scene)) << "no tap opens " << scene;
   std::cout << Summary(walk) << "\n";
 }
 

@@ -24,7 +24,6 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
            {"1.5 l", "1.5 л", "1.5 ل"},
            {"?cm", "?см", "?سم"},
            {"24cm²", "24см²", "24سم²"},
-           {"0.7 mi", "0.7 ми", "0.7 ميل"},
            // What is not a unit after a number stays as it is.
            {"3 min", "3 min", "3 min"},
            {"2 green", "2 green", "2 green"},
@@ -37,6 +36,31 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
       if (language != kRussian && language != kArabic)
         EXPECT_EQ(UnitsIn(language, c.text), c.text) << kLanguages[language].id << ": " << c.text;
     }
+  }
+}
+
+// Russian has no short form for miles and writes the word in the form that its number takes.
+TEST(Units, MilesAreWrittenAsEachLanguageWritesThem) {
+  struct Case {
+    int language;
+    const char* text;
+    const char* written;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {kEnglish, "0.7 mi", "0.7 mi"},
+           {kRussian, "1 mi ≈ 1,6 km", "1 миля ≈ 1,6 км"},
+           {kRussian, "2 mi", "2 мили"},
+           {kRussian, "5 mi ≈ 8 km", "5 миль ≈ 8 км"},
+           {kRussian, "21 mi", "21 миля"},
+           {kRussian, "4,3 mi", "4,3 мили"},
+           {kRussian, "5,0 mi", "5,0 мили"},
+           {kArabic, "0.7 mi", "0.7 ميل"},
+           {kTurkish, "4,3 mi", "4,3 mil"},
+           {kVietnamese, "4,3 mi", "4,3 dặm"},
+           {kFrench, "4,3 mi", "4,3 mi"},
+           {kVietnamese, "3.900 mi-li-lít", "3.900 mi-li-lít"},
+       }) {
+    EXPECT_EQ(UnitsIn(c.language, c.text), c.written) << kLanguages[c.language].id << ": " << c.text;
   }
 }
 
@@ -64,6 +88,9 @@ TEST(Units, EachLanguageWritesDecimalsThousandsAndSecondsAsItsChildrenReadThem) 
     // A point or comma that is no decimal's or thousands' stays, wherever it is.
     EXPECT_EQ(NumberMarksIn(c.language, "Well done. 3 km.\n.5 (2,2) 1,23"), "Well done. 3 km.\n.5 (2,2) 1,23");
   }
+  // A label's tags part no number, and keep their own points; a "<" that is a sign is read.
+  EXPECT_EQ(NumberMarksIn(kSpanish, "2,63<u>0</u>,347 <size=1.5>4.5</size>"), "2.63<u>0</u>.347 <size=1.5>4,5</size>");
+  EXPECT_EQ(NumberMarksIn(kFrench, "5.57 < 5.89 > 1.2"), "5,57 < 5,89 > 1,2");
   EXPECT_EQ(SecondsIn(kEnglish, "1.234", " sec"), "1.234 sec");
   EXPECT_EQ(SecondsIn(kRussian, "1.234", " sec"), "1,234 с");
   EXPECT_EQ(SecondsIn(kFrench, "15"), "15 s");

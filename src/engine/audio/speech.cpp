@@ -31,4 +31,6 @@ bool Speaking() {
 
 bool Available() { return !audio::Audible() || audio::HasVoice(); }
 
+bool Available(std::string_view language) { return !audio::Audible() || audio::HasVoice(language); }
+
 }  // namespace vorby::speech

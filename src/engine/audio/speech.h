@@ -10,5 +10,7 @@ void Stop();
 bool Speaking();
 /// False when the machine has sound but no voice.
 bool Available();
+/// False when the machine has sound but no voice for `language`.
+bool Available(std::string_view language);
 
 }  // namespace vorby::speech

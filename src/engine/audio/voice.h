@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/output.h"
 
@@ -16,6 +17,9 @@ struct Utterance {
 };
 
 bool HasVoice();
+/// Whether there is a voice that speaks `language`, such as "ru" or "pt-br": one of the language itself or of its
+/// family ("es" for "es-419").
+bool HasVoice(std::string_view language);
 /// Nothing when the voice cannot hand over its samples.
 std::optional<Recording> Synthesise(const Utterance& utterance);
 /// Tried when `Synthesise` gave nothing. Null when the voice cannot speak for itself either.

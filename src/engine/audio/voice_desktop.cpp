@@ -1,5 +1,8 @@
 #include <espeak-ng/espeak_ng.h>
 
+#include <cstring>
+#include <map>
+
 #include "engine/audio/voice.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -9,7 +12,6 @@ namespace {
 
 /// Slower than the synthesiser's habit, for young listeners.
 constexpr int kWordsPerMinute = 145;
-constexpr const char* kFallbackLanguage = "en-gb";
 
 /// Words that the synthesiser says wrongly, each with a spelling that it says rightly.
 constexpr std::pair<const char*, const char*> kRespellings[] = {{"interrupt", "interupt"}};
@@ -47,6 +49,22 @@ bool ChooseLanguage(const std::string& language) {
   return true;
 }
 
+/// The part of a language's name before its region: "es" of "es-419".
+std::string Family(const std::string& language) { return language.substr(0, language.find('-')); }
+
+/// Whether one of the synthesiser's voices names `language`, or its family, among the languages it speaks.
+bool Lists(const std::string& language) {
+  const std::string family = Family(language);
+  for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
+    // Each language that a voice speaks is a byte of priority followed by its name, and a zero byte ends them.
+    for (const char* entry = (*voice)->languages; entry && *entry; entry += std::strlen(entry + 1) + 2) {
+      const std::string name = Lower(entry + 1);
+      if (name == language || Family(name) == family) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool HasVoice() {
@@ -54,9 +72,20 @@ bool HasVoice() {
   return kStarted;
 }
 
+bool HasVoice(std::string_view language) {
+  if (!HasVoice()) return false;
+  static std::map<std::string, bool, std::less<>> known;
+  const std::string wanted = Lower(language);
+  const auto found = known.find(wanted);
+  return found != known.end() ? found->second : known[wanted] = Lists(wanted);
+}
+
 std::optional<Recording> Synthesise(const Utterance& utterance) {
-  if (!HasVoice()) return std::nullopt;
-  if (!ChooseLanguage(Lower(utterance.language)) && !ChooseLanguage(kFallbackLanguage)) return std::nullopt;
+  // A text in a language with no voice is not read at all: another language's voice would only garble it.
+  if (!HasVoice(utterance.language) || !ChooseLanguage(Lower(utterance.language))) {
+    log::Debug("There is no voice for the language '{}'", utterance.language);
+    return std::nullopt;
+  }
   const std::string text = utterance.phonemes ? "[[" + utterance.text + "]]" : Respelt(utterance.text);
   const unsigned flags = espeakCHARS_UTF8 | (utterance.phonemes ? espeakPHONEMES : 0);
   Recording recording{.sampleRate = espeak_ng_GetSampleRate()};

@@ -46,6 +46,8 @@ class SpokenChannel : public Channel {
 
 bool HasVoice() { return Voice().call<bool>("available"); }
 
+bool HasVoice(std::string_view language) { return Voice().call<bool>("available", std::string(language)); }
+
 std::optional<Recording> Synthesise(const Utterance& utterance) {
   if (!utterance.phonemes) return std::nullopt;
   if (const auto decoder = DecodeFile(resources::Read(ClipName(utterance.text)).value_or(""))) return ReadAll(*decoder);
@@ -54,7 +56,7 @@ std::optional<Recording> Synthesise(const Utterance& utterance) {
 }
 
 std::unique_ptr<Channel> SpeakDirectly(const Utterance& utterance) {
-  if (utterance.phonemes || !HasVoice()) return nullptr;
+  if (utterance.phonemes || !HasVoice(utterance.language)) return nullptr;
   return std::make_unique<SpokenChannel>(utterance);
 }
 

@@ -75,7 +75,7 @@ std::string WithCommas(int64_t value) {
   return text;
 }
 
-std::string GroupedDigits(std::string_view text) {
+std::string GroupedDigits(std::string_view text, std::string_view thousands, std::string_view decimal) {
   constexpr size_t kLeastGrouped = 5, kGroup = 3;
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::string grouped;
@@ -86,12 +86,11 @@ std::string GroupedDigits(std::string_view text) {
     }
     size_t end = at;
     while (end < text.size() && isDigit(text[end])) ++end;
-    const std::string_view run = text.substr(at, end - at);
-    const char before = at > 0 ? text[at - 1] : ' ', after = end < text.size() ? text[end] : ' ';
-    // A run after a point is a decimal's fraction, and one beside a comma is grouped already.
-    const bool plain = before != '.' && before != ',' && after != ',';
+    const std::string_view run = text.substr(at, end - at), before = text.substr(0, at), after = text.substr(end);
+    // A run after a decimal mark is a decimal's fraction, and one beside a thousands mark is grouped already.
+    const bool plain = !before.ends_with(decimal) && !before.ends_with(thousands) && !after.starts_with(thousands);
     for (size_t i = 0; i < run.size(); ++i) {
-      if (plain && run.size() >= kLeastGrouped && i > 0 && (run.size() - i) % kGroup == 0) grouped += ',';
+      if (plain && run.size() >= kLeastGrouped && i > 0 && (run.size() - i) % kGroup == 0) grouped += thousands;
       grouped += run[i];
     }
     at = end;

@@ -21,7 +21,9 @@ std::string FixedText(double value, int places);
 std::string WithCommas(int64_t value);
 /// The text with thousands commas in each whole number of five or more digits, as a teacher writes them: "12345 + 6"
 /// gives "12,345 + 6". The digits after a decimal point, and numbers that already have commas, stay as they are.
-std::string GroupedDigits(std::string_view text);
+/// A language that parts its thousands and its decimals with other marks names them: "12345,5" with " " and ","
+/// gives "12 345,5".
+std::string GroupedDigits(std::string_view text, std::string_view thousands = ",", std::string_view decimal = ".");
 /// Minutes and seconds: 299 gives "4:59".
 std::string TimeParse(int seconds);
 

@@ -25,8 +25,9 @@ constexpr float kLeastSolidCopy = 32 * 32;
 /// Each costs a picture of the window's size, so a larger window keeps fewer: the memory that the game may take is the
 /// same on a wide phone as on a laptop. Pictures that layers no longer use, kept for the next ones, count too.
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
-/// A layer that scrolls may take turns with one more picture, copied on from one to the other as it moves, where all
-/// the pictures then take no more than that and one more of a laptop's window.
+/// A layer that scrolls may take turns with one more picture, copied on from one to the other as it moves, and a run
+/// that moves may be kept in one more than the window's size allows, where all the pictures then take no more than
+/// that and one more of a laptop's window.
 constexpr float kMostPixelsTakingTurns = kMostStillLayerPixels + 1280 * 720;
 constexpr size_t kMostStillLayers = 4;
 
@@ -317,11 +318,13 @@ void Batcher::KeepMostSaving(std::vector<StillRun>& runs, const Rect& window) {
   std::stable_sort(runs.begin(), runs.end(), [](const StillRun& a, const StillRun& b) { return a.saving > b.saving; });
   if (runs.size() > MostStillLayers(window)) {
     // A run that moves as one is drawn anew across all it covers in every frame, unless it is kept: where it saves the
-    // drawing of more than half the window's pixels, it is worth a picture more than the window's size allows.
+    // drawing of more than half the window's pixels, it is worth a picture more than the window's size allows, if
+    // that picture fits.
     const auto paysEveryFrame = std::find_if(
         runs.begin() + static_cast<std::ptrdiff_t>(MostStillLayers(window)), runs.end(),
         [&](const StillRun& run) { return run.moving && run.saving > kMovingLayerSaving * AreaOf(window); });
-    if (MostStillLayers(window) < kMostStillLayers && paysEveryFrame != runs.end()) {
+    const bool fits = static_cast<float>(MostStillLayers(window) + 1) * AreaOf(window) <= kMostPixelsTakingTurns;
+    if (MostStillLayers(window) < kMostStillLayers && fits && paysEveryFrame != runs.end()) {
       std::swap(runs[MostStillLayers(window)], *paysEveryFrame);
       runs.resize(MostStillLayers(window) + 1);
     } else {

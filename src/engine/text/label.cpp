@@ -121,7 +121,8 @@ struct Label::Cached {
 const Label::Cached& Label::LaidOut() const {
   const text::LayoutOptions& options = *this;
   if (!cached_ || cached_->text != text || cached_->options != options) {
-    Cached fresh{text, options, text::LayOut(groupsDigits ? GroupedDigits(text) : text, options)};
+    Cached fresh{text, options,
+                 text::LayOut(groupsDigits ? GroupedDigits(text, thousandsMark, decimalMark) : text, options)};
     fresh.pictures.assign(fresh.layout.text.pictures.begin(), fresh.layout.text.pictures.end());
     cached_ = std::make_shared<const Cached>(std::move(fresh));
   }

@@ -30,6 +30,8 @@ struct LayoutOptions {
   /// Shows each whole number of five or more digits with thousands commas, as `GroupedDigits` does, leaving the text
   /// itself as it is: for what a child types, and for numbers that a game writes without them.
   bool groupsDigits = false;
+  /// The marks that part a grouped number's thousands and its decimals.
+  std::string thousandsMark = ",", decimalMark = ".";
   float lineSpacing = 1;
   float letterSpacing = 0;  ///< in ems
   float tabWidth = 2;       ///< in ems

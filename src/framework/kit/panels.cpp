@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "texts/units.h"
 
 namespace vorby::kit {
 namespace {
@@ -145,6 +146,8 @@ Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size) {
   const Ref<Label> label = Write(box, "", std::min(13.f, size.y * 6), size - Vec2{0.6, 0.2}, kInk);
   label->wrap = false;
   label->groupsDigits = true;
+  label->thousandsMark = ThousandsMark();
+  label->decimalMark = DecimalMark();
   return label;
 }
 

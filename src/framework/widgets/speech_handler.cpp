@@ -11,7 +11,9 @@
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/scene_voice.h"
 #include "framework/widgets/tooltips.h"
+#include "texts/spoken_signs.h"
 #include "texts/text_reader.h"
 
 namespace vorby {
@@ -42,7 +44,7 @@ Ref<Object> ShowAlone(Ref<Object> box) {
 
 }  // namespace
 
-bool CanBeHeard() { return audio::Audible() && speech::Available(); }
+bool CanBeHeard() { return audio::Audible() && speech::Available(SceneVoice()); }
 
 Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, Vec3 pos, Vec2 maxBoxSize, std::string words) {
   if (std::exchange(RunWide<SilenceTold>().told, true)) return {};
@@ -68,15 +70,15 @@ Ref<Object> SayNothingCanBeHeard(Ref<Node> parent, std::string words) {
 }
 
 void GenericSpeechHandler::Start() {
-  if (!phonicsAudio && !speech::Available()) SetActive(false);
+  if (!phonicsAudio && !speech::Available(SceneVoice())) SetActive(false);
 }
 
 void GenericSpeechHandler::ReadMessage() {
   speech::Stop();
   if (!phonicsAudio) {
     const std::string words = messageToRead.empty() && label ? label->plainText() : messageToRead;
-    if (SceneLanguage() != kEnglish) return speech::Say(words, kLanguages[SceneLanguage()].voice);
-    return speech::Say(AudioTextReplacerStatic::ReplaceText(words, textType));
+    if (SceneLanguage() == kEnglish) return SayInScene(AudioTextReplacerStatic::ReplaceText(words, textType));
+    return SayInScene(textType == TextType::Literacy ? words : SpokenSigns(words));
   }
   if (!source_) source_ = Add<AudioSource>();
   source_->soundGroup = SoundGroup::Voice;

@@ -9,7 +9,8 @@ namespace vorby {
 
 class Label;
 
-/// Reads a question aloud, with its signs put into words. On a machine with no voice it hides its object.
+/// Reads a question aloud in the scene's language, with its signs put into words. On a machine with no voice for that
+/// language it hides its object.
 class GenericSpeechHandler : public Component {
  public:
   std::string messageToRead;
@@ -29,7 +30,8 @@ class GenericSpeechHandler : public Component {
   Ref<AudioSource> source_;
 };
 
-/// Whether this machine can sound a voice. A game that only says its numbers writes them instead where it cannot.
+/// Whether this machine can sound a voice in the scene's language. A game that only says its numbers writes them
+/// instead where it cannot.
 bool CanBeHeard();
 /// What a child is told when nothing can be heard.
 inline constexpr char kNothingHeard[] = "No sound is working. Ask a grown-up!";

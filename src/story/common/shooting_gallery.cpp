@@ -143,22 +143,26 @@ void Focus::Update() {
 }
 
 void Focus::StartClearOfTargets() {
-  // Near the field's middle, the place that the targets stay farthest from over the first moments of play, so that the
-  // aim starts on open ground and the child moves it to a number of their own choosing.
-  constexpr float kLookAheadSeconds = 3, kStep = 0.5f, kRise = 1.5f;
+  // Near the field's middle, on open ground out of every target's reach as play begins, so that Fire tapped at once
+  // shoots nothing and the child moves the aim to a number of their own choosing; of such places, the one that the
+  // targets stay farthest from over the first moments of play.
+  constexpr float kLookAheadSeconds = 3, kStep = 0.5f, kRise = 1.5f, kStartSeconds = 0.5f, kClearMargin = 0.3f;
   const float left = std::max(kField.min.x, Screen().min.x) + kAimReach,
               right = std::min(kField.max.x, Screen().max.x) - kAimReach;
   Vec2 best = kField.centre();
-  float clearest = -1;
+  std::pair<float, float> clearest{-1, -1};
   for (float y = kField.centre().y - kRise; y <= kField.centre().y + kRise; y += kStep) {
     for (float x = left; x <= right; x += kStep) {
-      float nearest = std::numeric_limits<float>::max();
+      float atStart = std::numeric_limits<float>::max(), later = atStart;
       for (const Ref<Target>& target : gallery->targets) {
-        for (float t = 0; t <= kLookAheadSeconds; t += kStep) {
-          nearest = std::min(nearest, Distance(target->position().xy() + Vec2{target->speed * t, 0}, {x, y}));
+        for (float t = 0; t <= kLookAheadSeconds; t += kStep / 2) {
+          const float distance = Distance(target->position().xy() + Vec2{target->speed * t, 0}, {x, y});
+          later = std::min(later, distance);
+          if (t <= kStartSeconds) atStart = std::min(atStart, distance);
         }
       }
-      if (nearest > clearest) std::tie(clearest, best) = std::pair{nearest, Vec2{x, y}};
+      const std::pair<float, float> clearness{std::min(atStart, kAimReach + kClearMargin), later};
+      if (clearness > clearest) std::tie(clearest, best) = std::pair{clearness, Vec2{x, y}};
     }
   }
   MoveAim(best);

@@ -1,6 +1,7 @@
 #include "story/common/spoken_number.h"
 
 #include "engine/core/strings.h"
+#include "framework/widgets/scene_voice.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
@@ -34,13 +35,15 @@ std::vector<std::string> SpokenNumberWords(int number) {
   return words;
 }
 
+std::string SpokenNumberText(int number, int language) {
+  if (language == kEnglish) return Join(SpokenNumberWords(number), " ");
+  if (number < 0 || number > kLargest) return "";
+  return NumberInWords(language, number, NumberForm::Lower);
+}
+
 AudioClip SpokenNumber(int number) {
-  if (const int language = SceneLanguage(); language != kEnglish) {
-    if (number < 0 || number > kLargest) return {};
-    return AudioClip::Spoken(NumberInWords(language, number, NumberForm::Lower), kLanguages[language].voice);
-  }
-  const std::vector<std::string> words = SpokenNumberWords(number);
-  return words.empty() ? AudioClip() : AudioClip::Spoken(Join(words, " "));
+  const std::string words = SpokenNumberText(number, SceneLanguage());
+  return words.empty() ? AudioClip() : SpokenInScene(words);
 }
 
 }  // namespace vorby::story

@@ -14,8 +14,10 @@ namespace vorby::story {
 /// a whole hundred or thousand ends with its word ("one hundred", "six hundred", "one thousand"); what is left after
 /// them follows "and" ("two hundred and fifty", "four thousand and five").
 std::vector<std::string> SpokenNumberWords(int number);
-/// Those pieces as one synthesised clip, or the number in the scene's language where that is not English; nothing for
-/// a number outside that range.
+/// What a voice says for a number from 0 to 9,999 in `language`: those pieces in English, the language's own number
+/// words in another; empty for a number outside that range.
+std::string SpokenNumberText(int number, int language);
+/// That text, in the scene's language, as one clip in its voice; nothing for a number outside that range.
 AudioClip SpokenNumber(int number);
 
 }  // namespace vorby::story

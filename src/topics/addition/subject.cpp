@@ -65,7 +65,7 @@ Figure CountingAid(const Sum& sum) {
 
 Question Make(const Row& row, Asking& asking) {
   const Sum sum = MakeSum(row.key, asking);
-  Question question{.text = sum.text, .picture = sum.picture};
+  Question question{.text = sum.text, .picture = sum.picture, .translated = sum.translated};
   question.correction = WithAnswer(sum.text, Written(sum, sum.ans, asking.mode));
   if (asking.mode == Mode::Practice) {
     question.answer = TypedAnswer(sum);

@@ -23,6 +23,9 @@ constexpr char kCountBackText[] = "Start at {} and count back {}.";
 constexpr char kCountOnText[] = "Start at {} and count on {}.";
 constexpr char kGridText[] = "What is the sum of the two numbers shown below on the place value grid?";
 
+/// Whether the pupil's language has its own words for `english`.
+bool HasOwnWords(const char* english) { return OwnText(english) != english; }
+
 int Fresh(Asking& asking, Span span) { return asking.FreshBetween(span.low, span.high); }
 int FreshByRule(Asking& asking, const std::string& rule) {
   return asking.Fresh([&] { return AdditionRules::RandomInt(rule, asking.random); });
@@ -195,7 +198,9 @@ Sum MissingOnesTaken(Asking& asking) {
 
 Sum CountBack(Asking& asking) {
   const int a = Fresh(asking, {6, 19}), b = Draw(asking, {1, 4});
-  return {fmt::format(fmt::runtime(OwnText(kCountBackText)), a, b), a - b, a, b};
+  Sum sum{fmt::format(fmt::runtime(OwnText(kCountBackText)), a, b), a - b, a, b};
+  sum.translated = HasOwnWords(kCountBackText);
+  return sum;
 }
 
 Sum CountInPowersOfTen(Asking& asking) {
@@ -204,8 +209,11 @@ Sum CountInPowersOfTen(Asking& asking) {
   const int start = Draw(asking, {power + 1, (power == kMillion ? 9 : 10) * power - 1});
   const bool back = asking.random.Chance();
   const auto written = [&](int n) { return asking.mode == Mode::CatchUp ? to_string(n) : WithCommas(n); };
-  return {fmt::format(fmt::runtime(OwnText(back ? kCountBackText : kCountOnText)), written(start), written(power)),
+  const char* words = back ? kCountBackText : kCountOnText;
+  Sum sum{fmt::format(fmt::runtime(OwnText(words)), written(start), written(power)),
           back ? start - power : start + power};
+  sum.translated = HasOwnWords(words);
+  return sum;
 }
 
 // Decimals and place value.

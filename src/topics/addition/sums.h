@@ -13,6 +13,8 @@ struct Sum {
   /// `ans` counts hundredths.
   bool decimal = false;
   Figure picture;
+  /// Its words are in the pupil's language, not English.
+  bool translated = false;
 };
 
 bool IsKey(const std::string& key);

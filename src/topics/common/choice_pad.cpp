@@ -195,7 +195,7 @@ void ChoicePad::Submit() {
     answer.picture = button->option.picture;
   }
   if (given.empty() && !needsAll) return;
-  answer.given = given.empty() ? "No answer" : Join(given, ", ");
+  answer.given = given.empty() ? AppText("No answer") : Join(given, ", ");
   answer.recorded = Join(given, "|");
   Give(answer);
 }

@@ -4,9 +4,12 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/panels.h"
+#include "texts/app_words.h"
+#include "texts/units.h"
 #include "topics/common/question_card.h"
 
 namespace vorby::topics {
@@ -40,7 +43,7 @@ Figure RightPicture(const Question& question) {
 
 /// Says whose answer a card holds: across the top of a tall one, else down its left side. Returns the room left.
 Rect AddCaption(Ref<Node> card, bool right, Vec2 size) {
-  const char* words = right ? "Right answer" : "You said";
+  const std::string words = AppText(right ? "Right answer" : "You said");
   if (size.y < (kAnswerHeight + kTallAnswerHeight) / 2) {
     AddSprite(card, MarkFor(right), {-4.2, 0.7}, 1.7f);
     AddLabel(card, words, {-4.2, -1}, {.size = 6, .box = {3, 1.7}});
@@ -65,8 +68,11 @@ void AddAnswer(Ref<Node> page, const Answer& answer, Rect place, bool typedNumbe
     constexpr int kShortText = 10;
     const bool isShort = CharacterCount(PlainText(answer.given)) <= kShortText;
     const float size = IsSign(answer.given) ? kSignFontSize : isShort ? 13 : 9;
-    AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name})->groupsDigits =
-        typedNumber;
+    const Ref<Label> label =
+        AddLabel(card, answer.given, room.centre(), {.size = size, .box = room.size(), .name = name});
+    label->groupsDigits = typedNumber;
+    label->thousandsMark = ThousandsMark();
+    label->decimalMark = DecimalMark();
   }
 }
 
@@ -78,7 +84,7 @@ void AddOption(Ref<Node> page, const Option& option, bool picked, Rect place) {
   const char* name = option.right ? "CorrectAnswer" : picked ? "UserAnswer" : "OtherAnswer";
   AddLabel(card, option.text, {0, 0.2}, {.size = 9, .box = size - Vec2{0.8, 1.8}, .name = name});
   if (option.right || picked) AddSprite(card, MarkFor(option.right), size / 2 - Vec2{0.55, 0.4}, 1.3f);
-  if (picked) kit::Sign(card, {0, 0.65f - size.y / 2}, {3.8, 1}, "You picked", 6, kit::kAttention);
+  if (picked) kit::Sign(card, {0, 0.65f - size.y / 2}, {3.8, 1}, AppText("You picked"), 6, kit::kAttention);
 }
 
 void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
@@ -101,9 +107,11 @@ void AddAnswers(Ref<Node> page, const Miss& miss, Rect row) {
   }
 }
 
-void DrawPage(Ref<Node> page, const Miss& miss) {
+void DrawPage(Ref<Node> page, const Miss& asked) {
+  // The page reads as the question did; a picture of the child's answer is made from the answer as it is recorded.
+  const Miss miss{AsShown(asked.question), asked.answer};
   Question shown = miss.question;
-  if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.given);
+  if (shown.helpPictureFor) shown.helpPicture = shown.helpPictureFor(miss.answer.recorded.value_or(miss.answer.given));
   if (shown.helpPicture) shown.picture = shown.helpPicture;
   if (std::holds_alternative<WordEntry>(shown.answer)) shown.text = WithGapFilled(shown.text, "_____");
 
@@ -128,7 +136,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<v
   kit::Vorby(pager, {2, 0.9}, 3.9f, {.clock = Clock::Real});
   // On a strip of its own, as the top bar's counters are, since the place behind may be light.
   kit::Pill(pager, kHeadingPlace, {18, 1.9});
-  pager->heading_ = kit::Heading(pager, "");
+  pager->heading_ = KeepToEdges(kit::Heading(pager, ""), {0, 1});
   pager->page_ = NewObject(pager, "Page");
   const auto turn = [pager](int pages) { pager->FeedbackPage(pages); };
   pager->arrows_ = kit::AddPageArrows(pager, {16, kArrowHeight}, 14, turn, 2.4f);
@@ -141,7 +149,7 @@ Ref<FeedbackPager> FeedbackPager::Open(std::vector<Miss> missed, std::function<v
 void FeedbackPager::FeedbackPage(int pages) {
   pageNo_ += pages;
   arrows_.ShowFor(pageNo_, std::ssize(missed_));
-  heading_->text = fmt::format("Let's look again: {} of {}", pageNo_ + 1, missed_.size());
+  heading_->text = AppText("Let's look again: {} of {}", {std::to_string(pageNo_ + 1), std::to_string(missed_.size())});
   page_->DestroyChildren();
   DrawPage(page_, missed_.at(pageNo_));
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "texts/units.h"
 
 namespace vorby::topics {
 namespace {
@@ -53,6 +55,12 @@ Ref<Object> DrawFigure(Ref<Node> parent, const Figure& figure, Rect area) {
   const Ref<Object> holder = NewObject(parent, "Figure", area.centre());
   holder->SetLocalScale(ScaleToFit(figure, area.size()));
   figure.draw(holder);
+  // A picture's numbers read as the question's do, in the pupil's marks.
+  for (const Ref<Label>& label : holder->GetAllInChildren<Label>()) {
+    label->text = NumberMarks(label->text);
+    label->thousandsMark = ThousandsMark();
+    label->decimalMark = DecimalMark();
+  }
   return holder;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/numbers.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/keypads.h"
 #include "framework/kit/panels.h"
+#include "texts/text_reader.h"
 #include "texts/units.h"
 
 namespace vorby::topics {
@@ -62,10 +64,11 @@ void NumberPad::AddKeypad() {
   std::string typed;
   for (const NumberEntry::Boxes& boxes : entry_.accepted) typed += Join(boxes, "");
   kit::KeypadOptions options{.tray = true};
-  if (entry_.point || Contains(typed, ".")) options.extraKeys.push_back(".");
+  if (entry_.point || Contains(typed, ".") || Contains(typed, DecimalMark())) options.extraKeys.push_back(".");
   if (entry_.minus || Contains(typed, "-")) options.extraKeys.push_back("-");
   keypad_ = kit::NumberKeypad(this, kKeypadCentre, options);
-  keypad_->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(TypedNumber(character)); };
+  // The point key types the pupil's decimal mark, which the box shows as it was typed.
+  keypad_->onKey = [pad = Ref(this)](const std::string& character) { pad->Type(character); };
   keypad_->onDelete = Call(this, &NumberPad::Delete);
   keypad_->onSubmit = Call(this, &NumberPad::Submit);
   if (RunWide<KeypadOrder>().flipped) keypad_->SwapNumbers();
@@ -159,7 +162,7 @@ bool NumberPad::KeepsZeros(int box) const {
   const auto startsWithZero = [&](const NumberEntry::Boxes& boxes) {
     return boxes[box].size() > 1 && boxes[box][0] == '0' && IsDigit(boxes[box][1]);
   };
-  return entry_.keepsZeros || Contains(entry_.form, ".#") ||
+  return entry_.keepsZeros || Contains(entry_.form, ".#") || Contains(entry_.form, DecimalMark() + "#") ||
          std::any_of(entry_.accepted.begin(), entry_.accepted.end(), startsWithZero);
 }
 
@@ -187,12 +190,28 @@ void NumberPad::Delete() {
   boxes_[selected_]->text = WithoutLastCharacter(boxes_[selected_]->text);
 }
 
+bool NumberPad::Matches(const NumberEntry::Boxes& typed, const NumberEntry::Boxes& accepted) const {
+  if (typed.size() != accepted.size()) return false;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    // Read in the pupil's marks, and as numbers where noughts tell nothing: 2,50 is 2.5, and 1 000 is 1000.
+    const int language = TextReader::getLang();
+    const std::string given = PointedIn(language, typed[i]), right = PointedIn(language, accepted[i]);
+    if (given == right) continue;
+    const std::optional<double> givenValue = ParseReal(given), rightValue = ParseReal(right);
+    if (KeepsZeros(static_cast<int>(i)) || !givenValue || !rightValue || *givenValue != *rightValue) return false;
+  }
+  return true;
+}
+
 void NumberPad::Submit() {
   NumberEntry::Boxes typed;
   for (const Ref<Label>& box : boxes_) typed.push_back(box->text);
   if (typed.front().empty()) return;
-  const bool right = std::find(entry_.accepted.begin(), entry_.accepted.end(), typed) != entry_.accepted.end();
-  Give({right, Filled(entry_.form, typed)});
+  const bool right = std::any_of(entry_.accepted.begin(), entry_.accepted.end(),
+                                 [&](const NumberEntry::Boxes& accepted) { return Matches(typed, accepted); });
+  Answer answer{right, Filled(entry_.form, typed)};
+  if (const std::string pointed = TypedNumber(answer.given); pointed != answer.given) answer.recorded = pointed;
+  Give(answer);
 }
 
 void NumberPad::Reveal() {

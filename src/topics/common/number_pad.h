@@ -38,6 +38,8 @@ class NumberPad : public AnswerPad {
   void Type(const std::string& character);
   void Delete();
   void Submit();
+  /// Whether what was typed into the boxes is that accepted answer.
+  bool Matches(const NumberEntry::Boxes& typed, const NumberEntry::Boxes& accepted) const;
   void SwapNumbers();
 
   NumberEntry entry_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "texts/units.h"
 
 namespace vorby::topics {
 namespace {
@@ -225,6 +227,54 @@ Question InWriting(Question question) {
     for (Option& option : choice->options) option.hidden = false;
   }
   return question;
+}
+
+namespace {
+
+/// `text` with each point's coordinates, "(3, 2)", as the pupil's language writes them, "(3 ; 2)" in French, so that
+/// none reads as a decimal; then each number in the pupil's marks.
+std::string InMarks(const std::string& text) {
+  if (DecimalMark() != ",") return NumberMarks(text);
+  static const Pattern kPoint(R"(\(((?:−|-)?\d+),( ?)((?:−|-)?\d+)\))");
+  std::string shown;
+  size_t from = 0;
+  for (const PatternMatch& point : kPoint.FindAll(text)) {
+    // "(1,000)" is a number in brackets.
+    if (point.groups[2].empty() && point.groups[3].size() == 3) continue;
+    shown += text.substr(from, point.begin - from) + Coordinates(point.groups[1], point.groups[3]);
+    from = point.end;
+  }
+  return NumberMarks(shown + text.substr(from));
+}
+
+}  // namespace
+
+Question AsShown(Question question) {
+  for (std::string* text : {&question.text, &question.secondLine, &question.writtenText, &question.writtenSecondLine,
+                            &question.correction, &question.explanation}) {
+    *text = InMarks(*text);
+  }
+  if (auto* entry = std::get_if<NumberEntry>(&question.answer)) {
+    entry->form = FormInMarks(entry->form);
+    for (NumberEntry::Boxes& boxes : entry->accepted) {
+      for (std::string& box : boxes) box = NumberMarks(box);
+    }
+  } else if (auto* choice = std::get_if<Choice>(&question.answer)) {
+    choice->form = FormInMarks(choice->form);
+    for (Option& option : choice->options) option.text = InMarks(option.text);
+  }
+  return question;
+}
+
+std::string FormInMarks(const std::string& form) {
+  const auto figure = [&](size_t at) {
+    return at < form.size() && (std::isdigit(static_cast<unsigned char>(form[at])) || form[at] == '#');
+  };
+  std::string shown;
+  for (size_t i = 0; i < form.size(); ++i) {
+    shown += form[i] == '.' && i > 0 && figure(i - 1) && figure(i + 1) ? DecimalMark() : std::string(1, form[i]);
+  }
+  return shown;
 }
 
 }  // namespace vorby::topics

@@ -79,6 +79,8 @@ struct Question {
   std::string spoken;
   /// False hides the listen button.
   bool readAloud = true;
+  /// Its words are in the pupil's language, not English, so that it is read aloud in that language's voice.
+  bool translated = false;
   /// The word to spell or to find. It plays when the question appears, and has a button of its own.
   AudioClip sound;
   /// Where nothing can be heard, these ask the same in writing in the place of `text` and `secondLine`, and the
@@ -147,5 +149,10 @@ std::string RightAnswer(const Question& question);
 std::string RecordedText(const Question& question);
 /// The question as it is asked where nothing can be heard: in writing, where it can be.
 Question InWriting(Question question);
+/// The question as the child reads it: each number of its texts, its options and its typed answer written in the
+/// pupil's marks, "2,5" and "1 000" in French. The game speaks and records the question as it was made.
+Question AsShown(Question question);
+/// A form's decimal point in the pupil's mark: "0.#" is "0,#" in French.
+std::string FormInMarks(const std::string& form);
 
 }  // namespace vorby::topics

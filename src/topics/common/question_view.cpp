@@ -10,9 +10,11 @@
 #include "framework/kit/panels.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/app_words.h"
+#include "texts/language.h"
 #include "topics/common/choice_pad.h"
 #include "topics/common/number_pad.h"
 #include "topics/common/question_card.h"
+#include "topics/common/read_aloud.h"
 #include "topics/common/word_pad.h"
 
 namespace vorby::topics {
@@ -59,7 +61,7 @@ void QuestionView::Show(Question question, TextType speech) {
   if (question_.hint) AddHintButton();
   AddListenButtons();
   if (NeedsHearing(question_) && !audio::Audible()) SayNothingCanBeHeard();
-  pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(answer); };
+  pad_->onAnswer = [view = Ref(this)](const Answer& answer) { view->onAnswer(view->AsMade(answer)); };
   if (question_.sound) PlaySound(kSoundDelay);
 }
 
@@ -70,13 +72,14 @@ void QuestionView::Hide() {
 }
 
 void QuestionView::AddPadAndCard() {
-  Question shown = question_;
-  if (const auto* number = std::get_if<NumberEntry>(&question_.answer)) {
+  // The pad offers and takes the answers as the child reads them; `AsMade` turns the answer back.
+  Question shown = AsShown(question_);
+  if (const auto* number = std::get_if<NumberEntry>(&shown.answer)) {
     pad_ = AddPad<NumberPad>(this, *number);
-  } else if (const auto* choice = std::get_if<Choice>(&question_.answer)) {
+  } else if (const auto* choice = std::get_if<Choice>(&shown.answer)) {
     pad_ = AddPad<ChoicePad>(this, *choice, static_cast<bool>(question_.picture));
   } else {
-    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(question_.answer), question_.text);
+    pad_ = AddPad<WordPad>(this, std::get<WordEntry>(shown.answer), shown.text);
   }
   const Ref<WordPad> wordPad = pad_.As<WordPad>();
   if (wordPad) shown.text = wordPad->ShownSentence();
@@ -106,7 +109,7 @@ void QuestionView::PlaceHintButton() {
 void QuestionView::ToggleHint() {
   if (!asking()) return;
   hintShown_ = !hintShown_;
-  Question shown = question_;
+  Question shown = AsShown(question_);
   if (hintShown_) shown.picture = question_.hint;
   card_->DestroyChildren();
   text_ = DrawQuestionCard(card_, shown, pad_->cardArea());
@@ -130,7 +133,7 @@ void QuestionView::AddListenButtons() {
     voice_->soundGroup = SoundGroup::Voice;
     place.y -= 2;
   }
-  if (!question_.readAloud || !speech::Available()) return;
+  if (!question_.readAloud || !speech::Available(kLanguages[ReadingLanguage(question_)].voice)) return;
   const auto button =
       toTheEdge(kit::IconButton(this, place, "Listen", question_.sound ? "book" : "speaker", kit::kCalm));
   button->OnTap(this, &QuestionView::ReadAloud)->clicked.clear();
@@ -155,10 +158,7 @@ void QuestionView::PlaySound(float delay) {
 }
 
 void QuestionView::ReadAloud() {
-  if (!question_.spoken.empty()) return speech::Say(question_.spoken);
-  const auto* entry = std::get_if<WordEntry>(&question_.answer);
-  const std::string text = entry ? WithGapFilled(question_.text, entry->word) : question_.text;
-  speech::Say(AudioTextReplacerStatic::ReplaceText(Trim(PlainText(text + " " + question_.secondLine)), speech_));
+  speech::Say(ReadAloudText(question_, speech_), kLanguages[ReadingLanguage(question_)].voice);
 }
 
 void QuestionView::Reveal() {
@@ -166,8 +166,26 @@ void QuestionView::Reveal() {
   pad_->Reveal();
   if (question_.correction.empty()) return;
   text_->fontSize = text_->shownFontSize();
-  text_->text = question_.correction;
+  text_->text = AsShown(question_).correction;
   text_->colour = kit::kGoText;
+}
+
+Answer QuestionView::AsMade(Answer answer) const {
+  const auto* made = std::get_if<Choice>(&question_.answer);
+  if (!made || answer.recorded) return answer;
+  const Question read = AsShown(question_);
+  const std::vector<Option>& shown = std::get<Choice>(read.answer).options;
+  const auto asMade = [&](const std::string& text) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].text == text) return made->options[i].text;
+    }
+    return text;
+  };
+  std::vector<std::string> recorded;
+  for (const std::string& text : answer.selected.empty() ? std::vector{answer.given} : answer.selected)
+    recorded.push_back(asMade(text));
+  if (const std::string text = Join(recorded, ", "); text != answer.given) answer.recorded = text;
+  return answer;
 }
 
 }  // namespace vorby::topics

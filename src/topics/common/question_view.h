@@ -18,6 +18,7 @@ class QuestionView : public Component {
   /// Takes no more input, and shows the right answer.
   void Reveal();
 
+  /// As it was made, in English marks; the card shows it in the pupil's (`AsShown`).
   const Question& question() const { return question_; }
   /// Whether a question is waiting for its answer.
   bool asking() const { return pad_ && pad_->open(); }
@@ -37,6 +38,8 @@ class QuestionView : public Component {
   void PlaySound(float delay);
   /// In the corner under the HUD, until the next question.
   void SayNothingCanBeHeard();
+  /// The answer as the teacher reads it: an option in the marks that it was made with, "0.5" where French shows "0,5".
+  Answer AsMade(Answer answer) const;
 
   Question question_;
   TextType speech_ = TextType::Numeracy;

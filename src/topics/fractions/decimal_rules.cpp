@@ -30,14 +30,10 @@ std::string CutDecimal(int numerator, int denominator) {
   return FloatText(1000 * numerator / denominator / 1000.0) + (exact ? "" : "…");
 }
 
-/// The digits of a number of hundredths after the point: 60 is 0.6.
-std::string DecimalDigits(int hundredths) {
-  return std::to_string(hundredths % 10 == 0 ? hundredths / 10 : hundredths);
-}
-
 Problem AskedInHundredths(std::string text, int hundredths) {
   Problem problem = Asked(std::move(text), hundredths, "0.#");
-  problem.digits = DecimalDigits(hundredths);
+  problem.digits = HundredthsDigits(hundredths);
+  problem.hundredths = true;
   return problem;
 }
 
@@ -106,7 +102,7 @@ Problem PercentageToDecimal(Draw& draw) {
 Problem RoundToOnePlace(Draw& draw) {
   if (draw.practice()) {
     const int hundredths = draw.Fresh(10, 88);
-    return Rounding(DecimalDigits(hundredths), hundredths, "1dp");
+    return Rounding(HundredthsDigits(hundredths), hundredths, "1dp");
   }
   bool again = false;
   const auto widerWhenDrawnAgain = [&] { return draw.Any(10, std::exchange(again, true) ? 88 : 58); };

@@ -62,6 +62,11 @@ double ValueOf(const std::string& label) { return ParseReal(Replace(label, "%", 
 
 }  // namespace
 
+std::string HundredthsDigits(int hundredths) {
+  if (hundredths % 10 == 0) return std::to_string(hundredths / 10);
+  return (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+}
+
 Problem Asked(std::string text, int answer, std::string form) {
   constexpr int kReach = 5;
   return {.text = std::move(text),
@@ -89,8 +94,12 @@ Problem DrawProblem(int kind, Host host, Asking& asking) {
 std::vector<NumberOption> OptionsFor(const Problem& problem, RandomSource& random) {
   std::vector<NumberOption> options{{problem.answer, LabelFor(problem, problem.digits)}};
   std::set<double> values{ValueOf(options.front().label)};
+  // A form with no whole, "0.#", holds tenths or hundredths: a miss of a whole or more has no place in it.
+  const int whole = problem.hundredths || problem.digits.size() > 1 ? 100 : 10;
   const auto add = [&](int miss) {
-    const std::string label = LabelFor(problem, std::to_string(miss * problem.scale));
+    const int shown = miss * problem.scale;
+    if (problem.form.starts_with("0.") && (shown <= 0 || shown >= whole)) return;
+    const std::string label = LabelFor(problem, problem.hundredths ? HundredthsDigits(shown) : std::to_string(shown));
     if (values.insert(ValueOf(label)).second) options.push_back({miss, label});
   };
   std::vector<int> misses(problem.highestMiss - problem.lowestMiss + 1);

@@ -33,6 +33,9 @@ struct Problem {
   /// The digits shown for `answer` are this many times it, and so are those of every wrong option: tenths asked as a
   /// percentage show 50% among 30%, 80% and 10%.
   int scale = 1;
+  /// Whether `answer` and every wrong option are hundredths after "0.", each written as short as its value: 30 is
+  /// 0.3 and 5 is 0.05, so that no two options write one value differently.
+  bool hundredths = false;
 
   /// Two fractions with one denominator, which a picture can show.
   struct LikeFractions {

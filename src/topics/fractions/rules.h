@@ -22,6 +22,9 @@ struct Draw {
 /// A problem whose wrong options lie close round its answer.
 Problem Asked(std::string text, int answer, std::string form = "#");
 
+/// The digits of a number of hundredths after "0.", as short as its value: 60 is 0.6, 5 is 0.05.
+std::string HundredthsDigits(int hundredths);
+
 // fraction_rules.cpp
 
 /// Which of two fractions must have the numerator 1.

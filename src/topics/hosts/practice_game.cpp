@@ -178,8 +178,11 @@ Routine GenericZavadGameSetup::ShowCorrect() {
 
 void GenericZavadGameSetup::BackFromGame() {
   if (ZavadSave::save->useHWID.empty()) return ExitGame();
-  kit::ShowMessageBox({}, {.name = "BackPopup", .title = "Leave your homework?", .message = "It is not finished yet."},
-                      {{"Leave", kit::kStop, Call(this, &GenericZavadGameSetup::ExitGame)}, {"Keep going", kit::kGo}});
+  kit::ShowMessageBox(
+      {},
+      {.name = "BackPopup", .title = AppText("Leave your homework?"), .message = AppText("It is not finished yet.")},
+      {{AppText("Leave"), kit::kStop, Call(this, &GenericZavadGameSetup::ExitGame), {}, "Leave"},
+       {AppText("Keep going"), kit::kGo, {}, {}, "Keep going"}});
 }
 
 void GenericZavadGameSetup::ExitGame() {

@@ -58,7 +58,9 @@ Question DivideDecimal(Asking& asking) {
 
 Question CountBack(Asking& asking) {
   const int start = asking.random.Between(6, 9), back = asking.random.Between(1, 4);
-  return {.text = fmt::format(fmt::runtime(OwnText("Start at {} and count back {}.")), start, back),
+  constexpr char kCountBack[] = "Start at {} and count back {}.";
+  return {.text = fmt::format(fmt::runtime(OwnText(kCountBack)), start, back),
+          .translated = OwnText(kCountBack) != kCountBack,
           .answer = Among(start - back, {1, 8}, asking)};
 }
 

@@ -104,8 +104,10 @@ void Monkey(const Arguments& arguments) {
   PilotOptions options = OptionsFrom(arguments);
   options.mouse = options.seed % 2 == 0;
   const int seconds = arguments.Number("--seconds", kUsualMonkeySeconds);
+  const int language = LanguageNamed(arguments.Text("--language", "English"));
   ForEachScene(ChosenScenes(arguments.words()), arguments.Number("--jobs", kUsualJobs), [&](const std::string& scene) {
     Pilot pilot(options);
+    TextReader::ChangeLanguage(language);
     try {
       PlayAsMonkey(pilot, scene, static_cast<float>(seconds));
     } catch (const std::exception& failure) {
@@ -517,7 +519,7 @@ constexpr Command kCommands[] = {
     {"scenes", "[SCENE...]", ListScenes},
     {"play", "[--seed N] [--data DIR] [--school URL [--trust CERTIFICATE]] [--size WxH] [--language NAME] < script",
      Play},
-    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--jobs N]", Monkey},
+    {"monkey", "SCENE...|--all [--seed N] [--seconds S] [--size WxH] [--language NAME] [--jobs N]", Monkey},
     {"gallery",
      "DIR [SCENE...] [--start] [--no-hints] [--tap KEY,KEY...] [--signed-out] [--seed N] [--size WxH] [--language "
      "NAME] "

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 
 #include "pilot/giveaways.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/units.h"
 #include "topics/common/subject.h"
 
 namespace vorby::story {
@@ -72,25 +76,51 @@ TEST(Giveaways, FindTheOneRightOptionThatStandsOutOnceOrOverAKindsQuestions) {
   EXPECT_TRUE(telltales.Faults().front().starts_with("pattern: in 7 of 10 questions")) << telltales.Faults().front();
 }
 
-TEST(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
-  constexpr int kPerSubjectMode = 2000;
+/// `text` with each number in `language`'s marks read back to the point and no thousands marks, which the check reads.
+std::string Pointed(int language, const std::string& text) {
+  static const std::regex kNumber("\\d+(?:(?:[.,]|\u00A0)\\d+)*");
+  std::string pointed;
+  std::sregex_iterator it(text.begin(), text.end(), kNumber), end;
+  size_t from = 0;
+  for (; it != end; ++it) {
+    pointed += text.substr(from, it->position() - from) + PointedIn(language, it->str());
+    from = it->position() + it->length();
+  }
+  return pointed + text.substr(from);
+}
+
+/// A subject's right options, in every language's listing, counted by topic key.
+std::vector<std::string> SubjectTelltales(int language, int perSubjectMode) {
   Pilot pilot;
+  TextReader::ChangeLanguage(language);
   Telltales telltales;
   for (const topics::Subject* subject : topics::AllSubjects()) {
     for (const char* mode : {"practice", "rating", "catch-up"}) {
       std::vector<ListedQuestion> questions;
       try {
-        questions = QuestionLister::For(subject->name)(pilot, subject->name, mode, kPerSubjectMode);
+        questions = QuestionLister::For(subject->name)(pilot, subject->name, mode, perSubjectMode);
       } catch (const std::runtime_error&) {
         continue;  // a subject without that mode
       }
-      for (const ListedQuestion& question : questions) {
-        if (question.options.size() >= 3)
-          telltales.Add(subject->name + " " + question.key, question.text, Shown(question));
+      for (ListedQuestion& question : questions) {
+        if (question.options.size() < 3) continue;
+        for (std::string& option : question.options) option = Pointed(language, option);
+        question.answer = Pointed(language, question.answer);
+        telltales.Add(subject->name + " " + question.key, question.text, Shown(question));
       }
     }
   }
-  EXPECT_EQ(telltales.Faults(), std::vector<std::string>{});
+  TextReader::ChangeLanguage(kEnglish);
+  return telltales.Faults();
+}
+
+TEST(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
+  EXPECT_EQ(SubjectTelltales(kEnglish, 2000), std::vector<std::string>{});
+  // Every language draws the same questions, and the numbers that it writes with its own marks show and hide just
+  // what English does: a smaller draw, in which chance may leave a key with a few round answers, reads alike.
+  const std::vector<std::string> inEnglish = SubjectTelltales(kEnglish, 300);
+  for (int language = 1; language < kLanguageCount; ++language)
+    EXPECT_EQ(SubjectTelltales(language, 300), inEnglish) << kLanguages[language].id;
 }
 
 TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "service/catalogues.h"
 #include "texts/language.h"
@@ -30,6 +31,10 @@ namespace {
 constexpr int kPerLevel = 100, kPerSubjectMode = 40;
 constexpr uint32_t kSeeds[] = {1, 2, 3};
 constexpr int kMostReported = 30;
+constexpr const char* kSubjects[] = {"spelling",     "addition", "multiplication", "fractions",
+                                     "grammar",      "geometry", "measurement",    "place-value",
+                                     "statistics",   "roman",    "algebra",        "phonics",
+                                     "number-sense", "ratio",    "vocabulary",     "numberbonds1020"};
 
 /// A whole number or decimal as it is written, "2,330" or "57.00", without its commas and needless places: "57.00"
 /// and "57" are one value.
@@ -222,9 +227,7 @@ TEST(QuestionSweep, NoStoryLevelOffersTwoEqualOptionsAWrongSumOrARoundedNumberTo
 TEST(QuestionSweep, NoSubjectOffersTwoEqualOptionsAWrongSumOrARoundedNumberToRound) {
   Sweep sweep;
   Pilot pilot;
-  for (const char* subject :
-       {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-        "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+  for (const char* subject : kSubjects) {
     for (const char* mode : {"practice", "rating", "catch-up"}) {
       try {
         sweep.Mark(fmt::format("{} {}", subject, mode),
@@ -345,8 +348,8 @@ bool IsNounOfItsScript(int language, const std::string& word) {
   static const std::set<std::string> kNotCounted = {
       "на", "больше", "меньше", "стоит", "наборах", "и", "с", "до", "من", "إلى", "على", "في", "ثم", "منها", "أكبر",
       "أصغر", "أم", "و", "لأقرب", "بمقدار",
-      // The units' symbols.
-      "мм", "см", "м", "км", "ми", "г", "кг", "мл", "л", "مم", "سم", "م", "كم", "ميل", "غ", "كغ", "مل", "ل"};
+      // The units' symbols, and Arabic's sign for the morning ("م" is also the afternoon's).
+      "мм", "см", "м", "км", "ми", "г", "кг", "мл", "л", "مم", "سم", "م", "ص", "كم", "ميل", "غ", "كغ", "مل", "ل"};
   if (kNotCounted.contains(word)) return false;
   const unsigned char lead = static_cast<unsigned char>(word[0]);
   return language == 6 ? lead == 0xD0 || lead == 0xD1 : lead >= 0xD8 && lead <= 0xDB;
@@ -441,6 +444,23 @@ void ExpectFaultsIn(const SentenceCase (&cases)[N], Check check) {
   }
 }
 
+/// A question listed in a language, and whether a check of the sweep should find a fault in it.
+struct QuestionCase {
+  int language;
+  ListedQuestion question;
+  bool faulty;
+};
+
+/// Runs `check(language, question, faults)` on each case and expects a fault exactly where the case says.
+template <size_t N, typename Check>
+void ExpectFaultsInQuestions(const QuestionCase (&cases)[N], Check check) {
+  for (const auto& [language, question, faulty] : cases) {
+    std::vector<std::string> faults;
+    check(language, question, faults);
+    EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text << " " << question.answer;
+  }
+}
+
 TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
   constexpr int kEnglish = 0, kFrench = 5, kRussian = 6, kPortuguese = 8;
   const SentenceCase kCases[] = {
@@ -460,35 +480,74 @@ TEST(QuestionSweep, FindsANounInAFormItsNumberDoesNotTake) {
 }
 
 /// The picture descriptions that `language` words otherwise than English, each as a pattern of its English, where
-/// whatever fills a gap ("{}", "{:02}") may stand.
-std::vector<std::regex> EnglishPictureFacts(int language) {
+/// whatever fills a gap ("{}", "{:02}") may stand: a whole description in brackets, and the fragments that stand
+/// in an answer or an option, "{}° to {}°", or inside a description, those that begin with a word, "corners {}".
+struct EnglishFacts {
+  std::vector<std::regex> bracketed, fragments, inBrackets;
+};
+EnglishFacts EnglishPictureFacts(int language) {
   static const std::regex kSpecial(R"([.^$|()\[\]*+?\\{}])"), kGap(R"(\\\{[^}]*\\\})");
   const GenericStorage& facts = GenericStorage::Named("PictureFacts");
   const GenericStorage::File &english = *facts.GetTextStorage(kEnglish).at(0),
                              &local = *facts.GetTextStorage(language).at(0);
-  std::vector<std::regex> patterns;
+  EnglishFacts patterns;
   for (size_t row = 0; row < english.size(); ++row) {
     if (local.at(row) == english[row]) continue;
     const std::string escaped = std::regex_replace(english[row], kSpecial, R"(\$&)");
-    patterns.emplace_back(std::regex_replace(escaped, kGap, ".*"));
+    const std::regex pattern(std::regex_replace(escaped, kGap, ".*"));
+    if (english[row].starts_with("[")) {
+      patterns.bracketed.push_back(pattern);
+      continue;
+    }
+    patterns.fragments.push_back(pattern);
+    if (!english[row].starts_with("{")) patterns.inBrackets.push_back(pattern);
   }
   return patterns;
 }
 
-/// Each description in brackets, in the question or its options, that is still the English of a row.
-void CheckPictureFacts(const std::vector<std::regex>& english, const ListedQuestion& question,
-                       std::vector<std::string>& faults) {
+/// Each description in brackets, in the question or its options, that is still the English of a row; and where
+/// `fragments`, each English fragment of a row in a bracket, an option or the answer.
+void CheckPictureFacts(const EnglishFacts& english, const ListedQuestion& question, std::vector<std::string>& faults,
+                       bool fragments = false) {
   static const std::regex kBrackets(R"(\[[^\]]*\])");
   std::vector<std::string> shown = question.options;
   shown.push_back(question.text);
   for (const std::string& text : shown) {
     for (std::sregex_iterator it(text.begin(), text.end(), kBrackets), end; it != end; ++it) {
       const std::string fact = it->str();
-      for (const std::regex& pattern : english) {
+      for (const std::regex& pattern : english.bracketed) {
         if (std::regex_match(fact, pattern)) faults.push_back("its picture in English " + fact);
+      }
+      if (!fragments) continue;
+      for (const std::regex& pattern : english.inBrackets) {
+        if (std::regex_search(fact, pattern)) faults.push_back("its picture in part in English " + fact);
       }
     }
   }
+  if (!fragments) return;
+  shown.back() = question.answer;
+  for (const std::string& text : shown) {
+    for (const std::regex& pattern : english.fragments) {
+      if (std::regex_match(text, pattern)) faults.push_back("its answer or option in English " + text);
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsPictureFactsAndAnswersLeftInEnglish) {
+  const QuestionCase kCases[] = {
+      {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; bags of Beş to Otuz pounds]"}, true},
+      {kTurkish, {.text = "Ne kadar? [£1 + £2 + £3; Beş ile Otuz sterlin arası keseler]"}, false},
+      {kRussian, {.text = "Посчитай. [лист, на котором corners (0, 1) (1, 1)]"}, true},
+      {kRussian, {.text = "Посчитай. [лист, на котором вершины (0, 1) (1, 1)]"}, false},
+      {kRussian, {.text = "Передвинь.", .answer = "mirror 2 to Y value 7"}, true},
+      {kFrench, {.text = "Chauffe.", .answer = "-3° to 13°"}, true},
+      {kFrench, {.text = "Chauffe.", .answer = "de -3° à 13°"}, false},
+      {kSpanish, {.text = "Revienta.", .answer = "1 and 6; 2 and 3"}, true},
+      {kEnglish, {.text = "Burst.", .answer = "1 and 6; 2 and 3"}, false},
+  };
+  ExpectFaultsInQuestions(kCases, [](int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+    CheckPictureFacts(EnglishPictureFacts(language), question, faults, true);
+  });
 }
 
 /// The levels that teach English words and spelling, whose questions are English in every language.
@@ -500,6 +559,114 @@ bool TeachesEnglish(const std::string& level) {
 
 /// A question drawn from a question sheet, which is English only, has the sheet's key ("vpv13").
 const std::regex kSheetKey("[a-z]+[0-9]+");
+
+/// The words that give a spoken line away as English: its number words, and those of the sentences that the voice
+/// once said in English in every language ("The area is twenty-one squares.", "You need 7 more than island A.").
+const std::set<std::string>& EnglishSpokenWords() {
+  static const std::set<std::string> kWords = [] {
+    std::set<std::string> words = NumberWordsIn(kEnglish).words;
+    words.insert({"the",     "is",        "you",        "need",  "than",  "more",   "less",    "area",    "square",
+                  "squares", "island",    "what",       "minus", "times", "equals", "divided", "over",    "metre",
+                  "metres",  "kilometre", "kilometres", "blank", "half",  "halves", "quarter", "quarters"});
+    return words;
+  }();
+  return kWords;
+}
+
+/// What stands before the gap of a picture's description in the pupil's language: "[звучит: " of "[heard: {}]".
+std::string OpeningOf(const char* english) {
+  const std::string frame = PictureFacts(english, "\x01");
+  return frame.substr(0, frame.find('\x01'));
+}
+
+/// Each line that the voice says, as the listing writes it in brackets ("[heard: …]" in the listing's language), that
+/// is English in a listing of another language: one of its words is English and no word of that language's numbers,
+/// or, in a language of other letters, is written in Latin letters.
+void CheckSpokenLanguage(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  if (language == kEnglish) return;
+  static const std::regex kLatin("[A-Za-z]{2,}");
+  const bool otherLetters = language == kRussian || language == kArabic;
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  for (const char* english : {"[heard: {}]", "[heard and shown for a moment: {}]"}) {
+    const std::string opening = OpeningOf(english);
+    for (const std::string& text : shown) {
+      for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        const size_t from = at + opening.size(), end = text.find(']', from);
+        const std::string said = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const bool latin = otherLetters && std::regex_search(said, kLatin);
+        const bool english = std::ranges::any_of(WordsOf(said), [&](const auto& word) {
+          return EnglishSpokenWords().contains(word.first) && !NumberWordsIn(language).words.contains(word.first);
+        });
+        if (latin || english) faults.push_back("it is heard in English: \"" + said + "\"");
+      }
+    }
+  }
+}
+
+TEST(QuestionSweep, FindsALineHeardInEnglishInAListingOfAnotherLanguage) {
+  const struct {
+    int language;
+    ListedQuestion question;
+    bool english;
+  } kCases[] = {
+      {kRussian, {.text = "Жми на число. [звучит: five thousand seven hundred and sixty-three]"}, true},
+      {kRussian, {.text = "Жми на число. [звучит: пять тысяч семьсот шестьдесят три]"}, false},
+      {kRussian, {.options = {"[звучит: The area is twenty-one squares.]"}}, true},
+      {kRussian, {.text = "Остров A = 12. [звучит: Нужно на 7 больше, чем у острова A.]"}, false},
+      {kFrench, {.text = "[entendu : Il te faut 7 de plus que l'île A.]"}, false},
+      {kFrench, {.text = "[entendu : You need 7 more than island A.]"}, true},
+      {kFrench, {.text = "[entendu : six mille]"}, false},
+      {kArabic, {.text = "[يُسمع: stick]"}, true},
+      {kEnglish, {.text = "[heard: five thousand]"}, false},
+  };
+  for (const auto& [language, question, english] : kCases) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::string> faults;
+    CheckSpokenLanguage(language, question, faults);
+    EXPECT_EQ(!faults.empty(), english) << kLanguages[language].id << ": " << question.text
+                                        << Join(question.options, "");
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST(QuestionSweep, EveryLanguageHearsItsOwnWords) {
+  Pilot pilot(PilotOptions{.seed = 1});
+  std::vector<std::string> reported, figures;
+  int heard = 0, inEnglish = 0;
+  for (int language = 1; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    int english = 0;
+    const auto mark = [&](const std::string& where, const std::vector<ListedQuestion>& questions) {
+      for (const ListedQuestion& question : questions) {
+        heard += Contains(question.text + Join(question.options, ""), OpeningOf("[heard: {}]"));
+        std::vector<std::string> faults;
+        CheckSpokenLanguage(language, question, faults);
+        if (faults.empty()) continue;
+        ++english;
+        if (std::ssize(reported) < 100)
+          reported.push_back(fmt::format("{} in {}: {}", where, kLanguages[language].id, faults.front()));
+      }
+    };
+    for (const Levels& level : catalogues::GetLevelsInfo()) {
+      const QuestionLister::List& list = QuestionLister::For(level.id);
+      if (list && !TeachesEnglish(level.id)) mark(level.id, list(pilot, level.id, "practice", 30));
+    }
+    for (const char* subject : kSubjects) {
+      try {
+        mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
+      } catch (const std::runtime_error&) {
+        // a subject without that mode
+      }
+    }
+    inEnglish += english;
+    figures.push_back(fmt::format("{}: {} heard in English", kLanguages[language].id, english));
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_GT(heard, 0);
+  EXPECT_EQ(inEnglish, 0) << Join(figures, "\n");
+  EXPECT_EQ(reported, std::vector<std::string>{});
+}
 
 /// In a language of other letters, each word in Latin letters outside the brackets: an English frame, unless it is a
 /// unit, a Roman numeral or an unknown of algebra, which the games show alike in every language.
@@ -517,6 +684,68 @@ void CheckEnglishFrames(const ListedQuestion& question, std::vector<std::string>
       break;
     }
   }
+}
+
+/// Times of day and units as the language writes them, in the question, its options and its answer, brackets and
+/// all, since they say what the picture shows: "9pm", "PM" and "p.m." only in English, since the others write the
+/// 12-hour clock with their own signs or words ("م", "p. m.", "ÖS", "CH", "du soir", "da noite", "вечера"); no
+/// unit in Latin letters after a number in Russian and Arabic, nor "ми", which no one reads as miles; "mil" and
+/// "dặm" for miles in Turkish and Vietnamese; and no answer whose unit ends in a full stop, "3.4mi.".
+void CheckTimesAndUnits(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  static const std::regex kEnglishTime(R"(\d ?(?:am|pm)(?![A-Za-z]))"),
+      kLatinHalf(R"(\d ?(?:AM|PM|[ap]\.m\.)(?![A-Za-z]))"),
+      kLatinUnit(R"(\d ?(?:mm|cm|km|m|kg|g|ml|l|mi)(?![A-Za-z]))"), kMi(R"(\d ?mi(?![A-Za-z-]))"),
+      kRussianMi("\\d ?ми(?=[\\s.,;:!?)\\]]|$)"), kUnitAndStop(R"(^-?\d[\d.,\s]*[^\d\s.]+\.$)");
+  const bool otherLetters = language == kRussian || language == kArabic;
+  std::vector<std::string> shown = question.options;
+  shown.push_back(question.text);
+  shown.push_back(question.answer);
+  for (const std::string& text : shown) {
+    if (language != kEnglish && std::regex_search(text, kEnglishTime)) faults.push_back("its English time " + text);
+    if (language != kEnglish && std::regex_search(text, kLatinHalf)) faults.push_back("its half of the day " + text);
+    if ((otherLetters && std::regex_search(text, kLatinUnit)) ||
+        (language == kRussian && std::regex_search(text, kRussianMi)) ||
+        ((language == kTurkish || language == kVietnamese) && std::regex_search(text, kMi)))
+      faults.push_back("a unit it does not write so " + text);
+  }
+  if (std::regex_match(question.answer, kUnitAndStop)) faults.push_back("its answer ends in a full stop");
+}
+
+TEST(QuestionSweep, FindsTimesAndUnitsThatTheLanguageDoesNotWrite) {
+  const QuestionCase kCases[] = {
+      {kEnglish, {.text = "Vorby started at 10am. The time is now 5pm.", .answer = "7 hours"}, false},
+      {kRussian, {.text = "Ворби начал в 10am. Сейчас 5pm."}, true},
+      {kRussian, {.text = "Ворби начал в 10:00. Сейчас 17:00.", .answer = "7 часов"}, false},
+      {kArabic, {.text = "الوقت الآن 9pm."}, true},
+      {kArabic, {.text = "الوقت الآن 9 م.", .answer = "5 م"}, false},
+      {kArabic, {.text = "حوّل.", .answer = "01:45PM"}, true},
+      {kFrench, {.text = "Il est maintenant 9pm."}, true},
+      {kFrench, {.text = "Il est maintenant 21\u00A0h."}, false},
+      {kEnglish, {.text = "Convert. [a clock face at 1:45 with the moon]", .answer = "01:45PM"}, false},
+      {kFrench, {.text = "Convertis.", .answer = "01:45 PM (l'après-midi)"}, true},
+      {kFrench, {.text = "Convertis.", .answer = "01:45 de l'après-midi"}, false},
+      {kSpanish, {.text = "Convierte.", .answer = "01:45 PM"}, true},
+      {kRiverPlate, {.text = "Convertí.", .answer = "07:45 p.m."}, true},
+      {kSpanish, {.text = "Convierte.", .answer = "07:45 p.\u00A0m."}, false},
+      {kTurkish, {.text = "Bu saati 24 saatlik biçimde yaz. [bir sandığın saati 01:45 PM]"}, true},
+      {kTurkish, {.text = "Bu saati 24 saatlik biçimde yaz. [bir sandığın saati 01:45 ÖS]"}, false},
+      {kRussian, {.text = "Запиши это время в 24-часовом формате. [часы сундука: 07:45 PM]"}, true},
+      {kRussian, {.text = "Запиши это время в 24-часовом формате. [часы сундука: 07:45 вечера]"}, false},
+      {kVietnamese, {.text = "Đổi.", .answer = "07:45 CH"}, false},
+      {kPortugueseBrazil, {.text = "Converta.", .answer = "07:45 AM"}, true},
+      {kRussian, {.text = "Переведи. 4,3 ми.", .answer = "6,9 км"}, true},
+      {kRussian, {.text = "Переведи. 4,3 мили.", .answer = "6,9 км"}, false},
+      {kRussian, {.text = "Загрузи тележку.", .answer = "24kg 500g"}, true},
+      {kArabic, {.text = "ما نصف القطر إذا كان القطر 8cm؟"}, true},
+      {kArabic, {.text = "ما نصف القطر إذا كان القطر 8سم؟", .answer = "4سم"}, false},
+      {kTurkish, {.text = "Çevir. 4,3 mi."}, true},
+      {kVietnamese, {.text = "Đổi. 5,4 km.", .answer = "3,4 mi"}, true},
+      {kVietnamese, {.text = "Đổi. 5,4 km.", .answer = "3,4 dặm"}, false},
+      {kVietnamese, {.text = "Vorby có 3.900 mi-li-lít nước."}, false},
+      {kEnglish, {.text = "Convert. 5.4km.", .answer = "3.4mi."}, true},
+      {kRussian, {.text = "Переведи. 5,4 км.", .answer = "3,4 мили."}, true},
+  };
+  ExpectFaultsInQuestions(kCases, CheckTimesAndUnits);
 }
 
 TEST(QuestionSweep, FindsEnglishFramesInALanguageOfOtherLetters) {
@@ -558,7 +787,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   std::vector<std::string> reported;
   for (int language = 0; language < kLanguageCount; ++language) {
     const NumberWordsOf& known = NumberWordsIn(language);
-    const std::vector<std::regex> englishFacts = EnglishPictureFacts(language);
+    const EnglishFacts englishFacts = EnglishPictureFacts(language);
     std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
     Pilot pilot(PilotOptions{.seed = 1});
     TextReader::ChangeLanguage(language);
@@ -577,10 +806,11 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
         NoteCountedWords(language, where, question.text, counted);
         CheckCountedForms(language, question.text, faults);
         for (const std::string& option : question.options) CheckNumberWords(known, read(option), faults);
-        CheckPictureFacts(englishFacts, question, faults);
-        if ((language == kRussian || language == kArabic) && where.starts_with("Lvl_") && !TeachesEnglish(where) &&
-            !std::regex_match(question.key, kSheetKey))
-          CheckEnglishFrames(question, faults);
+        const bool storyFrames =
+            where.starts_with("Lvl_") && !TeachesEnglish(where) && !std::regex_match(question.key, kSheetKey);
+        CheckPictureFacts(englishFacts, question, faults, storyFrames);
+        if (storyFrames) CheckTimesAndUnits(language, question, faults);
+        if ((language == kRussian || language == kArabic) && storyFrames) CheckEnglishFrames(question, faults);
         for (const std::string& fault : faults) {
           if (std::ssize(reported) < 200)
             reported.push_back(fmt::format("{} in {}: {}: {}", where, kLanguages[language].id, question.text, fault));
@@ -591,9 +821,7 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
       if (const QuestionLister::List& list = QuestionLister::For(level.id))
         mark(level.id, list(pilot, level.id, "practice", 30));
     }
-    for (const char* subject :
-         {"spelling", "addition", "multiplication", "fractions", "grammar", "geometry", "measurement", "place-value",
-          "statistics", "roman", "algebra", "phonics", "number-sense", "ratio", "vocabulary", "numberbonds1020"}) {
+    for (const char* subject : kSubjects) {
       try {
         mark(subject, QuestionLister::For(subject)(pilot, subject, "practice", 30));
       } catch (const std::runtime_error&) {
@@ -696,15 +924,35 @@ std::optional<std::string> ValueIn(int language, const std::string& written) {
   return digits;
 }
 
+/// The question's texts, its options and its answer.
+std::vector<std::string> TextsOf(const ListedQuestion& question) {
+  std::vector<std::string> texts = question.options;
+  texts.push_back(question.text);
+  texts.push_back(question.answer);
+  return texts;
+}
+
+/// Whether `number`, such as "13,451" where the decimal mark is a comma, is a decimal of three places that the
+/// question as it was made in English writes with the point, "13.451", and so no thousands left with the English comma.
+bool MadeAsThreePlaces(int language, const std::string& number, const ListedQuestion* made) {
+  static const std::regex kThreePlaces(R"(\d+,\d{3})");
+  if (!made || kMarks[language].decimal != "," || !std::regex_match(number, kThreePlaces)) return false;
+  const std::string pointed = PointedIn(language, number);
+  for (const std::string& text : TextsOf(*made)) {
+    const std::vector<std::string> numbers = NumbersIn(kEnglish, text);
+    if (std::find(numbers.begin(), numbers.end(), pointed) != numbers.end()) return true;
+  }
+  return false;
+}
+
 /// Each number of the question, its options and its answer that `language` does not write so, and each two options
-/// of one value as the language reads them.
-void CheckMarks(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
-  std::vector<std::string> shown = question.options;
-  shown.push_back(question.text);
-  shown.push_back(question.answer);
-  for (const std::string& text : shown) {
+/// of one value as the language reads them. `made` is the same question listed in English, where there is one.
+void CheckMarks(int language, const ListedQuestion& question, std::vector<std::string>& faults,
+                const ListedQuestion* made = nullptr) {
+  for (const std::string& text : TextsOf(question)) {
     for (const std::string& number : NumbersIn(language, text)) {
-      if (!WrittenWithMarksOf(language, number)) faults.push_back("the number " + number + " in \"" + text + "\"");
+      if (!WrittenWithMarksOf(language, number) && !MadeAsThreePlaces(language, number, made))
+        faults.push_back("the number " + number + " in \"" + text + "\"");
     }
   }
   if (std::find(question.options.begin(), question.options.end(), question.answer) == question.options.end()) return;
@@ -720,6 +968,7 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
     int language;
     ListedQuestion question;
     bool faulty;
+    ListedQuestion made{};
   } kCases[] = {
       {kEnglish, {.text = "? + 90 = 1,000", .options = {"910", "10.5"}, .answer = "910"}, false},
       {kEnglish, {.text = "Mole (2,2): 2,63<u>0</u>,347"}, false},
@@ -737,45 +986,102 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kTurkish, {.text = "8,627,365"}, true},
       {kArabic, {.text = "0,5 × 100"}, true},
       {kVietnamese, {.text = "34 × 100", .options = {"34,000", "3.400"}}, true},
+      // Three decimal places read as the English thousands, unless the question was made with the point.
+      {kFrench, {.text = "Round 13,451 to 1 decimal place."}, true},
+      {kFrench, {.text = "Round 13,451 to 1 decimal place."}, false, {.text = "Round 13.451 to 1 decimal place."}},
+      {kFrench, {.text = "Round 13,451 to the nearest 10."}, true, {.text = "Round 13,451 to the nearest 10."}},
+      {kFrench, {.text = "13.451"}, true, {.text = "13.451"}},
   };
-  for (const auto& [language, question, faulty] : kCases) {
+  for (const auto& [language, question, faulty, made] : kCases) {
     std::vector<std::string> faults;
-    CheckMarks(language, question, faults);
+    CheckMarks(language, question, faults, made.text.empty() ? nullptr : &made);
     EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
   }
 }
 
+/// The numbers with other marks, and the questions with two options of one value, in each language's listings.
+class MarksSweep {
+ public:
+  /// `made` is the same listing in English, question for question, where the listing draws the same questions in
+  /// every language.
+  void Mark(int language, const std::string& where, const std::vector<ListedQuestion>& questions,
+            const std::vector<ListedQuestion>& made = {}) {
+    Figures& figures = figures_[language];
+    for (size_t i = 0; i < questions.size(); ++i) {
+      const ListedQuestion& question = questions[i];
+      ++drawn_;
+      std::vector<std::string> faults;
+      const bool paired = made.size() == questions.size() && made[i].key == question.key;
+      CheckMarks(language, question, faults, paired ? &made[i] : nullptr);
+      if (faults.empty()) continue;
+      const bool twoOfOne =
+          std::any_of(faults.begin(), faults.end(), [](const std::string& f) { return f.starts_with("two options"); });
+      ++(twoOfOne ? figures.doubled : figures.marked);
+      if (std::ssize(reported_) < 200)
+        reported_.push_back(fmt::format("{} in {}: {}", where, kLanguages[language].id, faults.front()));
+    }
+  }
+
+  void Expect(int leastDrawn) const {
+    std::vector<std::string> figures;
+    bool clean = true;
+    for (const auto& [language, each] : figures_) {
+      clean = clean && each.marked == 0 && each.doubled == 0;
+      figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
+                                    kLanguages[language].id, each.marked, each.doubled));
+    }
+    fmt::print("{} questions\n{}\n", drawn_, Join(figures, "\n"));
+    EXPECT_GT(drawn_, leastDrawn);
+    EXPECT_TRUE(clean) << Join(figures, "\n");
+    EXPECT_EQ(reported_, std::vector<std::string>{});
+  }
+
+ private:
+  struct Figures {
+    int marked = 0, doubled = 0;
+  };
+  int drawn_ = 0;
+  std::map<int, Figures> figures_;
+  std::vector<std::string> reported_;
+};
+
 TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEveryLevelWithItsOwnMarks) {
-  int drawn = 0;
-  std::vector<std::string> reported, figures;
-  bool clean = true;
+  MarksSweep sweep;
   for (int language = 0; language < kLanguageCount; ++language) {
     Pilot pilot(PilotOptions{.seed = 2});
     TextReader::ChangeLanguage(language);
-    int marked = 0, doubled = 0;
     for (const Levels& level : catalogues::GetLevelsInfo()) {
-      const QuestionLister::List& list = QuestionLister::For(level.id);
-      if (!list) continue;
-      for (const ListedQuestion& question : list(pilot, level.id, "practice", 30)) {
-        ++drawn;
-        std::vector<std::string> faults;
-        CheckMarks(language, question, faults);
-        if (faults.empty()) continue;
-        const bool twoOfOne = std::any_of(faults.begin(), faults.end(),
-                                          [](const std::string& f) { return f.starts_with("two options"); });
-        twoOfOne ? ++doubled : ++marked;
-        if (std::ssize(reported) < 200)
-          reported.push_back(fmt::format("{} in {}: {}", level.id, kLanguages[language].id, faults.front()));
-      }
+      if (const QuestionLister::List& list = QuestionLister::For(level.id))
+        sweep.Mark(language, level.id, list(pilot, level.id, "practice", 30));
     }
-    clean = clean && marked == 0 && doubled == 0;
-    figures.push_back(fmt::format("{}: {} with a number of other marks, {} with two options of one value",
-                                  kLanguages[language].id, marked, doubled));
   }
   TextReader::ChangeLanguage(kEnglish);
-  EXPECT_GT(drawn, 40000);
-  EXPECT_TRUE(clean) << Join(figures, "\n");
-  EXPECT_EQ(reported, std::vector<std::string>{});
+  sweep.Expect(40000);
+}
+
+TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEverySubjectWithItsOwnMarks) {
+  MarksSweep sweep;
+  // The subjects draw the same questions in every language, English first.
+  std::map<std::string, std::vector<ListedQuestion>> inEnglish;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot(PilotOptions{.seed = 2});
+    TextReader::ChangeLanguage(language);
+    for (const char* subject : kSubjects) {
+      for (const char* mode : {"practice", "rating", "catch-up"}) {
+        const std::string where = fmt::format("{} {}", subject, mode);
+        try {
+          const std::vector<ListedQuestion> listed =
+              QuestionLister::For(subject)(pilot, subject, mode, kPerSubjectMode);
+          if (language == kEnglish) inEnglish[where] = listed;
+          sweep.Mark(language, where, listed, inEnglish[where]);
+        } catch (const std::runtime_error&) {
+          // a subject without that mode
+        }
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  sweep.Expect(10000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `pilot questions` for the Daverod levels: each answer is worked out again from the question and its windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -27,20 +28,24 @@ double ValueOf(const std::string& window) {
   return window.ends_with('%') ? std::stod(window) / 100 : std::stod(window);
 }
 
-/// Beside each fraction, the decimal and the percentage of the same value.
+/// Beside each fraction, the decimal and the percentage of the same value. Once the sheet's fractions are shuffled, a
+/// building can show two of one value, 1/4 and 25/100: then two windows of each column show that value, alike.
 std::string Matched(const std::string& text) {
   const std::vector<std::string> fractions = Windows(text, "fractions"), decimals = Windows(text, "decimals"),
                                  percentages = Windows(text, "percentages");
   EXPECT_EQ(fractions.size(), 4u);
   const auto same = [&](const std::vector<std::string>& column, double value) {
+    const auto valued = [&](const std::vector<std::string>& windows) {
+      return std::count_if(windows.begin(), windows.end(),
+                           [&](const std::string& window) { return std::abs(ValueOf(window) - value) < 1e-9; });
+    };
+    EXPECT_EQ(valued(column), valued(fractions)) << "each row can be matched: " << value << " in " << text;
     std::string found;
     for (const std::string& window : column) {
-      if (std::abs(ValueOf(window) - value) < 1e-9) {
-        EXPECT_TRUE(found.empty()) << "two windows of one value: " << text;
-        found = window;
-      }
+      if (std::abs(ValueOf(window) - value) > 1e-9) continue;
+      EXPECT_TRUE(found.empty() || found == window) << "one value written two ways: " << text;
+      found = window;
     }
-    EXPECT_FALSE(found.empty()) << value << " has no window in " << text;
     return found;
   };
   std::string rows;

@@ -3,6 +3,7 @@
 #include "pilot/test_edition.h"
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
+#include "story/heim/banquet/controller.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/word_picker.h"
 #include "story/heim/speller.h"
@@ -81,8 +82,8 @@ TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
 
   ServeUntilTheEnd(pilot, true);  // which hands in the answers
   const std::vector<QuestionAnswered>& answers = edition.answers().questionsAnswered;
-  ASSERT_GE(answers.size(), 2u);
-  EXPECT_NE(answers[1].question, answers[0].question) << "the word is recorded once";
+  // A word may come again, so it is the count that shows each served food recorded once and a late one not at all.
+  EXPECT_EQ(std::ssize(answers), banquet::kFoodsToEnd);
   for (const QuestionAnswered& answer : answers) EXPECT_TRUE(answer.correct) << answer.question;
 }
 

@@ -38,7 +38,7 @@ Questions BurstingBlimps(const std::string& key, int count, RandomSource&) {
     for (const auto& [x, y] : wave.Pairs()) {
       blimps.push_back(std::to_string(x));
       blimps.push_back(std::to_string(y));
-      pairs.push_back(fmt::format("{} and {}", x, y));
+      pairs.push_back(PictureFacts("{} and {}", x, y));
     }
     questions.push_back({key,
                          1,

@@ -167,9 +167,16 @@ TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.Wait(1);
       pilot.Tap("Play");
-      // As they come in: later a rock may drift down under the card, and it hurries out of sight then.
-      pilot.WaitUntil([] { return !FindAll<AsteroidPhonicsMeteor>().empty(); }, 5);
-      for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) EXPECT_TRUE(AboveTheCard(*rock));
+      // Each rock where it is first seen: once it flies on, one that heads down may dive under the card.
+      std::set<const AsteroidPhonicsMeteor*> seen;
+      for (int frame = 0; frame < 3 / kFrameSeconds; ++frame) {
+        pilot.Step();
+        for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) {
+          if (!seen.insert(rock.get()).second) continue;
+          EXPECT_TRUE(AboveTheCard(*rock));
+        }
+      }
+      EXPECT_GE(seen.size(), 2u);
     }
   }
 }

@@ -81,21 +81,9 @@ std::optional<SeenText> BubbleBelow(const Pilot& pilot, int number) {
   return found;
 }
 
-/// Holds the stick sideways until the diver is above the bubble.
-void SteerOver(Pilot& pilot, const SeenText& bubble) {
-  const Vec2 stick = pilot.Where(Find("Joystick"));
-  const auto apart = [&] { return bubble.area.centre().x - pilot.Where(Find("Diver")).x; };
-  if (std::abs(apart()) < kCloseEnough) return;
-  pilot.Press(stick);
-  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && SumOnTheCard(pilot); ++frame) {
-    pilot.MoveTo(stick + Vec2{apart() > 0 ? 1 : -1, 0} * std::min(1.2f, 0.4f + std::abs(apart())));
-    pilot.Step();
-  }
-  pilot.Release();
-}
-
-/// The side of the diver that a fish about to touch him is on: -1 left, 1 right, 0 when none is near.
-float FishInTheWay(const Pilot& pilot) {
+/// The side of the diver that something about to touch him is on, a fish that would take his oxygen or a bubble with
+/// another number than `estimate`: -1 left, 1 right, 0 when none is near.
+float InTheWay(const Pilot& pilot, std::optional<int> estimate) {
   const Vec2 diver = pilot.Where(Find("Diver"));
   for (const Ref<DivingEntity>& fish : FindAll<DivingEntity>()) {
     if (fish->kind != DivingEntity::Kind::Creature) continue;
@@ -104,30 +92,56 @@ float FishInTheWay(const Pilot& pilot) {
     const bool coming = fish->direction * (diver.x - at.x) > 0 || std::abs(diver.x - at.x) < 1.6f;
     if (coming && std::abs(at.y - diver.y) < 1.8f && std::abs(at.x - diver.x) < 2.4f) return at.x < diver.x ? -1 : 1;
   }
+  // Bubbles rise: one a little below him, or level with him, is about to touch him.
+  for (const SeenText& bubble : pilot.TextsOn("Estimate")) {
+    const Vec2 at = bubble.area.centre();
+    if (estimate && bubble.text == std::to_string(*estimate)) continue;
+    if (at.y - diver.y < 0.6f && at.y - diver.y > -2.2f && std::abs(at.x - diver.x) < 2.2f) {
+      return at.x < diver.x ? -1 : 1;
+    }
+  }
   return 0;
 }
 
-/// Swims away from a fish that would take his oxygen.
-void Dodge(Pilot& pilot, float side) {
+/// Holds the stick sideways until the diver is above the bubble, or something he should not touch comes in his way.
+/// Far from it, the stick is held a little up as well, so that he rises instead of diving faster, and the bubble takes
+/// longer to come up to him.
+void SteerOver(Pilot& pilot, const SeenText& bubble, int estimate) {
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  const auto apart = [&] { return bubble.area.centre().x - pilot.Where(Find("Diver")).x; };
+  if (std::abs(apart()) < kCloseEnough) return;
+  pilot.Press(stick);
+  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && SumOnTheCard(pilot); ++frame) {
+    if (InTheWay(pilot, estimate) != 0) break;
+    const float up = std::abs(apart()) > 3 ? 0.6f : 0;
+    pilot.MoveTo(stick + Vec2{apart() > 0 ? 1.f : -1.f, 0} * std::min(1.2f, 0.4f + std::abs(apart())) + Vec2{0, up});
+    pilot.Step();
+  }
+  pilot.Release();
+}
+
+/// Swims away from what is in his way.
+void Dodge(Pilot& pilot, float side, std::optional<int> estimate) {
   const Vec2 stick = pilot.Where(Find("Joystick"));
   pilot.Press(stick);
   pilot.MoveTo(stick + Vec2{-side * 1.2f, 0});
-  for (int frame = 0; frame < 20 && FishInTheWay(pilot) != 0 && !pilot.GameOver(); ++frame) pilot.Step();
+  for (int frame = 0; frame < 20 && InTheWay(pilot, estimate) != 0 && !pilot.GameOver(); ++frame) pilot.Step();
   pilot.Release();
 }
 
 /// Catches the bubble with the estimate of the sum on the card, looking again while the sum changes, and keeps clear
-/// of the fish; false when the game ends or no estimate is caught in a few minutes.
+/// of the fish and of the other bubbles; false when the game ends or no estimate is caught in a few minutes.
 bool CatchAnEstimate(Pilot& pilot) {
   for (int looks = 0; looks < 2000 && !pilot.GameOver(); ++looks) {
     if (Boxes(pilot).size() == 3) return true;
-    if (const float side = FishInTheWay(pilot); side != 0) {
-      Dodge(pilot, side);
+    const std::optional<SeenSum> sum = SumOnTheCard(pilot);
+    const std::optional<int> estimate = sum ? std::optional(sum->Estimate()) : std::nullopt;
+    if (const float side = InTheWay(pilot, estimate); side != 0) {
+      Dodge(pilot, side, estimate);
       continue;
     }
-    const std::optional<SeenSum> sum = SumOnTheCard(pilot);
-    const std::optional<SeenText> bubble = sum ? BubbleBelow(pilot, sum->Estimate()) : std::nullopt;
-    if (bubble) SteerOver(pilot, *bubble);
+    const std::optional<SeenText> bubble = estimate ? BubbleBelow(pilot, *estimate) : std::nullopt;
+    if (bubble) SteerOver(pilot, *bubble, *estimate);
     pilot.Wait(0.15f);
   }
   return false;
@@ -203,6 +217,8 @@ TEST(EstimationDiving, NoGrowthShowsThroughTheSticksRing) {
     int looked = 0;
     for (float seconds = 0; seconds < 40 && !pilot.GameOver(); seconds += 0.1f) {
       pilot.Wait(0.1f);
+      // Once the dive is over the stick and its ring are put away, and the sea shows whole behind the end page.
+      if (!stick->active()) break;
       const Vec2 middle = stick->position().xy();
       // The sea's own props; what swims by is in play.
       for (const Ref<Sprite>& prop : Find("Sea")->GetAllInChildren<Sprite>()) {

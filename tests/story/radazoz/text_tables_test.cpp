@@ -100,7 +100,7 @@ TEST(RadazozTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kEnglish, 0, 99, "quadrillion"}}},
       // The first file holds the level's rows in their order; the second, the words of the game's later stages.
       {"Radazoz/LostAtSea",
-       {{0, 97}, {1, 16}},
+       {{0, 97}, {1, 18}},
        {{kEnglish, 0, 9, ""},
         {kEnglish, 0, 21, "Submit"},
         {kEnglish, 0, 28, "1"},

@@ -102,10 +102,23 @@ TEST(VovoroZedezevorir, AWrongBirdCostsTwentyAndKeepsTheQuestion) {
   pilot.Tap("Play");
   pilot.Wait(4);
   const std::string answer = AnswerOnTheCard(pilot);
-  const std::optional<SeenText> wrong = SignShowing(pilot, answer, true);
-  ASSERT_TRUE(wrong);
-  ShootAt(pilot, wrong->text);
-  pilot.Wait(1);
+  // The wrong bird farthest from the right one, so that a net that reaches its neighbour is still wrong; a net that
+  // misses as the flock turns is fired again.
+  for (int shot = 0; shot < 10 && pilot.Score() == 0; ++shot) {
+    const std::optional<SeenText> right = SignShowing(pilot, answer);
+    ASSERT_TRUE(right);
+    std::optional<SeenText> wrong;
+    for (const SeenText& sign : pilot.TextsOn("Sign")) {
+      const float far = Distance(sign.area.centre(), right->area.centre());
+      if (sign.text != answer && sign.area.centre().y < 13 &&
+          (!wrong || far > Distance(wrong->area.centre(), right->area.centre()))) {
+        wrong = sign;
+      }
+    }
+    ASSERT_TRUE(wrong);
+    ShootAt(pilot, wrong->text);
+    pilot.Wait(1);
+  }
   EXPECT_EQ(pilot.Score(), -20);
   EXPECT_EQ(AnswerOnTheCard(pilot), answer);
 }

@@ -246,11 +246,10 @@ TEST(MonkeyBusiness, ASixthMoveAndAShortSequenceAreIgnoredAndAMissBreaksTheRun) 
   Copy(pilot, {wrong, kJump});
   EXPECT_EQ(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.size(), 5u);
   pilot.Tap("Submit");
-  // Vorby's five moves are judged a second apart; the monkey's next turn may come straight after them.
-  pilot.Wait(4.5f);
+  // Vorby plays it back, and the monkey's next sequence is watched from its first words, however soon they come.
+  seen = Watch(pilot);
   EXPECT_EQ(pilot.Score(), 3 + 9 + 18 + 30);
   // Clearing empties what was entered.
-  seen = Watch(pilot);
   Copy(pilot, {seen.moves[0], seen.moves[1]});
   pilot.Tap("Clear");
   EXPECT_TRUE(Find("Player")->Get<MovinMonkeySettings>()->EmoteSequence.empty());

@@ -294,12 +294,12 @@ ListedQuestion ZuzidAdorezaZeroru(const std::string& key, RandomSource& random) 
   std::vector<std::string> shapes, options;
   for (const LeafShape& shape : Leaves()[index].shapes) {
     if (shape.corners.empty()) {
-      shapes.push_back(fmt::format("a circle of radius {:.2f}", shape.radius));
+      shapes.push_back(PictureFacts("a circle of radius {}", fmt::format("{:.2f}", shape.radius)));
       continue;
     }
     std::vector<std::string> corners;
     for (const Vec2 c : shape.corners) corners.push_back(Point(c));
-    shapes.push_back("corners " + Joined(corners, " "));
+    shapes.push_back(PictureFacts("corners {}", Joined(corners, " ")));
   }
   for (int box = 0; box <= 8; ++box) options.push_back(std::to_string(box));
   return {key, 1,
@@ -398,7 +398,7 @@ ListedQuestion RivavovuzOvuvo(const std::string& key, RandomSource& random) {
   }
   return {key, 1,
           OneLine(TableText(kTable, 0, 8)) + " " + PictureFacts("[ramps in the tray at {}]", Joined(tray, ", ")), tray,
-          "near: " + Joined(acute, ", ") + "; island: " + Joined(obtuse, ", ")};
+          PictureFacts("near: {}; island: {}", Joined(acute, ", "), Joined(obtuse, ", "))};
 }
 
 std::vector<ListedQuestion> Listed(Pilot&, const std::string& key, const std::string& mode, int count) {

@@ -133,7 +133,7 @@ TEST(Snap, WithNoSnapsCardsLandEveryThreeSecondsAtNoPointsAndSlowerBelow) {
   float landedAt = -1;
   int score = 0;
   bool calm = false;
-  int gaps = 0;
+  int gaps = 0, landings = 0;
   for (int frame = 0; gaps < 3 && !pilot.GameOver() && frame < kFramesToWatch; ++frame) {
     pilot.Step();
     calm = calm && !Game()->takingDeck && Game()->normalScore == score && !BluffOffered(pilot);
@@ -146,8 +146,9 @@ TEST(Snap, WithNoSnapsCardsLandEveryThreeSecondsAtNoPointsAndSlowerBelow) {
       EXPECT_NEAR(SceneTime() - landedAt, DealInterval(score) + 0.5f, 0.05f) << "at a running score of " << score;
       ++gaps;
     }
-    // Counted from the second card on, as the first two are dealt at once.
-    calm = statement && shape;
+    // Counted from the second card on, as the first two are dealt at once; after a take, from the card that lands on
+    // the bare table, as a run of matches that the Vezizodav takes at once may leave no pair on it to count from.
+    calm = ++landings > 1 || (statement && shape);
     landedAt = SceneTime();
     score = Game()->normalScore;
   }

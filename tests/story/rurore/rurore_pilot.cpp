@@ -153,7 +153,7 @@ std::string Moves(const rezure::Room& room, int multiplier) {
   std::vector<std::string> moves;
   for (int i = 0; i < room.columns(); ++i) {
     if (room.rows[i] != room.answers[i])
-      moves.push_back(fmt::format("mirror {} to Y value {}", i + 1, room.answers[i] * multiplier));
+      moves.push_back(PictureFacts("mirror {} to Y value {}", i + 1, room.answers[i] * multiplier));
   }
   return fmt::format("{}", fmt::join(moves, ", "));
 }

@@ -316,10 +316,15 @@ TEST(DuraruvIvizaviz, AnUnmendedBridgeIsLeaptAndTheLandingCostsFortyEnergy) {
   }
   EXPECT_TRUE(Numbers(pilot, "Piece").empty());
   EXPECT_TRUE(Numbers(pilot, "GapMark").empty());
-  const int before = energy->health;
-  pilot.WaitUntil([&] { return !rider->inTheAir(); }, 10);
-  EXPECT_LE(energy->health, before - 40);
-  EXPECT_GE(energy->health, before - 43) << "and the drain of a few seconds";
+  // A pterodactyl's rock may strike him in the air; the landing is the frame on which he touches down.
+  int beforeLanding = energy->health;
+  for (int frame = 0; rider->inTheAir(); ++frame) {
+    ASSERT_LT(frame, 600) << "ten seconds in the air";
+    beforeLanding = energy->health;
+    pilot.Step();
+  }
+  EXPECT_LE(energy->health, beforeLanding - 40);
+  EXPECT_GE(energy->health, beforeLanding - 41) << "and at most a tick of the drain";
   EXPECT_EQ(pilot.Score(), 0);
 }
 

@@ -171,8 +171,10 @@ TEST(DozuzadezurIdozu, TheFirstHintLiesOverNoBirdAndNotOverVorby) {
       EXPECT_LT(first.max.x + 1, FindFirst<EggManager>()->fromX) << where;
       for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) EXPECT_LT(first.max.y, pilot.Where(bird).y) << where;
       int birdsSeen = 0;
-      for (float waited = 0; waited < 30; waited += 0.1f) {
+      // Until Vorby catches a bird, as he may without a step when one glides down into his net.
+      for (float waited = 0; waited < 30 && !FindFirst<NetVorby>()->babyBird; waited += 0.1f) {
         pilot.Wait(0.1f);
+        if (FindFirst<NetVorby>()->babyBird) break;
         ASSERT_TRUE(box->active()) << where << ": the hint stays until Vorby catches a bird";
         const Rect hint = Rect::Around(box->position().xy(), box->size);
         std::vector<Ref<Object>> looked{Find("Vorby")};
@@ -218,18 +220,28 @@ TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEac
   pilot.Tap("Pause");
   pilot.Wait(20);
   pilot.Tap("Play");
-  pilot.KeyDown("shift");                                    // keeps the idle pause away
-  pilot.WaitUntil([&] { return Gliding(birds) == 0; }, 20);  // the first is home again
-  pilot.WaitUntil([&] { return Gliding(birds) == 1; }, 20);
-  pilot.KeyUp("shift");
+  // Vorby stands still, answering the bird that glides into his net if one does, until the first is home again and
+  // another leaves.
+  for (const int gliding : {0, 1}) {
+    for (float waited = 0; Gliding(birds) != gliding; waited += 0.1f) {
+      ASSERT_LT(waited, 20) << "no bird leaves after the pause";
+      if (const std::vector<SeenText> shown = pilot.TextsOn("Question"); !shown.empty()) {
+        Answer(pilot, shown[0].text, false);
+      }
+      pilot.KeyDown("shift");  // keeps the idle pause away
+      pilot.Wait(0.1f);
+      pilot.KeyUp("shift");
+    }
+  }
 
   const Ref<QuestionManager_Net> questions = FindFirst<QuestionManager_Net>();
   questions->OpenQuestion(birds[0]);
+  const int before = pilot.Score();
   for (int wrong = 0; wrong < 4; ++wrong) {
     pilot.Type("1");
     pilot.Key("return");
   }
-  EXPECT_EQ(pilot.Score(), -45) << "15 for each of the first three";
+  EXPECT_EQ(pilot.Score(), before - 45) << "15 for each of the first three";
   EXPECT_FALSE(pilot.TextsOn("Question").empty()) << "the question stays open";
 }
 

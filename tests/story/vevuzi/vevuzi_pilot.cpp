@@ -169,9 +169,10 @@ std::vector<ListedQuestion> IceQuestions(int count, bool listening) {
     questions.push_back(
         {.key = obstacle.high ? "up" : "down",
          .level = score,
-         .text =
-             zadizida_vazazav::QuestionOf(zadizida_vazazav::kTable, obstacle, listening) +
-             (listening ? " " + PictureFacts("[heard: {}]", Join(story::SpokenNumberWords(obstacle.number), " ")) : ""),
+         .text = zadizida_vazazav::QuestionOf(zadizida_vazazav::kTable, obstacle, listening) +
+                 (listening ? " " + PictureFacts("[heard: {}]",
+                                                 story::SpokenNumberText(obstacle.number, TextReader::getLang()))
+                            : ""),
          .options = options,
          .answer = options[buttons.right]});
   }
@@ -389,7 +390,7 @@ std::vector<ListedQuestion> FireQuestions(int count) {
         {.key = "temperature",
          .level = 1,
          .text = Asked(target, TableText("Vevuzi/MammothHeating", 0, kFirstWording + static_cast<int>(target.wording))),
-         .answer = fmt::format("{}° to {}°", target.wanted - kReach, target.wanted + kReach)});
+         .answer = PictureFacts("{}° to {}°", target.wanted - kReach, target.wanted + kReach)});
   }
   return questions;
 }

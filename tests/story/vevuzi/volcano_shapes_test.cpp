@@ -31,12 +31,13 @@ bool SidesAllAlike(const Mesh& mesh) {
   return *std::max_element(sides.begin(), sides.end()) - *std::min_element(sides.begin(), sides.end()) < 0.01f;
 }
 
-/// The gate that the sign asks for among the nearest pair ahead of Vorby.
+/// The gate that the sign asks for among the nearest pair ahead of Vorby that he has not yet gone through: the pair he
+/// has just flown through still reaches past him for a moment.
 Ref<VolcanoShape> WantedGate(const std::string& sign, float vorbyX) {
   const bool regular = sign.find("irregular") == std::string::npos;
   Ref<VolcanoShape> best;
   for (const Ref<VolcanoShape>& gate : FindAll<VolcanoShape>()) {
-    if (gate->passed || gate->position().x < vorbyX) continue;
+    if (gate->question->done() || gate->position().x < vorbyX) continue;
     if (SidesAllAlike(*gate->object()->FindChild("Shape")->Get<Mesh>()) != regular) continue;
     if (!best || gate->position().x < best->position().x) best = gate;
   }

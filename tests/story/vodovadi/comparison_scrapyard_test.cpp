@@ -41,6 +41,25 @@ std::map<std::pair<int, int>, SeenBox> SeenYard(const Pilot& pilot) {
   return yard;
 }
 
+/// The yard as the game holds it, from what the pupil sees.
+Yard AsYard(const std::map<std::pair<int, int>, SeenBox>& seen) {
+  Yard yard{};
+  for (const auto& [cell, box] : seen) yard[cell.first][cell.second] = {true, box.kind, box.hundredths};
+  return yard;
+}
+
+/// The yard once what has room below it has fallen.
+Yard Settled(Yard yard) {
+  for (auto& column : yard) std::stable_partition(column.begin(), column.end(), [](const Cell& c) { return c.filled; });
+  return yard;
+}
+
+/// The yard after the box in `cell` steps a cell sideways, swapping with a box there.
+Yard AfterStep(Yard yard, std::pair<int, int> cell, int step) {
+  std::swap(yard[cell.first][cell.second], yard[cell.first + step][cell.second]);
+  return Settled(yard);
+}
+
 bool AskedABonusQuestion(const Pilot& pilot) { return pilot.CanTap(">") || pilot.CanTap("Greater than"); }
 
 /// Answers the bonus question from its two numbers, by its symbol or by its words; wrongly if asked to.
@@ -57,10 +76,34 @@ void AnswerTheQuestion(Pilot& pilot, bool right = true) {
 /// Where a child's finger rests between moves, on nothing, so that the game sees someone is there.
 constexpr Vec2 kRestingFinger{27, 7};
 
-/// How a child orders the bottom row: swaps the first pair of neighbours that stand the wrong way round, with
-/// mystery boxes going left, as they fit anywhere, and bombs right, out of the way.
+/// How a child fills a gap in the bottom row, where no line can run: the top box of the tallest stack steps a cell
+/// towards the nearest empty column, into the empty cell beside it, and falls there.
+bool FillAGap(Pilot& pilot, const std::map<std::pair<int, int>, SeenBox>& yard) {
+  int heights[kColumns] = {};
+  for (const auto& seen : yard) heights[seen.first.first] = std::max(heights[seen.first.first], seen.first.second + 1);
+  std::optional<std::pair<int, int>> best;  // the column to take from, and the way
+  for (int column = 0; column < kColumns; ++column) {
+    if (heights[column] < 2 || !yard.count({column, heights[column] - 1})) continue;
+    for (int gap = 0; gap < kColumns; ++gap) {
+      if (heights[gap] > 0) continue;
+      const int step = gap > column ? 1 : -1;
+      if (heights[column + step] >= heights[column]) continue;
+      const bool better = !best || heights[column] > heights[best->first] ||
+                          (heights[column] == heights[best->first] && std::abs(gap - column) < 2);
+      if (better) best = {column, step};
+    }
+  }
+  if (!best) return false;
+  const Vec2 from = yard.at({best->first, heights[best->first] - 1}).at;
+  pilot.Drag(from, from + Vec2{kCell * 1.4f * static_cast<float>(best->second), 0}, 0.25f);
+  return true;
+}
+
+/// How a child orders the bottom row: fills its gaps first, then swaps the first pair of neighbours that stand the
+/// wrong way round, with mystery boxes going left, as they fit anywhere, and bombs right, out of the way.
 bool SortBottomRow(Pilot& pilot) {
   const auto yard = SeenYard(pilot);
+  if (FillAGap(pilot, yard)) return true;
   const auto key = [&](int column) {
     const SeenBox& box = yard.at({column, 0});
     return box.kind == BoxKind::Mystery ? -1 : box.kind == BoxKind::Bomb ? 1'000'000 : box.hundredths;
@@ -96,37 +139,56 @@ TEST(ComparisonScrapyard, OrderingTheBottomRowAgainAndAgainEarnsThreeGemsAndTheT
 TEST(ComparisonScrapyard, AWrongBonusAnswerCostsTwiceAndLeavesTheLinesOtherBoxesFreeToMove) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  // Enough points first that the cost can be seen: the score never goes below nothing.
-  for (int step = 0; step < 1000 && !(AskedABonusQuestion(pilot) && pilot.Score() >= 100) && !pilot.GameOver();
-       ++step) {
-    if (AskedABonusQuestion(pilot)) AnswerTheQuestion(pilot);
+  // Enough points first that the cost can be seen, as the score never goes below nothing; and a line whose other boxes
+  // make no line of their own once its mystery box is gone, else they would be sent away at once, with no bomb in the
+  // yard that could blow them away meanwhile.
+  std::optional<Line> line;
+  for (int step = 0; step < 1000 && !line && !pilot.GameOver(); ++step) {
+    if (AskedABonusQuestion(pilot)) {
+      Yard yard = AsYard(SeenYard(pilot));
+      const std::optional<Line> asked = FindLine(yard, true);
+      const bool bomb = std::any_of(yard.begin(), yard.end(), [](const auto& column) {
+        return std::any_of(column.begin(), column.end(), [](const Cell& c) { return c.kind == BoxKind::Bomb; });
+      });
+      for (const auto& [column, row] : asked ? asked->cells : std::vector<std::pair<int, int>>{}) {
+        if (yard[column][row].kind == BoxKind::Mystery) yard[column][row] = {};
+      }
+      if (pilot.Score() >= 100 && asked && !bomb && !FindLine(Settled(yard), true)) {
+        line = asked;
+        break;
+      }
+      AnswerTheQuestion(pilot);
+    }
     pilot.Wait(kThinkingSeconds);
     SortBottomRow(pilot);
   }
-  ASSERT_FALSE(pilot.GameOver()) << "no mystery box came";
+  ASSERT_TRUE(line) << "no such mystery box came";
   const int before = pilot.Score();
   AnswerTheQuestion(pilot, false);
   pilot.Wait(0.8f);
   EXPECT_EQ(pilot.Score(), before - 40);
-  // The boxes that stay, those of the line among them, can be dragged again: each one a cell sideways.
+  // The boxes that stay, those of the line first, can be dragged again: one a cell sideways, where it makes no line.
   const auto yard = SeenYard(pilot);
-  int moved = 0, plain = 0;
-  for (const auto& seen : yard) {
-    const std::pair<int, int> cell = seen.first;
-    const SeenBox box = seen.second;
-    if (box.kind != BoxKind::Box) continue;
-    ++plain;
-    const int step = cell.first < kColumns - 1 ? 1 : -1;
-    pilot.Drag(box.at, box.at + Vec2{kCell * 1.4f * static_cast<float>(step), 0}, 0.25f);
-    pilot.Wait(0.8f);
-    const auto after = SeenYard(pilot);
-    moved += std::any_of(after.begin(), after.end(), [&](const auto& each) {
-      return each.first.first == cell.first + step && each.second.hundredths == box.hundredths;
-    });
-    break;
+  std::vector<std::pair<int, int>> cells = line->cells;
+  for (const auto& seen : yard) cells.push_back(seen.first);
+  std::optional<std::pair<std::pair<int, int>, int>> move;  // the box's cell, and the way
+  for (const std::pair<int, int>& cell : cells) {
+    for (const int step : {1, -1}) {
+      const int column = cell.first + step;
+      if (move || !yard.count(cell) || yard.at(cell).kind != BoxKind::Box || column < 0 || column >= kColumns) continue;
+      if (!FindLine(AfterStep(AsYard(yard), cell, step), true)) move = {cell, step};
+    }
   }
-  ASSERT_GT(plain, 0);
-  EXPECT_EQ(moved, 1);
+  ASSERT_TRUE(move) << "every move makes a line";
+  const std::pair<int, int> cell = move->first;
+  const int step = move->second;
+  const SeenBox box = yard.at(cell);
+  pilot.Drag(box.at, box.at + Vec2{kCell * 1.4f * static_cast<float>(step), 0}, 0.25f);
+  pilot.Wait(0.8f);
+  const auto after = SeenYard(pilot);
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& each) {
+    return each.first.first == cell.first + step && each.second.hundredths == box.hundredths;
+  }));
 }
 
 // The yard opens with three boxes apart on its floor, so there is something to order from the first moment.

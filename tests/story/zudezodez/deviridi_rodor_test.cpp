@@ -148,6 +148,35 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
   EXPECT_EQ(pilot.Score(), 0);
 }
 
+// At the villa the potatoes that reach it stand on one spot, one sign above the other: a rock set for either sign
+// frees that one, whichever is drawn in front.
+TEST(DeviridiRodor, ARockSetForOneOfTwoPotatoesOnOneSpotFreesThatOne) {
+  for (const bool kilometres : {true, false}) {
+    SCOPED_TRACE(kilometres ? "km" : "mi");
+    Pilot pilot(kScene);
+    pilot.Tap("Play");
+    const Ref<RodorSettings> game = Find("Player")->Get<RodorSettings>();
+    Ref<Potato> aimed, other;
+    for (const Ref<Potato>& potato : game->potatoes()) {
+      Ref<Potato>& pick = potato->kilometres == kilometres ? aimed : other;
+      if (!pick && potato->hitsNeeded == 1) {
+        pick = potato;
+        potato->SetPosition({12, potato->position().y, potato->position().z});
+      } else {
+        potato->SetPosition({30, potato->position().y, potato->position().z});  // out of the way
+      }
+    }
+    ASSERT_TRUE(aimed && other);
+    pilot.Wait(0.2f);
+    const Sign sign = ReadSign(aimed->label->plainText());
+    SetCounter(pilot, static_cast<int>(std::lround(Converted(sign.value, sign.kilometres) * 10)), !sign.kilometres);
+    Fire(pilot, kReloadSeconds);
+    EXPECT_TRUE(aimed->freed);
+    EXPECT_FALSE(other->freed);
+    EXPECT_EQ(pilot.Score(), 75);
+  }
+}
+
 TEST(DeviridiRodor, SwitchingUnitsKeepsTheNumber) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

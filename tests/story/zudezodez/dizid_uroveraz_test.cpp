@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <regex>
 
@@ -25,7 +26,8 @@ constexpr float kRockSpeed = 14;
 constexpr Vec2 kMuzzle{16, 4.2f};
 
 /// Buys the rock repeater until it is full, then archers, then butter bombs, and pays for each.
-void Shop(Pilot& pilot) {
+/// Without `answer`, types the conversion worked out.
+void Shop(Pilot& pilot, const std::function<void(const std::string&)>& answer = {}) {
   for (int look = 0; look < 3 && pilot.Read("Upgrade").find("Fully") != std::string::npos; ++look) {
     pilot.Tap("Right");
     pilot.Wait(kKeySeconds);
@@ -34,6 +36,7 @@ void Shop(Pilot& pilot) {
   pilot.Wait(0.5f);
   const std::string question = pilot.Read("Question");
   pilot.Wait(kThinkingSeconds);
+  if (answer) return answer(question);
   Type(pilot, Converted(question));
 }
 
@@ -111,22 +114,35 @@ TEST(DizidUroveraz, NoTwoVezlingsEverStandOnOneAnother) {
   EXPECT_GE(most, 8u) << "the round's Vezlings were on the field together";
 }
 
+// Plays on, round after round, until a question comes whose answer is short enough to write otherwise; a game that
+// deals none is played again with other questions.
 TEST(DizidUroveraz, AnAnswerWithATrailingNoughtIsTheSameNumberAndPays) {
-  Pilot pilot(kScene);
-  PayForTheFirstUpgrade(pilot);
-  Defend(pilot);
   bool tried = false;
-  while (!tried && Find("ShopUI")) {
-    pilot.Tap("Buy");
-    const std::string answer = Converted(pilot.Read("Question"));
-    const std::optional<std::string> otherwise = WrittenOtherwise(answer);
-    const int score = pilot.Score();
-    Type(pilot, otherwise.value_or(answer));
-    EXPECT_EQ(pilot.Score(), score + CrazyCraftingSettings::kRightPoints) << otherwise.value_or(answer);
-    tried = otherwise.has_value();
-    pilot.Wait(0.3f);
+  for (uint32_t game = 0; game < 3 && !tried; ++game) {
+    Pilot pilot(kScene, {.seed = UsualSeed() + 1000 * game});
+    pilot.Tap("Play");
+    const auto pay = [&](const std::string& question) {
+      const std::string answer = Converted(question);
+      const std::optional<std::string> otherwise = WrittenOtherwise(answer);
+      const int score = pilot.Score();
+      Type(pilot, otherwise.value_or(answer));
+      EXPECT_EQ(pilot.Score(), score + CrazyCraftingSettings::kRightPoints)
+          << question << " " << otherwise.value_or(answer);
+      tried = otherwise.has_value();
+    };
+    while (!tried && !pilot.GameOver()) {
+      if (Find("ShopQuestion")) {
+        pilot.Wait(kThinkingSeconds);
+        pay(pilot.Read("Question"));
+      } else if (Find("ShopUI")) {
+        Shop(pilot, pay);
+      } else {
+        Defend(pilot);
+      }
+      pilot.Wait(0.3f);
+    }
   }
-  EXPECT_TRUE(tried) << "no answer short enough to write otherwise";
+  EXPECT_TRUE(tried) << "no answer short enough to write otherwise in three games";
 }
 
 TEST(DizidUroverazConversions, EachQuestionAsksForItsAmountInTheOtherUnit) {

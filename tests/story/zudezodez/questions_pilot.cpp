@@ -33,6 +33,7 @@
 #include "story/zudezodez/zivovidev_ezivi/times.h"
 #include "texts/number_words.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 #include "texts/units.h"
 #include "topics/common/question.h"
 
@@ -92,7 +93,16 @@ Questions ZivovidevEzivi(const std::string& key, int count, RandomSource& random
     const auto asked = [&](int way) {
       return TableLine(kTable, kConvert) + " (" + TableLine(kTable, way) + ")" + face;
     };
-    if (i % 3 == 0) return {key, 1, asked(kTwelveHourWord), {}, TwelveHourAnswer(time)};
+    // The kit's digits, then the half of the day as its button names it in the pupil's language.
+    const std::string twelveHours = TwelveHourAnswer(time);
+    if (i % 3 == 0) {
+      return {
+          key,
+          1,
+          asked(kTwelveHourWord),
+          {},
+          TextReader::getLang() == kEnglish ? twelveHours : twelveHours.substr(0, 5) + " " + ClockHalfName(twelve.pm)};
+    }
     return {key, 1, asked(kTwentyFourHourWord), {}, TwentyFourHourAnswer(time)};
   });
 }
@@ -157,7 +167,7 @@ Questions RockingRocks(const std::string& key, int count, RandomSource& random) 
             story::Unwrapped(TableText("Zudezodez/RockingRocks", 0, 28)) + " " +
                 PictureFacts("[the cart's sign: {}]", Replace(CartLabel({}, order.target), "\n", ", ")),
             {},
-            fmt::format("{}kg {}g", order.target.kilograms, order.target.grams)};
+            Units(fmt::format("{}kg {}g", order.target.kilograms, order.target.grams))};
   });
 }
 
@@ -206,7 +216,7 @@ Questions RuzirododuRozizid(const std::string& key, int count, RandomSource& ran
     const ChestTime time = RandomChestTime(random);
     const std::string text = TableLine("Zudezodez/VezizodavsHideout", kIn24Hours, kOwn) + " " +
                              PictureFacts("[a chest's clock at {}:{:02} {}]", TwelveHourDigits(time.hour), time.minute,
-                                          IsPm(time.hour) ? "PM" : "AM");
+                                          ClockHalf(time.hour));
     return {key, 1, text, {}, fmt::format("{:02}:{:02}", time.hour, time.minute)};
   });
 }
@@ -273,13 +283,7 @@ Questions ZezozireZavud(const std::string& key, int count, RandomSource& random)
     const PairQuestion question = QuestionFor(kinds.first, first, kinds.second, second);
     const auto paragraph = [](int row) { return TableText("Zudezodez/ComparingCards", 0, row); };
     const std::string text = QuestionText(question, activity, paragraph);
-    // A duration is set with the hour's arrows, beside the word for hours.
-    return {
-        key,
-        1,
-        text,
-        {},
-        question.asked == Asked::HowLong ? HoursText(question.answer.hour, paragraph) : AnswerText(question.answer)};
+    return {key, 1, text, {}, AnswerText(question, paragraph)};
   });
 }
 
@@ -297,7 +301,7 @@ Questions ReduzadoVured(const std::string& key, int count, RandomSource& random)
             TableText("Zudezodez/SlingingShots", 0, 30) + ask + " " +
                 PictureFacts("[a rock resting at the {} m mark]", metres),
             {},
-            std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit)};
+            std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + UnitSymbol(Symbol(unit))};
   });
 }
 
@@ -510,14 +514,13 @@ Questions ShoppingForVorby(const std::string& key, int count, RandomSource& rand
         break;
       }
     }
-    const std::string bags = inWords ? fmt::format("bags of {} to {} pounds", words.numbers[kWordOffers.front()],
-                                                   words.numbers[kWordOffers.back()])
-                                     : "bags of £5 to £30";
-    questions.push_back({key,
-                         1,
-                         text(133) + fmt::format(" [{} + {} + {}; {}]", prices[0], prices[1], prices[2], bags),
-                         {},
-                         inWords ? words.numbers[bag / 100] : Pounds(bag, true)});
+    const std::string described =
+        inWords ? PictureFacts("[{} + {} + {}; bags of {} to {} pounds]", prices[0], prices[1], prices[2],
+                               words.numbers[kWordOffers.front()], words.numbers[kWordOffers.back()])
+                : PictureFacts("[{} + {} + {}; bags of {} to {}]", prices[0], prices[1], prices[2],
+                               Pounds(kBags.front(), true), Pounds(kBags.back(), true));
+    questions.push_back(
+        {key, 1, text(133) + " " + described, {}, inWords ? words.numbers[bag / 100] : Pounds(bag, true)});
     // The till's note shows what was paid and what the things cost.
     questions.push_back({key,
                          1,

@@ -122,7 +122,10 @@ TEST(RidoduzezizoVeredoviza, TheFirstBuildingIsDrawnLargeBetweenVorbyAndTheKeypa
     }
     ASSERT_TRUE(frame);
     const Rect building = OnTheStage(frame->GetAllInChildren<Drawing>().front());
-    EXPECT_GT(std::max(building.size().x, building.size().y), 5) << "a small outline on the ground";
+    // A building of a metre or two is drawn at two units a metre, and a larger one as large as the room allows.
+    const Seen seen = BuildingAt(pilot);
+    EXPECT_GT(std::max(building.size().x, building.size().y), std::min(5.f, 1.95f * std::max(seen.base, seen.height)))
+        << "a small outline on the ground: " << seen.base << " m by " << seen.height << " m";
     const Rect keys = OnTheStage(Find("Keypad")->parent()->GetAllInChildren<Panel>().front());
     EXPECT_LT(building.max.x, keys.min.x - 1) << "the building runs under the keypad's card";
     EXPECT_LT(building.max.y, 12.4f) << "the building reaches up to the hints";

@@ -3,13 +3,18 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/clock_reading.h"
 #include "story/zudezodez/ruzirododu_rozizid/day.h"
 #include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::ruzirododu_rozizid {
 namespace {
@@ -89,10 +94,19 @@ void KeepOutOfSight(Pilot& pilot) {
   StopHiding(pilot);
 }
 
-/// Reads the chest's clock, as 12-hour time with its AM or PM.
+/// Whether the words under a chest's clock belong to the afternoon half of the day: the pupil's language may name
+/// the part of the day rather than the half ("07:45 вечера"), but each of its words lies within one half.
+bool AfternoonWords(const std::string& words) {
+  bool morning = false, afternoon = false;
+  for (int hour = 0; hour < 24; ++hour) (hour < 12 ? morning : afternoon) |= ClockHalf(hour) == words;
+  EXPECT_NE(morning, afternoon) << "\"" << words << "\" does not say which half of the day it is";
+  return afternoon;
+}
+
+/// Reads the chest's clock, as 12-hour time with the words for its half of the day.
 std::pair<int, int> ReadChestClock(Pilot& pilot) {
   const Ref<Object> figure = Find("Question/Clock/Figure");
-  const bool pm = pilot.Read("Period") == "PM";
+  const bool pm = AfternoonWords(pilot.Read("Period"));
   int hour = 0, minute = 0;
   if (figure->FindChild("MinuteHand")) {
     const HandsRead hands = ReadHands(figure);
@@ -126,12 +140,15 @@ void AnswerChest(Pilot& pilot) {
   pilot.Wait(kBetweenTaps);
 }
 
-/// An hour in the part of the day that a chest's notice names.
+/// An hour in the part of the day that a chest's notice names, in the morning, the afternoon, the evening or at night.
 int HourFor(const std::string& notice) {
-  if (notice.find("morning") != std::string::npos) return 8;
-  if (notice.find("afternoon") != std::string::npos) return 14;
-  if (notice.find("evening") != std::string::npos) return 18;
-  return 22;
+  constexpr int kOnlyInTheMorning = 39, kHours[] = {8, 14, 18, 22};
+  for (int part = 0; part < 4; ++part) {
+    if (Replace(notice, "\n", " ") == TableLine("Zudezodez/VezizodavsHideout", kOnlyInTheMorning + part))
+      return kHours[part];
+  }
+  ADD_FAILURE() << "no part of the day in \"" << notice << "\"";
+  return 0;
 }
 
 /// Waits in a hiding place until the hour that the chest needs.
@@ -169,8 +186,11 @@ void OpenOne(Pilot& pilot, std::set<int>& finished) {
   if (Shown("Notice")) WaitForTheHour(pilot, HourFor(pilot.Read("Notice")));
 }
 
-TEST(RuzirododuRozizid, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+class RuzirododuRozizidIn : public testing::TestWithParam<int> {};
+
+TEST_P(RuzirododuRozizidIn, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot({.pupil = school::kNewPupil.username});
+  pilot.Open(kScene, [] { prefs::SetInt("UserLanguage", GetParam()); });
   pilot.Tap("Play");
   std::set<int> finished;
   for (int steps = 0; !pilot.GameOver() && OpenedChests() < 6; ++steps) {
@@ -188,10 +208,15 @@ TEST(RuzirododuRozizid, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
       60);
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_TRUE(pilot.Sees(MenuText(MenuWord::YouWin)));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c15")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c15"));
 }
+
+// In English, and in Spanish, whose chest clocks read "a. m." and "p. m.", and in Russian, which names the part of the
+// day: "утра", "дня", "вечера", "ночи".
+INSTANTIATE_TEST_SUITE_P(Languages, RuzirododuRozizidIn, testing::Values(kEnglish, kSpanish, kRussian),
+                         [](const testing::TestParamInfo<int>& info) { return kLanguages[info.param].id; });
 
 TEST(RuzirododuRozizid, PlayBeginsBesideAChestWithItsClockToAnswer) {
   Pilot pilot(kScene);

@@ -514,23 +514,54 @@ Cell CellOf(Pilot& pilot, Ref<Object> lion) {
           static_cast<int>(std::floor((at.x - topLeft.x) / pitch))};
 }
 
+/// A cell beside the first lion, empty, with no other lion close to it along a row or a column, from which that lion
+/// would see the meat and could reach it first.
+std::optional<Cell> BesideTheFirstLion(Pilot& pilot) {
+  constexpr int kClose = 2;
+  const Sighting seen = Look(pilot);
+  const Cell lion = seen.lions.front();
+  for (const Cell step : {Cell{0, 1}, Cell{0, -1}, Cell{1, 0}, Cell{-1, 0}}) {
+    const Cell cell{lion.row + step.row, lion.col + step.col};
+    if (!Inside(cell) || seen.field[cell.row][cell.col] != CellType::Empty || Taken(seen, cell)) continue;
+    if (std::none_of(seen.lions.begin() + 1, seen.lions.end(), [&](Cell other) {
+          return (other.row == cell.row && std::abs(other.col - cell.col) <= kClose) ||
+                 (other.col == cell.col && std::abs(other.row - cell.row) <= kClose);
+        }))
+      return cell;
+  }
+  return std::nullopt;
+}
+
 TEST(VivorIru, MeatThatALionHasEatenNoLongerEmptiesItsCellUnderIt) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const Ref<Object> lion = Find("Lion1");
-  const Cell start = CellOf(pilot, lion);
-  const Cell meat{start.row, start.col < kSide - 1 ? start.col + 1 : start.col - 1};
-  pilot.Wait(0.1f);
-  DropTool(pilot, "MeatTile", meat);
-  // Until it has reached the meat and eaten it.
-  pilot.WaitUntil([&] { return Distance(pilot.Where(lion), pilot.Where(CellObject(meat))) < 0.01f; }, 10);
+  const auto on = [&](Cell cell) { return Distance(pilot.Where(lion), pilot.Where(CellObject(cell))) < 0.01f; };
+  // Meat goes beside the lion while it stands still, until it goes for it: a lion that steps aside as the meat lands
+  // no longer sees it along its row or column, and another may get there first.
+  std::optional<Cell> meat;
+  for (int tries = 0; tries < 10 && !meat; ++tries) {
+    pilot.WaitUntil([&] { return on(CellOf(pilot, lion)); }, 10);
+    const std::optional<Cell> beside = BesideTheFirstLion(pilot);
+    if (!beside) {
+      pilot.Wait(0.5f);
+      continue;
+    }
+    DropTool(pilot, "MeatTile", *beside);
+    // Until it has reached the meat and eaten it.
+    for (float waited = 0; waited < 5 && !meat; waited += 0.05f) {
+      if (on(*beside)) meat = beside;
+      pilot.Wait(0.05f);
+    }
+  }
+  ASSERT_TRUE(meat) << "the lion never went for the meat";
   pilot.Wait(0.1f);
   // Keeps it there, fed, past the meat's fifteen seconds.
   lion->Get<Lion>()->lionspeed = 0;
   pilot.Wait(16);
-  ASSERT_EQ(CellOf(pilot, lion), meat);
-  DropTool(pilot, "BuildTile", meat);
-  EXPECT_FALSE(ShowsWall(meat)) << "a wall was built on the lion";
+  ASSERT_EQ(CellOf(pilot, lion), *meat);
+  DropTool(pilot, "BuildTile", *meat);
+  EXPECT_FALSE(ShowsWall(*meat)) << "a wall was built on the lion";
 }
 
 }  // namespace

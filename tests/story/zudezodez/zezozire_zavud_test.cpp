@@ -11,6 +11,7 @@
 #include "story/zudezodez/zezozire_zavud/day.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
@@ -44,28 +45,55 @@ void Turn(Pilot& pilot, Ref<Object> card, Memory& memory) {
   memory.seen[card->name()] = ActivityOn(pilot, card);
 }
 
-/// Works the hour out from the question's words and its two numbers, as the child would.
-TwelveHour Work(const std::string& question) {
+/// What the child works out from a question: how many hours, or the hour of the day from 0 to 23.
+struct Worked {
+  bool time = false;
+  int answer = 0;
+};
+
+/// Works the answer out from the question's words and its two numbers, as the child would: its times of day as the
+/// language writes them ("5pm", "5 م", "17:00"), and the number of hours that is no time.
+Worked Work(const std::string& question) {
+  static const std::regex kNumber(R"((\d+)(:00|am|pm| ص(?=[\s.]|$)| م(?=[\s.]|$))?)");
   std::vector<int> times;
-  const std::regex time(R"((\d+)(am|pm))");
-  for (std::sregex_iterator it(question.begin(), question.end(), time), end; it != end; ++it) {
-    const int hour = std::stoi((*it)[1]) % 12 + ((*it)[2] == "pm" ? 12 : 0);
-    times.push_back(hour);
+  int hours = 0;
+  for (std::sregex_iterator it(question.begin(), question.end(), kNumber), end; it != end; ++it) {
+    const int number = std::stoi((*it)[1]);
+    const std::string half = (*it)[2];
+    if (half.empty()) {
+      hours = number;
+    } else if (half == ":00") {
+      times.push_back(number);
+    } else {
+      times.push_back(number % 12 + (half == "pm" || half == " م" ? 12 : 0));
+    }
   }
-  std::smatch hours;
-  const bool hasHours = std::regex_search(question, hours, std::regex(R"((\d+) hour)"));
-  if (question.find("How long") != std::string::npos) return {times.at(1) - times.at(0), ""};
-  const int d = hasHours ? std::stoi(hours[1]) : 0;
-  if (question.find("finishes") != std::string::npos) return ToTwelveHour(times.at(0) + d);
-  return ToTwelveHour(times.at(0) - d);
+  if (times.size() == 2) return {false, times[1] - times[0]};
+  const bool ends = question.ends_with(TableText("Zudezodez/ComparingCards", 0, 65));
+  return {true, ((times.at(0) + (ends ? hours : -hours)) % 24 + 24) % 24};
 }
 
-void Answer(Pilot& pilot, const TwelveHour& answer) {
-  for (int hour = 1; hour < answer.hour; ++hour) {
-    pilot.Tap("HourUp");
+void Tap(Pilot& pilot, const char* button, int times) {
+  for (int i = 0; i < times; ++i) {
+    pilot.Tap(button);
     pilot.Wait(0.15f);
   }
-  if (answer.half == "pm") pilot.Tap("HalfUp");
+}
+
+/// Sets the panel by its arrows, from 1 o'clock for hours and on the 12-hour clock, from midday on the 24-hour one.
+void Answer(Pilot& pilot, const Worked& worked) {
+  if (worked.time && !WritesTwelveHourClock()) {
+    Tap(pilot, worked.answer >= 12 ? "HourUp" : "HourDown", std::abs(worked.answer - 12));
+    EXPECT_EQ(pilot.Read("Hour"), std::to_string(worked.answer) + ":00");
+    EXPECT_FALSE(pilot.CanTap("HalfUp"));
+  } else if (worked.time) {
+    const TwelveHour time = ToTwelveHour(worked.answer);
+    Tap(pilot, "HourUp", time.hour - 1);
+    if (time.afternoon) pilot.Tap("HalfUp");
+    EXPECT_EQ(pilot.Read("Half"), HalfOfDay(time.afternoon));
+  } else {
+    Tap(pilot, "HourUp", worked.answer - 1);
+  }
   pilot.Wait(0.3f);
   pilot.Tap("Submit");
 }
@@ -122,22 +150,41 @@ void FindAPair(Pilot& pilot, Memory& memory) {
   }
   pilot.Wait(kThinkingSeconds);
   const std::string question = pilot.Read("Question");
-  EXPECT_TRUE(std::regex_search(question, std::regex(R"(^Vorby [^,]+\. The time is now \d+[ap]m\.\n)"))) << question;
+  if (TextReader::getLang() == kEnglish) {
+    EXPECT_TRUE(std::regex_search(question, std::regex(R"(^Vorby [^,]+\. The time is now \d+[ap]m\.\n)"))) << question;
+  } else {
+    EXPECT_FALSE(std::regex_search(question, std::regex("[A-Za-z]{2,}"))) << question;
+  }
   Answer(pilot, Work(question));
   pilot.Wait(1.5f);
   for (const std::string& name : names) memory.seen.erase(name);
 }
 
-TEST(ZezozireZavud, FindingEveryPairAndWorkingOutItsHourEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
-  pilot.Tap("Play");
+void PlayThrough(Pilot& pilot) {
+  pilot.Tap(MenuText(MenuWord::PlayGame));
   Memory memory;
   for (int turn = 0; turn < 40 && !pilot.GameOver() && !CardsLeft().empty(); ++turn) FindAPair(pilot, memory);
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_TRUE(pilot.Sees(MenuText(MenuWord::YouWin)));
+}
+
+TEST(ZezozireZavud, FindingEveryPairAndWorkingOutItsHourEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+  PlayThrough(pilot);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c03")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c03"));
+}
+
+// Russian sets its answers on the 24-hour clock, "17:00", and Arabic on the 12-hour clock with "ص" and "م".
+TEST(ZezozireZavud, InRussianAndArabicEveryTimeIsReadAndSetAsTheLanguageWritesIt) {
+  for (const int language : {kRussian, kArabic}) {
+    Pilot pilot(kScene);
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    PlayThrough(pilot);
+    TextReader::ChangeLanguage(kEnglish);
+  }
 }
 
 TEST(ZezozireZavud, ADurationCardSaysItsHoursInTheFormThatFollowsTheNumber) {
@@ -168,21 +215,18 @@ TEST(ZezozireZavud, APairAsksForTheThirdOfStartEndAndHoursAcrossNoon) {
     int numberA;
     CardKind b;
     int numberB;
-    TwelveHour answer;
+    int answer;
   };
   for (const Case& c :
-       {Case{CardKind::Start, 9, CardKind::End, 21, {12, ""}}, Case{CardKind::End, 14, CardKind::Start, 13, {1, ""}},
-        Case{CardKind::Start, 9, CardKind::Duration, 3, {12, "pm"}},
-        Case{CardKind::Duration, 8, CardKind::Start, 13, {9, "pm"}},
-        Case{CardKind::Start, 11, CardKind::Duration, 1, {12, "pm"}},
-        Case{CardKind::End, 14, CardKind::Duration, 8, {6, "am"}},
-        Case{CardKind::End, 20, CardKind::Duration, 8, {12, "pm"}},
-        Case{CardKind::End, 21, CardKind::Duration, 1, {8, "pm"}}}) {
+       {Case{CardKind::Start, 9, CardKind::End, 21, 12}, Case{CardKind::End, 14, CardKind::Start, 13, 1},
+        Case{CardKind::Start, 9, CardKind::Duration, 3, 12}, Case{CardKind::Duration, 8, CardKind::Start, 13, 21},
+        Case{CardKind::Start, 11, CardKind::Duration, 1, 12}, Case{CardKind::End, 14, CardKind::Duration, 8, 6},
+        Case{CardKind::End, 20, CardKind::Duration, 8, 12}, Case{CardKind::End, 21, CardKind::Duration, 1, 20}}) {
     EXPECT_EQ(QuestionFor(c.a, c.numberA, c.b, c.numberB).answer, c.answer) << c.numberA << " " << c.numberB;
   }
-  EXPECT_EQ(TimeText(12), "12pm");
-  EXPECT_EQ(TimeText(13), "1pm");
-  EXPECT_EQ(TimeText(9), "9am");
+  for (const int hour : {0, 6, 11, 12, 13, 21}) EXPECT_EQ(FromTwelveHour(ToTwelveHour(hour)), hour);
+  EXPECT_EQ(ToTwelveHour(0), (TwelveHour{12, false}));
+  EXPECT_EQ(ToTwelveHour(12), (TwelveHour{12, true}));
 }
 
 TEST(ZezozireZavud, AWrongHourCostsTwentyFivePointsAndLeavesTheQuestionAsItWas) {
@@ -199,17 +243,17 @@ TEST(ZezozireZavud, AWrongHourCostsTwentyFivePointsAndLeavesTheQuestionAsItWas) 
   }
   ASSERT_TRUE(pilot.CanTap("Submit"));
   // A third card cannot be turned while the question is open.
-  const std::vector<Ref<Object>> others = CardsLeft();
-  const TwelveHour right = Work(pilot.Read("Question"));
+  const Worked right = Work(pilot.Read("Question"));
+  const int rightOnTheDial = right.time ? ToTwelveHour(right.answer).hour : right.answer;
   pilot.Tap("HourDown");  // from 1 round to 12
   pilot.Wait(0.2f);
   EXPECT_EQ(pilot.Read("Hour"), "12");
-  if (right.hour == 12) pilot.Tap("HourDown");
+  if (rightOnTheDial == 12) pilot.Tap("HourDown");
   pilot.Tap("Submit");
   pilot.Wait(0.3f);
   EXPECT_EQ(pilot.Score(), -25);
   EXPECT_TRUE(pilot.CanTap("Submit"));
-  EXPECT_EQ(pilot.Read("Hour"), right.hour == 12 ? "11" : "12");
+  EXPECT_EQ(pilot.Read("Hour"), rightOnTheDial == 12 ? "11" : "12");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/input/pointer.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/generic_menus.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
@@ -15,6 +17,9 @@
 #include "story/zudezodez/clock_reading.h"
 #include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "story/zudezodez/zivovidev_ezivi/times.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zivovidev_ezivi {
 namespace {
@@ -43,14 +48,15 @@ void SetDigit(Pilot& pilot, const std::string& column, int index, char wanted) {
 void TypeTheTime(Pilot& pilot) {
   const HandsRead hands = ReadHands(Find("Defusing/AnalogueClock/Face/Figure"));
   const bool pm = Shown("Defusing/AnalogueClock/Moon");
-  const bool twelveHour = pilot.Read("EntryFormat").find("12-hour") != std::string::npos;
+  const bool twelveHour = pilot.Read("EntryFormat") == TableLine("Zudezodez/Bombs", kWriteInTwelve, kOwn);
   const int hour = twelveHour ? hands.hour : hands.hour % 12 + (pm ? 12 : 0);
   const std::string digits = fmt::format("{:02}{:02}", hour, hands.minute);
   const char* kColumns[] = {"HourTens", "HourUnits", "MinuteTens", "MinuteUnits"};
   for (int i = 0; i < 4; ++i) SetDigit(pilot, kColumns[i], i, digits[i]);
   // The level's time may run out as the digits are set; the end page then takes the screen.
   if (pilot.GameOver()) return;
-  if (twelveHour) pilot.Tap(pm ? "PM" : "AM");
+  // The half of the day by the words on its button, as the pupil's language names it.
+  if (twelveHour) pilot.Tap(ClockHalfName(pm));
   pilot.Wait(kBetweenTaps);
   if (!pilot.GameOver()) pilot.Tap("Defuse");
 }
@@ -113,8 +119,11 @@ void DefuseOne(Pilot& pilot) {
   pilot.WaitUntil([&] { return !Shown("Defusing") || pilot.GameOver(); }, 3);
 }
 
-TEST(ZivovidevEzivi, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
-  Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
+class ZivovidevEziviIn : public testing::TestWithParam<int> {};
+
+TEST_P(ZivovidevEziviIn, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
+  Pilot pilot({.pupil = school::kNewPupil.username});
+  pilot.Open(kScene, [] { prefs::SetInt("UserLanguage", GetParam()); });
   pilot.Tap("Play");
   int bombs = 0;
   while (!pilot.GameOver()) {
@@ -126,10 +135,14 @@ TEST(ZivovidevEzivi, DefusingEveryBombEarnsThreeGemsAndTheTrophy) {
   }
   EXPECT_GE(bombs, 11);
   EXPECT_GE(pilot.Score(), 800);
-  EXPECT_TRUE(pilot.Sees("You Win!"));
+  EXPECT_TRUE(pilot.Sees(MenuText(MenuWord::YouWin)));
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c02")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c02"));
 }
+
+// In English, and in Turkish, whose buttons for the halves of the day read "ÖÖ" and "ÖS".
+INSTANTIATE_TEST_SUITE_P(Languages, ZivovidevEziviIn, testing::Values(kEnglish, kTurkish),
+                         [](const testing::TestParamInfo<int>& info) { return kLanguages[info.param].id; });
 
 /// The bomb's time in 24 hours, as its digits, or its face with the sun or the moon, show it.
 ClockTime BombTime(Pilot& pilot) {

@@ -78,6 +78,72 @@ TEST_F(QuestionViewTest, TypedNumbersAreMarkedAsTheyRead) {
   }
 }
 
+/// In a language whose decimal mark is a comma, the questions, their options and their typed answers read with it, and
+/// the teacher's record keeps the point.
+class InFrench : public QuestionViewTest {
+ protected:
+  InFrench() {
+    TextReader::ChangeLanguage(kFrench);
+    view->onAnswer = [this](const Answer& answer) { given.push_back(answer); };
+  }
+  ~InFrench() override { TextReader::ChangeLanguage(kEnglish); }
+  std::vector<Answer> given;
+};
+
+TEST_F(InFrench, TheDecimalKeyTypesTheCommaWhichIsTakenAsThePoint) {
+  const struct {
+    NumberEntry entry;
+    const char* keys;
+    bool right;
+  } kCases[] = {
+      {Typed("2.5"), "2,5", true},
+      {{.accepted = {{"2.5"}}, .spare = 1}, "2,50", true},  // a number, not a text
+      {Typed("2.5"), "25", false},
+      {Typed("0.75", "# kg"), "0,75", true},
+      {{.form = "0.#", .accepted = {{"50"}}}, "05", false},  // the places of a form keep their noughts
+  };
+  for (const auto& [entry, keys, right] : kCases) {
+    given.clear();
+    Show({.text = "5.5 − 3 = ?", .answer = entry});
+    EXPECT_EQ(pilot.Read("QuestionText"), "5,5 − 3 = ?");
+    for (const std::string& key : Characters(keys)) pilot.Tap(key);
+    EXPECT_EQ(pilot.Read("AnswerBox"), keys);
+    pilot.Key("return");
+    ASSERT_EQ(given.size(), 1u) << keys;
+    EXPECT_EQ(given[0].right, right) << keys;
+    EXPECT_EQ(given[0].recorded.value_or(given[0].given), Replace(given[0].given, ",", ".")) << keys;
+  }
+}
+
+TEST_F(InFrench, OptionsAndLongNumbersReadWithTheLanguagesMarksAndAreRecordedAsMade) {
+  Show({.text = "Which is 1,000 ÷ 100?",
+        .answer = Choice{.options = {{.text = "10.5"}, {.text = "10", .right = true}}}});
+  EXPECT_EQ(pilot.Read("QuestionText"), "Which is 1\u00A0000 ÷ 100?");
+  pilot.Tap("10,5");
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].given, "10,5");
+  EXPECT_EQ(given[0].recorded, "10.5");
+
+  Show({.text = "Round 60,712.3 to the nearest whole number.", .answer = Typed(60712)});
+  for (const char* key : {"6", "0", "7", "1", "3"}) pilot.Tap(key);
+  EXPECT_EQ(pilot.Read("AnswerBox"), "60\u00A0713");
+  FeedbackPager::Open({{view->question(), {.given = "60713"}}});
+  pilot.Step();
+  EXPECT_EQ(pilot.Read("UserAnswer"), "60\u00A0713");
+  EXPECT_EQ(pilot.Read("QuestionText"), "Round 60\u00A0712,3 to the nearest whole number.");
+}
+
+TEST_F(InFrench, PointsAreWrittenSoThatNoneReadsAsADecimal) {
+  Show({.text = "A square has corners at (2,7), (−1, 3) and (1,000 ÷ 500, 3). Where is the fourth?",
+        .answer = Choice{.options = {{.text = "(2, 5)"}, {.text = "(−1, 7)", .right = true}}}});
+  EXPECT_EQ(pilot.Read("QuestionText"),
+            "A square has corners at (2\u00A0; 7), (−1\u00A0; 3) and (1\u00A0000 ÷ 500, 3). Where is the fourth?");
+  pilot.Tap("(−1\u00A0; 7)");
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_TRUE(given[0].right);
+  EXPECT_EQ(given[0].recorded, "(−1, 7)");
+}
+
 TEST_F(QuestionViewTest, TheMinusKeyShowsTheMinusSignAndTypesWhatIsMarked) {
   Show({.text = "How cold is it?", .answer = Typed("-4", "# °C")});
   pilot.Tap("−");

@@ -3,9 +3,12 @@
 // before it opens a practice game.
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
 #include "topics/common/question_bank.h"
+#include "topics/common/read_aloud.h"
 #include "topics/common/stored_values.h"
 
 namespace vorby::topics {
@@ -38,12 +41,17 @@ Mode ModeNamed(const std::string& name) {
   throw std::runtime_error("there is no mode " + name);
 }
 
-ListedQuestion Listed(const Question& question) {
+/// As the child reads it, in the pupil's marks; the picture is described as it was made. A question read aloud in the
+/// pupil's language other than English is followed by what the voice says, which is not the words shown.
+ListedQuestion Listed(const Question& made, TextType speech) {
+  const Question question = AsShown(made);
   ListedQuestion listed{.key = question.key,
                         .level = question.level,
                         .text = Trim(PlainText(question.text + "\n" + question.secondLine)),
                         .answer = PlainText(RightAnswer(question))};
   if (question.picture) listed.text += " [" + question.picture.description + "]";
+  if (made.readAloud && ReadingLanguage(made) != kEnglish)
+    listed.text += " " + PictureFacts("[heard: {}]", ReadAloudText(made, speech));
   if (const auto* choice = std::get_if<Choice>(&question.answer)) {
     for (const Option& option : choice->options) listed.options.push_back(PlainText(option.text));
   }
@@ -61,7 +69,7 @@ const QuestionLister kLister([](Pilot&, const std::string& name, const std::stri
   std::vector<Row> unasked;
   while (std::ssize(questions) < count) {
     if (unasked.empty()) unasked = rows;
-    questions.push_back(Listed(Ask(*subject, asking.random.Take(unasked), asking)));
+    questions.push_back(Listed(Ask(*subject, asking.random.Take(unasked), asking), subject->speech));
   }
   return questions;
 });

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "service/zavad_save.h"
 #include "topics/common/feedback_pager.h"
@@ -86,6 +89,22 @@ TEST(Fractions, RoundingToTwoPlacesKeepsBothPlacesInEveryGame) {
       }
     }
     EXPECT_TRUE(sawATrailingZero) << "0.90, not 0.9";
+  }
+}
+
+TEST(Fractions, ADecimalSumIsOfferedAmongOtherDecimalsBelowOneEachWrittenOnce) {
+  Pilot pilot;
+  for (const Mode mode : {Mode::Rating, Mode::CatchUp}) {
+    for (const char* key : {"addingdecimals", "subtractingdecimals", "multidecimals"}) {
+      for (const Question& question : QuestionsFor("fractions", key, mode, 300)) {
+        std::set<double> values;
+        for (const Option& option : std::get<Choice>(question.answer).options) {
+          // 0.3 and not 0.30 beside 0.27, 0.05 and not 0.5 for five hundredths.
+          ASSERT_THAT(option.text, MatchesRegex(R"(0\.([0-9][1-9]|[1-9]))")) << RecordedText(question);
+          ASSERT_TRUE(values.insert(ParseReal(option.text).value()).second) << RecordedText(question);
+        }
+      }
+    }
   }
 }
 

@@ -17,8 +17,9 @@ constexpr char kStinkPicture[] = "art/daverod/derara/stink";
 constexpr float kEggHeight = 5.2f;
 constexpr float kSkylineSteps = 1.5f;
 
-/// Carries a building past, and lets it go once it has left the screen.
-class RottenReceptionPassingBuilding : public kit::SceneryMotion {
+/// Carries the buildings past as one, so that one that has just come steps in the frames that the others step in, and
+/// lets each go once it has left the screen.
+class RottenReceptionPassingBuildings : public kit::SceneryMotion {
  public:
   static constexpr float kSpeed = 1, kEndX = -16;
 
@@ -28,8 +29,11 @@ class RottenReceptionPassingBuilding : public kit::SceneryMotion {
     return unshown_ * PixelsPerStageUnit();
   }
   void Show() override {
-    object()->Move({-std::exchange(unshown_, 0.f), 0});
-    if (object()->position().x <= kEndX) Destroy(object());
+    const float moved = std::exchange(unshown_, 0.f);
+    for (const Ref<Object>& building : object()->children()) {
+      building->Move({-moved, 0});
+      if (building->position().x <= kEndX) Destroy(building);
+    }
   }
   Clock MotionClock() const override { return Clock::Game; }
 
@@ -40,15 +44,17 @@ class RottenReceptionPassingBuilding : public kit::SceneryMotion {
 /// Sends a building past now and then.
 class RottenReceptionMovingBuildings : public Component {
  public:
-  void Start() override { StartRoutine(Spawn()); }
+  void Start() override {
+    // The buildings pass at about twice the nearer skyline's pace, so in steps twice as long they step in the same
+    // frames as the skylines behind them, and between those steps the city draws nothing again.
+    object()->Add<RottenReceptionPassingBuildings>()->StepInLongerSteps(2 * kSkylineSteps);
+    StartRoutine(Spawn());
+  }
 
   void AddBuilding(float x) {
     const char* picture = Decor().Pick(
         {"art/scenery/flats", "art/scenery/shop", "art/scenery/clock-tower", "art/daverod/derara/water-tower"});
-    const Ref<Sprite> building = kit::Prop(this, picture, {x, Decor().Real(-1.5f, 0)}, kHeight);
-    // A building passes at about twice the nearer skyline's pace, so in steps twice as long it steps in the same frames
-    // as the skylines behind it, and between those steps the city draws nothing again.
-    building->object()->Add<RottenReceptionPassingBuilding>()->StepInLongerSteps(2 * kSkylineSteps);
+    kit::Prop(this, picture, {x, Decor().Real(-1.5f, 0)}, kHeight);
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/palette.h"
+#include "framework/widgets/scene_voice.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -543,7 +544,7 @@ void L4Settings::PlayNumber() {
   const Ref<GenericPlayMultipleClips> player = object()->Get<GenericPlayMultipleClips>();
   if (!player) return;
   player->Reset();
-  player->AddClip(AudioClip::Spoken(std::to_string(Islands[0]->Answer)));
+  player->AddClip(SpokenInScene(std::to_string(Islands[0]->Answer)));
   player->Play();
 }
 
@@ -555,7 +556,7 @@ void L4Settings::Listen() {
   const Ref<GenericPlayMultipleClips> player = object()->Get<GenericPlayMultipleClips>();
   if (!player) return;
   player->Reset();
-  player->AddClip(AudioClip::Spoken(HeardStep(before, now, Islands[at - 1]->letter.at(0))));
+  player->AddClip(SpokenInScene(HeardStep(before, now, Islands[at - 1]->letter.at(0))));
   player->Play();
 }
 

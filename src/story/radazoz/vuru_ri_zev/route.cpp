@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "texts/text_reader.h"
+
 namespace vorby::radazoz::vuru_ri_zev {
 namespace {
 
@@ -88,8 +90,8 @@ bool SameNumbers(std::array<int, 4> a, std::array<int, 4> b) {
 }
 
 std::string HeardStep(int before, int now, char islandBefore) {
-  return fmt::format("You need {} {} than island {}.", std::abs(now - before), now < before ? "less" : "more",
-                     islandBefore);
+  return fmt::format(fmt::runtime(TableText(kTextTable, kStageFile, now < before ? kLessStep : kMoreStep)),
+                     std::abs(now - before), islandBefore);
 }
 
 }  // namespace vorby::radazoz::vuru_ri_zev

@@ -84,9 +84,11 @@ enum StageText {
   kListenQuestion,
   kTapToSail,
   kChainQuestion,
+  kMoreStep,
+  kLessStep,
 };
 
-/// What the listening stage's island says of its number, in the voice's own English: "You need 7 more than island A.".
+/// What the listening stage's island says of its number, in the pupil's language: "You need 7 more than island A.".
 std::string HeardStep(int before, int now, char islandBefore);
 
 }  // namespace vorby::radazoz::vuru_ri_zev

@@ -115,7 +115,9 @@ Ref<Object> Crocodile(Ref<CrocodileCreekSettings> game) {
   const Ref<Sprite> look = AddSprite(mouth, "art/reravezud/crocodile_creek/crocodile", {0.3f, 1.3f}, kHeadHeight);
   look->SetName("Look");
   look->SetLocalScale(Vec3{-1, 1, 1});  // facing the cannon
-  AddTriggerBox(mouth, {4, 2.6f}, {0.3f, 1.4f});
+  // The mouth takes what touches the head as drawn, from the snout to behind the eyes, and not the air over its back,
+  // through which a fish comes down on the crocodile behind.
+  AddTriggerBox(mouth, {3.2f, 2.1f}, {-0.3f, 1});
   const Ref<Animator> animator = mouth->Add<Animator>();
   AnimationClip swim{.length = 2.4f, .loop = true};
   swim.Part("Look").offset = {{0, {0, 0, 0}}, {1.2f, {0, 0.14f, 0}}, {2.4f, {0, 0, 0}}};

@@ -28,7 +28,7 @@ Question NewQuestion(RandomSource& random, const std::array<std::string, 4>& lin
   }
   const int radius = random.Between(1, kLongestRadius);
   const size_t at = question.line.find("XXX");
-  if (at != std::string::npos) question.line.replace(at, 3, std::to_string(2 * radius));
+  if (at != std::string::npos) question.line = Units(question.line.replace(at, 3, std::to_string(2 * radius)));
   // The diameter, which a child who mixes the two would choose, and two other lengths, no two alike, so no two
   // Vezlings carry the same sign. The diameter also keeps a radius of 10cm from being the one length of two digits.
   question.answers = {Length(radius, true), Length(2 * radius)};

@@ -13,6 +13,7 @@
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/kit/whole_scenery.h"
+#include "framework/widgets/scene_voice.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/reravezud/common/meadow.h"
@@ -76,7 +77,7 @@ Ref<Object> LeafTemplate(float size) {
 
 /// On the help pages a child who cannot yet read a number or a shape's name taps it to hear it.
 void SaysWhenTapped(Ref<Object> area, Vec2 size, std::string words) {
-  kit::MakeTappable(area, size)->OnTap([words] { speech::Say(words, kLanguages[SceneLanguage()].voice); });
+  kit::MakeTappable(area, size)->OnTap([words] { SayInScene(words); });
 }
 
 /// A help picture: a square, its four right angles marked.

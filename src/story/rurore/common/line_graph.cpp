@@ -139,12 +139,12 @@ void LineExample(Ref<Node> page) {
 
 Ref<Object> DragGesture(Ref<Node> tutorial) {
   // The hand reaches down onto the point's top from the empty graph above, so that the point's number and the picture
-  // below it stay in sight while it shows the drag. It drags no higher than three, where it stays under the charts'
-  // lowest numbers, however long their bars.
+  // below it stay in sight while it shows the drag. It drags the point up three steps, no higher, so that it stays
+  // below the chart in the corner above, whose counts along its foot a bar chart writes just over the graph's top.
   constexpr float kOnItsTop = kPointSize / 2 + 0.05f;
-  constexpr int kShownHeight = 3;
+  constexpr int kStepsShown = 3;
   const Ref<Object> hand = kit::PointingHand(tutorial, {ColumnX(0), ValueY(0) + kOnItsTop},
-                                             Vec2{ColumnX(0), ValueY(kShownHeight) + kOnItsTop});
+                                             Vec2{ColumnX(0), ValueY(kStepsShown) + kOnItsTop});
   hand->SetLocalRotation(Quat::FromEuler({0, 0, 180}));
   hand->SetName("Hand");
   return hand;

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/speech.h"
 #include "framework/kit/palette.h"
+#include "framework/widgets/scene_voice.h"
 #include "story/rurore/rezure/words.h"
 
 namespace vorby::rurore::rezure {
@@ -74,13 +75,13 @@ void ClueGuide::UpdateClue(int index) {
 
 void VoiceGuide::Show(const Room& room, int) {
   instruction_ = Instruction(room);
-  subtitle->text = speech::Available() ? Text(Extra::ListenFirst) : instruction_;
+  subtitle->text = speech::Available(SceneVoice()) ? Text(Extra::ListenFirst) : instruction_;
 }
 
 void VoiceGuide::Listen() {
   if (instruction_.empty()) return;
-  speech::Say(instruction_, Text(Extra::Voice));
-  if (!speech::Available()) return;
+  SayInScene(instruction_);
+  if (!speech::Available(SceneVoice())) return;
   subtitle->text = Text(Word::HowToMove);
   if (onListen) onListen();
 }

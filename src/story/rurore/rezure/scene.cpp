@@ -4,6 +4,7 @@
 #include "framework/kit/buttons.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/scene_voice.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/common/scene_props.h"
@@ -239,7 +240,7 @@ void AddHints(Scene& scene, Ref<GameSettings> game) {
   // Where the instruction is heard, the hand first points at Listen, as the card beside it says, and goes on to the
   // arrows once the pupil has listened.
   const Ref<VoiceGuide> voice = game->guide.As<VoiceGuide>();
-  if (voice && speech::Available()) {
+  if (voice && speech::Available(SceneVoice())) {
     tutorial->AddStage({kit::PointingHand(tutorial, voice->object()->FindChild("Instruction"))});
     game->moveStep = 1;
     voice->onListen = [tutorial] { tutorial->ChangeStage(1); };

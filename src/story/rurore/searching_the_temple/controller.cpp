@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/scene_voice.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/graph_objects.h"
 #include "texts/text_reader.h"
@@ -38,7 +39,7 @@ void LevelThreeSettings_Rurore::GenerateMap(Ref<Node> map) {
 
 void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
   // On a device with no voice the clue has to be read.
-  if (!stage.spokenClue || !speech::Available()) {
+  if (!stage.spokenClue || !speech::Available(SceneVoice())) {
     kit::Sign(map, kCluePlace, kClueSize, clue_, 9, kit::kAttention)->SetName("Clue");
     return;
   }
@@ -61,7 +62,7 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
 void LevelThreeSettings_Rurore::SayClue() {
   if (Now() < quietUntil_) return;
   quietUntil_ = Now() + kSoundCooldown;
-  speech::Say(clue_, kLanguages[SceneLanguage()].voice);
+  SayInScene(clue_);
   // Once heard, the clue stays on its key to be read while the points are set; a tap says it again.
   if (clueKey_) clueKey_->SetText(clue_);
 }

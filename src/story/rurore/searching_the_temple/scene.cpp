@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "framework/kit/backdrops.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/scene_voice.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
 #include "story/rurore/common/lessons.h"
@@ -88,7 +89,7 @@ void ThreeClues(Ref<Node> page) {
 }
 
 std::string Goal(const Stage& stage) {
-  if (!stage.spokenClue || !speech::Available()) return story::Paragraph(kHowToPlay);
+  if (!stage.spokenClue || !speech::Available(SceneVoice())) return story::Paragraph(kHowToPlay);
   return TableText("Rurore/SearchingTheTempleExtras", 0, 0) + " " + story::Paragraph(kPositionTheDots);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/effects/fades.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/panels.h"
+#include "framework/widgets/scene_voice.h"
 #include "texts/language.h"
 
 namespace vorby::zudezodez {
@@ -42,10 +43,10 @@ Ref<Label> AddCatapultWarning(Scene& scene) {
   return warning;
 }
 
-void ShowCatapultWarning(Label& warning, std::string text, Colour colour, int language) {
+void ShowCatapultWarning(Label& warning, std::string text, Colour colour) {
   warning.text = std::move(text);
   if (const Ref<FadeTextMesh> fade = warning.Get<FadeTextMesh>()) fade->Fade(colour);
-  speech::Say(warning.text, kLanguages[language].voice);
+  SayInScene(warning.text);
 }
 
 Vec2 OnagerRelease() { return ArmTip(kArmRelease); }

@@ -48,9 +48,9 @@ Vec2 OnagerRelease();
 
 /// The line above the range that says what went wrong with a shot, and fades.
 Ref<Label> AddCatapultWarning(Scene& scene);
-/// Shows `text` on that line in `colour` and says it in the scene's `language`, for a child who is still learning to
+/// Shows `text` on that line in `colour` and says it in the scene's language, for a child who is still learning to
 /// read.
-void ShowCatapultWarning(Label& warning, std::string text, Colour colour, int language);
+void ShowCatapultWarning(Label& warning, std::string text, Colour colour);
 
 /// An arrow over the `sign` of the target that the first steps speak of, until the game takes it away.
 Ref<Object> MarkFirstTarget(Ref<Node> sign);

@@ -243,8 +243,23 @@ Ref<Potato> RodorSettings::Place(float distance) {
   return potato;
 }
 
+Ref<Potato> RodorSettings::SetFor(const story::Shot& shot, Ref<Potato> first) const {
+  const bool rockInKilometres = shot.unit == 1;
+  if (!first || first->freed || first->kilometres != rockInKilometres) return first;
+  // One that stands lower, under the rock, is struck too as it falls on.
+  for (const Ref<Potato>& other : potatoes_) {
+    const Ref<story::CatapultTarget> target = other->Get<story::CatapultTarget>();
+    const float across = shot.landing.x - other->position().x;
+    if (other->kilometres == rockInKilometres || !target || across < target->box.min.x || across > target->box.max.x) {
+      continue;
+    }
+    return other;
+  }
+  return first;
+}
+
 story::Landing RodorSettings::Landed(const story::Shot& shot, Ref<story::CatapultTarget> target) {
-  const Ref<Potato> potato = target ? target->Get<Potato>() : Ref<Potato>();
+  const Ref<Potato> potato = SetFor(shot, target ? target->Get<Potato>() : Ref<Potato>());
   if (!potato || potato->freed) {
     Warn(0, kMiss, kMissColour);
     return story::Landing::Burst;
@@ -290,7 +305,7 @@ void RodorSettings::StaggerSigns() {
 
 void RodorSettings::Warn(int file, int paragraph, Colour colour) {
   if (!warning) return;
-  ShowCatapultWarning(*warning, SceneText(file, paragraph), colour, SceneLanguage());
+  ShowCatapultWarning(*warning, SceneText(file, paragraph), colour);
 }
 
 }  // namespace vorby::zudezodez::deviridi_rodor

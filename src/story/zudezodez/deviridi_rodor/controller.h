@@ -107,6 +107,9 @@ class RodorSettings : public GenericSettings {
  private:
   Ref<Potato> Place(float distance);
   Ref<Potato> RandomPotato();
+  /// Potatoes that stand together, as they do at the villa, can all lie under a rock: it comes down on one that it
+  /// was set for, in the other unit, when there is one there, else on `first`.
+  Ref<Potato> SetFor(const story::Shot& shot, Ref<Potato> first) const;
   story::Landing Landed(const story::Shot& shot, Ref<story::CatapultTarget> target);
   void Warn(int file, int paragraph, Colour colour);
   void RefreshClock();

@@ -37,9 +37,9 @@ constexpr int kSignRows = 3;
 constexpr float kPostFootBelowRoof = 0.8f;
 /// How far apart a Vezling and a building stand before both their signs can show: a sign's width and a little.
 constexpr float kSignClearance = kSignSize.x + 0.2f;
-/// Each Vezling keeps to its own stretch of road, so that their signs never meet, and out of the way of the
-/// buildings, so that none hides a building's door: half a building, half a Vezling and a little room.
-constexpr float kLaneGap = kSignSize.x + 0.2f, kClearOfBuildings = 1.6f, kNarrowestLane = 1;
+/// Each Vezling keeps to its own stretch of road, so that their signs never meet, and as far from the buildings as its
+/// sign must be to show, so that a child can always read where it stands.
+constexpr float kLaneGap = kSignSize.x + 0.2f, kNarrowestLane = 1;
 constexpr Colour kSameUnitColour = Hex(0x2F4FCC), kWrongColour = Hex(0xC62F3E);
 
 }  // namespace
@@ -75,7 +75,8 @@ Routine Wanderer::Wander() {
       const float x = position().x;
       if ((x <= nearest && direction_ < 0) || (x >= farthest && direction_ > 0)) direction_ = -direction_;
       figure->Face(direction_ > 0 ? kit::Facing::Right : kit::Facing::Left);
-      Move({direction_ * speed * DeltaTime(), 0, 0});
+      // It turns at its lane's end, never a step past it, where its sign could stand under a building's.
+      Move({std::clamp(x + direction_ * speed * DeltaTime(), nearest, farthest) - x, 0, 0});
       co_await NextFrame();
     }
     figure->Play(kit::Move::Idle);
@@ -170,7 +171,7 @@ void DRSettings::SpawnVezlings() {
   std::vector<float> standing;
   for (const Ref<Building>& building : round_) standing.push_back(building->position().x);
   const std::vector<Lane> lanes =
-      VezlingLanes(standing, vezling->nearest, vezling->farthest, count, kClearOfBuildings, kNarrowestLane, kLaneGap);
+      VezlingLanes(standing, vezling->nearest, vezling->farthest, count, kSignClearance, kNarrowestLane, kLaneGap);
   for (int k = 1; k <= std::ssize(lanes); ++k) {
     const Lane& lane = lanes[k - 1];
     const float x = Random().Real(lane.from, lane.to);
@@ -251,9 +252,7 @@ void DRSettings::HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer) {
   if (catapult->shots < 1) NextRoundIn(kAfterVezling);
 }
 
-void DRSettings::Warn(int paragraph, Colour colour) {
-  ShowCatapultWarning(*warning, SceneText(0, paragraph), colour, SceneLanguage());
-}
+void DRSettings::Warn(int paragraph, Colour colour) { ShowCatapultWarning(*warning, SceneText(0, paragraph), colour); }
 
 void DRSettings::NextRoundIn(float seconds) {
   if (roundDue_) return;

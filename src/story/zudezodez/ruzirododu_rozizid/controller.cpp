@@ -14,6 +14,7 @@
 #include "framework/minigame/time_to_score.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 #include "topics/common/figure.h"
 #include "topics/common/pictures/clocks.h"
 
@@ -326,7 +327,7 @@ void HideoutSettings::OpenChest(Ref<Chest> chest) {
                                    ? topics::pictures::DigitalClock(std::stoi(TwelveHourDigits(hour)), minute)
                                    : topics::pictures::AnalogueClock(hour, minute);
   topics::DrawFigure(questionClock, clock, kClockArea);
-  periodText->text = IsPm(hour) ? "PM" : "AM";
+  periodText->text = ClockHalf(hour);
   SetEntry(0, 0);
   ShowQuestion(true);
   tut->ChangeStage(2);

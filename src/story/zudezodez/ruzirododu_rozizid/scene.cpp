@@ -13,6 +13,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/ruzirododu_rozizid/controller.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 #include "topics/common/pictures/clocks.h"
 
 namespace vorby::zudezodez::ruzirododu_rozizid {
@@ -202,7 +203,7 @@ void AddQuestionPanel(Ref<Node> hud, Ref<HideoutSettings> game) {
   AddLabel(panel, Own(kIn24Hours), {-0.4f, 4.75f}, {.size = 8.5, .box = {18, 1.5}, .name = "Asked"});
   kit::IconButton(panel, {10.5, 4.7}, "Back", "close", kit::kStop, 1.6f)->OnTap(game, &HideoutSettings::Back);
   game->questionClock = NewObject(panel, "Clock", {-6.6, 0.3});
-  game->periodText = AddLabel(panel, "AM", {-6.6, -4.6}, {.size = 11, .name = "Period"});
+  game->periodText = AddLabel(panel, ClockHalf(0), {-6.6, -4.6}, {.size = 11, .box = {8.4, 1.8}, .name = "Period"});
   game->hourText = Stepper(panel, {1.6, 0.3}, "Hour", Call(game, &HideoutSettings::PlusHour),
                            Call(game, &HideoutSettings::MinusHour));
   AddLabel(panel, ":", {3.6, 0.4}, {.size = 17});
@@ -267,19 +268,22 @@ kit::MinigameOptions Options() {
                      kit::PictureRow({"art/characters/vezizodav", "→", std::string(kArt) + "wardrobe"})},
                     {story::Paragraph(kMiniMap), kit::PictureRow({"art/characters/vezizodav", "stock/sleeping-face"})},
                     {story::Paragraph(kEnterTime), story::PointsPicture(125, 10)}},
-      .theory =
-          {{story::Paragraph(kRomanHeading),
-            story::Workings({SceneText(0, kFirstNumeral) + "\n" + SceneText(0, kFirstNumeral + 3),
-                             SceneText(0, kFirstNumeral + 4) + "\n" + SceneText(0, kFirstNumeral + 8),
-                             SceneText(0, kFirstNumeral + 9) + "\n" + SceneText(0, kFirstNumeral + 11)})},
-           {story::Lesson(kTellingHeading, kTellingText),
-            story::WorkedFigure(topics::pictures::AnalogueClock(4, 20), "4:20")},
-           {story::Lesson(kAmPmHeading, kAmText) + "\n" + story::Paragraph(kPmText),
-            story::PictureRowOnBlue({"art/scenery/sun", "AM", "art/scenery/moon", "PM"})},
-           {story::Lesson(kConvertHeading, kConvertText), story::Workings({"3:25 PM = 15:25", "9:40 AM = 09:40"})},
-           {Own(kMiddayRule), story::Workings({"12:10 PM = 12:10", "12:10 AM = 00:10"})},
-           {story::Lesson(kDayHeading, kMorning) + "\n" + story::Paragraphs({kAfternoon, kEvening, kNight}),
-            story::PictureRowOnBlue({"stock/sunrise", "art/scenery/sun", "stock/sunset", "stock/crescent-moon"})}},
+      .theory = {{story::Paragraph(kRomanHeading),
+                  story::Workings({SceneText(0, kFirstNumeral) + "\n" + SceneText(0, kFirstNumeral + 3),
+                                   SceneText(0, kFirstNumeral + 4) + "\n" + SceneText(0, kFirstNumeral + 8),
+                                   SceneText(0, kFirstNumeral + 9) + "\n" + SceneText(0, kFirstNumeral + 11)})},
+                 {story::Lesson(kTellingHeading, kTellingText),
+                  story::WorkedFigure(topics::pictures::AnalogueClock(4, 20), "4:20")},
+                 {story::Lesson(kAmPmHeading, kAmText) + "\n" + story::Paragraph(kPmText),
+                  story::PictureRowOnBlue(
+                      {"art/scenery/sun", ClockHalfName(false), "art/scenery/moon", ClockHalfName(true)})},
+                 {story::Lesson(kConvertHeading, kConvertText),
+                  story::Workings({"3:25 " + ClockHalf(15) + " = 15:25", "9:40 " + ClockHalf(9) + " = 09:40"})},
+                 {Own(kMiddayRule),
+                  story::Workings({"12:10 " + ClockHalf(12) + " = 12:10", "12:10 " + ClockHalf(0) + " = 00:10"})},
+                 {story::Lesson(kDayHeading, kMorning) + "\n" + story::Paragraphs({kAfternoon, kEvening, kNight}),
+                  story::PictureRowOnBlue(
+                      {"stock/sunrise", "art/scenery/sun", "stock/sunset", "stock/crescent-moon"})}},
       .seconds = 300};
 }
 

@@ -10,7 +10,6 @@
 #include "framework/kit/characters.h"
 #include "framework/kit/palette.h"
 #include "framework/widgets/speech_handler.h"
-#include "story/common/spoken_number.h"
 #include "story/zudezodez/vivor_iru/villa.h"
 #include "texts/text_reader.h"
 
@@ -31,6 +30,8 @@ constexpr float kBeforeNextRound = 0.8f;
 constexpr int kPenQuestions = 119;
 /// The paragraph of the word for 0, after which come those for 1 to 99.
 constexpr int kNumberWords = 133;
+/// The sentence that a listening box says its area in.
+constexpr int kAreaSentence = 248;
 /// How long an answer box shows whether it was right, and stays shut after a right one.
 constexpr float kFeedbackSeconds = 1;
 constexpr Colour kBoxColour = kit::kAttention;
@@ -41,7 +42,7 @@ enum Stage { kBuildStage, kPenStage, kDoneStage };
 }  // namespace
 
 std::string SpokenArea(int area) {
-  return fmt::format("The area is {} {}.", Join(story::SpokenNumberWords(area), " "), area == 1 ? "square" : "squares");
+  return fmt::format(fmt::runtime(TableText(kTable, 0, kAreaSentence)), AreaInWords(kTable, area));
 }
 
 std::string AreaInWords(std::string_view table, int area) {

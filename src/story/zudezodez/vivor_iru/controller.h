@@ -165,7 +165,7 @@ inline constexpr NounForms kSquareForms{.singular = 126, .plural = 127, .more = 
 inline constexpr char kTable[] = "Zudezodez/Lions";
 /// An answer box's area in words, from `table`: "twelve squares", "one square".
 std::string AreaInWords(std::string_view table, int area);
-/// What a listening box says: "The area is twelve squares.", in the voice's own English.
+/// What a listening box says, in the pupil's language: "The area is twelve squares.".
 std::string SpokenArea(int area);
 /// "1 square", "7 squares" beside a typed number: an empty box is followed by the plural.
 void ShowSquares(Ref<Label> unit, Ref<Label> typed);

@@ -5,6 +5,7 @@
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
@@ -14,6 +15,9 @@ constexpr float kLookSeconds = 1.1f, kJudgeSeconds = 0.1f, kMoveSeconds = 0.5f;
 constexpr float kPairScale = 1.15f, kCheerSeconds = 0.7f;
 constexpr Vec3 kGone{40, 9, -5};
 constexpr Vec3 kFeedback{16, 9, -5};
+constexpr int kTwelve = 12, kMidday = 12, kHoursInDay = 24;
+
+std::string TableParagraph(int paragraph) { return SceneText(0, paragraph); }
 
 }  // namespace
 
@@ -68,9 +72,7 @@ void CompareCardSettings::Deal() {
 
 void CompareCardSettings::UpdateCardText(Ref<Cards1> card) {
   const int number = card->cardTimeDuration = DrawCardNumber(card->cardValue, Random());
-  card->faceText->text = card->cardValue == CardKind::Duration
-                             ? HoursText(number, [](int paragraph) { return SceneText(0, paragraph); })
-                             : TimeText(number);
+  card->faceText->text = card->cardValue == CardKind::Duration ? HoursText(number, TableParagraph) : TimeText(number);
   if (drawFace) card->clock = drawFace(card->face, card->cardValue, number);
 }
 
@@ -130,46 +132,59 @@ Routine CompareCardSettings::CheckCards() {
 void CompareCardSettings::SpawnQuestion() {
   const Ref<Cards1> a = selectedCard1_, b = selectedCard2_;
   asked_ = QuestionFor(a->cardValue, a->cardTimeDuration, b->cardValue, b->cardTimeDuration);
-  question->text = QuestionText(asked_, a->pairNumber, [](int paragraph) { return SceneText(0, paragraph); });
-  submitAnswer_ = 1;
-  ampmAnswer_ = asked_.asked == Asked::HowLong ? "" : "am";
-  halfControls->SetActive(asked_.asked != Asked::HowLong);
+  question->text = QuestionText(asked_, a->pairNumber, TableParagraph);
+  settingTime_ = asked_.asked != Asked::HowLong;
+  // A time on the 24-hour clock starts from midday, and anything else from 1 o'clock in the morning.
+  setHour_ = settingTime_ && !twelveHourClock ? kMidday : 1;
+  afternoon_ = false;
+  halfControls->SetActive(settingTime_ && twelveHourClock);
   hoursWord->object()->SetActive(asked_.asked == Asked::HowLong);
   ShowAnswer();
   AdvanceTutorial(kAnswerStage);
-  log::Debug("asks {} {}", question->text, asked_.answer.hour);
+  log::Debug("asks {} {}", question->text, asked_.answer);
+}
+
+bool CompareCardSettings::OnTwentyFourHourClock() const { return settingTime_ && !twelveHourClock; }
+
+int CompareCardSettings::SetAnswer() const {
+  return settingTime_ && twelveHourClock ? FromTwelveHour({setHour_, afternoon_}) : setHour_;
 }
 
 void CompareCardSettings::ShowAnswer() {
-  hourText->text = std::to_string(submitAnswer_);
-  halfText->text = ampmAnswer_;
+  // A time of the 24-hour clock is written whole, "14:00"; a 12-hour clock's hour beside its half, "2" "pm".
+  hourText->text = OnTwentyFourHourClock() ? TimeText(setHour_) : std::to_string(setHour_);
+  halfText->text = HalfOfDay(afternoon_);
+  // The word for hours takes the form that follows the number set: "1 час", "2 часа", "5 часов".
+  if (settingTime_) return;
+  const std::string hours = HoursText(setHour_, TableParagraph);
+  hoursWord->text = hours.substr(hours.find(' ') + 1);
 }
 
 void CompareCardSettings::IncreaseNumber() {
   if (!questionOpen_) return;
-  submitAnswer_ = submitAnswer_ % 12 + 1;
+  setHour_ = OnTwentyFourHourClock() ? (setHour_ + 1) % kHoursInDay : setHour_ % kTwelve + 1;
   ShowAnswer();
 }
 
 void CompareCardSettings::DecreaseNumber() {
   if (!questionOpen_) return;
-  submitAnswer_ = submitAnswer_ == 1 ? 12 : submitAnswer_ - 1;
+  if (OnTwentyFourHourClock()) {
+    setHour_ = (setHour_ + kHoursInDay - 1) % kHoursInDay;
+  } else {
+    setHour_ = setHour_ == 1 ? kTwelve : setHour_ - 1;
+  }
   ShowAnswer();
 }
 
 void CompareCardSettings::ToggleAMPM() {
-  if (!questionOpen_) return;
-  if (ampmAnswer_ == "am") {
-    ampmAnswer_ = "pm";
-  } else if (ampmAnswer_ == "pm") {
-    ampmAnswer_ = "am";
-  }
+  if (!questionOpen_ || !settingTime_ || !twelveHourClock) return;
+  afternoon_ = !afternoon_;
   ShowAnswer();
 }
 
 void CompareCardSettings::Submit() {
   if (!questionOpen_ || !playing() || flipCounter_ != 0) return;
-  if (submitAnswer_ == asked_.answer.hour && ampmAnswer_ == asked_.answer.half) {
+  if (SetAnswer() == asked_.answer) {
     flipCounter_ = 3;
     StartRoutine(NQ());
     return;

@@ -1,6 +1,7 @@
 // Zezozire Zavud: Vorby plans his day with a memory game. Seven activities lie face down as seven pairs of cards;
 // each card shows a start time, an end time or a number of hours. A found pair asks for the third: how long, when it
-// ends or when it began, answered with an hour and, for a time, am or pm.
+// ends or when it began, answered with a number of hours or with a time of day, set on the clock that the pupil's
+// language writes: an hour and its half, am or pm, or an hour of the 24-hour clock.
 #pragma once
 
 #include <array>
@@ -51,6 +52,8 @@ class CompareCardSettings : public GenericSettings {
   Ref<Label> question;
   Ref<Label> hourText, halfText, hoursWord;
   Ref<Object> halfControls;
+  /// Whether the pupil's language sets a time on the 12-hour clock with its half; otherwise on the 24-hour clock.
+  bool twelveHourClock = true;
   Ref<GenericTimeToScore> timeToScore;
   Ref<kit::Character> vorby;
   Ref<GennericTutorial> tut;
@@ -83,9 +86,15 @@ class CompareCardSettings : public GenericSettings {
   Ref<Cards1> selectedCard1_, selectedCard2_;
   int flipCounter_ = 0;
   bool flipping_ = false, questionOpen_ = false;
+  /// Whether the panel sets a time of day on the 24-hour clock.
+  bool OnTwentyFourHourClock() const;
+  /// The hours, or the hour of the day, that the panel is set to.
+  int SetAnswer() const;
+
   PairQuestion asked_{};
-  int submitAnswer_ = 1;
-  std::string ampmAnswer_;
+  bool settingTime_ = false;
+  int setHour_ = 1;  ///< the hours, or the hour on the clock that the language sets
+  bool afternoon_ = false;
   int pairsCompleted_ = 0;
   int tutorialStage_ = 0;
   friend class Cards1;

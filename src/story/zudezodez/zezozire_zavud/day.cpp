@@ -5,12 +5,15 @@
 
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
 
 constexpr int kEarliestStart = 9, kLatestStart = 13, kEarliestEnd = 14, kLatestEnd = 21, kLongest = 8;
-constexpr int kNoon = 12;
+constexpr int kNoon = 12, kHoursInDay = 24;
+
+int RoundTheDay(int hour) { return (hour % kHoursInDay + kHoursInDay) % kHoursInDay; }
 
 /// The paragraphs of the level's table that questions are made of.
 enum Text {
@@ -58,14 +61,13 @@ int DrawCardNumber(CardKind kind, RandomSource& random) {
 }
 
 TwelveHour ToTwelveHour(int hour24) {
-  const int hour = hour24 % kNoon == 0 ? kNoon : hour24 % kNoon;
-  return {hour, hour24 % 24 < kNoon ? "am" : "pm"};
+  const int hour = RoundTheDay(hour24);
+  return {hour % kNoon == 0 ? kNoon : hour % kNoon, hour >= kNoon};
 }
 
-std::string TimeText(int hour24) {
-  const TwelveHour time = ToTwelveHour(hour24);
-  return std::to_string(time.hour) + time.half;
-}
+int FromTwelveHour(const TwelveHour& time) { return time.hour % kNoon + (time.afternoon ? kNoon : 0); }
+
+std::string TimeText(int hour24) { return HourOfDay(hour24); }
 
 PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
   if (a > b) {
@@ -74,11 +76,11 @@ PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB) {
   }
   PairQuestion question{};
   if (a == CardKind::Start && b == CardKind::End) {
-    question = {Asked::HowLong, numberA, numberB, 0, {std::abs(numberB - numberA), ""}};
+    question = {Asked::HowLong, numberA, numberB, 0, std::abs(numberB - numberA)};
   } else if (a == CardKind::Start) {
-    question = {Asked::WhenItEnds, numberA, 0, numberB, ToTwelveHour(numberA + numberB)};
+    question = {Asked::WhenItEnds, numberA, 0, numberB, RoundTheDay(numberA + numberB)};
   } else {
-    question = {Asked::WhenItBegan, 0, numberA, numberB, ToTwelveHour(numberA - numberB)};
+    question = {Asked::WhenItBegan, 0, numberA, numberB, RoundTheDay(numberA - numberB)};
   }
   return question;
 }
@@ -109,6 +111,8 @@ std::string QuestionText(const PairQuestion& question, int activity, const std::
          paragraph(kWhenDidItStart);
 }
 
-std::string AnswerText(const TwelveHour& answer) { return std::to_string(answer.hour) + answer.half; }
+std::string AnswerText(const PairQuestion& question, const std::function<std::string(int)>& paragraph) {
+  return question.asked == Asked::HowLong ? HoursText(question.answer, paragraph) : TimeText(question.answer);
+}
 
 }  // namespace vorby::zudezodez::zezozire_zavud

@@ -24,14 +24,17 @@ PairKinds DrawPairKinds(RandomSource& random);
 /// A start from 9am to 1pm, an end from 2pm to 9pm, as hours of a 24-hour clock; or from 1 to 8 hours.
 int DrawCardNumber(CardKind kind, RandomSource& random);
 
-/// An hour of the day in 12-hour form, with its half: 0 and 12 read as 12.
+/// An hour of the day as a 12-hour clock sets it, with its half: 0 and 12 read as 12.
 struct TwelveHour {
   int hour = 12;
-  std::string half;  ///< "am" or "pm"; empty for a number of hours
+  bool afternoon = false;
   friend bool operator==(const TwelveHour&, const TwelveHour&) = default;
 };
 TwelveHour ToTwelveHour(int hour24);
-/// "10am", "12pm", "1pm".
+/// The hour of the day, 0 to 23, that a 12-hour clock's hour and half stand for.
+int FromTwelveHour(const TwelveHour& time);
+/// An hour of the day, taken round the clock, as the pupil's language writes it: "10am", "12pm" in English, "10 ص"
+/// in Arabic, "13:00" in Russian.
 std::string TimeText(int hour24);
 
 /// What a found pair asks for.
@@ -39,7 +42,7 @@ enum class Asked { HowLong, WhenItEnds, WhenItBegan };
 struct PairQuestion {
   Asked asked;
   int start = 0, end = 0, hours = 0;  ///< those of the two cards; the third is asked for
-  TwelveHour answer;
+  int answer = 0;                     ///< a number of hours, or an hour of the day from 0 to 23
 };
 /// From the two cards' kinds and numbers, in either order.
 PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB);
@@ -51,7 +54,7 @@ PairQuestion QuestionFor(CardKind a, int numberA, CardKind b, int numberB);
 std::string HoursText(int hours, const std::function<std::string(int)>& paragraph);
 std::string QuestionText(const PairQuestion& question, int activity, const std::function<std::string(int)>& paragraph);
 
-/// The answer as the panel shows it: "2pm", or "7" for a number of hours, which `HoursText` writes with its word.
-std::string AnswerText(const TwelveHour& answer);
+/// The answer as the child sets it: "2pm" ("14:00" in Russian), or "7 hours".
+std::string AnswerText(const PairQuestion& question, const std::function<std::string(int)>& paragraph);
 
 }  // namespace vorby::zudezodez::zezozire_zavud

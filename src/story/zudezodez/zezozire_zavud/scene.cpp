@@ -17,6 +17,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zezozire_zavud/controller.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
@@ -53,6 +54,8 @@ constexpr std::array<float, 2> kRows{9.6f, 4.1f};
 constexpr std::array<Colour, kActivities> kActivityColours{Hex(0x8FBF5A), Hex(0x7A8CC9), Hex(0xC9734F), Hex(0xE8A33D),
                                                            Hex(0x35B8B8), Hex(0xE86F9A), Hex(0x9E86D9)};
 constexpr Rect kHintArea{{6, 13}, {26.5f, 15.7f}};
+
+std::string TableParagraph(int paragraph) { return SceneText(0, paragraph); }
 /// The far edge of the mat that the cards lie on.
 constexpr float kMatTop = 12.6f;
 
@@ -119,16 +122,24 @@ void QuestionTime(Scene& scene, Ref<CompareCardSettings> game) {
   game->question = question;
   const Ref<Panel> answer = kit::Card(time, {16.6f, 3.8f, 0}, {18, 6.6f});
   const Ref<Object> row = answer->object();
-  Arrow(row, {-5.6f, 2.1f}, "HourUp", "up", "up")->OnTap(game, &CompareCardSettings::IncreaseNumber);
-  game->hourText = kit::Sign(row, {-5.6f, 0, -0.05f}, {3.2f, 2}, "1", 11, kColours.water.Lighter(0.7f));
+  // A time of the 24-hour clock is set whole in a wider sign, "14:00", and needs no half beside it. The hour, its
+  // half and the word for hours stand in the order that the language writes them: from the right in Arabic.
+  game->twelveHourClock = WritesTwelveHourClock();
+  const bool fromTheRight = TextReader::getLang() == kArabic;
+  const float hourWidth = game->twelveHourClock ? 3.2f : 5.6f;
+  const float hourX = fromTheRight ? 0.2f : -5.6f, halfX = fromTheRight ? -5.6f : 0.2f;
+  const float wordX = fromTheRight ? -3.3f : game->twelveHourClock ? -1.9f : -0.4f;
+  Arrow(row, {hourX, 2.1f}, "HourUp", "up", "up")->OnTap(game, &CompareCardSettings::IncreaseNumber);
+  game->hourText = kit::Sign(row, {hourX, 0, -0.05f}, {hourWidth, 2}, "1", 11, kColours.water.Lighter(0.7f));
   game->hourText->SetName("Hour");
-  Arrow(row, {-5.6f, -2.1f}, "HourDown", "down", "down")->OnTap(game, &CompareCardSettings::DecreaseNumber);
-  game->hoursWord = AddLabel(row, SceneText(0, kHoursWord), {-1.9f, 0, -0.05f}, {.size = 7, .name = "HoursWord"});
+  Arrow(row, {hourX, -2.1f}, "HourDown", "down", "down")->OnTap(game, &CompareCardSettings::DecreaseNumber);
+  game->hoursWord = AddLabel(row, SceneText(0, kHoursWord), {wordX, 0, -0.05f}, {.size = 7, .name = "HoursWord"});
   game->halfControls = NewObject(row, "HalfControls");
-  Arrow(game->halfControls, {0.2f, 2.1f}, "HalfUp", "up", "right")->OnTap(game, &CompareCardSettings::ToggleAMPM);
-  game->halfText = kit::Sign(game->halfControls, {0.2f, 0, -0.05f}, {3.2f, 2}, "am", 11, kBrass.Lighter(0.5f));
+  Arrow(game->halfControls, {halfX, 2.1f}, "HalfUp", "up", "right")->OnTap(game, &CompareCardSettings::ToggleAMPM);
+  game->halfText =
+      kit::Sign(game->halfControls, {halfX, 0, -0.05f}, {3.2f, 2}, HalfOfDay(false), 11, kBrass.Lighter(0.5f));
   game->halfText->SetName("Half");
-  Arrow(game->halfControls, {0.2f, -2.1f}, "HalfDown", "down", "left")->OnTap(game, &CompareCardSettings::ToggleAMPM);
+  Arrow(game->halfControls, {halfX, -2.1f}, "HalfDown", "down", "left")->OnTap(game, &CompareCardSettings::ToggleAMPM);
   const Ref<GenericMenus> submit = kit::IconButton(row, {5.9f, 0, -0.1f}, "Submit", "tick", kit::kGo, 2.8f);
   submit->OnTap(game, &CompareCardSettings::Submit);
   submit->hotkey = "return";
@@ -180,13 +191,22 @@ void PairExample(Ref<Node> page) {
     ClockFace(page, {x, 0, -0.02f}, 0.85f, hour);
     AddLabel(page, TimeText(hour), {x, -1.5f, -0.02f}, {.size = 7});
   }
-  AddLabel(page, "10am → 5pm = 7 " + SceneText(0, kHoursWord), {6.4f, 0}, {.size = 7.5f});
+  AddLabel(page, TimeText(10) + " → " + TimeText(17) + " = " + HoursText(7, TableParagraph), {6.4f, 0}, {.size = 7.5f});
 }
 
+/// The answer panel set to 2 in the afternoon, on the clock that the pupil's language writes.
 void AnswerExample(Ref<Node> page) {
-  kit::Sign(page, {-4, 0, 0}, {3, 2}, "2", 11, kColours.water.Lighter(0.7f));
-  kit::Sign(page, {0, 0, 0}, {3, 2}, "pm", 11, kBrass.Lighter(0.5f));
-  for (const float x : {-4.f, 0.f}) {
+  constexpr int kTwoInTheAfternoon = 14;
+  const bool twelveHours = WritesTwelveHourClock();
+  const bool fromTheRight = TextReader::getLang() == kArabic;
+  const std::vector<float> columns = twelveHours ? std::vector<float>{-4, 0} : std::vector<float>{-2};
+  if (twelveHours) {
+    kit::Sign(page, {fromTheRight ? 0.f : -4.f, 0, 0}, {3, 2}, "2", 11, kColours.water.Lighter(0.7f));
+    kit::Sign(page, {fromTheRight ? -4.f : 0.f, 0, 0}, {3, 2}, HalfOfDay(true), 11, kBrass.Lighter(0.5f));
+  } else {
+    kit::Sign(page, {-2, 0, 0}, {5.4f, 2}, TimeText(kTwoInTheAfternoon), 11, kColours.water.Lighter(0.7f));
+  }
+  for (const float x : columns) {
     AddSprite(page, "art/ui/up", {x, 1.9f, -0.01f}, 1.1f)->colour = kit::kInk;
     AddSprite(page, "art/ui/down", {x, -1.9f, -0.01f}, 1.1f)->colour = kit::kInk;
   }
@@ -194,18 +214,23 @@ void AnswerExample(Ref<Node> page) {
   AddSprite(page, "art/ui/tick", {4.5f, 0, -0.01f}, 1.5f)->colour = kWhite;
 }
 
-/// A day from midnight to midnight, the morning's half am and the afternoon's pm.
+/// A day from midnight to midnight, the morning's half am and the afternoon's pm; on the 24-hour clock its hours
+/// run on past midday to 24.
 void DayExample(Ref<Node> page) {
+  const bool twelveHours = WritesTwelveHourClock();
   const Ref<Drawing> day = AddDrawing(page);
   day->Box({{-9, -0.6f}, {0, 0.6f}}, kColours.water.Lighter(0.5f), {}, 0.3f);
   day->Box({{0, -0.6f}, {9, 0.6f}}, kBrass.Lighter(0.3f), {}, 0.3f);
   for (int hour = 0; hour <= 24; hour += 3) {
     const float x = -9 + 18 * hour / 24.f;
     day->Line({x, -0.6f}, {x, -1}, {kit::kInk, 0.06f});
-    AddLabel(page, hour == 24 ? "12am" : TimeText(hour), {x, -1.5f}, {.size = 5.6f});
+    const std::string time = !twelveHours && hour == 24 ? "24" + TimeText(0).substr(1) : TimeText(hour);
+    AddLabel(page, time, {x, -1.5f}, {.size = 5.6f});
   }
-  AddLabel(page, "am", {-4.5f, 0, -0.01f}, {.size = 7});
-  AddLabel(page, "pm", {4.5f, 0, -0.01f}, {.size = 7});
+  if (twelveHours) {
+    AddLabel(page, HalfOfDay(false), {-4.5f, 0, -0.01f}, {.size = 7});
+    AddLabel(page, HalfOfDay(true), {4.5f, 0, -0.01f}, {.size = 7});
+  }
   AddSprite(page, "stock/crescent-moon", {-9, 1.8f, 0}, 1.3f);
   AddSprite(page, "stock/sun", {0, 1.8f, 0}, 1.3f);
   AddSprite(page, "stock/crescent-moon", {9, 1.8f, 0}, 1.3f);
@@ -220,7 +245,7 @@ std::function<void(Ref<Node>)> HourLater(int from) {
       ClockFace(page, {x, 0.3f, 0}, 1.8f, hour);
       AddLabel(page, TimeText(hour), {x, -2.6f}, {.size = 7});
     }
-    AddLabel(page, "+" + HoursText(1, [](int paragraph) { return SceneText(0, paragraph); }), {0, 0.2f}, {.size = 7});
+    AddLabel(page, "+" + HoursText(1, TableParagraph), {0, 0.2f}, {.size = 7});
   };
 }
 

@@ -14,6 +14,7 @@
 #include "story/zudezodez/common/desert.h"
 #include "story/zudezodez/zivovidev_ezivi/controller.h"
 #include "texts/text_reader.h"
+#include "texts/times_of_day.h"
 #include "topics/common/figure.h"
 #include "topics/common/pictures/clocks.h"
 
@@ -223,11 +224,13 @@ void AddDigitEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
     kit::IconButton(entry, {x, -2.5f}, name + "Down", "down", kit::kCalm, 1.7f)->OnTap(kit, &DefuseKit::MinusDigit, i);
   }
   kit->periodButtons = NewObject(entry, "Period", {7.3, 0});
-  kit->am = kit::Button(kit->periodButtons, {0, 1.2f}, SceneText(0, kAmWord),
-                        {.size = {3.8, 1.9}, .fontSize = 9, .name = "AM"})
+  // A sign of two or three letters stands large; words such as "после полудня" take two lines at a smaller size.
+  const float periodFont = ClockHalfName(true).size() > 6 ? 7.f : 9.f;
+  kit->am = kit::Button(kit->periodButtons, {0, 1.2f}, ClockHalfName(false),
+                        {.size = {4.6, 2.2}, .fontSize = periodFont, .name = "AM"})
                 ->OnTap(kit, &DefuseKit::AMPM, false);
-  kit->pm = kit::Button(kit->periodButtons, {0, -1.2f}, SceneText(0, kPmWord),
-                        {.size = {3.8, 1.9}, .fontSize = 9, .name = "PM"})
+  kit->pm = kit::Button(kit->periodButtons, {0, -1.2f}, ClockHalfName(true),
+                        {.size = {4.6, 2.2}, .fontSize = periodFont, .name = "PM"})
                 ->OnTap(kit, &DefuseKit::AMPM, true);
   kit::Button(entry, Vec3(kDefuseAt - Vec2{21, 10.4}, 0), SceneText(0, kDefuseWord),
               {.size = {5, 1.9}, .colour = kit::kGo, .fontSize = 9, .name = "Defuse"})
@@ -369,17 +372,20 @@ kit::MinigameOptions Options(int stage) {
       .goal = stage == 1 ? Own(kRunAndConvert) : Own(stage == 2 ? kPickGoal : kJudgeGoal),
       .howToPlay = {{story::Paragraph(kMission),
                      kit::PictureRow({"art/characters/vorby", "art/characters/vezizodav", std::string(kArt) + "bomb"})},
-                    {story::Paragraphs({kTouchToDefuse, kConvert}), TimeOnTheClock(19, 45, "07:45 PM = 19:45")},
+                    {story::Paragraphs({kTouchToDefuse, kConvert}),
+                     TimeOnTheClock(19, 45, "07:45 " + ClockHalf(19) + " = 19:45")},
                     {story::Paragraphs({kArrows, kPeriodButtons}),
-                     kit::PictureRow({"art/ui/up", "0 7 : 4 5", "art/ui/down", "PM"})},
+                     kit::PictureRow({"art/ui/up", "0 7 : 4 5", "art/ui/down", ClockHalfName(true)})},
                     {story::Paragraph(kDragHands), TimeOnTheClock(15, 40, "15:40")},
                     {story::Paragraphs({kBothKinds, kJumpWalls}), story::PointsPicture(75, 50)}},
       .theory = {{story::Lesson(kTwelveHourHeading, kAnalogueClocks), TimeOnTheClock(10, 10, "10:10")},
                  {story::Lesson(kTimesHeading, kNumbersOnTheClock), TimeOnTheClock(2, 25, "2:25")},
                  {story::Paragraphs({kFirstHalf, kSecondHalf, kDigitalClocks}),
-                  story::PictureRowOnBlue({"art/scenery/sun", "a.m.", "art/scenery/moon", "p.m."})},
+                  story::PictureRowOnBlue(
+                      {"art/scenery/sun", ClockHalfName(false), "art/scenery/moon", ClockHalfName(true)})},
                  {story::Paragraph(kConversionRule) + "\n" + Own(kMiddayRule),
-                  story::Workings({"7:45 p.m. = 19:45", "12:10 p.m. = 12:10", "12:10 a.m. = 00:10"})}},
+                  story::Workings({"7:45 " + ClockHalf(19) + " = 19:45", "12:10 " + ClockHalf(12) + " = 12:10",
+                                   "12:10 " + ClockHalf(0) + " = 00:10"})}},
       .seconds = 300};
   if (stage > 1) {
     // The later stages pick or judge a time in place of setting digits and hands.

@@ -78,8 +78,6 @@ enum Text {
   kArrows,
   kPeriodButtons,
   kDefuseWord,
-  kAmWord = 25,
-  kPmWord,
   kJumpWord = 34,
   kAnalogueClocks,
   kTwelveHourHeading,

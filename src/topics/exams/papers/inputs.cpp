@@ -29,7 +29,8 @@ class NumberBoxes : public Component {
   void AddBox(Vec2 place, Vec2 size, const std::string& text) {
     const Ref<Label> box = kit::AnswerBox(this, place, size);
     box->SetName(fmt::format("Box{}", boxes_.size() + 1));
-    box->text = text;
+    typed_.push_back(text);
+    box->text = InMarks(text);
     kit::MakeTappable(box, size)->OnTap(this, &NumberBoxes::SelectBox, boxes_.size());
     boxes_.push_back(box);
   }
@@ -43,24 +44,32 @@ class NumberBoxes : public Component {
     }
   }
 
-  void Type(const std::string& key) { Show(AfterKey(boxes_[chosen_]->text, key)); }
-  void Delete() { Show(AfterDelete(boxes_[chosen_]->text)); }
+  /// The point key types the pupil's decimal mark, which counts as the point.
+  void Type(const std::string& key) { Show(AfterKey(typed_[chosen_], TypedNumber(key))); }
+  void Delete() { Show(AfterDelete(typed_[chosen_])); }
 
   void Update() override {
     if (input::KeyPressed("tab")) SelectBox((chosen_ + 1) % boxes_.size());
   }
 
  private:
+  /// A box shows its number in the pupil's marks, a point just typed included: "1 234," in French.
+  static std::string InMarks(const std::string& typed) {
+    const std::string shown = NumberMarks(typed);
+    return shown.ends_with(".") ? shown.substr(0, shown.size() - 1) + DecimalMark() : shown;
+  }
+
   void Show(std::string text) {
-    boxes_[chosen_]->text = std::move(text);
-    std::vector<std::string> texts;
-    for (const Ref<Label>& box : boxes_) texts.push_back(box->text);
-    store_(StoredAnswer(input_, texts));
+    boxes_[chosen_]->text = InMarks(text);
+    typed_[chosen_] = std::move(text);
+    store_(StoredAnswer(input_, typed_));
   }
 
   InputType input_;
   StoreAnswer store_;
   std::vector<Ref<Label>> boxes_;
+  /// What each box holds, with English marks, as the answer is stored.
+  std::vector<std::string> typed_;
   size_t chosen_ = 0;
 };
 
@@ -104,7 +113,7 @@ void AddNumberInput(Ref<Node> page, const PaperQuestion& question, const std::st
   kit::KeypadOptions options{.pitch = 3, .submit = false, .tray = true};
   if (question.input == InputType::Number) options.extraKeys = {"."};
   const Ref<Keypad> keypad = kit::NumberKeypad(page, {26.8, 8}, options);
-  keypad->onKey = [form](const std::string& key) { form->Type(TypedNumber(key)); };
+  keypad->onKey = [form](const std::string& key) { form->Type(key); };
   keypad->onDelete = Call(form, &NumberBoxes::Delete);
 }
 
@@ -128,7 +137,7 @@ void AddOptions(Ref<Node> page, std::vector<std::string> options, const std::str
   const Ref<Object> column = NewObject(page, "Options", kColumn);
   for (size_t i = 0; i < options.size(); ++i) {
     const Ref<GenericMenus> button =
-        kit::Button(column, {0, -kit::FromMiddle(i, options.size()) * kPitch}, ShownOption(options[i]),
+        kit::Button(column, {0, -kit::FromMiddle(i, options.size()) * kPitch}, NumberMarks(ShownOption(options[i])),
                     {.size = kOption, .fontSize = 11, .name = fmt::format("Option{}", i + 1)});
     button->hotkey = std::to_string(i + 1);
     button->OnTap([column, button, store, option = options[i]] {
@@ -163,7 +172,7 @@ void AddCard(Ref<Node> page, const PaperQuestion& question, Rect area) {
     shown.secondLine = Trim(shown.text.substr(lineEnd));
     shown.text.erase(lineEnd);
   }
-  topics::DrawQuestionCard(page, shown, area);
+  topics::DrawQuestionCard(page, topics::AsShown(shown), area);
   if (!question.audio.empty()) AddWordVoice(page, {area.centre().x, area.min.y + 2.2f})->Say(question.audio);
 }
 

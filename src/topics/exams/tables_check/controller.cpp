@@ -154,7 +154,7 @@ void MTCSettings::Submit() {
   if (current_ >= kPracticeQuestions) {
     const bool right = given == question.mtcAnswer();
     record_.Add(question.topicKey(), {question.recorded(), right, given}, std::max(0.f, choice_.MTCTime - timer_));
-    const std::string listed = given.empty() ? TextManager::GetText(lines::kNoAnswer) : given;
+    const std::string listed = given.empty() ? AppText(TextManager::GetText(lines::kNoAnswer)) : given;
     if (!right) feedback.push_back({Shown(question), question.mtcAnswer(), listed});
   }
   ++current_ < std::ssize(questions_) ? Announce() : EndGame();

@@ -4,6 +4,9 @@
 const RATE = 0.9;
 const synthesiser = window.speechSynthesis;
 
+/** The part of a language's tag before its region: "es" of "es-419". */
+const family = (tag) => tag.toLowerCase().replace('_', '-').split('-')[0];
+
 /** One text to say. It begins at its first update, which gives its volume. */
 class Speech {
   finished = false;
@@ -38,7 +41,9 @@ export const voice = {
   latest: null,
   unlocked: false,
 
-  available: () => synthesiser?.getVoices().length > 0,
+  /** Whether the browser has a voice at all or, given a language such as "pt-br", one that speaks its family. */
+  available: (language) =>
+    (synthesiser?.getVoices() ?? []).some((each) => !language || family(each.lang) === family(language)),
   prepare: (text, language) => new Speech(text, language),
 
   /** Some browsers only ever speak after they have been asked to during a touch. */
