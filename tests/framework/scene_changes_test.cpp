@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/render/frame.h"
+#include "engine/text/fonts.h"
 #include "pilot/pilot.h"
 
 namespace vorby {
@@ -56,6 +57,10 @@ TEST(SceneChanges, LeaveTheMemoryFlat) {
   // The first visits fill what is kept for the whole run: pictures, sounds, question banks, glyphs.
   visitAll();
   visitAll();
+  // So are the typefaces, each read when a text first needs it: the symbols' only once a question shows one of them.
+  for (const text::Face face : {text::Face::Regular, text::Face::Bold, text::Face::Arabic, text::Face::Symbols}) {
+    text::HasCharacter(face, U'1');
+  }
   const double settled = HeapMegabytes();
   constexpr int kRounds = 6;
   for (int round = 0; round < kRounds; ++round) visitAll();

@@ -92,7 +92,13 @@ std::vector<std::string> WithALookAlike(const std::string& right, std::vector<st
         const std::string text = number->Written(neighbour);
         const std::optional<WrittenNumber> read = WrittenNumber::Read(text);
         if (!read || read->Look() != number->Look() || text == right) continue;
-        if (std::find(wrong.begin(), wrong.end(), text) != wrong.end()) continue;
+        // Not one that is already there, nor the same number written another way: 0.3 beside 0.30.
+        if (std::any_of(wrong.begin(), wrong.end(), [&](const std::string& other) {
+              const std::optional<WrittenNumber> shown = WrittenNumber::Read(other);
+              return shown && shown->value == read->value;
+            })) {
+          continue;
+        }
         wrong.back() = text;
         return wrong;
       }

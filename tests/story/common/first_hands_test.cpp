@@ -33,13 +33,18 @@ TEST(FirstHands, TheFirstStepIsShownByAHandWithNoWordsWhereWordsWouldCoverThePla
 }
 
 // A hand may point at what to tap or drag, from beside or below, but never hides a number the child must read: where
-// numbers swim or fly under it, it fades before it reaches them.
+// numbers swim or fly under it, it fades before it reaches them. The temple's charts are dealt twice, since only some
+// have a bar long enough to bring its number near the hand.
 TEST(FirstHands, AHandShowingWhatToDoNeverLiesOverANumber) {
-  for (const char* scene : {"Levels/Radazoz/VovoroZedezevorir/Stage1", "Levels/Radazoz/VovoroZedezevorir/Stage2",
-                            "Levels/Radazoz/ZidaruZavovev/Stage1", "Levels/Radazoz/ZidaruZavovev/Stage3",
-                            "Levels/Rurore/SearchingTheTemple/Stage1", "Levels/Rurore/SearchingTheTemple/Stage3"}) {
-    SCOPED_TRACE(scene);
-    Pilot pilot(scene);
+  for (const auto& [scene, seed] : {std::pair{"Levels/Radazoz/VovoroZedezevorir/Stage1", UsualSeed()},
+                                    {"Levels/Radazoz/VovoroZedezevorir/Stage2", UsualSeed()},
+                                    {"Levels/Radazoz/ZidaruZavovev/Stage1", UsualSeed()},
+                                    {"Levels/Radazoz/ZidaruZavovev/Stage3", UsualSeed()},
+                                    {"Levels/Rurore/SearchingTheTemple/Stage1", UsualSeed()},
+                                    {"Levels/Rurore/SearchingTheTemple/Stage1", UsualSeed() + 7},
+                                    {"Levels/Rurore/SearchingTheTemple/Stage3", UsualSeed()}}) {
+    SCOPED_TRACE(fmt::format("{} under seed {}", scene, seed));
+    Pilot pilot(scene, {.seed = seed});
     pilot.Tap("Play");
     const auto seen = [](Ref<Object> node) {
       float opacity = 1;

@@ -5,6 +5,7 @@
 #include "story/common/set_work.h"
 #include "story/heim/banquet/controller.h"
 #include "story/heim/common/literacy_settings.h"
+#include "story/heim/common/word_picker.h"
 #include "story/heim/speller.h"
 #include "topics/words/spelling_words.h"
 
@@ -84,6 +85,21 @@ TEST(Banquet, OnlyOneFoodCountsForAWordAndOnlyOnTheTable) {
   // A word may come again, so it is the count that shows each served food recorded once and a late one not at all.
   EXPECT_EQ(std::ssize(answers), banquet::kFoodsToEnd);
   for (const QuestionAnswered& answer : answers) EXPECT_TRUE(answer.correct) << answer.question;
+}
+
+// However few words a level has, a child is never asked the same one twice running while another is there.
+TEST(Banquet, NoWordIsAskedTwiceRunning) {
+  Pilot pilot;
+  for (int level = 0; level <= kTopLevel; ++level) {
+    const size_t words = words::SpellingSheet().AtLevel(level + 1).size();
+    if (words < 2) continue;
+    std::string last;
+    for (int draw = 0; draw < 30; ++draw) {
+      const std::string word = PickWord(level).word;
+      EXPECT_NE(word, last) << "at level " << level + 1;
+      last = word;
+    }
+  }
 }
 
 TEST(Banquet, TheGodsLosePatienceAtTheHigherLevels) {

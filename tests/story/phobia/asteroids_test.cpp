@@ -16,6 +16,14 @@ namespace {
 
 constexpr char kWords[] = "Levels/Phobia/AsteroidPhonics/Stage1", kNumbers[] = "Levels/Phobia/AsteroidFractions/Stage1";
 constexpr Rect kOpenSpace{{0.5, 3}, {31.5, 15.5}};
+/// The rock's picture reaches this far from its middle; the card's top lies this far below where options are read.
+constexpr float kDrawnRadiusPerScale = 1.05f, kFloorMargin = 0.5f;
+
+/// Whether the rock's picture lies wholly above the card along the foot, and by `room` more.
+bool AboveTheCard(const AsteroidPhonicsMeteor& rock, float room = 0) {
+  const float bottom = rock.position().y - rock.rock->localScale().y * kDrawnRadiusPerScale;
+  return bottom >= rock.inSight.min.y - kFloorMargin + room;
+}
 
 /// Whether the meteor can be seen, with no other on the way to it.
 bool WayIsClear(Ref<Option> meteor) {
@@ -71,7 +79,18 @@ TEST(PhobiaAsteroids, AShotAnswersTooAndFiringNeedsAMomentToReload) {
   pilot.Tap("Play");
   pilot.Wait(1);
   const Ref<Option> wrong = OptionFor(Listen(pilot), false);
-  pilot.WaitUntil([&] { return WayIsClear(wrong); });
+  Ref<AsteroidPhonicsMeteor> rock;
+  for (const Ref<AsteroidPhonicsMeteor>& each : FindAll<AsteroidPhonicsMeteor>()) {
+    if (each->option == wrong) rock = each;
+  }
+  ASSERT_TRUE(rock);
+  // A child aims at a rock in plain sight, not one about to go under the card, where it hurries away, and one near
+  // enough that it is still there when the shot arrives but not so near that the shot has arrived before a second tap.
+  constexpr float kRoomToDrift = 1, kNearest = 6, kFarthest = 12;
+  pilot.WaitUntil([&] {
+    const float away = Distance(rock->position().xy(), Find("Ship")->position().xy());
+    return WayIsClear(wrong) && AboveTheCard(*rock, kRoomToDrift) && away > kNearest && away < kFarthest;
+  });
   pilot.Press(pilot.Where(wrong));
   pilot.Step(3);
   pilot.Release();
@@ -142,8 +161,6 @@ TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {
 
 // The first rocks come in wholly above the card along the foot, so that none is seen tucked under it.
 TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
-  /// The rock's picture reaches this far from its middle; the card's top lies this far below where options are read.
-  constexpr float kDrawnRadiusPerScale = 1.05f, kFloorMargin = 0.5f;
   for (const char* scene : {kWords, kNumbers}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
@@ -156,8 +173,7 @@ TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
         pilot.Step();
         for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) {
           if (!seen.insert(rock.get()).second) continue;
-          EXPECT_GE(rock->position().y - rock->rock->localScale().y * kDrawnRadiusPerScale,
-                    rock->inSight.min.y - kFloorMargin);
+          EXPECT_TRUE(AboveTheCard(*rock));
         }
       }
       EXPECT_GE(seen.size(), 2u);

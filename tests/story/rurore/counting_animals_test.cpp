@@ -52,10 +52,14 @@ TEST(CountingAnimals, MidPlayTheQuestionAsksForTheCountsThatSubmitJudges) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
-// The animals are what the pupil counts: no tree, rock or flower of a map stands over or behind the body of one.
+// The animals are what the pupil counts: no tree, rock or flower of a map stands over or behind the body of one. The
+// meadows of more than one seed are looked at, since a crown that reaches an animal is seldom drawn.
 TEST(CountingAnimals, TreesRocksAndFlowersStandClearOfTheAnimals) {
-  for (const char* scene : {kScene, "Levels/Rurore/CountingAnimals/Stage4"}) {
-    Pilot pilot(scene);
+  for (const auto& [scene, seed] : {std::pair{kScene, UsualSeed()},
+                                    {kScene, UsualSeed() + 3},
+                                    {"Levels/Rurore/CountingAnimals/Stage4", UsualSeed()},
+                                    {"Levels/Rurore/CountingAnimals/Stage4", UsualSeed() + 3}}) {
+    Pilot pilot(scene, {.seed = seed});
     pilot.Tap("Play");
     int props = 0;
     for (int map = 0; map < 8; ++map) {
@@ -71,7 +75,9 @@ TEST(CountingAnimals, TreesRocksAndFlowersStandClearOfTheAnimals) {
         if (prop->name() != "Obstacle" && prop->name() != "flower") continue;
         ++props;
         const Rect drawn = prop->GetInChildren<Sprite>()->bounds();
-        for (const Rect& body : bodies) EXPECT_FALSE(drawn.Overlaps(body)) << scene << ": " << prop->name();
+        for (const Rect& body : bodies) {
+          EXPECT_FALSE(drawn.Overlaps(body)) << scene << " under seed " << seed << ": " << prop->name();
+        }
       }
       EnterWhatIsOnTheMap(pilot);
       pilot.Key("return");

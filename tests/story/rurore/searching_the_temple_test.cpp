@@ -75,7 +75,7 @@ TEST(SearchingTheTemple, VorbyFallsAtAWrongPointAndOnlySomeStagesLockThoseBefore
   }
 }
 
-TEST(SearchingTheTemple, APointStepsOneAtATapAboveOrBelowItsNumberAndStaysAtATapOnItself) {
+TEST(SearchingTheTemple, APointStepsOneAtATapAboveOrBelowItsNumberStaysAtATapOnItselfAndIsHeldAtAnyHeight) {
   Pilot pilot(ScenePath(1));
   pilot.Tap("Play");
   const Ref<Object> point = ChildrenNamed(Find("LineGraph"), "Platform")[1];
@@ -88,6 +88,13 @@ TEST(SearchingTheTemple, APointStepsOneAtATapAboveOrBelowItsNumberAndStaysAtATap
   EXPECT_EQ(value(), "1");
   pilot.Tap(point);
   EXPECT_EQ(value(), "1");
+  // A finger on its number takes hold of it at every height, with no seam between its halves there.
+  const std::vector<Ref<Object>> axis = ChildrenNamed(Find("LineGraph"), "Label");
+  for (int height = 2; height < std::ssize(axis); ++height) {
+    const Vec2 from = pilot.Where(point);
+    pilot.Drag(from, {from.x, pilot.Where(axis[height]).y}, 0.3f);
+    EXPECT_EQ(value(), std::to_string(height));
+  }
 }
 
 TEST(SearchingTheTemple, TheMagnifierAndGoKeepToTheScreensBottomCornersOnAWideScreen) {

@@ -142,21 +142,18 @@ TEST(DozizeZod, CrossingEveryMosaicToTheShipEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_c14"));
 }
 
-/// Taps the right tile of the first mosaic `steps` times, and says which tiles they were.
-std::vector<Cell> StepsOnTheFirstMosaic(Pilot& pilot, int steps) {
-  std::vector<Cell> taken;
-  std::optional<Cell> at;
-  for (int step = 0; step < steps; ++step) {
-    const Length asked = Asked(pilot);
-    for (const Cell cell : Reachable(at)) {
-      if (PerimeterOf(TileOnScreen(0, cell)) == asked) at = cell;
-    }
-    taken.push_back(*at);
-    pilot.Tap(TileOnScreen(0, *at));
-    pilot.Wait(0.3f);
-    pilot.WaitUntil([&] { return !Find("Vorby")->Get<Mosaic_Vorby>()->moving; }, 8);
+/// Taps the right tile of the first mosaic once more, after those `taken` already, and adds it to them.
+void StepOnTheFirstMosaic(Pilot& pilot, std::vector<Cell>& taken) {
+  const Length asked = Asked(pilot);
+  std::optional<Cell> chosen;
+  for (const Cell cell : Reachable(taken.empty() ? std::nullopt : std::optional(taken.back()))) {
+    if (PerimeterOf(TileOnScreen(0, cell)) == asked) chosen = cell;
   }
-  return taken;
+  ASSERT_TRUE(chosen) << pilot.Read("Question");
+  taken.push_back(*chosen);
+  pilot.Tap(TileOnScreen(0, *chosen));
+  pilot.Wait(0.3f);
+  pilot.WaitUntil([&] { return !Find("Vorby")->Get<Mosaic_Vorby>()->moving; }, 8);
 }
 
 TEST(DozizeZod, PlayBeginsWithWholeRowsOfTilesUnderTheQuestionAndNoBoardRunningOnBehindIt) {
@@ -184,16 +181,22 @@ TEST(DozizeZod, PlayBeginsWithWholeRowsOfTilesUnderTheQuestionAndNoBoardRunningO
 TEST(DozizeZod, CaughtWhileComingBackVorbyGoesBackOneTileAndTheQuestionGoesWithHim) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  const std::vector<Cell> taken = StepsOnTheFirstMosaic(pilot, 3);
-  const int score = pilot.Score();
-  // A wrong tile off the path beside him, if there is one; Vorby falls through and comes back.
   const Ref<Mosaic_Vorby> vorby = Find("Vorby")->Get<Mosaic_Vorby>();
   const Ref<Mosaic_Mosaic> mosaic = Find("Mosaic0")->Get<Mosaic_Mosaic>();
+  // Three right steps at least, and then on until a wrong tile lies beside him, off the path.
+  std::vector<Cell> taken;
   std::optional<Cell> wrong;
-  for (const Cell cell : Reachable(taken.back())) {
-    if (mosaic->mosaic.IndexOnPath(cell) < 0) wrong = cell;
+  while (!wrong) {
+    ASSERT_LT(taken.size() + 1, mosaic->mosaic.nodes.size()) << "no tile beside the path to step onto wrongly";
+    ASSERT_NO_FATAL_FAILURE(StepOnTheFirstMosaic(pilot, taken));
+    if (taken.size() < 3) continue;
+    for (const Cell cell : Reachable(taken.back())) {
+      if (mosaic->mosaic.IndexOnPath(cell) < 0) wrong = cell;
+    }
   }
-  if (!wrong) GTEST_SKIP() << "every tile beside him is on the path";
+  const Cell before = taken[taken.size() - 2], last = taken.back();
+  const int score = pilot.Score();
+  // Vorby falls through it and comes back.
   pilot.Tap(TileOnScreen(0, *wrong));
   pilot.WaitUntil([&] { return vorby->teleporting; }, 5);
   // Vezizodav reaches him then.
@@ -203,22 +206,23 @@ TEST(DozizeZod, CaughtWhileComingBackVorbyGoesBackOneTileAndTheQuestionGoesWithH
   vez->SetPosition({vorby->position().x, vorby->position().y - 12, vez->position().z});
   pilot.WaitUntil([&] { return !vorby->moving; }, 5);
   EXPECT_FALSE(pilot.GameOver());
-  EXPECT_EQ(vorby->currentTile->cell, taken[1]);
-  EXPECT_NEAR(Distance(vorby->position().xy(), TileOnScreen(0, taken[1])->position().xy()), 0, 0.01f);
+  EXPECT_EQ(vorby->currentTile->cell, before);
+  EXPECT_NEAR(Distance(vorby->position().xy(), TileOnScreen(0, before)->position().xy()), 0, 0.01f);
   // The question names the tile that he is to step onto again, and stepping onto it is right.
-  EXPECT_EQ(PerimeterOf(TileOnScreen(0, taken[2])), Asked(pilot));
+  EXPECT_EQ(PerimeterOf(TileOnScreen(0, last)), Asked(pilot));
   const int lost = score - pilot.Score();
-  pilot.Tap(TileOnScreen(0, taken[2]));
+  pilot.Tap(TileOnScreen(0, last));
   pilot.Wait(3);
   EXPECT_EQ(pilot.Score(), score - lost + mosaic->mosaic.increase);
-  EXPECT_EQ(vorby->row, taken[2].row + 1);
+  EXPECT_EQ(vorby->row, last.row + 1);
 }
 
 TEST(DozizeZod, VezizodavFollowsEachMosaicsPathOnceAndThenChasesVorbyDirectly) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   const Ref<Mosaic_Vezizodav> vez = Find("Vezizodav")->Get<Mosaic_Vezizodav>();
-  StepsOnTheFirstMosaic(pilot, 1);
+  std::vector<Cell> taken;
+  StepOnTheFirstMosaic(pilot, taken);
   pilot.WaitUntil([&] { return vez->tilephase; }, 5);
   // Ahead of Vorby he turns back to chase him, and does not take another mosaic's path for this one's.
   const Vec3 vorby = Find("Vorby")->position();

@@ -28,5 +28,11 @@ TEST(WrongOptions, AreNeverNegativeUnlessTheAnswerIs) {
   }
 }
 
+// A look-alike of the answer is added where no wrong option looks like it, and never one that another option already
+// is, written another way.
+TEST(WrongOptions, ALookAlikeIsNoOtherOptionWrittenAnotherWay) {
+  EXPECT_EQ(WithALookAlike("0.2", {"0.10", "0.30", "0.15"}), (std::vector<std::string>{"0.10", "0.30", "0.4"}));
+}
+
 }  // namespace
 }  // namespace vorby::topics

@@ -1,6 +1,9 @@
 #include "story/heim/common/word_picker.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 #include "framework/edition.h"
 #include "service/current_game.h"
@@ -12,10 +15,21 @@ namespace {
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz";
 constexpr char kPunctuation[] = "'-!?,.";
 
+/// The word asked last, which is not asked again straight away while another would do.
+struct LastWord {
+  std::string word;
+};
+
 std::optional<SpellingWord> PickAmong(std::vector<SpellingWord> candidates, const WordTest& suits) {
   if (suits) std::erase_if(candidates, std::not_fn(suits));
+  std::string& last = RunWide<LastWord>().word;
+  if (std::any_of(candidates.begin(), candidates.end(), [&](const SpellingWord& one) { return one.word != last; })) {
+    std::erase_if(candidates, [&](const SpellingWord& one) { return one.word == last; });
+  }
   if (candidates.empty()) return std::nullopt;
-  return Random().Pick(candidates);
+  SpellingWord picked = Random().Pick(candidates);
+  last = picked.word;
+  return picked;
 }
 
 }  // namespace

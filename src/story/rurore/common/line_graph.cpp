@@ -56,8 +56,10 @@ class PlatformHalf : public Component {
 };
 
 Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
-  // Beyond the number each half leaves a finger's height to tap.
+  // Beyond the number each half leaves a finger's height to tap. The two overlap a little at the middle, so that no
+  // seam between them lets a finger on the number take hold of nothing.
   constexpr Vec2 kHalfSize{3.4, kOnItsNumber + 1.55f};
+  constexpr float kOverlap = 0.1f;
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
@@ -66,7 +68,7 @@ Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
                           ->Add<PlatformHalf>();
     half->platform = platform;
     half->direction = direction;
-    AddBox(half, kHalfSize);
+    AddBox(half, kHalfSize + Vec2{0, kOverlap}, {0, -direction * kOverlap / 2});
   }
   return platform;
 }

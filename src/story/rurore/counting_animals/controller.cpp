@@ -48,16 +48,23 @@ Vec2 FootOf(const Cell& cell) { return {cell.column * kCellSize.x, cell.row * kC
 float ScaleOf(const Cell& cell) { return 1 - cell.row * kShrinkPerRow; }
 
 /// The part of a picture that its drawing fills, leaving out the clear margin at its sides and top.
-Rect Body(const Sprite& picture) {
-  const Rect whole = picture.bounds();
+Rect Body(const Rect& whole) {
   const Vec2 margin{whole.size().x * 0.12f, whole.size().y * 0.08f};
   return {whole.min + Vec2{margin.x, 0}, whole.max - margin};
 }
 
-/// Keeps a prop only where it stands clear of every animal.
+/// What a child looks at to tell an animal and count it: the middle of its body, below its ears and horns. Not even
+/// the clear margin of a prop's picture may cover that, since a crown or a bush reaches out to it at places.
+Rect Core(const Rect& whole) {
+  const float side = whole.size().x / 4;
+  return {whole.min + Vec2{side, 0}, whole.max - Vec2{side, whole.size().y / 5}};
+}
+
+/// Keeps a prop only where it stands clear of every animal, each given by the whole of its picture.
 void KeepClear(Ref<Object> prop, const Sprite& picture, const std::vector<Rect>& animals) {
-  const Rect body = Body(picture);
-  if (std::any_of(animals.begin(), animals.end(), [&](const Rect& animal) { return animal.Overlaps(body); })) {
+  const Rect whole = picture.bounds(), body = Body(whole);
+  if (std::any_of(animals.begin(), animals.end(),
+                  [&](const Rect& animal) { return Body(animal).Overlaps(body) || Core(animal).Overlaps(whole); })) {
     DestroyNow(prop);
   }
 }
@@ -70,7 +77,7 @@ Rect LevelOneSettings_Rurore::PlaceAnimal(const Cell& cell) {
   const Ref<Sprite> animal = kit::Prop(MapHolder, kAnimals[*cell.animal], FootOf(cell), kAnimalHeight * scale);
   animal->flipX = Decor().Chance();
   animal->Add<AnimalIdle>();
-  return Body(*animal);
+  return animal->bounds();
 }
 
 void LevelOneSettings_Rurore::PlaceObstacle(const Cell& cell, const std::vector<Rect>& animals) {
