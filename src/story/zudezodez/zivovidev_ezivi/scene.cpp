@@ -384,8 +384,10 @@ kit::MinigameOptions Options(int stage) {
                   story::PictureRowOnBlue(
                       {"art/scenery/sun", ClockHalfName(false), "art/scenery/moon", ClockHalfName(true)})},
                  {story::Paragraph(kConversionRule) + "\n" + Own(kMiddayRule),
-                  story::Workings({"7:45 " + ClockHalf(19) + " = 19:45", "12:10 " + ClockHalf(12) + " = 12:10",
-                                   "12:10 " + ClockHalf(0) + " = 00:10"})}},
+                  // One block of three lines, their signs in a column, so that a half of the day written in words
+                  // ("de l'après-midi") still leaves the times large.
+                  story::Workings({"7:45 " + ClockHalf(19) + " = 19:45\n12:10 " + ClockHalf(12) + " = 12:10\n12:10 " +
+                                   ClockHalf(0) + " = 00:10"})}},
       .seconds = 300};
   if (stage > 1) {
     // The later stages pick or judge a time in place of setting digits and hands.
