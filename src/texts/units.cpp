@@ -113,10 +113,11 @@ std::string UnitsIn(int language, std::string_view text) {
       for (const Spelling& unit : kUnits) {
         if (milesOnly && unit.latin != "mi") continue;
         const std::string_view rest = text.substr(i);
+        if (!rest.starts_with(unit.latin)) continue;
         // A letter or a hyphen after it makes it part of a word: "mi-li-lít".
         const bool alone =
             rest.size() == unit.latin.size() || (!IsLetter(rest[unit.latin.size()]) && rest[unit.latin.size()] != '-');
-        if (rest.starts_with(unit.latin) && alone) {
+        if (alone) {
           found = &unit;
           break;
         }
