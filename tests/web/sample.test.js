@@ -19,7 +19,7 @@ async function openSample(page) {
 /** A headless browser has no voices, so this one only notes what it is given. */
 function installVoice() {
   window.spoken = [];
-  speechSynthesis.getVoices = () => [{}];
+  speechSynthesis.getVoices = () => [{lang: 'en-GB'}];
   speechSynthesis.speak = ({text, lang}) => spoken.push(`${lang}: ${text}`);
 }
 

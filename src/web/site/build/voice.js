@@ -5,7 +5,7 @@ const RATE = 0.9;
 const synthesiser = window.speechSynthesis;
 
 /** The part of a language's tag before its region: "es" of "es-419". */
-const family = (tag) => tag.toLowerCase().replace('_', '-').split('-')[0];
+const family = (tag) => (tag ?? '').toLowerCase().replace('_', '-').split('-')[0];
 
 /** One text to say. It begins at its first update, which gives its volume. */
 class Speech {
