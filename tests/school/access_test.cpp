@@ -149,18 +149,26 @@ TEST(SignInTime, AnUnknownNameTakesAsLongAsAWrongPassword) {
   School school(":memory:");
   school.Import(R"({"schools": [{"id": 1, "name": "S", "classes": [{"name": "C", "pupils": [
       {"username": "ann", "name": "Ann", "password": "tiger-lily"}]}]}]})");
-  const auto took = [&](const std::string& login, int i) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
-    return std::chrono::steady_clock::now() - start;
+  // The work each sign-in costs is the processor time it takes (the hashing runs on the calling thread), which other
+  // work on a busy machine does not lengthen as it does the time on the clock.
+  const auto processor = [] {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
   };
-  // The tries take turns, so that a busy moment of the machine falls on both names alike.
-  auto nobody = std::chrono::steady_clock::duration::max(), ann = nobody;
-  for (int i = 0; i < 3; ++i) {
+  const auto took = [&](const std::string& login, int i) {
+    const auto start = processor();
+    EXPECT_EQ(SignInFrom(school, fmt::format("10.1.{}.{}", login.size(), i), login, "wrong-one").status, 401);
+    return processor() - start;
+  };
+  // The tries take turns, so that whatever else slows the machine falls on both names alike.
+  auto nobody = std::chrono::nanoseconds::max(), ann = nobody;
+  for (int i = 0; i < 5; ++i) {
     nobody = std::min(nobody, took("1#nobody", i));
     ann = std::min(ann, took("1#ann", i));
   }
   EXPECT_GT(nobody * 2, ann);
+  EXPECT_GT(ann * 2, nobody);
 }
 
 TEST_F(Access, AnIdentitySignsInOnlyWithItsConfiguredSecret) {
