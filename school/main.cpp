@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kHighestPort = 65535;
-constexpr int kDefaultPort = 8642;
 /// Each command, with its usage.
 struct Command {
   std::string_view name;
@@ -66,6 +65,7 @@ std::string Usage(std::string_view command) {
 /// What the command line asked for.
 struct Arguments {
   std::vector<std::string> words;
+  std::vector<std::string> options;  ///< As given, such as "--database".
   bool demonstration = false;
   bool csv = false;
   bool yes = false;
@@ -83,6 +83,7 @@ Arguments ReadArguments(int count, char** given) {
   Arguments arguments;
   for (int i = 1; i < count; ++i) {
     const std::string word = given[i];
+    if (word.starts_with("--") && word != "--help") arguments.options.push_back(word);
     if (word == "--demonstration") {
       arguments.demonstration = true;
     } else if (word == "--csv") {
@@ -183,8 +184,15 @@ std::string FileOption(const Arguments& arguments, const char* option, const cha
   return given.empty() ? fallback : given;
 }
 
+int PortOf(const Arguments& arguments) {
+  const int port = ParseInteger(arguments.values.at("--port")).value_or(-1);
+  if (port < 0 || port > kHighestPort) throw Error("The port must be a number from 0 to 65535.");
+  return port;
+}
+
 /// Makes a certificate and its key for this machine, unless they are there already, and says how devices trust it.
 void Certificate(const Arguments& arguments) {
+  const int port = PortOf(arguments);
   const std::string certificate = FileOption(arguments, "--certificate", "cert.pem");
   const std::string key = FileOption(arguments, "--key", "key.pem");
   const bool has_certificate = std::filesystem::exists(certificate);
@@ -211,7 +219,6 @@ void Certificate(const Arguments& arguments) {
         fmt::join(missing, ", "));
   }
   fmt::print("SHA-256 fingerprint: {}\n", details.fingerprint);
-  const int port = ParseInteger(arguments.values.at("--port")).value_or(kDefaultPort);
   const std::vector<std::string> urls = ClassAddresses("0.0.0.0", "https", port);
   fmt::print(
       "Every tablet and computer of the class must trust it once. Serve with it, then open\n  {}/certificate\n"
@@ -220,8 +227,7 @@ void Certificate(const Arguments& arguments) {
 }
 
 ServerOptions ServerOptionsOf(const Arguments& arguments) {
-  const int port = ParseInteger(arguments.values.at("--port")).value_or(-1);
-  if (port < 0 || port > kHighestPort) throw Error("The port must be a number from 0 to 65535.");
+  const int port = PortOf(arguments);
   // A certificate's key is key.pem beside it, unless named.
   const std::string& certificate = arguments.values.at("--certificate");
   std::string key = arguments.values.at("--key");
@@ -331,6 +337,15 @@ int Run(const Arguments& arguments) {
   if (std::find(words.begin(), words.end(), "--help") != words.end()) {
     std::cout << Usage(words.front() == "--help" ? "" : words.front());
     return EXIT_SUCCESS;
+  }
+  // An option of another command, such as --yes to serve, would be taken and do nothing.
+  const auto own = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                [&](const Command& command) { return !words.empty() && command.name == words[0]; });
+  for (const std::string& option : arguments.options) {
+    if (own != std::end(kCommands) && !Contains(own->usage, option)) {
+      std::cerr << fmt::format("vorby-school: {} takes no {}.\n", own->name, option) << Usage(own->name);
+      return kUsageStatus;
+    }
   }
   if (words.size() == 1 && words[0] == "certificate") {
     Certificate(arguments);

@@ -49,6 +49,20 @@ TEST(SchoolCommands, EveryCommandAnswersHelpWithItsUsage) {
   EXPECT_EQ(RunProgram(folder, "imports").status, 2);
 }
 
+TEST(SchoolCommands, AnOptionOfAnotherCommandOrAPortThatIsNoNumberIsRefused) {
+  const ScratchFolder folder;
+  const Ran csv = RunProgram(folder, "import school.json --csv");
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_THAT(csv.errors,
+              testing::StartsWith("vorby-school: import takes no --csv.\nUsage:\n  vorby-school import FILE"));
+  EXPECT_EQ(RunProgram(folder, "serve --yes").status, 2);
+  const Ran port = RunProgram(folder, "certificate --port 86a2");
+  EXPECT_EQ(port.status, 1);
+  EXPECT_THAT(port.errors, HasSubstr("The port must be a number from 0 to 65535."));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("cert.pem")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("school.db")));
+}
+
 TEST(SchoolCommands, TopicsGivesTheAppThatEachKeyIsForAndTakesAnApp) {
   const ScratchFolder folder;
   const Ran all = RunProgram(folder, "topics");

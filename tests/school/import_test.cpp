@@ -133,15 +133,17 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
 TEST_F(Import, EveryMistakeOfTheFileIsToldAtOnceUpToTwenty) {
   const std::string pupils = R"({"username": "fay", "name": "Fay", "password": "choose-fay-a-password"},
                                 {"username": "gus", "name": "Gus", "pasword": "x"},
-                                {"username": "hal", "name": "Hal", "password": "a-good-one"})";
+                                {"username": "hal", "name": "Hal", "password": "a-good-one"},
+                                {"name": "Ida", "password": "a-good-one"})";
   const std::string homework = R"({"key": "h", "app": "addition", "starts": "today", "ends": "today",
                                    "topics": [{"key": "y1-ck"}]})";
   const std::string file = R"({"schools": [{"id": 10, "classes": [{"name": "3A", "pupils": [)" + pupils +
                            R"(], "homework": [)" + homework + R"(]}]}], "competitions": [{"key": "c"}]})";
   EXPECT_THAT([&] { school.Import(file); }, testing::ThrowsMessage<Error>(testing::AllOf(
-                                                HasSubstr("It has 4 mistakes, and nothing was changed:\n"),
+                                                HasSubstr("It has 5 mistakes, and nothing was changed:\n"),
                                                 HasSubstr(R"(pupil 1 (Fay, "fay").password is still the example's)"),
                                                 HasSubstr(R"(pupil 2 (Gus, "gus").pasword is not known)"),
+                                                HasSubstr(R"(pupil 4 ("Ida").username is missing.)"),
                                                 HasSubstr(R"(topic 1 ("y1-ck").key is a topic of spelling)"),
                                                 HasSubstr(R"(Competition 1 ("c").app is missing)"))));
   std::string many;
@@ -154,7 +156,6 @@ TEST_F(Import, EveryMistakeOfTheFileIsToldAtOnceUpToTwenty) {
   EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
 }
 
-// The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
 TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
   int told = 0;
   const ImportOptions counting{.progress = [&](int, int) { ++told; }};
@@ -169,6 +170,7 @@ TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
   SignIn(school, "10#gus", "another-one");
 }
 
+// The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
 TEST_F(Import, APaperIsKnownAsTheGameFindsIt) {
   for (const char* type : {"newspelling_FirstHundredSightWords-25Words",
                            "newspelling_first hundred sight words - 25 "
