@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -126,19 +127,28 @@ void RemoveDatabase(const std::string& path) {
   for (const char* ending : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + ending, ignored);
 }
 
+/// Opens the database, naming it in what goes wrong: a command's file may be another, such as the import file given
+/// as --database.
+std::unique_ptr<School> OpenSchool(const std::string& path, Options options = {}) {
+  try {
+    return std::make_unique<School>(path, std::move(options));
+  } catch (const Error& error) {
+    throw Error(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
 void Import(const Arguments& arguments) {
   const std::string& file = arguments.words[1];
   const std::string text = ReadWholeFile(file);
   const std::string& database = arguments.values.at("--database");
   const bool was_there = IsDatabaseThere(database);
+  std::unique_ptr<School> school = OpenSchool(database);
   try {
-    std::string summary;
-    {
-      School school(database);
-      summary = school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
-    }
+    const std::string summary = school->Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
+    school.reset();
     std::cout << summary << '\n';
   } catch (const Error& error) {
+    school.reset();
     if (!was_there) RemoveDatabase(database);
     throw Error(fmt::format("{}: {}", file, error.what()));
   }
@@ -148,11 +158,11 @@ void Import(const Arguments& arguments) {
 void Results(const Arguments& arguments) {
   const std::string& path = arguments.values.at("--database");
   if (path != ":memory:" && !std::ifstream(path)) throw Error("There is no database " + path + ".");
-  School school(path);
-  if (const std::string why = school.Unwritable(); !why.empty()) {
+  const std::unique_ptr<School> school = OpenSchool(path);
+  if (const std::string why = school->Unwritable(); !why.empty()) {
     std::cerr << fmt::format("{} can only be read, since {}: these are the results it held.\n", path, why);
   }
-  const std::vector<WorkDone> work = school.Work();
+  const std::vector<WorkDone> work = school->Work();
   std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
 }
 
@@ -259,11 +269,13 @@ void Serve(const Arguments& arguments) {
   const bool was_there = IsDatabaseThere(database);
   // The log begins with the first request of a client.
   std::atomic<bool> logging = false;
-  School school(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
-                           .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
-                           .log = [&logging](std::string_view line) {
-                             if (logging) std::cerr << std::string(line) + '\n';
-                           }});
+  const std::unique_ptr<School> opened =
+      OpenSchool(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
+                            .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
+                            .log = [&logging](std::string_view line) {
+                              if (logging) std::cerr << std::string(line) + '\n';
+                            }});
+  School& school = *opened;
   if (const std::string why = school.Unwritable(); !why.empty()) {
     std::cout << fmt::format(
         "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"

@@ -111,6 +111,24 @@ TEST(SchoolCommands, ARefusedImportLeavesNoDatabaseThatWasNotThereBefore) {
   EXPECT_TRUE(std::filesystem::exists(folder.File("new.db")));
 }
 
+// The import file given as the database, as a slip of the order of the words can give it, is named as the database,
+// and left as it was; an empty file is told as empty, not as one that cannot be read.
+TEST(SchoolCommands, AFileThatIsNoDatabaseOrIsEmptyIsNamedForWhatItIs) {
+  const ScratchFolder folder;
+  folder.Write("school.json", kTwoSchools);
+  folder.Write("week-2.json", kTwoSchools);
+  for (const char* command : {"results --database school.json", "import week-2.json --database school.json"}) {
+    const Ran ran = RunProgram(folder, command);
+    EXPECT_EQ(ran.status, 1) << command;
+    EXPECT_THAT(ran.errors, testing::StartsWith("vorby-school: school.json: Database error: file is not a database."))
+        << command;
+  }
+  EXPECT_EQ(Contents(folder.File("school.json")), kTwoSchools);
+  folder.Write("empty.json", "");
+  EXPECT_EQ(RunProgram(folder, "import empty.json").errors, "vorby-school: empty.json is empty.\n");
+  EXPECT_EQ(RunProgram(folder, "import missing.json").errors, "vorby-school: Cannot read missing.json.\n");
+}
+
 TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
   const ScratchFolder folder;
   const std::string log = folder.File("log"), database = folder.File("scool.db");
