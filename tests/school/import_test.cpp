@@ -51,6 +51,8 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today-1")"), "ends must be after the start"},
       {WithHomework(R"("app": "maths-catch-up", "starts": "today", "ends": "today", "pupils": ["eve"])"),
        "pupil of this school"},
+      {WithHomework(R"("app": "maths-catch-up", "starts": "today", "ends": "today", "options": ["access", "acess"])"),
+       R"(homework 1 ("Sums").options[2] must be "access" or "disable_submit")"},
       // What the game would hide, or open with nothing to ask.
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add99"}])"),
        R"(homework 1 ("Sums"), topic 1 ("add99").key is not a topic that the game knows)"},
@@ -118,6 +120,14 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
       {homework("mtc", R"({"key": "add1", "name": "Multiply by 7"})"), "key is a topic of addition, not of mtc"},
       // Dollars, which the British game never asks.
       {homework("measurement", R"({"key": "mea36"})"), "key is a topic of measurement-canada, not of measurement"},
+      // The learn games teach one topic, of their own app or their own menu, and would hide the homework otherwise.
+      {homework("addition", R"({"key": "y1-ck"})", "learn"),
+       "key is not one that learning addition teaches, which are learnbonds5, learnbonds10, "},
+      {homework("spelling", R"({"key": "banana"})", "learn"), "key is not a topic that the game knows"},
+      {homework("phonics", R"({"key": "add1"})", "learn"), "key is a topic of addition, not of phonics"},
+      {homework("multiplication", R"({"key": "mult77"})", "learn|lower"), R"(key must be a table, such as "mult7")"},
+      {homework("spelling", R"({"key": "y1-ck"}, {"key": "y3-ture"})", "learn"),
+       "topics must list one topic: give each topic to learn a homework of its own"},
   };
   for (const auto& each : refused) {
     EXPECT_THAT([&] { school.Import(each.first); }, testing::ThrowsMessage<Error>(HasSubstr(each.second)))
@@ -125,7 +135,10 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
   }
   for (const std::string& file :
        {homework("addition", R"({"key": "add1"})"), homework("mtc", R"({"key": "MTC12", "name": "Multiply by 12"})"),
-        homework("measurement-canada", R"({"key": "mea36"})")}) {
+        homework("measurement-canada", R"({"key": "mea36"})"),
+        homework("addition", R"({"key": "learnbonds10"})", "learn"),
+        homework("spelling", R"({"key": "y3-ture"})", "learn"), homework("phonics", R"({"key": "satp"})", "learn"),
+        homework("multiplication", R"({"key": "mult12"})", "learn|higher")}) {
     EXPECT_NO_THROW(school.Import(file)) << file;
   }
 }
