@@ -169,12 +169,40 @@ Json ReadTopicIds(Database& db, const App& app, const Entry& topics) {
   return ids;
 }
 
+/// A text with its curly apostrophes straightened, as the game compares a word and its sentence.
+std::string Straightened(std::string_view text) {
+  std::string straight;
+  for (const std::string_view piece : Split(text, "’")) straight += std::string(piece) + "'";
+  straight.pop_back();
+  return straight;
+}
+
+/// Whether the sentence holds the word whole, with the same capitals, where the game leaves the gap for it. Without
+/// one the game puts the gap after the sentence, which then shows the word in another case: "Because it rained."
+bool HoldsWord(std::string_view sentence, std::string_view word) {
+  const std::size_t first = word.find_first_not_of(' '), last = word.find_last_not_of(' ');
+  const std::string text = Straightened(sentence);
+  const std::string whole = first == word.npos ? "" : Straightened(word.substr(first, last - first + 1));
+  const auto is_letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(whole); !whole.empty() && at != text.npos; at = text.find(whole, at + 1)) {
+    const std::size_t end = at + whole.size();
+    if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) return true;
+  }
+  return false;
+}
+
 /// The teacher's own spelling list, in the form that the game reads; empty when there is none.
 std::string ReadWordList(const Entry& words) {
   Json list = Json::array();
   for (const Entry& word : words.Items()) {
     word.Allow({"word", "question"});
-    list.push_back({{"id", list.size() + 1}, {"question", word["question"].Text()}, {"word", word["word"].Text()}});
+    const std::string spelt = word["word"].Text(), question = word["question"].Text();
+    if (!HoldsWord(question, spelt)) {
+      word["question"].Fail(
+          "must have the word in it, spelt as the word is with the same capitals, where the game "
+          "leaves its gap");
+    }
+    list.push_back({{"id", list.size() + 1}, {"question", question}, {"word", spelt}});
   }
   return list.empty() ? "" : Json{{"list", list}}.dump();
 }

@@ -59,6 +59,13 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"),
        R"(homework 1 ("Sums").topics must list a topic)"},
       {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today")"), "words must list"},
+      // Without the word where the game leaves its gap, the sentence would show it in its other capitals.
+      {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today",
+                       "words": [{"word": "cat", "question": "The cat sat."}, {"word": "because", "question": "Because."}])"),
+       R"(homework 1 ("Sums"), word 2 ("because").question must have the word in it, spelt as the word is with the same capitals)"},
+      {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today",
+                       "words": [{"word": "cat", "question": "A catflap."}])"),
+       R"(word 1 ("cat").question must have the word in it)"},
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "topics": [{"key": "MTC7"}])"),
        R"(topic 1 ("MTC7").name must have the table as its third word)"},
       {WithHomework(R"("app": "multiplication", "type": "learn", "starts": "today", "ends": "today",
@@ -99,6 +106,9 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
   }
   EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
   EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
+  // A word is found as the game finds it: apostrophes curly or straight, and spaces round the word.
+  EXPECT_NO_THROW(school.Import(WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today",
+      "ends": "today", "words": [{"word": "boys'", "question": "The boys’ coats."}, {"word": " Moon", "question": "A Moon."}])")));
 }
 
 // The game plays a homework's topics from its own app's questions alone: a topic of another would play that app's
