@@ -154,6 +154,8 @@ void Import(const Arguments& arguments) {
   }
 }
 
+bool HoldsNoSchool(School& school) { return school.Handle({"GET", "/avaliableschools"}).body == "[]"; }
+
 /// What each pupil did with each homework, and with practice.
 void Results(const Arguments& arguments) {
   const std::string& path = arguments.values.at("--database");
@@ -161,6 +163,9 @@ void Results(const Arguments& arguments) {
   const std::unique_ptr<School> school = OpenSchool(path);
   if (const std::string why = school->Unwritable(); !why.empty()) {
     std::cerr << fmt::format("{} can only be read, since {}: these are the results it held.\n", path, why);
+  }
+  if (HoldsNoSchool(*school)) {
+    std::cerr << fmt::format("{} holds no school. If you meant another database, name it with --database.\n", path);
   }
   const std::vector<WorkDone> work = school->Work();
   std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
@@ -283,7 +288,7 @@ void Serve(const Arguments& arguments) {
         arguments.values.at("--database"), why);
   }
   if (arguments.demonstration) school.AddDemonstration();
-  if (school.Handle({"GET", "/avaliableschools"}).body == "[]") {
+  if (HoldsNoSchool(school)) {
     // A mistyped --database makes a new, empty school, where every pupil would be told that the password is wrong.
     std::cerr << fmt::format(
         "{0} {1}, so no pupil can sign in. If you meant another database, stop with Ctrl+C and name it with\n"

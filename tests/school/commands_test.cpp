@@ -148,5 +148,16 @@ TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
   EXPECT_THAT(serve(), Not(HasSubstr("no pupil can sign in")));
 }
 
+TEST(SchoolCommands, ResultsOfADatabaseWithNoSchoolSaySo) {
+  const ScratchFolder folder;
+  { School empty(folder.File("scool.db")); }
+  const Ran empty = RunProgram(folder, "results --database scool.db");
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_THAT(empty.errors, testing::StartsWith("scool.db holds no school."));
+  folder.Write("schools.json", kTwoSchools);
+  ASSERT_EQ(RunProgram(folder, "import schools.json --database school.db").status, 0);
+  EXPECT_EQ(RunProgram(folder, "results --database school.db").errors, "");
+}
+
 }  // namespace
 }  // namespace vorby::school
