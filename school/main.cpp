@@ -47,10 +47,11 @@ constexpr Command kCommands[] = {
      "                   [--static FOLDER] [--demonstration]"},
 };
 constexpr std::string_view kDetails = R"(
-The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
-Any other address needs a certificate. The client secrets are read from the environment:
-VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic keys that homework of each app,
-or of the APP named, can set. A new database is made by the first import into it. See docs/school-service.md.
+The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service
+listens on 127.0.0.1, port 8642 (0 picks a free one). Any other address needs a certificate. The client secrets are
+read from the environment: VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic
+keys that homework of each app, or of the APP named, can set. A new database is made by the first import into it.
+See docs/school-service.md.
 )";
 
 /// The usage of one command, or of all when `command` is none of them.
