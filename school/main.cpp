@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kHighestPort = 65535;
-constexpr int kDefaultPort = 8642;
 /// Each command, with its usage.
 struct Command {
   std::string_view name;
@@ -47,10 +47,11 @@ constexpr Command kCommands[] = {
      "                   [--static FOLDER] [--demonstration]"},
 };
 constexpr std::string_view kDetails = R"(
-The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service listens on 127.0.0.1, port 8642 (0 picks a free one).
-Any other address needs a certificate. The client secrets are read from the environment:
-VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic keys that homework of each app,
-or of the APP named, can set. A new database is made by the first import into it. See docs/school-service.md.
+The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service
+listens on 127.0.0.1, port 8642 (0 picks a free one). Any other address needs a certificate. The client secrets are
+read from the environment: VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic
+keys that homework of each app, or of the APP named, can set. A new database is made by the first import into it.
+See docs/school-service.md.
 )";
 
 /// The usage of one command, or of all when `command` is none of them.
@@ -66,6 +67,7 @@ std::string Usage(std::string_view command) {
 /// What the command line asked for.
 struct Arguments {
   std::vector<std::string> words;
+  std::vector<std::string> options;  ///< As given, such as "--database".
   bool demonstration = false;
   bool csv = false;
   bool yes = false;
@@ -83,6 +85,7 @@ Arguments ReadArguments(int count, char** given) {
   Arguments arguments;
   for (int i = 1; i < count; ++i) {
     const std::string word = given[i];
+    if (word.starts_with("--") && word != "--help") arguments.options.push_back(word);
     if (word == "--demonstration") {
       arguments.demonstration = true;
     } else if (word == "--csv") {
@@ -125,33 +128,47 @@ void RemoveDatabase(const std::string& path) {
   for (const char* ending : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + ending, ignored);
 }
 
+/// Opens the database, naming it in what goes wrong: a command's file may be another, such as the import file given
+/// as --database.
+std::unique_ptr<School> OpenSchool(const std::string& path, Options options = {}) {
+  try {
+    return std::make_unique<School>(path, std::move(options));
+  } catch (const Error& error) {
+    throw Error(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
 void Import(const Arguments& arguments) {
   const std::string& file = arguments.words[1];
   const std::string text = ReadWholeFile(file);
   const std::string& database = arguments.values.at("--database");
   const bool was_there = IsDatabaseThere(database);
+  std::unique_ptr<School> school = OpenSchool(database);
   try {
-    std::string summary;
-    {
-      School school(database);
-      summary = school.Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
-    }
+    const std::string summary = school->Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
+    school.reset();
     std::cout << summary << '\n';
   } catch (const Error& error) {
+    school.reset();
     if (!was_there) RemoveDatabase(database);
     throw Error(fmt::format("{}: {}", file, error.what()));
   }
 }
 
+bool HoldsNoSchool(School& school) { return school.Handle({"GET", "/avaliableschools"}).body == "[]"; }
+
 /// What each pupil did with each homework, and with practice.
 void Results(const Arguments& arguments) {
   const std::string& path = arguments.values.at("--database");
   if (path != ":memory:" && !std::ifstream(path)) throw Error("There is no database " + path + ".");
-  School school(path);
-  if (const std::string why = school.Unwritable(); !why.empty()) {
+  const std::unique_ptr<School> school = OpenSchool(path);
+  if (const std::string why = school->Unwritable(); !why.empty()) {
     std::cerr << fmt::format("{} can only be read, since {}: these are the results it held.\n", path, why);
   }
-  const std::vector<WorkDone> work = school.Work();
+  if (HoldsNoSchool(*school)) {
+    std::cerr << fmt::format("{} holds no school. If you meant another database, name it with --database.\n", path);
+  }
+  const std::vector<WorkDone> work = school->Work();
   std::cout << (arguments.csv ? WorkCsv(work) : WorkTable(work));
 }
 
@@ -183,8 +200,15 @@ std::string FileOption(const Arguments& arguments, const char* option, const cha
   return given.empty() ? fallback : given;
 }
 
+int PortOf(const Arguments& arguments) {
+  const int port = ParseInteger(arguments.values.at("--port")).value_or(-1);
+  if (port < 0 || port > kHighestPort) throw Error("The port must be a number from 0 to 65535.");
+  return port;
+}
+
 /// Makes a certificate and its key for this machine, unless they are there already, and says how devices trust it.
 void Certificate(const Arguments& arguments) {
+  const int port = PortOf(arguments);
   const std::string certificate = FileOption(arguments, "--certificate", "cert.pem");
   const std::string key = FileOption(arguments, "--key", "key.pem");
   const bool has_certificate = std::filesystem::exists(certificate);
@@ -211,7 +235,6 @@ void Certificate(const Arguments& arguments) {
         fmt::join(missing, ", "));
   }
   fmt::print("SHA-256 fingerprint: {}\n", details.fingerprint);
-  const int port = ParseInteger(arguments.values.at("--port")).value_or(kDefaultPort);
   const std::vector<std::string> urls = ClassAddresses("0.0.0.0", "https", port);
   fmt::print(
       "Every tablet and computer of the class must trust it once. Serve with it, then open\n  {}/certificate\n"
@@ -220,8 +243,7 @@ void Certificate(const Arguments& arguments) {
 }
 
 ServerOptions ServerOptionsOf(const Arguments& arguments) {
-  const int port = ParseInteger(arguments.values.at("--port")).value_or(-1);
-  if (port < 0 || port > kHighestPort) throw Error("The port must be a number from 0 to 65535.");
+  const int port = PortOf(arguments);
   // A certificate's key is key.pem beside it, unless named.
   const std::string& certificate = arguments.values.at("--certificate");
   std::string key = arguments.values.at("--key");
@@ -253,11 +275,13 @@ void Serve(const Arguments& arguments) {
   const bool was_there = IsDatabaseThere(database);
   // The log begins with the first request of a client.
   std::atomic<bool> logging = false;
-  School school(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
-                           .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
-                           .log = [&logging](std::string_view line) {
-                             if (logging) std::cerr << std::string(line) + '\n';
-                           }});
+  const std::unique_ptr<School> opened =
+      OpenSchool(database, {.password_client_secret = Environment("VORBY_PASSWORD_CLIENT_SECRET"),
+                            .identity_client_secret = Environment("VORBY_IDENTITY_CLIENT_SECRET"),
+                            .log = [&logging](std::string_view line) {
+                              if (logging) std::cerr << std::string(line) + '\n';
+                            }});
+  School& school = *opened;
   if (const std::string why = school.Unwritable(); !why.empty()) {
     std::cout << fmt::format(
         "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"
@@ -265,7 +289,7 @@ void Serve(const Arguments& arguments) {
         arguments.values.at("--database"), why);
   }
   if (arguments.demonstration) school.AddDemonstration();
-  if (school.Handle({"GET", "/avaliableschools"}).body == "[]") {
+  if (HoldsNoSchool(school)) {
     // A mistyped --database makes a new, empty school, where every pupil would be told that the password is wrong.
     std::cerr << fmt::format(
         "{0} {1}, so no pupil can sign in. If you meant another database, stop with Ctrl+C and name it with\n"
@@ -331,6 +355,15 @@ int Run(const Arguments& arguments) {
   if (std::find(words.begin(), words.end(), "--help") != words.end()) {
     std::cout << Usage(words.front() == "--help" ? "" : words.front());
     return EXIT_SUCCESS;
+  }
+  // An option of another command, such as --yes to serve, would be taken and do nothing.
+  const auto own = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                [&](const Command& command) { return !words.empty() && command.name == words[0]; });
+  for (const std::string& option : arguments.options) {
+    if (own != std::end(kCommands) && !Contains(own->usage, option)) {
+      std::cerr << fmt::format("vorby-school: {} takes no {}.\n", own->name, option) << Usage(own->name);
+      return kUsageStatus;
+    }
   }
   if (words.size() == 1 && words[0] == "certificate") {
     Certificate(arguments);

@@ -9,6 +9,9 @@ extern const std::string_view kAppCatalogue;  ///< content/catalogues/apps.tsv
 extern const std::string_view kBundleList;    ///< content/catalogues/bundles.tsv
 /// content/texts/tables/AppMenuText.tsv, whose rows name the story menu's avatars and ships by their ids.
 extern const std::string_view kMenuTexts;
+/// content/catalogues/menus/learn_tiles.tsv: the topics and tables that the learn menu of each app offers, where it
+/// offers others than the app's own topics.
+extern const std::string_view kLearnTiles;
 extern const std::string_view kBadWords;       ///< content/school/bad_words.json
 extern const std::string_view kDemonstration;  ///< content/school/demonstration.json
 extern const std::string_view kSchema;         ///< school/store/schema.sql

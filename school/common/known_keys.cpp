@@ -142,6 +142,24 @@ std::string OwnerOfTopic(std::string_view key) {
   return IsKnownTopic(key) ? "the story levels" : "";
 }
 
+std::vector<std::string> LearnTopicsOf(std::string_view app_id) {
+  std::vector<std::string> keys;
+  for (const std::string_view line : Split(kLearnTiles, "\n")) {
+    const std::vector<std::string_view> cells = Split(line, "\t");
+    if (cells.size() < 4 || cells[0] != app_id) continue;
+    // A table is taught from its number, as the homework's "mult7" names it.
+    if (cells[2] == "table") keys.push_back(fmt::format("mult{}", cells[3]));
+    if (cells[2] == "topic") keys.emplace_back(cells[3]);
+  }
+  return keys;
+}
+
+bool IsLearnTopicOf(std::string_view app_id, std::string_view key) {
+  const std::vector<std::string> offered = LearnTopicsOf(app_id);
+  if (offered.empty()) return IsTopicOf(app_id, key);
+  return std::find(offered.begin(), offered.end(), key) != offered.end();
+}
+
 bool IsKnownTopic(std::string_view key) {
   static const auto known = Lines(kKnownTopics);
   return known.contains(key);

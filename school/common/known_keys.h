@@ -26,6 +26,12 @@ struct TopicKey {
 std::vector<TopicKey> TopicKeys();
 /// Whether homework of that app sets the topic: the game plays it from that app's questions alone.
 bool IsTopicOf(std::string_view app_id, std::string_view key);
+/// Whether the learn game of that app teaches the topic: a table such as "mult7" or a topic that its learn menu offers,
+/// or else one of the app's own topics.
+bool IsLearnTopicOf(std::string_view app_id, std::string_view key);
+/// The topics that the learn menu of that app offers, where it offers its own; empty for one that teaches the app's
+/// topics.
+std::vector<std::string> LearnTopicsOf(std::string_view app_id);
 /// Whose topic it is, as a teacher would say it, such as "spelling" or "the story levels of Vevuzi"; empty for a key
 /// that the game does not know.
 std::string OwnerOfTopic(std::string_view key);

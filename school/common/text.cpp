@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,14 @@ namespace vorby::school {
 
 std::string ReadWholeFile(const std::string& path) {
   std::ostringstream text;
-  if (!(text << std::ifstream(path, std::ios::binary).rdbuf())) throw Error("Cannot read " + path + ".");
+  if (!(text << std::ifstream(path, std::ios::binary).rdbuf())) {
+    // Inserting a file with nothing in it fails as a file that cannot be read does.
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(path, unknown) && std::filesystem::file_size(path, unknown) == 0) {
+      throw Error(path + " is empty.");
+    }
+    throw Error("Cannot read " + path + ".");
+  }
   return text.str();
 }
 

@@ -96,6 +96,15 @@ void CheckTopicOf(std::string_view app_id, const Entry& topic) {
                                 app_id, app_id, app_id));
 }
 
+/// Refuses a topic that the app's learn game does not teach, so that it would hide the homework.
+void CheckLearnTopic(std::string_view app_id, const Entry& topic) {
+  const std::string key = topic["key"].Text();
+  if (IsLearnTopicOf(app_id, key)) return;
+  const std::vector<std::string> offered = LearnTopicsOf(app_id);
+  if (offered.empty()) return CheckTopicOf(app_id, topic);
+  topic["key"].Fail(fmt::format("is not one that learning {} teaches, which are {}", app_id, fmt::join(offered, ", ")));
+}
+
 /// Refuses a homework that the game would hide, or open with nothing to do, naming what is wrong.
 void CheckTask(Database& db, const App& app, const Entry& homework) {
   const std::string type = homework["type"].Text("");
@@ -104,6 +113,12 @@ void CheckTask(Database& db, const App& app, const Entry& homework) {
   const Needs needs = NeedsOf(app, type);
   const auto need_topic = [&] {
     if (topics.empty()) homework["topics"].Fail("must list a topic, or the game has nothing to ask");
+  };
+  // The learn games teach the first topic alone.
+  const auto need_one_topic = [&] {
+    need_topic();
+    if (topics.size() > 1)
+      homework["topics"].Fail("must list one topic: give each topic to learn a homework of its own");
   };
   switch (needs) {
     case Needs::kNothing:
@@ -130,13 +145,14 @@ void CheckTask(Database& db, const App& app, const Entry& homework) {
       }
       return;
     case Needs::kLearnTable:
-      need_topic();
-      if (!Contains(topics.front()["key"].Text(), "mult"))
+      need_one_topic();
+      if (!IsLearnTopicOf("multiplication", topics.front()["key"].Text()))
         topics.front()["key"].Fail(R"(must be a table, such as "mult7")");
       if (Split(type, "|").size() < 2) homework["type"].Fail(R"(must be "learn|lower" or "learn|higher")");
       return;
     case Needs::kLearnTopic:
-      need_topic();
+      need_one_topic();
+      CheckLearnTopic(app.id, topics.front());
       return;
     case Needs::kTopics:
     case Needs::kTopicsOrWords:
@@ -153,12 +169,40 @@ Json ReadTopicIds(Database& db, const App& app, const Entry& topics) {
   return ids;
 }
 
+/// A text with its curly apostrophes straightened, as the game compares a word and its sentence.
+std::string Straightened(std::string_view text) {
+  std::string straight;
+  for (const std::string_view piece : Split(text, "’")) straight += std::string(piece) + "'";
+  straight.pop_back();
+  return straight;
+}
+
+/// Whether the sentence holds the word whole, with the same capitals, where the game leaves the gap for it. Without
+/// one the game puts the gap after the sentence, which then shows the word in another case: "Because it rained."
+bool HoldsWord(std::string_view sentence, std::string_view word) {
+  const std::size_t first = word.find_first_not_of(' '), last = word.find_last_not_of(' ');
+  const std::string text = Straightened(sentence);
+  const std::string whole = first == word.npos ? "" : Straightened(word.substr(first, last - first + 1));
+  const auto is_letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(whole); !whole.empty() && at != text.npos; at = text.find(whole, at + 1)) {
+    const std::size_t end = at + whole.size();
+    if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end]))) return true;
+  }
+  return false;
+}
+
 /// The teacher's own spelling list, in the form that the game reads; empty when there is none.
 std::string ReadWordList(const Entry& words) {
   Json list = Json::array();
   for (const Entry& word : words.Items()) {
     word.Allow({"word", "question"});
-    list.push_back({{"id", list.size() + 1}, {"question", word["question"].Text()}, {"word", word["word"].Text()}});
+    const std::string spelt = word["word"].Text(), question = word["question"].Text();
+    if (!HoldsWord(question, spelt)) {
+      word["question"].Fail(
+          "must have the word in it, spelt as the word is with the same capitals, where the game "
+          "leaves its gap");
+    }
+    list.push_back({{"id", list.size() + 1}, {"question", question}, {"word", spelt}});
   }
   return list.empty() ? "" : Json{{"list", list}}.dump();
 }
@@ -174,6 +218,15 @@ std::string ReadPin(const Entry& entry) {
   std::string pin = entry.Text("");
   std::transform(pin.begin(), pin.end(), pin.begin(), [](unsigned char letter) { return std::tolower(letter); });
   return pin;
+}
+
+/// The options that the game reads, joined as it splits them.
+std::string ReadOptions(const Entry& options) {
+  for (const Entry& option : options.Items()) {
+    const std::string text = option.Text();
+    if (text != "access" && text != "disable_submit") option.Fail(R"(must be "access" or "disable_submit")");
+  }
+  return fmt::format("{}", fmt::join(options.Texts(), "|"));
 }
 
 std::string ReadCode(const Entry& entry) {
@@ -208,10 +261,10 @@ void ImportHomework(const Importing& importing, Id school_id, Id class_id, const
       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
              {id, class_id, key, homework["name"].Text(""), app.galaxy_id, homework["type"].Text(""), period.starts_at,
               period.ends_at, homework["important"].Flag(false), ReadCode(homework["code"]), ReadPin(homework["pin"]),
-              fmt::format("{}", fmt::join(homework["options"].Texts(), "|")), homework["time_limit"].Count(0),
-              homework["minimum"].Count(0), homework["max_attempts"].Count(0),
-              ReadTopicIds(db, app, homework["topics"]).dump(), ReadWordList(homework["words"]),
-              ReadPupilIds(db, school_id, homework["pupils"]).dump(), homework["active"].Flag(true)});
+              ReadOptions(homework["options"]), homework["time_limit"].Count(0), homework["minimum"].Count(0),
+              homework["max_attempts"].Count(0), ReadTopicIds(db, app, homework["topics"]).dump(),
+              ReadWordList(homework["words"]), ReadPupilIds(db, school_id, homework["pupils"]).dump(),
+              homework["active"].Flag(true)});
 }
 
 }  // namespace vorby::school

@@ -252,6 +252,7 @@ void RequireNoMoves(Database& db, const Snapshot& before) {
 }  // namespace
 
 void Mistakes::Note(std::string mistake) {
+  if (std::find(told_.begin(), told_.end(), mistake) != told_.end()) return;
   if (told_.size() == kMostTold) throw TooMany();
   told_.push_back(std::move(mistake));
 }

@@ -20,7 +20,8 @@ class Mistakes {
   /// The most that are told: a file copied from the example, or of the wrong shape, could have thousands.
   static constexpr std::size_t kMostTold = 20;
 
-  /// Throws TooMany once there are more than kMostTold.
+  /// Throws TooMany once there are more than kMostTold. A mistake already told, as one that two sections read, is
+  /// told once.
   void Note(std::string mistake);
   bool Any() const { return !told_.empty(); }
   /// All of them in one text, or the one alone as it was told.

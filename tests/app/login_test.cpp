@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/kit/buttons.h"
 #include "framework/widgets/text_field.h"
+#include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/site.h"
@@ -238,6 +239,8 @@ TEST_F(Login, TappingTheSchoolFieldListsTheSchoolsToChooseFrom) {
   OpenPastThePolicy();
   ZavadSave::save->allSchools->push_back({7, "Hill School", "HI1 1LL"});
   pilot.Tap("School");
+  pilot.Wait(0.5f);
+  KeepShot(pilot, "login-schools");
   pilot.Tap("Hill School");
   EXPECT_EQ(pilot.Read("ChosenSchool"), "Hill School");
   EXPECT_TRUE(screen->username->focused());

@@ -49,6 +49,20 @@ TEST(SchoolCommands, EveryCommandAnswersHelpWithItsUsage) {
   EXPECT_EQ(RunProgram(folder, "imports").status, 2);
 }
 
+TEST(SchoolCommands, AnOptionOfAnotherCommandOrAPortThatIsNoNumberIsRefused) {
+  const ScratchFolder folder;
+  const Ran csv = RunProgram(folder, "import school.json --csv");
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_THAT(csv.errors,
+              testing::StartsWith("vorby-school: import takes no --csv.\nUsage:\n  vorby-school import FILE"));
+  EXPECT_EQ(RunProgram(folder, "serve --yes").status, 2);
+  const Ran port = RunProgram(folder, "certificate --port 86a2");
+  EXPECT_EQ(port.status, 1);
+  EXPECT_THAT(port.errors, HasSubstr("The port must be a number from 0 to 65535."));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("cert.pem")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("school.db")));
+}
+
 TEST(SchoolCommands, TopicsGivesTheAppThatEachKeyIsForAndTakesAnApp) {
   const ScratchFolder folder;
   const Ran all = RunProgram(folder, "topics");
@@ -97,6 +111,24 @@ TEST(SchoolCommands, ARefusedImportLeavesNoDatabaseThatWasNotThereBefore) {
   EXPECT_TRUE(std::filesystem::exists(folder.File("new.db")));
 }
 
+// The import file given as the database, as a slip of the order of the words can give it, is named as the database,
+// and left as it was; an empty file is told as empty, not as one that cannot be read.
+TEST(SchoolCommands, AFileThatIsNoDatabaseOrIsEmptyIsNamedForWhatItIs) {
+  const ScratchFolder folder;
+  folder.Write("school.json", kTwoSchools);
+  folder.Write("week-2.json", kTwoSchools);
+  for (const char* command : {"results --database school.json", "import week-2.json --database school.json"}) {
+    const Ran ran = RunProgram(folder, command);
+    EXPECT_EQ(ran.status, 1) << command;
+    EXPECT_THAT(ran.errors, testing::StartsWith("vorby-school: school.json: Database error: file is not a database."))
+        << command;
+  }
+  EXPECT_EQ(Contents(folder.File("school.json")), kTwoSchools);
+  folder.Write("empty.json", "");
+  EXPECT_EQ(RunProgram(folder, "import empty.json").errors, "vorby-school: empty.json is empty.\n");
+  EXPECT_EQ(RunProgram(folder, "import missing.json").errors, "vorby-school: Cannot read missing.json.\n");
+}
+
 TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
   const ScratchFolder folder;
   const std::string log = folder.File("log"), database = folder.File("scool.db");
@@ -114,6 +146,17 @@ TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
                 .status,
             0);
   EXPECT_THAT(serve(), Not(HasSubstr("no pupil can sign in")));
+}
+
+TEST(SchoolCommands, ResultsOfADatabaseWithNoSchoolSaySo) {
+  const ScratchFolder folder;
+  { School empty(folder.File("scool.db")); }
+  const Ran empty = RunProgram(folder, "results --database scool.db");
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_THAT(empty.errors, testing::StartsWith("scool.db holds no school."));
+  folder.Write("schools.json", kTwoSchools);
+  ASSERT_EQ(RunProgram(folder, "import schools.json --database school.db").status, 0);
+  EXPECT_EQ(RunProgram(folder, "results --database school.db").errors, "");
 }
 
 }  // namespace

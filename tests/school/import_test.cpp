@@ -51,12 +51,21 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today-1")"), "ends must be after the start"},
       {WithHomework(R"("app": "maths-catch-up", "starts": "today", "ends": "today", "pupils": ["eve"])"),
        "pupil of this school"},
+      {WithHomework(R"("app": "maths-catch-up", "starts": "today", "ends": "today", "options": ["access", "acess"])"),
+       R"(homework 1 ("Sums").options[2] must be "access" or "disable_submit")"},
       // What the game would hide, or open with nothing to ask.
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today", "topics": [{"key": "add99"}])"),
        R"(homework 1 ("Sums"), topic 1 ("add99").key is not a topic that the game knows)"},
       {WithHomework(R"("app": "addition", "starts": "today", "ends": "today")"),
        R"(homework 1 ("Sums").topics must list a topic)"},
       {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today")"), "words must list"},
+      // Without the word where the game leaves its gap, the sentence would show it in its other capitals.
+      {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today",
+                       "words": [{"word": "cat", "question": "The cat sat."}, {"word": "because", "question": "Because."}])"),
+       R"(homework 1 ("Sums"), word 2 ("because").question must have the word in it, spelt as the word is with the same capitals)"},
+      {WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today", "ends": "today",
+                       "words": [{"word": "cat", "question": "A catflap."}])"),
+       R"(word 1 ("cat").question must have the word in it)"},
       {WithHomework(R"("app": "mtc", "starts": "today", "ends": "today", "topics": [{"key": "MTC7"}])"),
        R"(topic 1 ("MTC7").name must have the table as its third word)"},
       {WithHomework(R"("app": "multiplication", "type": "learn", "starts": "today", "ends": "today",
@@ -97,6 +106,9 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
   }
   EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
   EXPECT_EQ(ann.Get("/api/details")["name"], "Ann A");
+  // A word is found as the game finds it: apostrophes curly or straight, and spaces round the word.
+  EXPECT_NO_THROW(school.Import(WithHomework(R"("app": "spelling", "type": "wordonce", "starts": "today",
+      "ends": "today", "words": [{"word": "boys'", "question": "The boys’ coats."}, {"word": " Moon", "question": "A Moon."}])")));
 }
 
 // The game plays a homework's topics from its own app's questions alone: a topic of another would play that app's
@@ -118,6 +130,14 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
       {homework("mtc", R"({"key": "add1", "name": "Multiply by 7"})"), "key is a topic of addition, not of mtc"},
       // Dollars, which the British game never asks.
       {homework("measurement", R"({"key": "mea36"})"), "key is a topic of measurement-canada, not of measurement"},
+      // The learn games teach one topic, of their own app or their own menu, and would hide the homework otherwise.
+      {homework("addition", R"({"key": "y1-ck"})", "learn"),
+       "key is not one that learning addition teaches, which are learnbonds5, learnbonds10, "},
+      {homework("spelling", R"({"key": "banana"})", "learn"), "key is not a topic that the game knows"},
+      {homework("phonics", R"({"key": "add1"})", "learn"), "key is a topic of addition, not of phonics"},
+      {homework("multiplication", R"({"key": "mult77"})", "learn|lower"), R"(key must be a table, such as "mult7")"},
+      {homework("spelling", R"({"key": "y1-ck"}, {"key": "y3-ture"})", "learn"),
+       "topics must list one topic: give each topic to learn a homework of its own"},
   };
   for (const auto& each : refused) {
     EXPECT_THAT([&] { school.Import(each.first); }, testing::ThrowsMessage<Error>(HasSubstr(each.second)))
@@ -125,7 +145,10 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
   }
   for (const std::string& file :
        {homework("addition", R"({"key": "add1"})"), homework("mtc", R"({"key": "MTC12", "name": "Multiply by 12"})"),
-        homework("measurement-canada", R"({"key": "mea36"})")}) {
+        homework("measurement-canada", R"({"key": "mea36"})"),
+        homework("addition", R"({"key": "learnbonds10"})", "learn"),
+        homework("spelling", R"({"key": "y3-ture"})", "learn"), homework("phonics", R"({"key": "satp"})", "learn"),
+        homework("multiplication", R"({"key": "mult12"})", "learn|higher")}) {
     EXPECT_NO_THROW(school.Import(file)) << file;
   }
 }
@@ -133,15 +156,17 @@ TEST_F(Import, AHomeworksTopicsMustBeItsAppsOwn) {
 TEST_F(Import, EveryMistakeOfTheFileIsToldAtOnceUpToTwenty) {
   const std::string pupils = R"({"username": "fay", "name": "Fay", "password": "choose-fay-a-password"},
                                 {"username": "gus", "name": "Gus", "pasword": "x"},
-                                {"username": "hal", "name": "Hal", "password": "a-good-one"})";
+                                {"username": "hal", "name": "Hal", "password": "a-good-one"},
+                                {"name": "Ida", "password": "a-good-one"})";
   const std::string homework = R"({"key": "h", "app": "addition", "starts": "today", "ends": "today",
                                    "topics": [{"key": "y1-ck"}]})";
   const std::string file = R"({"schools": [{"id": 10, "classes": [{"name": "3A", "pupils": [)" + pupils +
                            R"(], "homework": [)" + homework + R"(]}]}], "competitions": [{"key": "c"}]})";
   EXPECT_THAT([&] { school.Import(file); }, testing::ThrowsMessage<Error>(testing::AllOf(
-                                                HasSubstr("It has 4 mistakes, and nothing was changed:\n"),
+                                                HasSubstr("It has 5 mistakes, and nothing was changed:\n"),
                                                 HasSubstr(R"(pupil 1 (Fay, "fay").password is still the example's)"),
                                                 HasSubstr(R"(pupil 2 (Gus, "gus").pasword is not known)"),
+                                                HasSubstr(R"(pupil 4 ("Ida").username is missing.)"),
                                                 HasSubstr(R"(topic 1 ("y1-ck").key is a topic of spelling)"),
                                                 HasSubstr(R"(Competition 1 ("c").app is missing)"))));
   std::string many;
@@ -154,7 +179,6 @@ TEST_F(Import, EveryMistakeOfTheFileIsToldAtOnceUpToTwenty) {
   EXPECT_THAT(Column(Json::parse(Open("/avaliableschools")), "school_name"), ElementsAre("Hill School", "Vale School"));
 }
 
-// The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
 TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
   int told = 0;
   const ImportOptions counting{.progress = [&](int, int) { ++told; }};
@@ -169,6 +193,7 @@ TEST_F(Import, TheWholeFileIsCheckedBeforeAnyPasswordIsHashed) {
   SignIn(school, "10#gus", "another-one");
 }
 
+// The papers of the demonstration school import too; these are the same papers named as a teacher may write them.
 TEST_F(Import, APaperIsKnownAsTheGameFindsIt) {
   for (const char* type : {"newspelling_FirstHundredSightWords-25Words",
                            "newspelling_first hundred sight words - 25 "

@@ -164,17 +164,25 @@ TEST(Homework, WhatCannotBePlayedLocksNothing) {
   SetHomework(R"(
       {"key": "a", "name": "Later", "app": "addition", "starts": "today 10:30", "ends": "today+2", "important": true,
        "topics": [{"key": "add1", "name": "Add 1"}]},
-      {"key": "e", "app": "spelling", "type": "learn", "starts": "today", "ends": "today+1", "important": true,
-       "topics": [{"key": "unheard-of", "name": "Unheard of"}]})");
-  AddUnplayableHomework({{{"homework_name", "Odd"}, {"assessment_type", "3_"}},
-                         {{"homework_name", ""}, {"assessment_type", "9_maths_progress_1"}},
-                         {{"homework_name", ""}, {"assessment_type", "clash"}, {"important", 0}}});
+      {"key": "e", "app": "spelling", "starts": "today", "ends": "today+1", "topics": [{"key": "y3-ture"}]})");
+  // The import refuses a learn topic that has no questions; a service of another make may send one.
+  const nlohmann::json unheardOf = {{"id", 99}, {"name", "Unheard of"}, {"topic_key", "unheard-of"}, {"galaxy_id", 10}};
+  AddUnplayableHomework({{{"homework_name", "Odd"}, {"assessment_type", "3_"}, {"important", 1}},
+                         {{"homework_name", ""}, {"assessment_type", "9_maths_progress_1"}, {"important", 1}},
+                         {{"homework_name", ""}, {"assessment_type", "clash"}},
+                         {{"homework_name", "Learn"},
+                          {"important", 1},
+                          {"galaxy_id", 10},
+                          {"subject", "english"},
+                          {"assessment_type", "learn"},
+                          {"topics", nlohmann::json::array({unheardOf})}}});
   OpenHub(pilot);
   OpenTab(pilot, "Homework");
   Inspect(pilot, "homework-unavailable");
   EXPECT_TRUE(IsOpen("GamesTab"));
   EXPECT_EQ(PlayButton(*HomeworkNamed("Later"))->label->text, "Starts on 16/03/2026");
   EXPECT_EQ(PlayButton(*HomeworkNamed("Odd"))->label->text, "Unavailable");
+  EXPECT_EQ(PlayButton(*HomeworkNamed("Learn"))->label->text, "Unavailable");
 
   Find("Homework")->Send("PlayGame", std::to_string(HomeworkNamed("Odd")->id));
   pilot.WaitFor("This homework is not available.");
