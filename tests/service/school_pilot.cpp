@@ -52,6 +52,12 @@ const Opening kSignIn("", [](Pilot& pilot, const std::string&) {
 
 void SignInOnOpening(bool on) { signsIn = on; }
 
+ZavadSave& SignedInSave() {
+  if (!ZavadSave::save)
+    throw std::runtime_error("the scene is reached only by a pupil signed in: open it without --signed-out");
+  return *ZavadSave::save;
+}
+
 school::School& PilotSchool() {
   InProcessSchool& own = RunWide<InProcessSchool>();
   if (!own.school) {

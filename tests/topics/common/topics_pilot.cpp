@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
+#include "service/pilot_sign_in.h"
 #include "service/zavad_save.h"
 #include "texts/language.h"
 #include "topics/common/question_bank.h"
@@ -15,7 +16,7 @@ namespace vorby::topics {
 namespace {
 
 const Opening kGames("Levels/Vadoriraru/", [](Pilot&, const std::string& scene) {
-  ZavadSave& save = *ZavadSave::save;
+  ZavadSave& save = SignedInSave();
   const auto app = std::find_if(save.allAppInfo.begin(), save.allAppInfo.end(),
                                 [&](const ZavadApp& each) { return each.gamePath == scene; });
   if (app == save.allAppInfo.end()) return;
@@ -30,8 +31,9 @@ const Opening kGames("Levels/Vadoriraru/", [](Pilot&, const std::string& scene) 
 
 const Opening kInterventions("Levels/Vadoriraru/Intervention/", [](Pilot&, const std::string& scene) {
   const Subject* chosen = FindSubject(prefs::GetString("subject", "addition"));
-  ZavadSave::save->currentApp = chosen ? chosen->app : AllSubjects().at(0)->app;
-  ZavadSave::save->EndlessMode = Contains(scene, "Endless");
+  ZavadSave& save = SignedInSave();
+  save.currentApp = chosen ? chosen->app : AllSubjects().at(0)->app;
+  save.EndlessMode = Contains(scene, "Endless");
 });
 
 Mode ModeNamed(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "pilot/pilot.h"
 #include "pilot/question_export.h"
+#include "service/pilot_sign_in.h"
 #include "service/zavad_save.h"
 #include "topics/exams/common/sheets.h"
 #include "topics/exams/papers/shelf.h"
@@ -13,7 +14,7 @@ namespace {
 
 Opening Test(const char* scene, int app, const char* paper = "") {
   return {scene, [app, paper](Pilot&, const std::string&) {
-            ZavadSave& save = *ZavadSave::save;
+            ZavadSave& save = SignedInSave();
             save.currentApp = app;
             save.practiceGame = false;
             save.SpellingSatYears.clear();
