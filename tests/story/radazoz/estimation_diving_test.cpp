@@ -81,69 +81,97 @@ std::optional<SeenText> BubbleBelow(const Pilot& pilot, int number) {
   return found;
 }
 
-/// The side of the diver that something about to touch him is on, a fish that would take his oxygen or a bubble with
-/// another number than `estimate`: -1 left, 1 right, 0 when none is near.
-float InTheWay(const Pilot& pilot, std::optional<int> estimate) {
+/// What the pupil sees of the dive to steer by: the sea rises past Vorby by about 2 units a second, twice as fast while
+/// the stick is held level, and goes back down while it is held up; he swims up to 7.5 units a second sideways, and the
+/// fish about 3, turning at the edges of the sea.
+constexpr float kDrift = 2, kSwim = 7.5f, kFishSwim = 3, kStickRing = 1.4f;
+constexpr float kLeftOfSea = 4, kRightOfSea = 28, kFishTurns[] = {2, 30};
+/// How far from a fish or a wrong bubble he keeps, and how far ahead he looks.
+constexpr float kClear = 2, kLookAhead = 0.8f;
+
+/// A way to hold the stick: where the finger is from its middle, or none to let go.
+using Hold = std::optional<Vec2>;
+
+/// The nearest that a fish, or a bubble with another number than `estimate`, comes to the diver over the next moment
+/// while the stick is held so.
+float Clearance(const Pilot& pilot, Hold hold, std::optional<int> estimate) {
   const Vec2 diver = pilot.Where(Find("Diver"));
+  const Vec2 steer = hold ? *hold / std::max(kStickRing, Length(*hold)) : Vec2{};
+  // Held up he may have risen as far as he can, when the sea stands still: both are looked at.
+  std::vector<float> rises{!hold ? kDrift : steer.y > 0.3f ? -kDrift : 2 * kDrift};
+  if (rises[0] < 0) rises.push_back(0);
+  std::vector<std::pair<Vec2, float>> things;  // where, and which way along x at fish speed
   for (const Ref<DivingEntity>& fish : FindAll<DivingEntity>()) {
-    if (fish->kind != DivingEntity::Kind::Creature) continue;
-    const Vec2 at = pilot.Where(fish->object());
-    // Only one that swims towards him, or is already as good as touching.
-    const bool coming = fish->direction * (diver.x - at.x) > 0 || std::abs(diver.x - at.x) < 1.6f;
-    if (coming && std::abs(at.y - diver.y) < 1.8f && std::abs(at.x - diver.x) < 2.4f) return at.x < diver.x ? -1 : 1;
+    if (fish->kind == DivingEntity::Kind::Creature) things.push_back({pilot.Where(fish->object()), fish->direction});
   }
-  // Bubbles rise: one a little below him, or level with him, is about to touch him.
   for (const SeenText& bubble : pilot.TextsOn("Estimate")) {
-    const Vec2 at = bubble.area.centre();
-    if (estimate && bubble.text == std::to_string(*estimate)) continue;
-    if (at.y - diver.y < 0.6f && at.y - diver.y > -2.2f && std::abs(at.x - diver.x) < 2.2f) {
-      return at.x < diver.x ? -1 : 1;
+    if (!estimate || bubble.text != std::to_string(*estimate)) things.push_back({bubble.area.centre(), 0});
+  }
+  float nearest = 100;
+  for (const float rise : rises) {
+    for (float t = 0; t <= kLookAhead; t += 0.05f) {
+      const Vec2 me{std::clamp(diver.x + steer.x * kSwim * t, kLeftOfSea, kRightOfSea), diver.y};
+      for (const auto& [at, way] : things) {
+        float x = at.x + way * kFishSwim * t;
+        if (x > kFishTurns[1]) x = 2 * kFishTurns[1] - x;
+        if (x < kFishTurns[0]) x = 2 * kFishTurns[0] - x;
+        nearest = std::min(nearest, Length(Vec2{x, at.y + rise * t} - me));
+      }
     }
   }
-  return 0;
-}
-
-/// Holds the stick sideways until the diver is above the bubble, or something he should not touch comes in his way.
-/// Far from it, the stick is held a little up as well, so that he rises instead of diving faster, and the bubble takes
-/// longer to come up to him.
-void SteerOver(Pilot& pilot, const SeenText& bubble, int estimate) {
-  const Vec2 stick = pilot.Where(Find("Joystick"));
-  const auto apart = [&] { return bubble.area.centre().x - pilot.Where(Find("Diver")).x; };
-  if (std::abs(apart()) < kCloseEnough) return;
-  pilot.Press(stick);
-  for (int frame = 0; frame < 240 && std::abs(apart()) >= kCloseEnough && SumOnTheCard(pilot); ++frame) {
-    if (InTheWay(pilot, estimate) != 0) break;
-    const float up = std::abs(apart()) > 3 ? 0.6f : 0;
-    pilot.MoveTo(stick + Vec2{apart() > 0 ? 1.f : -1.f, 0} * std::min(1.2f, 0.4f + std::abs(apart())) + Vec2{0, up});
-    pilot.Step();
-  }
-  pilot.Release();
-}
-
-/// Swims away from what is in his way.
-void Dodge(Pilot& pilot, float side, std::optional<int> estimate) {
-  const Vec2 stick = pilot.Where(Find("Joystick"));
-  pilot.Press(stick);
-  pilot.MoveTo(stick + Vec2{-side * 1.2f, 0});
-  for (int frame = 0; frame < 20 && InTheWay(pilot, estimate) != 0 && !pilot.GameOver(); ++frame) pilot.Step();
-  pilot.Release();
+  return nearest;
 }
 
 /// Catches the bubble with the estimate of the sum on the card, looking again while the sum changes, and keeps clear
-/// of the fish and of the other bubbles; false when the game ends or no estimate is caught in a few minutes.
+/// of the fish and of the other bubbles; false when the game ends or no estimate is caught in a few minutes. Each
+/// moment he swims towards the bubble if that keeps him clear, else waits, else rises, else swims away: whichever
+/// keeps him clearest when none is clear.
 bool CatchAnEstimate(Pilot& pilot) {
-  for (int looks = 0; looks < 2000 && !pilot.GameOver(); ++looks) {
-    if (Boxes(pilot).size() == 3) return true;
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  bool held = false;
+  const auto release = [&] {
+    if (held) pilot.Release();
+    held = false;
+  };
+  for (int frame = 0; frame < 60 * 120 && !pilot.GameOver(); ++frame) {
+    if (Boxes(pilot).size() == 3) {
+      release();
+      return true;
+    }
     const std::optional<SeenSum> sum = SumOnTheCard(pilot);
     const std::optional<int> estimate = sum ? std::optional(sum->Estimate()) : std::nullopt;
-    if (const float side = InTheWay(pilot, estimate); side != 0) {
-      Dodge(pilot, side, estimate);
-      continue;
-    }
     const std::optional<SeenText> bubble = estimate ? BubbleBelow(pilot, *estimate) : std::nullopt;
-    if (bubble) SteerOver(pilot, *bubble, *estimate);
-    pilot.Wait(0.15f);
+    const float apart = bubble ? bubble->area.centre().x - pilot.Where(Find("Diver")).x : 0;
+    const float toward = apart > 0 ? 1 : -1;
+    std::vector<Hold> choices;
+    if (std::abs(apart) >= kCloseEnough) choices.push_back(Vec2{toward * std::min(1.2f, 0.4f + std::abs(apart)), 0});
+    choices.push_back(std::nullopt);
+    for (const float side : {0.f, toward, -toward}) choices.push_back(Vec2{side * 0.9f, 1.0f});
+    choices.push_back(Vec2{-toward * 1.2f, 0});
+    Hold best;
+    float clearest = -1;
+    for (const Hold& hold : choices) {
+      const float clearance = Clearance(pilot, hold, estimate);
+      if (clearance >= kClear) {
+        best = hold;
+        clearest = clearance;
+        break;
+      }
+      if (clearance > clearest) {
+        best = hold;
+        clearest = clearance;
+      }
+    }
+    if (best) {
+      if (!held) pilot.Press(stick);
+      held = true;
+      pilot.MoveTo(stick + *best);
+    } else {
+      release();
+    }
+    pilot.Step();
   }
+  release();
   return false;
 }
 
@@ -294,6 +322,35 @@ TEST(EstimationDiving, TheBoardShowsTheInverseSignAndTakesOnlyATrueSum) {
   EXPECT_TRUE(Boxes(pilot).empty());
   EXPECT_EQ(pilot.Score(), score + 50);
   EXPECT_EQ(pilot.TextsOn("Operator").at(0).text, "−");  // the next sum is a subtraction
+}
+
+// A diver who rises and dives back down meets the waves that he passed again, and no new ones among them: the fish
+// stay a wave apart, and never bunch round him.
+TEST(EstimationDiving, RisingAndDivingAgainBringsNoWavesCloserTogether) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<L3AltSettings> game = FindAll<L3AltSettings>().at(0);
+  // A long dive that nothing touches, so that it goes on however the waves come.
+  game->ReducePerSecond = 0;
+  game->Reach = 0;
+  const Vec2 stick = pilot.Where(Find("Joystick"));
+  pilot.Press(stick);
+  std::vector<float> waves;
+  for (int turn = 0; turn < 8; ++turn) {
+    pilot.MoveTo(stick + Vec2{0, -1.2f});
+    pilot.Wait(2.5f);
+    pilot.MoveTo(stick + Vec2{0, 1.2f});
+    pilot.Wait(2);
+    for (const Ref<DivingEntity>& fish : FindAll<DivingEntity>()) {
+      const float y = fish->object()->localPosition().y;
+      const bool seen = std::ranges::any_of(waves, [&](float wave) { return std::abs(wave - y) < 0.01f; });
+      if (fish->kind == DivingEntity::Kind::Creature && !seen) waves.push_back(y);
+    }
+  }
+  pilot.Release();
+  std::ranges::sort(waves);
+  ASSERT_GE(waves.size(), 5u);
+  for (size_t i = 1; i < waves.size(); ++i) EXPECT_GE(waves[i] - waves[i - 1], game->WaveSpacing - 0.01f) << i;
 }
 
 TEST(EstimationDiving, ADiverLeftAloneRunsOutOfOxygenAndIsPulledUp) {

@@ -103,7 +103,10 @@ void L3AltSettings::MovementUpdate(float seconds) {
   const float direction = !held ? 1 : steer.y > 0.3f ? -1 : 2;
   const float before = depth_;
   depth_ = std::clamp(depth_ + direction * ScrollSpeed * seconds, std::min(upwardsLimit_, depth_), FloorDepth);
-  sinceWave_ += std::max(0.f, depth_ - before);
+  // Waves come with new depth only: diving back down through water already passed brings none, so that the waves
+  // stay as far apart in the sea as they set off, and fish never bunch round a diver who rose and dived again.
+  sinceWave_ += std::max(0.f, depth_ - std::max(before, deepest_));
+  deepest_ = std::max(deepest_, depth_);
   Background->SetPosition({0, depth_, 0});
   depthGauge->SetShare(depth_ / FloorDepth);
 }

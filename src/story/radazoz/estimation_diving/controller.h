@@ -114,6 +114,7 @@ class L3AltSettings : public GenericSettings {
   bool _answerSpawned = false;
   int Iteration = 0, WrongAnswerCount = 0;
   float depth_ = 0, sinceWave_ = 0, upwardsLimit_ = 0;
+  float deepest_ = 0;  ///< that the diver has been down to
   /// Something has risen into the hints along the foot of the sea, which now give way for the rest of the dive.
   bool gaveWay_ = false;
   /// Set at the pupil's first steer: until then a bubble that rises into the sinking diver answers nothing.
