@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/kit/palette.h"
@@ -34,8 +35,23 @@ Ref<Label> DragonToRide(Pilot& pilot, bool right) {
   return chosen;
 }
 
-/// Holds the arrow that leads under the dragon, jumps, and watches what happens.
-void Ride(Pilot& pilot, bool right) {
+/// Watches the jump until Vorby stands still on a bank again and the screen is clear, as a child waits to go on.
+void WatchTheJump(Pilot& pilot) {
+  const Ref<Node> fade = FindAll<DragonSettings>().at(0)->fadeScreen;
+  pilot.Wait(1);
+  Vec3 last = VorbyPlace();
+  int still = 0;
+  pilot.WaitUntil([&] {
+    const Vec3 now = VorbyPlace();
+    still = now == last ? still + 1 : 0;
+    last = now;
+    const bool onABank = std::abs(now.y - BankY(0)) < 0.01f || std::abs(now.y - BankY(1)) < 0.01f;
+    return pilot.GameOver() || (onABank && still > 10 && fade->opacity() < 0.01f);
+  });
+}
+
+/// Holds the arrow that leads under the dragon, and jumps.
+void JumpUnder(Pilot& pilot, bool right) {
   const Ref<Label> dragon = DragonToRide(pilot, right);
   const auto gap = [&] { return dragon->position().x - VorbyPlace().x; };
   while (!pilot.GameOver() && std::abs(gap()) > 1.5f) {
@@ -45,7 +61,12 @@ void Ride(Pilot& pilot, bool right) {
     pilot.Release();
   }
   if (!pilot.GameOver()) pilot.Tap("Jump");
-  pilot.Wait(4.5f);
+}
+
+/// Jumps onto the dragon and watches what happens.
+void Ride(Pilot& pilot, bool right) {
+  JumpUnder(pilot, right);
+  WatchTheJump(pilot);
 }
 
 TEST(DragonCrossing, RidingTheRightDragonsEarnsThreeGemsOnTheCard) {
@@ -96,6 +117,33 @@ TEST(DragonCrossing, TheSecondStageEarnsThreeGemsAndChangesItsMap) {
   }
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(StoryScore(kTopic), pilot.Score());
+}
+
+// The clock runs out in the very frame in which Vorby lands on the right dragon: the landing adds nothing to the score
+// that the end page shows and that is kept.
+TEST(DragonCrossing, ALandingAsTheClockRunsOutAddsNothingToTheKeptScore) {
+  for (const char* stage : {kFirstStage, kSecondStage}) {
+    const auto jump = [&](Pilot& pilot) {
+      PlayTopic(pilot, stage, kTopic);
+      if (stage == kSecondStage) TapAnswer(pilot, true);
+      JumpUnder(pilot, true);
+    };
+    int frames = 0;  // from the jump until the landing scores
+    {
+      Pilot pilot;
+      jump(pilot);
+      for (const int score = pilot.Score(); pilot.Score() == score && frames < 600; ++frames) pilot.Step();
+    }
+    for (int last = frames - 1; last <= frames + 1; ++last) {
+      Pilot pilot;
+      jump(pilot);
+      GenericSettings::Current()->timeCount = last * kFrameSeconds;
+      pilot.WaitUntil([&] { return pilot.GameOver(); }, 15);
+      pilot.Wait(2);
+      EXPECT_EQ(pilot.Score(), StoryScore(kTopic))
+          << stage << ", the clock ending " << last << " frames after the jump";
+    }
+  }
 }
 
 TEST(DragonCrossing, AButtonPaysOnceAndAFallFromTheRocksReturnsToThem) {

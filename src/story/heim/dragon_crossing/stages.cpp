@@ -35,6 +35,8 @@ Routine DragonGameSimpleSettings::Jump() {
   if (!ridden) co_return co_await ComeBack(takeOff, kPitFallDelay);
 
   co_await CenterVorbyOnDragon();
+  // A landing after the clock has run out counts for nothing: the end page has already shown the score.
+  if (reachedEndGame) co_return;
   const bool right = currentGrammarQuestion.IsRight(ridden->optionText->text);
   RecordOption(ridden->optionText->text);
   IncreaseScore(right ? kFirstStagePoints : -kPenalty);
@@ -93,6 +95,7 @@ Routine DragonGameSettings::Jump() {
   }
 
   co_await CenterVorbyOnDragon();
+  if (reachedEndGame) co_return;
   const bool right = currentGrammarQuestion.IsRight(ridden->optionText->text);
   GiveFeedback(AboveVorby(), right);
   if (!right) {
