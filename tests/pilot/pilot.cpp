@@ -196,16 +196,30 @@ void Pilot::WaitForScene(std::string_view path, float mostSeconds) {
 
 bool Pilot::CanTap(std::string_view textOrName) const { return TouchPoint(textOrName).has_value(); }
 
-void Pilot::Tap(std::string_view textOrName) {
-  // Like a child, it lets a sliding page come to rest first.
+namespace {
+
+/// Taps it once it has come to rest, as a child lets a sliding page settle first; whether it did. Without `waitForIt`
+/// it gives up as soon as it is not there.
+bool TapAtRest(Pilot& pilot, std::string_view textOrName, bool waitForIt) {
   std::optional<Vec2> before;
   for (int framesLeft = Frames(kPatienceSeconds);; --framesLeft) {
     const std::optional<Vec2> point = TouchPoint(textOrName);
-    if (point && (framesLeft == 0 || (before && Distance(*before, *point) < 0.1f))) return TapAt(*point);
-    if (framesLeft == 0) Fail(fmt::format("there is no \"{}\" to tap", textOrName));
+    if (point && (framesLeft == 0 || (before && Distance(*before, *point) < 0.1f))) {
+      pilot.TapAt(*point);
+      return true;
+    }
+    if ((!point && !waitForIt) || framesLeft == 0) return false;
     before = point;
-    Step();
+    pilot.Step();
   }
+}
+
+}  // namespace
+
+bool Pilot::TapIfThere(std::string_view textOrName) { return TapAtRest(*this, textOrName, false); }
+
+void Pilot::Tap(std::string_view textOrName) {
+  if (!TapAtRest(*this, textOrName, true)) Fail(fmt::format("there is no \"{}\" to tap", textOrName));
 }
 
 void Pilot::Tap(Ref<Node> node) { TapAt(Where(node)); }

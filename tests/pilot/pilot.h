@@ -79,6 +79,9 @@ class Pilot {
   void Tap(Ref<Node> node);
   void TapAt(Vec2 point);
   bool CanTap(std::string_view textOrName) const;
+  /// Taps it as `Tap` does if it can be tapped now, and lets it be if it goes meanwhile: a game's button, in a game
+  /// that the clock may end in any frame. Whether it did.
+  bool TapIfThere(std::string_view textOrName);
   void Drag(Ref<Node> from, Ref<Node> to, float seconds = 0.2f);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.2f);
   void Press(Vec2 point);

@@ -52,9 +52,10 @@ bool ShootAt(Pilot& pilot, const std::string& number) {
   if (!now) return false;
   const float speed = (now->area.centre().x - before->area.centre().x) / 0.1f;
   pilot.TapAt({now->area.centre().x + speed * (kNetFlight + 0.1f), 8});
-  // The clock may have ended the game meanwhile.
+  // The button may be away a moment after the last shot, and the clock may end the game meanwhile.
+  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.CanTap("Fire"); }, 5);
   if (pilot.GameOver()) return false;
-  pilot.Tap("Fire");
+  pilot.TapIfThere("Fire");
   pilot.Wait(0.6f);
   return true;
 }

@@ -73,12 +73,20 @@ Seen Watch(Pilot& pilot) {
   return seen;
 }
 
+/// Taps the button as soon as it is there, unless the clock ends the game first; whether it did.
+bool TapWhenThere(Pilot& pilot, const std::string& button) {
+  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.CanTap(button); }, 5);
+  return pilot.TapIfThere(button);
+}
+
+/// Taps the moves in turn, until the clock ends the game.
 void Copy(Pilot& pilot, const std::vector<int>& moves) {
   for (const int move : moves) {
     pilot.Wait(kThinkingSeconds);
-    pilot.Tap(move == kLeftTurn    ? SceneText(0, kLeftWord)
-              : move == kRightTurn ? SceneText(0, kRightWord)
-                                   : SceneText(0, kFirstMoveWord + move));
+    if (!TapWhenThere(pilot, move == kLeftTurn    ? SceneText(0, kLeftWord)
+                             : move == kRightTurn ? SceneText(0, kRightWord)
+                                                  : SceneText(0, kFirstMoveWord + move)))
+      return;
   }
 }
 
@@ -119,7 +127,7 @@ TEST(MonkeyBusiness, CopyingEverySequenceEarnsThreeGemsAndTheMatShowsEachTurn) {
     EXPECT_EQ(SeenFacing("Monkey"), facing);
     const int score = pilot.Score();
     Copy(pilot, seen.moves);
-    pilot.Tap("Submit");
+    if (!TapWhenThere(pilot, "Submit")) break;
     pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Score() == score + 105; }, 10);
     if (pilot.GameOver()) break;
     ++sequences;

@@ -86,9 +86,8 @@ class Driver {
     Over(piece.x);
     Hold("down", [&] { return magnet().y < piece.y + 2.6f; });
     pilot_.Wait(0.5f);
-    if (!pilot_.CanTap("Grab")) return std::nullopt;
     const std::vector<Seen> before = Fractions(pilot_);
-    pilot_.Tap("Grab");
+    if (!pilot_.TapIfThere("Grab")) return std::nullopt;
     pilot_.Wait(0.2f);
     if (!pilot_.Sees("Wait") && !pilot_.CanTap("Drop")) return std::nullopt;
     for (int frame = 0; frame < 180 && !pilot_.CanTap("Drop"); ++frame) pilot_.Step();
@@ -116,8 +115,7 @@ class Driver {
     });
     Over(bin->at.x);
     const int before = pilot_.Score();
-    if (!pilot_.CanTap("Drop")) return 0;
-    pilot_.Tap("Drop");
+    if (!pilot_.TapIfThere("Drop")) return 0;
     for (int frame = 0; frame < 240 && pilot_.Score() == before; ++frame) pilot_.Step();
     return pilot_.Score() - before;
   }
@@ -125,7 +123,9 @@ class Driver {
   /// Taps the bin choice of that unit fraction, for the crane to carry the held piece there; the points that it made.
   int ChooseBin(int unit) {
     const int before = pilot_.Score();
-    pilot_.Tap("Choose" + std::to_string(unit));
+    const std::string choice = "Choose" + std::to_string(unit);
+    pilot_.WaitUntil([&] { return pilot_.CanTap(choice) || pilot_.GameOver(); }, 5);
+    if (!pilot_.TapIfThere(choice)) return 0;
     for (int frame = 0; frame < 600 && pilot_.Score() == before; ++frame) pilot_.Step();
     pilot_.WaitUntil([&] { return pilot_.CanTap("Grab") || pilot_.GameOver(); }, 5);
     return pilot_.Score() - before;
