@@ -82,6 +82,9 @@ class Pilot {
   /// Taps it as `Tap` does if it can be tapped now, and lets it be if it goes meanwhile: a game's button, in a game
   /// that the clock may end in any frame. Whether it did.
   bool TapIfThere(std::string_view textOrName);
+  /// Taps it as `Tap` does, unless the game ends first, as the clock may while a child is still tapping; whether it
+  /// did.
+  bool TapUnlessOver(std::string_view textOrName);
   void Drag(Ref<Node> from, Ref<Node> to, float seconds = 0.2f);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.2f);
   void Press(Vec2 point);

@@ -96,8 +96,11 @@ int Chain(const std::string& question, const std::map<std::string, int>& values)
   return total;
 }
 
+/// Types the number on the keypad, until the clock ends the game.
 void Type(Pilot& pilot, int number) {
-  for (const std::string& digit : Characters(std::to_string(number))) pilot.Tap("Keypad/" + digit);
+  for (const std::string& digit : Characters(std::to_string(number))) {
+    if (!pilot.TapUnlessOver("Keypad/" + digit)) return;
+  }
 }
 
 int NumberAfter(const std::string& text, const std::string& words) {
@@ -157,15 +160,12 @@ void Answer(Pilot& pilot, Stage stage, const std::string& letter, const std::map
       const std::array<int, 4> numbers = small ? std::array{answer + 1 + times, 1 + times, 2 + times, 2 + times}
                                                : std::array{1 + times, 1, 1, answer - 3 - times};
       for (int i = 0; i < 4; ++i) {
-        pilot.Tap(fmt::format("Number {}", i + 1));
+        if (!pilot.TapUnlessOver(fmt::format("Number {}", i + 1)) || pilot.GameOver()) return;
         EXPECT_EQ(MarkedSlot(), fmt::format("Number {}", i + 1));
         Type(pilot, numbers[i]);
       }
-      if (small) {
-        pilot.Tap("Sign 1");
-        pilot.Tap("Sign 3");
-      }
-      pilot.Tap("Keypad/Submit");
+      if (small && !(pilot.TapUnlessOver("Sign 1") && pilot.TapUnlessOver("Sign 3"))) return;
+      pilot.TapUnlessOver("Keypad/Submit");
       break;
     }
     case Stage::Listening: {

@@ -73,17 +73,11 @@ Seen Watch(Pilot& pilot) {
   return seen;
 }
 
-/// Taps the button as soon as it is there, unless the clock ends the game first; whether it did.
-bool TapWhenThere(Pilot& pilot, const std::string& button) {
-  pilot.WaitUntil([&] { return pilot.GameOver() || pilot.CanTap(button); }, 5);
-  return pilot.TapIfThere(button);
-}
-
 /// Taps the moves in turn, until the clock ends the game.
 void Copy(Pilot& pilot, const std::vector<int>& moves) {
   for (const int move : moves) {
     pilot.Wait(kThinkingSeconds);
-    if (!TapWhenThere(pilot, move == kLeftTurn    ? SceneText(0, kLeftWord)
+    if (!pilot.TapUnlessOver(move == kLeftTurn    ? SceneText(0, kLeftWord)
                              : move == kRightTurn ? SceneText(0, kRightWord)
                                                   : SceneText(0, kFirstMoveWord + move)))
       return;
@@ -127,7 +121,7 @@ TEST(MonkeyBusiness, CopyingEverySequenceEarnsThreeGemsAndTheMatShowsEachTurn) {
     EXPECT_EQ(SeenFacing("Monkey"), facing);
     const int score = pilot.Score();
     Copy(pilot, seen.moves);
-    if (!TapWhenThere(pilot, "Submit")) break;
+    if (!pilot.TapUnlessOver("Submit")) break;
     pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Score() == score + 105; }, 10);
     if (pilot.GameOver()) break;
     ++sequences;
