@@ -116,16 +116,16 @@ std::vector<std::string> SubjectTelltales(const topics::Subject& subject, int la
 
 class SubjectQuestions : public Sharded {};
 
-/// Each subject's large draw in English, then its languages but English in two halves: the shares that cost the time.
+/// Each subject's large draw in English, then its languages but English in two halves: the shares that cost the time,
+/// each of a subject's three in a shard of its own.
 constexpr int kLanguageHalves = 2;
 
 TEST_P(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
   const std::vector<const topics::Subject*> subjects = topics::AllSubjects();
-  const int count = std::ssize(subjects);
-  for (int index = 0; index < count * (1 + kLanguageHalves); ++index) {
+  for (int index = 0; index < std::ssize(subjects) * (1 + kLanguageHalves); ++index) {
     if (!IsMine(index)) continue;
-    const topics::Subject& subject = *subjects[index % count];
-    const int half = index / count - 1;
+    const topics::Subject& subject = *subjects[index / (1 + kLanguageHalves)];
+    const int half = index % (1 + kLanguageHalves) - 1;
     if (half < 0) {
       EXPECT_EQ(SubjectTelltales(subject, kEnglish, 2000), std::vector<std::string>{}) << subject.name;
       continue;
