@@ -14,6 +14,7 @@
 #include "texts/number_words.h"
 #include "texts/sheet.h"
 #include "texts/sheet_reader.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -33,8 +34,9 @@ struct LoadedTables {
   std::map<std::string, LoadedTable, std::less<>> byName;
 };
 
-/// A table holds its texts in every language, so a run that visits many scenes would keep them all. One that the scene
-/// gone did not name is let go, to be read again when named; no one keeps a table beyond the call that named it.
+/// A table holds its texts in the languages asked of it, so a run that visits many scenes would keep them all. One
+/// that the scene gone did not name is let go, to be read again when named; no one keeps a table beyond the call that
+/// named it.
 const FrameHook kLetGoOfUnnamed(Phase::SceneChange, [] {
   auto& tables = RunWide<LoadedTables>().byName;
   for (auto entry = tables.begin(); entry != tables.end();) {
@@ -57,39 +59,50 @@ const GenericStorage& GenericStorage::Named(std::string_view name) {
   const auto [entry, isNew] = RunWide<LoadedTables>().byName.try_emplace(std::string(name));
   entry->second.named = true;
   GenericStorage& table = entry->second.table;
-  if (isNew) ForEachRow(fmt::format("texts/tables/{}", name), [&table](const SheetRow& row) { table.ReadRow(row); });
+  if (isNew) {
+    table.name_ = name;
+    const int shown = TextReader::getLang();
+    table.Read(shown == kEnglish || shown < 0 || shown >= kLanguageCount ? std::vector<int>{kEnglish}
+                                                                         : std::vector<int>{kEnglish, shown});
+  }
   return table;
 }
 
 const GenericStorage::Files& GenericStorage::GetTextStorage(int language) const {
-  return languages_[language >= 0 && language < kLanguageCount ? language : kEnglish];
+  if (language < 0 || language >= kLanguageCount) language = kEnglish;
+  // Another language than those read with the table, as when the child changes it, is read when first asked for.
+  if (!read_[language]) const_cast<GenericStorage*>(this)->Read({language});
+  return languages_[language];
 }
 
-void GenericStorage::ReadRow(const SheetRow& row) {
+void GenericStorage::Read(const std::vector<int>& languages) {
+  for (const int language : languages) read_[language] = true;
+  ForEachRow(fmt::format("texts/tables/{}", name_), [&](const SheetRow& row) { ReadRow(row, languages); });
+}
+
+void GenericStorage::ReadRow(const SheetRow& row, const std::vector<int>& languages) {
   const int file = row.Int(kFileColumn, 0, kLastFile);
   if (!row.Has(kParagraphColumn)) {
-    for (int language = 0; language < kLanguageCount; ++language) FileAt(language, file);
+    for (const int language : languages) FileAt(language, file);
     return;
   }
   const int paragraph = row.Int(kParagraphColumn, 0, kLastParagraph);
   if (row.Cell(kEnglishColumn).starts_with(kNumbersDirective)) {
-    WriteNumbers(row, file, paragraph);
+    WriteNumbers(row, file, paragraph, languages);
   } else if (row.Cell(kEnglishColumn).starts_with('@')) {
-    Borrow(row, file, paragraph);
+    Borrow(row, file, paragraph, languages);
   } else {
-    ReadTexts(row, file, paragraph);
+    ReadTexts(row, file, paragraph, languages);
   }
 }
 
-void GenericStorage::ReadTexts(const SheetRow& row, int file, int paragraph) {
+void GenericStorage::ReadTexts(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages) {
   row.Require(row.cells().size() <= row.header().size(), "it has more cells than the header");
   const std::string english = TextIn(row, kEnglish).value_or("");
-  for (int language = 0; language < kLanguageCount; ++language) {
-    Set(language, file, paragraph, TextIn(row, language).value_or(english));
-  }
+  for (const int language : languages) Set(language, file, paragraph, TextIn(row, language).value_or(english));
 }
 
-void GenericStorage::Borrow(const SheetRow& row, int file, int paragraph) {
+void GenericStorage::Borrow(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages) {
   static const Pattern kRange(R"(^@(?<table>\S+) (?<file>\d{1,2}) (?<first>\d{1,4})(-(?<last>\d{1,4}))?$)");
   const std::optional<PatternMatch> range = kRange.Find(row.Cell(kEnglishColumn));
   row.Require(range.has_value(), "borrowed paragraphs are written as @Table file first-last");
@@ -98,18 +111,17 @@ void GenericStorage::Borrow(const SheetRow& row, int file, int paragraph) {
   const int first = *ParseInt(range->Group("first"));
   const int last = ParseInt(range->Group("last")).value_or(first);
 
-  const Files& english = source.languages_[kEnglish];
+  const Files& english = source.GetTextStorage(kEnglish);
   row.Require(sourceFile < std::ssize(english) && english[sourceFile] && first <= last &&
                   last < std::ssize(*english[sourceFile]),
               "the other table has no such paragraphs");
-  for (int language = 0; language < kLanguageCount; ++language) {
-    for (int i = first; i <= last; ++i) {
-      Set(language, file, paragraph + i - first, (*source.languages_[language][sourceFile])[i]);
-    }
+  for (const int language : languages) {
+    const File& borrowed = *source.GetTextStorage(language)[sourceFile];
+    for (int i = first; i <= last; ++i) Set(language, file, paragraph + i - first, borrowed[i]);
   }
 }
 
-void GenericStorage::WriteNumbers(const SheetRow& row, int file, int paragraph) {
+void GenericStorage::WriteNumbers(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages) {
   static const Pattern kNumbers(
       R"(^@Numbers (?<first>\d{1,6})(-(?<last>\d{1,6}))?(/(?<step>\d{1,6}))? (?<form>word|label|lower)( (?<layout>.+))?$)");
   const std::optional<PatternMatch> numbers = kNumbers.Find(row.Cell(kEnglishColumn));
@@ -124,7 +136,7 @@ void GenericStorage::WriteNumbers(const SheetRow& row, int file, int paragraph) 
                                 : form == "label" ? NumberForm::Label
                                                   : NumberForm::Lower;
   const std::string layout = numbers->Group("layout").empty() ? "$" : WithLineBreaks(numbers->Group("layout"));
-  for (int language = 0; language < kLanguageCount; ++language) {
+  for (const int language : languages) {
     for (int number = first; number <= last; number += step) {
       Set(language, file, paragraph + (number - first) / step, NumberInLayout(language, number, numberForm, layout));
     }

@@ -28,14 +28,19 @@ class GenericStorage {
   const Files& GetTextStorage(int language) const;
 
  private:
-  void ReadRow(const SheetRow& row);
-  void ReadTexts(const SheetRow& row, int file, int paragraph);
-  void Borrow(const SheetRow& row, int file, int paragraph);
-  void WriteNumbers(const SheetRow& row, int file, int paragraph);
+  /// Reads the texts of those languages; a scene seldom shows more than the child's own and English, and each of the
+  /// others would take as much memory again.
+  void Read(const std::vector<int>& languages);
+  void ReadRow(const SheetRow& row, const std::vector<int>& languages);
+  void ReadTexts(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages);
+  void Borrow(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages);
+  void WriteNumbers(const SheetRow& row, int file, int paragraph, const std::vector<int>& languages);
   File& FileAt(int language, int file);
   void Set(int language, int file, int paragraph, std::string text);
 
+  std::string name_;
   std::array<Files, kLanguageCount> languages_;
+  std::array<bool, kLanguageCount> read_{};
 };
 
 }  // namespace vorby

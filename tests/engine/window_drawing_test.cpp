@@ -1,11 +1,13 @@
 // The window is drawn again only where something changed; what it then shows must be what drawing it all would show.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/platform/gl_window.h"
+#include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
@@ -13,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/runtime.h"
+#include "engine/scene/hooks.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
 
@@ -1018,6 +1021,38 @@ TEST(WindowDrawing, WallsRisingDownBothSidesOfTheWindowAreKeptAsTheyMove) {
     const size_t canvas = size_t{4} * at.width * at.height;
     EXPECT_LE(HeldForPictures().window - canvas, size_t{5 * 4} * 1280 * 720);
   }
+}
+
+TEST(WindowDrawing, TheNextSceneHoldsNoneOfTheRoomThatTheLastScenesTrianglesTook) {
+  // Oval rings, each of many triangles: the busy scene's lists take megabytes, twice over, for the window's last frame
+  // is kept to compare the next with. A light scene after it holds none of that room, which a child visiting one busy
+  // game would otherwise carry through every scene after it.
+  Runtime runtime;
+  runtime.Step();
+  constexpr int width = 640, height = 360;
+  std::vector<Ref<Panel>> rings;
+  for (int ring = 0; ring < 120; ++ring) {
+    rings.push_back(AddPanel({}, {1 + 0.25f * ring, 9}, {4, 3}, {0.9f, 0.8f, 0.5f}));
+    rings.back()->oval = true;
+    rings.back()->borderWidth = 0.3f;
+  }
+  RenderFrame(width, height);
+  const FrameStats busy = RenderFrame(width, height);
+  ASSERT_GT(busy.vertices, 20000);
+  for (const Ref<Panel>& ring : rings) DestroyNow(ring->object());
+  const auto heapBytes = [] {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const double before = heapBytes();
+  ForgetStillLayers();
+  RunHooks(Phase::SceneChange);
+  AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
+  for (int frame = 0; frame < 3; ++frame) {
+    runtime.Step();
+    RenderFrame(width, height);
+  }
+  EXPECT_LT(heapBytes(), before - 1.5 * busy.vertices * sizeof(GpuVertex));
 }
 
 TEST(WindowDrawing, TheNextSceneKeepsNoStillLayerUntilItsOwnPiecesSettleAndShowsNothingOfTheLast) {

@@ -114,27 +114,54 @@ Scenes OfMapsAndHomework() {
   return scenes;
 }
 
-TEST(EveryScene, IsOpenedByAMenuAMapOrHomeworkAndNoTileOfANewPupilLeadsNowhere) {
-  Scenes reached = OfMapsAndHomework();
+/// Opens the app from the hub as a new pupil, checks that each of its levels has topics, wins its rating game and
+/// follows each of its menu's tiles, noting the scenes reached.
+void FollowTheTilesOf(Pilot& pilot, const ZavadApp& app, Scenes& reached) {
+  ReturnToGames(pilot);
+  menu::EnterFromHub(pilot, app);
+  reached.insert(CurrentScenePath());
+  if (app.menuPath.empty()) return;
+  for (int level = 1; level <= topics::kLevels; ++level) {
+    EXPECT_FALSE(topics::GenericGetZavadText::Current()->TopicsAt(level).empty()) << app.id << ", level " << level;
+  }
+  menu::WinRatingGame(pilot);
+  FollowEveryTile(pilot, app, reached);
+}
+
+/// The shard that looks for a scene that no map or homework opens: that of the app whose own game it is, else the
+/// first, for the games that every subject's menu opens.
+int ShardLookingFor(const std::string& scene, const std::vector<ListedApp>& apps) {
+  for (int index = 0; index < std::ssize(apps); ++index) {
+    if (ZavadSave::save->allAppInfo.at(apps[index].position).gamePath == scene) return index % kShards;
+  }
+  return 0;
+}
+
+// Each shard follows the tiles of every eighth app, and looks for the scenes that fall to it among those that no map
+// or homework opens; one that its own apps do not open is looked for in the others' too.
+TEST_P(EveryScene, IsOpenedByAMenuAMapOrHomeworkAndNoTileOfANewPupilLeadsNowhere) {
+  const Scenes ofMapsAndHomework = OfMapsAndHomework();
+  Scenes reached = ofMapsAndHomework;
   Pilot pilot({.pupil = "noah"});
   OpenHub(pilot);
   for (const Page& page : Pages()) OpenTab(pilot, page.title);
-  for (const ListedApp& listed : ListApps(ZavadSave::save->allAppInfo)) {
-    const ZavadApp& app = ZavadSave::save->allAppInfo.at(listed.position);
-    ReturnToGames(pilot);
-    menu::EnterFromHub(pilot, app);
-    reached.insert(CurrentScenePath());
-    if (app.menuPath.empty()) continue;
-    for (int level = 1; level <= topics::kLevels; ++level) {
-      EXPECT_FALSE(topics::GenericGetZavadText::Current()->TopicsAt(level).empty()) << app.id << ", level " << level;
-    }
-    menu::WinRatingGame(pilot);
-    FollowEveryTile(pilot, app, reached);
+  const std::vector<ListedApp> apps = ListApps(ZavadSave::save->allAppInfo);
+  for (int index = 0; index < std::ssize(apps); ++index) {
+    if (IsMine(index)) FollowTheTilesOf(pilot, ZavadSave::save->allAppInfo.at(apps[index].position), reached);
   }
 
+  Scenes sought;
   for (const std::string& scene : ScenePaths()) {
-    EXPECT_TRUE(!IsForChildrenToChoose(scene) || reached.contains(scene)) << "nothing opens " << scene;
+    if (IsForChildrenToChoose(scene) && !ofMapsAndHomework.contains(scene) &&
+        ShardLookingFor(scene, apps) == GetParam())
+      sought.insert(scene);
   }
+  if (!std::includes(reached.begin(), reached.end(), sought.begin(), sought.end())) {
+    for (int index = 0; index < std::ssize(apps); ++index) {
+      if (!IsMine(index)) FollowTheTilesOf(pilot, ZavadSave::save->allAppInfo.at(apps[index].position), reached);
+    }
+  }
+  for (const std::string& scene : sought) EXPECT_TRUE(reached.contains(scene)) << "nothing opens " << scene;
 }
 
 /// A refresh asks the school for what it has just said, so that nothing changes.

@@ -218,12 +218,12 @@ void Batcher::Clear(int surfacePixels) {
 
 void Batcher::LetGoOfLastScene() {
   // What is filled anew in every frame is emptied now; the last frame, which the next is compared with, after that.
-  vertices_ = {};
-  indices_ = {};
-  batches_ = {};
-  pieces_ = {};
-  bands_ = {};
-  opaqueUvs_ = {};
+  LetGo(vertices_);
+  LetGo(indices_);
+  LetGo(batches_);
+  LetGo(pieces_);
+  LetGo(bands_);
+  LetGo(opaqueUvs_);
   lastSceneHeld_ = true;
   // The next upload gives the device's buffers the size that the new scene needs, freeing the old.
   vertexBytes_ = indexBytes_ = 0;

@@ -20,6 +20,13 @@ namespace vorby::compositing {
 /// whole scene a step, stays settled, unless they change again within as many frames.
 constexpr int64_t kSettlingFrames = 8;
 
+/// Empties a list and hands its storage back. Assigning `{}` would only clear it: that takes the list of no elements,
+/// and the list keeps the room that the busiest frame of a scene gave it, through every scene after.
+template <class T>
+void LetGo(std::vector<T>& list) {
+  std::vector<T>().swap(list);
+}
+
 inline bool Agree(unsigned texture, unsigned other) { return texture == other || texture == 0 || other == 0; }
 
 /// Whether triangles of the two can be drawn in one call.

@@ -119,9 +119,9 @@ void Batcher::KeepAsLastFrame(Colour background) {
   window_.background = background;
   windowKnown_ = true;
   if (std::exchange(lastSceneHeld_, false)) {
-    vertices_ = {};
-    indices_ = {};
-    pieces_ = {};
+    LetGo(vertices_);
+    LetGo(indices_);
+    LetGo(pieces_);
   }
 }
 

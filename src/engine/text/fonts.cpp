@@ -16,7 +16,9 @@ namespace vorby::text {
 namespace {
 
 constexpr std::array kFaceResources = {"fonts/regular", "fonts/bold", "fonts/arabic", "fonts/symbols"};
-constexpr size_t kMostRememberedRuns = 4096;
+/// Runs shaped once are remembered for the next layout, up to this many of each face and direction: more than one scene
+/// shows. Each takes a few hundred bytes, and what is remembered stays through every scene after.
+constexpr size_t kMostRememberedRuns = 1024;
 
 /// A child who is learning to read must see the "f" and the "i" of "fish" as two letters.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};

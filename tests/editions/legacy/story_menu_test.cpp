@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "editions/home/at_home.h"
 #include "editions/legacy/level_map.h"
@@ -27,6 +28,7 @@
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
+#include "pilot/shards.h"
 #include "school/scratch_folder.h"
 #include "service/school_pilot.h"
 
@@ -866,19 +868,44 @@ bool BesideThePlanets(const std::string& path) {
          path.ends_with("/Settings");
 }
 
-/// Taps every button of the story menu as the pupil, and checks that every level open to them on a planet's map can be
-/// started. A level of the table that belongs to no planet of the ring lies on no map.
-void WalkAs(Pilot& pilot, const std::function<void(Pilot&)>& enter,
+class StoryMenu : public Sharded {};
+
+/// Each planet is walked by the shard of its number, and the last shard walks the mode menu's other pages.
+constexpr int kShardBesideThePlanets = kShards - 1;
+static_assert(kPlanetCount <= kShardBesideThePlanets);
+
+/// The planet of that name, or -1.
+int PlanetNamed(const std::string& name) {
+  const auto found = std::find(kPlanetNames.begin(), kPlanetNames.end(), name);
+  return found == kPlanetNames.end() ? -1 : static_cast<int>(found - kPlanetNames.begin());
+}
+
+/// A button that opens or shows another shard's planet: on the ring, the planet at the front (its name or "Visit
+/// planet"), and on a map, every button.
+bool OpensAnotherShardsPlanet(const std::string& path, int shard) {
+  if (const Ref<LevelMap> map = MapShown()) return map->planet() != shard;
+  const int front = PlanetNamed(FrontPlanet());
+  if (front < 0 || front == shard) return false;
+  return path.ends_with("/Visit planet") || path.ends_with("/" + FrontPlanet());
+}
+
+/// Taps every button of the story menu as the pupil that falls to the shard, and checks that every level open to them
+/// on the shard's planet can be started. A level of the table that belongs to no planet of the ring lies on no map.
+void WalkAs(Pilot& pilot, int shard, const std::function<void(Pilot&)>& enter,
             const std::function<bool(const std::string&)>& skip = SignsOut) {
   const auto comeBack = [&](Pilot& pilot) {
     // Back from a level, or back in from the hub that the menu's way back leads to.
     if (CurrentScenePath() == "App/Hub") return enter(pilot);
     LeaveForAMenu(pilot, {.isMenu = IsStoryMenu});
   };
+  const auto skipHere = [&](const std::string& path) {
+    return skip(path) || OpensAnotherShardsPlanet(path, shard) ||
+           (shard != kShardBesideThePlanets && BesideThePlanets(path));
+  };
   const MenuWalk walk = WalkMenus(pilot, {.start = enter,
                                           .isMenu = IsStoryMenu,
                                           .leave = comeBack,
-                                          .skip = skip,
+                                          .skip = skipHere,
                                           .context = ShipOrFrontPlanet,
                                           .distinct = PlaceShown,
                                           .again = OpensAnOpenLevel,
@@ -887,34 +914,36 @@ void WalkAs(Pilot& pilot, const std::function<void(Pilot&)>& enter,
   EXPECT_THAT(walk.faults, testing::IsEmpty());
   int open = 0;
   for (const Level& level : Saving::save->levels) {
-    if (!level.unlocked || !level.playable() || !PlanetOf(level.id)) continue;
+    const std::optional<PlanetId> planet = PlanetOf(level.id);
+    if (!level.unlocked || !level.playable() || !planet || static_cast<int>(*planet) != shard) continue;
     ++open;
     EXPECT_TRUE(walk.scenesReached.contains(level.levelPath)) << "no tap opens " << level.levelPath;
   }
   std::cout << Summary(walk) << "; " << open << " levels open\n";
 }
 
-TEST(StoryMenu, EveryButtonLeadsSomewhereForANewPupilAndEveryOpenLevelCanBeStarted) {
+TEST_P(StoryMenu, EveryButtonLeadsSomewhereForANewPupilAndEveryOpenLevelCanBeStarted) {
   Pilot pilot({.pupil = "noah"});
-  WalkAs(pilot, [](Pilot& pilot) { EnterSignedIn(pilot, "noah", "planet"); });
+  WalkAs(pilot, GetParam(), [](Pilot& pilot) { EnterSignedIn(pilot, "noah", "planet"); });
 }
 
-TEST(StoryMenu, APupilWithEveryLevelOpenCanStartEachOfEveryPlanetFromItsMap) {
+TEST_P(StoryMenu, APupilWithEveryLevelOpenCanStartEachOfEveryPlanetFromItsMap) {
   Pilot pilot({.pupil = "sam"});
-  WalkAs(
-      pilot,
-      [](Pilot& pilot) {
-        EnterSignedIn(pilot, "sam", "rocket");
-        for (Level& level : Saving::save->levels) level.unlocked = true;
-      },
-      BesideThePlanets);
+  const auto enter = [](Pilot& pilot) {
+    EnterSignedIn(pilot, "sam", "rocket");
+    for (Level& level : Saving::save->levels) level.unlocked = true;
+  };
+  if (GetParam() < kPlanetCount) return WalkAs(pilot, GetParam(), enter, BesideThePlanets);
   // Each planet's map has levels to start.
+  enter(pilot);
   for (int planet = 0; planet < kPlanetCount; ++planet) {
     EXPECT_TRUE(std::any_of(Saving::save->levels.begin(), Saving::save->levels.end(), [&](const Level& level) {
       return level.playable() && PlanetOf(level.id) == static_cast<PlanetId>(planet);
     })) << kPlanetNames[planet];
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, StoryMenu, testing::Range(0, kShards), ShardName);
 
 }  // namespace
 }  // namespace vorby::legacy

@@ -306,18 +306,22 @@ std::vector<std::string> EnglishRowsInAGame(Pilot& pilot, const std::string& sce
   return found;
 }
 
-TEST(StoryLevels, TheGamesWithoutATableShowNoEnglishInsideWhereTheirRowsHaveTheLanguage) {
+// Each shard walks every eighth of the games in each language.
+TEST_P(StoryLevels, TheGamesWithoutATableShowNoEnglishInsideWhereTheirRowsHaveTheLanguage) {
   Pilot pilot(hub::kHubScene, {.pupil = "noah"});
-  for (const char* scene : kGamesWithoutATable) {
-    // In English the same walk sees the rows, so the check can see them at all.
-    TextReader::ChangeLanguage(kEnglish);
-    EXPECT_GE(EnglishRowsInAGame(pilot, scene, kRussian).size(), 4u) << scene;
-    for (int language = 1; language < kLanguageCount; ++language) {
-      SCOPED_TRACE(std::string(scene) + " in " + kLanguages[language].id);
-      TextReader::ChangeLanguage(language);
-      const std::vector<std::string> found = EnglishRowsInAGame(pilot, scene, language);
-      EXPECT_TRUE(found.empty()) << Join(found, " / ");
+  for (int index = 0; index < std::ssize(kGamesWithoutATable) * kLanguageCount; ++index) {
+    if (!IsMine(index)) continue;
+    const char* scene = kGamesWithoutATable[index / kLanguageCount];
+    const int language = index % kLanguageCount;
+    TextReader::ChangeLanguage(language);
+    if (language == kEnglish) {
+      // In English the same walk sees the rows, so the check can see them at all.
+      EXPECT_GE(EnglishRowsInAGame(pilot, scene, kRussian).size(), 4u) << scene;
+      continue;
     }
+    SCOPED_TRACE(std::string(scene) + " in " + kLanguages[language].id);
+    const std::vector<std::string> found = EnglishRowsInAGame(pilot, scene, language);
+    EXPECT_TRUE(found.empty()) << Join(found, " / ");
   }
   TextReader::ChangeLanguage(kEnglish);
 }

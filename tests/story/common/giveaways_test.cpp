@@ -7,6 +7,7 @@
 
 #include "pilot/giveaways.h"
 #include "pilot/pilot.h"
+#include "pilot/shards.h"
 #include "service/catalogues.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -89,39 +90,58 @@ std::string Pointed(int language, const std::string& text) {
   return pointed + text.substr(from);
 }
 
-/// A subject's right options, in every language's listing, counted by topic key.
-std::vector<std::string> SubjectTelltales(int language, int perSubjectMode) {
+/// A subject's right options, in `language`'s listing, counted by topic key. Each listing starts from the pilot's seed,
+/// so that every language draws the same questions.
+std::vector<std::string> SubjectTelltales(const topics::Subject& subject, int language, int perSubjectMode) {
   Pilot pilot;
   TextReader::ChangeLanguage(language);
   Telltales telltales;
-  for (const topics::Subject* subject : topics::AllSubjects()) {
-    for (const char* mode : {"practice", "rating", "catch-up"}) {
-      std::vector<ListedQuestion> questions;
-      try {
-        questions = QuestionLister::For(subject->name)(pilot, subject->name, mode, perSubjectMode);
-      } catch (const std::runtime_error&) {
-        continue;  // a subject without that mode
-      }
-      for (ListedQuestion& question : questions) {
-        if (question.options.size() < 3) continue;
-        for (std::string& option : question.options) option = Pointed(language, option);
-        question.answer = Pointed(language, question.answer);
-        telltales.Add(subject->name + " " + question.key, question.text, Shown(question));
-      }
+  for (const char* mode : {"practice", "rating", "catch-up"}) {
+    std::vector<ListedQuestion> questions;
+    try {
+      questions = QuestionLister::For(subject.name)(pilot, subject.name, mode, perSubjectMode);
+    } catch (const std::runtime_error&) {
+      continue;  // a subject without that mode
+    }
+    for (ListedQuestion& question : questions) {
+      if (question.options.size() < 3) continue;
+      for (std::string& option : question.options) option = Pointed(language, option);
+      question.answer = Pointed(language, question.answer);
+      telltales.Add(subject.name + " " + question.key, question.text, Shown(question));
     }
   }
   TextReader::ChangeLanguage(kEnglish);
   return telltales.Faults();
 }
 
-TEST(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
-  EXPECT_EQ(SubjectTelltales(kEnglish, 2000), std::vector<std::string>{});
-  // Every language draws the same questions, and the numbers that it writes with its own marks show and hide just
-  // what English does: a smaller draw, in which chance may leave a key with a few round answers, reads alike.
-  const std::vector<std::string> inEnglish = SubjectTelltales(kEnglish, 300);
-  for (int language = 1; language < kLanguageCount; ++language)
-    EXPECT_EQ(SubjectTelltales(language, 300), inEnglish) << kLanguages[language].id;
+class SubjectQuestions : public Sharded {};
+
+/// Each subject's large draw in English, then its languages but English in two halves: the shares that cost the time,
+/// each of a subject's three in a shard of its own.
+constexpr int kLanguageHalves = 2;
+
+TEST_P(SubjectQuestions, NoRightOptionIsTheOneRoundOrTheOneOfItsLengthInMostOfAKeysQuestions) {
+  const std::vector<const topics::Subject*> subjects = topics::AllSubjects();
+  for (int index = 0; index < std::ssize(subjects) * (1 + kLanguageHalves); ++index) {
+    if (!IsMine(index)) continue;
+    const topics::Subject& subject = *subjects[index / (1 + kLanguageHalves)];
+    const int half = index % (1 + kLanguageHalves) - 1;
+    if (half < 0) {
+      EXPECT_EQ(SubjectTelltales(subject, kEnglish, 2000), std::vector<std::string>{}) << subject.name;
+      continue;
+    }
+    // Every language draws the same questions, and the numbers that it writes with its own marks show and hide just
+    // what English does: a smaller draw, in which chance may leave a key with a few round answers, reads alike.
+    const std::vector<std::string> inEnglish = SubjectTelltales(subject, kEnglish, 300);
+    for (int language = 1; language < kLanguageCount; ++language) {
+      if ((language - 1) * kLanguageHalves / (kLanguageCount - 1) != half) continue;
+      EXPECT_EQ(SubjectTelltales(subject, language, 300), inEnglish)
+          << subject.name << " in " << kLanguages[language].id;
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, SubjectQuestions, testing::Range(0, kShards), ShardName);
 
 TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
   Pilot pilot;

@@ -17,6 +17,7 @@
 #include "engine/core/strings.h"
 #include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
+#include "pilot/shards.h"
 #include "service/catalogues.h"
 #include "texts/language.h"
 #include "texts/number_words.h"
@@ -781,11 +782,16 @@ TEST(QuestionSweep, FindsNumberWordsThatMakeNoNumber) {
   });
 }
 
-TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
+class QuestionSweep : public Sharded {};
+
+// Each shard sweeps the listings of its languages: a language's words and facts are gathered once for all of them.
+TEST_P(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
   constexpr int kRussian = 6, kArabic = 4;
-  int drawn = 0;
+  int drawn = 0, languages = 0;
   std::vector<std::string> reported;
   for (int language = 0; language < kLanguageCount; ++language) {
+    if (!IsMine(language)) continue;
+    ++languages;
     const NumberWordsOf& known = NumberWordsIn(language);
     const EnglishFacts englishFacts = EnglishPictureFacts(language);
     std::map<std::pair<std::string, std::string>, std::set<Plural>> counted;
@@ -838,9 +844,11 @@ TEST(QuestionSweep, EveryLanguageWritesItsNumbersInItsOwnWords) {
     }
   }
   TextReader::ChangeLanguage(kEnglish);
-  EXPECT_GT(drawn, 40000);
+  EXPECT_GT(drawn, 40000 / kLanguageCount * languages);
   EXPECT_EQ(reported, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, QuestionSweep, testing::Range(0, kShards), ShardName);
 
 /// How each language writes the marks of a number, in the order of `kLanguages`: its decimal mark, and the mark that
 /// parts the thousands.
