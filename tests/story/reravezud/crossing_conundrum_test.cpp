@@ -138,6 +138,20 @@ class Player {
           pilot_.Press(button);
           break;
         }
+        // Too close to land on, with another robot close behind: backing away only walks into that one, so he
+        // jumps now and presses on.
+        const std::vector<Ref<Object>> robots = Find("Vezlings")->children();
+        const bool caught = std::any_of(robots.begin(), robots.end(), [&](const Ref<Object>& other) {
+          const float behind = (pilot_.Where(other).x - vorby.x) * ahead;
+          return other != robot && std::abs(other->angle()) <= 1 && behind < 0 && behind > -6;
+        });
+        if (to > -0.5f && to <= 4.6f && caught) {
+          pilot_.Release();
+          pilot_.Tap("Jump");
+          pilot_.Wait(1.7f);
+          pilot_.Press(button);
+          break;
+        }
         // Too close to land on: back away first.
         if (to > -0.5f && to <= 4.6f) {
           pilot_.Release();
