@@ -35,12 +35,25 @@ bool WayIsClear(Ref<Option> meteor) {
   return kOpenSpace.Contains(meteor->position().xy());
 }
 
-/// Waits for a clear way, then keeps a finger on the meteor until something is hit.
+/// Keeps a finger down until something is hit, looking afresh each moment: away from any other rock that comes near,
+/// toward the meteor while the way to it is clear, and otherwise on the ship, holding it still.
 void FlyInto(Pilot& pilot, Ref<Option> meteor) {
-  for (int looks = 0; looks < 50 && meteor && !WayIsClear(meteor); ++looks) pilot.Wait(0.2f);
   pilot.Press(Find("Ship")->position().xy());
   while (meteor && !pilot.GameOver()) {
-    pilot.MoveTo(pilot.Where(meteor));
+    const Vec2 ship = Find("Ship")->position().xy();
+    Ref<Option> near;
+    for (const Ref<Option>& other : FindAll<Option>()) {
+      const float away = Length(other->position().xy() - ship);
+      if (other != meteor && away < 3.5f && (!near || away < Length(near->position().xy() - ship))) near = other;
+    }
+    if (near) {
+      const Vec2 from = ship - near->position().xy();
+      pilot.MoveTo(ship + from * (3 / std::max(Length(from), 1e-3f)));
+    } else if (WayIsClear(meteor)) {
+      pilot.MoveTo(pilot.Where(meteor));
+    } else {
+      pilot.MoveTo(ship);
+    }
     pilot.Step();
   }
   pilot.Release();
