@@ -2,10 +2,13 @@
 // way.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pilot/pilot.h"
@@ -72,12 +75,21 @@ inline void CollectDigits(Pilot& pilot, const std::string& answer,
 }
 
 /// Collects the digits of `answer`, types it, submits it and waits for the next question.
+/// Taps a key, unless the clock ends the game first; a key missing while the game goes on is a fault.
+inline bool TapWhilePlaying(Pilot& pilot, std::string_view name) {
+  if (pilot.TapUnlessOver(name)) return true;
+  EXPECT_TRUE(pilot.GameOver()) << "there is no \"" << name << "\" to tap";
+  return false;
+}
+
 inline void CollectAndSubmit(Pilot& pilot, const std::string& question, const std::string& answer,
                              const std::function<void(const std::string& missing)>& shootFor) {
   CollectDigits(pilot, answer, shootFor);
   if (pilot.GameOver()) return;
-  for (const char digit : answer) pilot.Tap(std::string("Key") + digit);
-  pilot.Tap("Submit");
+  for (const char digit : answer) {
+    if (!TapWhilePlaying(pilot, std::string("Key") + digit)) return;
+  }
+  if (!TapWhilePlaying(pilot, "Submit")) return;
   pilot.WaitUntil([&] { return pilot.GameOver() || pilot.Read("Question") != question; }, 20);
   pilot.WaitUntil([&] { return pilot.GameOver() || !pilot.Read("Question").empty(); }, 20);
 }

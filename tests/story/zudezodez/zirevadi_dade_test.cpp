@@ -61,23 +61,33 @@ std::optional<Meeting> FirstPinMet(const std::vector<SeenPin>& pins, Vec2 from, 
 void ShootFor(Pilot& pilot, const std::string& wanted) {
   const std::vector<SeenPin> pins = Pins(pilot);
   const Vec2 pivot = pilot.Where(Find("Catapult"));
+  const auto isWanted = [&](const SeenPin& pin) {
+    return wanted.find(static_cast<char>('0' + pin.digit)) != std::string::npos;
+  };
   float best = pilot.Score() % 2 == 0 ? 20 : -20, squarest = kReach;
-  for (float degrees = -60; degrees <= 60; degrees += 0.5f) {
-    // The ball sits below the catapult's pivot, and turns with it.
-    const Vec2 ball =
-        pivot + Vec2{std::sin(degrees * kRadiansPerDegree), -std::cos(degrees * kRadiansPerDegree)} * 0.45f;
-    const std::optional<Meeting> met = FirstPinMet(pins, ball, degrees);
-    if (met && met->miss < squarest &&
-        wanted.find(static_cast<char>('0' + pins[met->pin].digit)) != std::string::npos) {
-      best = degrees;
-      squarest = met->miss;
+  const auto aimAt = [&](const std::vector<SeenPin>& among) {
+    for (float degrees = -60; degrees <= 60; degrees += 0.5f) {
+      // The ball sits below the catapult's pivot, and turns with it.
+      const Vec2 ball =
+          pivot + Vec2{std::sin(degrees * kRadiansPerDegree), -std::cos(degrees * kRadiansPerDegree)} * 0.45f;
+      const std::optional<Meeting> met = FirstPinMet(among, ball, degrees);
+      if (met && met->miss < squarest && isWanted(among[met->pin])) {
+        best = degrees;
+        squarest = met->miss;
+      }
     }
+  };
+  aimAt(pins);
+  // Every wanted pin stands behind another: aim through the one in the way, which the ball knocks aside.
+  if (squarest == kReach) {
+    std::vector<SeenPin> wantedPins;
+    std::copy_if(pins.begin(), pins.end(), std::back_inserter(wantedPins), isWanted);
+    aimAt(wantedPins);
   }
   const float x = pivot.x + best / story::kAimDegreesPerUnit;
   pilot.Drag(Vec2{pivot.x, 13.8f}, Vec2{x, 13.8f}, 0.3f);
   pilot.Wait(0.3f);
-  if (pilot.GameOver()) return;
-  pilot.Tap("Fire");
+  if (!story::TapWhilePlaying(pilot, "Fire")) return;
   pilot.Wait(0.5f);
   pilot.WaitUntil([&] { return pilot.GameOver() || Find("ballz")->childCount() == 0; }, 20);
   pilot.Wait(0.3f);
