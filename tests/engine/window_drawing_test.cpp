@@ -1045,6 +1045,7 @@ TEST(WindowDrawing, TheNextSceneHoldsNoneOfTheRoomThatTheLastScenesTrianglesTook
     return static_cast<double>(heap.uordblks + heap.hblkhd);
   };
   const double before = heapBytes();
+  if (before == 0) GTEST_SKIP() << "the allocator tells nothing of what it holds, as under the sanitizers";
   ForgetStillLayers();
   RunHooks(Phase::SceneChange);
   AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.7f, 0.9f});
