@@ -345,6 +345,40 @@ TEST_F(Render, WhatIsKeptOfPicturesGoneFromSightIsBoundedInBytesInALargeWindow) 
   EXPECT_LE(HeldForPictures().own, size_t{4} << 20);
 }
 
+TEST_F(Render, ALargePictureMostlyEmptyKeepsOnlyWhatShowsAndDrawsItWhereItWas) {
+  constexpr int kWidth = 2400, kHeight = 1080;  // the stage is 60 pixels a unit, 240 from the left
+  const auto at = [](const Image& shot, float x, float y) {
+    return shot.At(240 + static_cast<int>(x * 60), kHeight - 1 - static_cast<int>(y * 60));
+  };
+  // A wide backdrop, empty but for a square in its lower right: from 24 to 28 across and 5 to 9 up, as drawn here.
+  const Picture backdrop =
+      Picture::FromSvg("<svg viewBox='0 0 40 10'><rect x='30' y='5' width='5' height='5' fill='#00FF00'/></svg>");
+  const struct {
+    bool asMask;
+    Colour inside;
+  } kCases[] = {{false, kGreen}, {true, kRed}};
+  for (const auto& use : kCases) {
+    const Ref<Sprite> sprite = AddSprite({}, backdrop, kStageCentre, 8);
+    Ref<Panel> masked;
+    if (use.asMask) {
+      sprite->SetEnabled(false);
+      masked = AddPanel({}, kStageCentre, {32, 8}, kRed);
+      masked->mask = sprite;
+    }
+    const Image shot = CaptureFrame(kWidth, kHeight);
+    EXPECT_LT(HeldForPictures().own, size_t{1} << 20) << "the whole picture would take 3.7 MB";
+    for (const Vec2 inside : {Vec2{24.2f, 5.2f}, Vec2{26, 7}, Vec2{27.8f, 8.8f}}) {
+      EXPECT_THAT(at(shot, inside.x, inside.y), Is(use.inside)) << inside.x << " " << inside.y;
+    }
+    for (const Vec2 outside : {Vec2{23.8f, 7}, Vec2{28.2f, 7}, Vec2{26, 9.2f}, Vec2{26, 4.8f}, Vec2{4, 10}}) {
+      EXPECT_THAT(at(shot, outside.x, outside.y), Is(kBlack)) << outside.x << " " << outside.y;
+    }
+    if (masked) DestroyNow(masked->object());
+    DestroyNow(sprite->object());
+    RunHooks(Phase::SceneChange);
+  }
+}
+
 TEST_F(Render, ASceneThatGrewTheSharedTextureLeavesItAtItsUsualSizeForTheNext) {
   constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone
   const Ref<Sprite> first = AddSprite({}, Flag(), {2, 2}, 2);

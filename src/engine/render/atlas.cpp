@@ -234,11 +234,16 @@ bool Atlas::Grow(int pixels) {
   return true;
 }
 
-/// Where the image's pixels are not all empty, as shares of `extent` from its bottom left, two pixels wider on each
-/// side, beyond which nothing can be sampled from them. It looks inwards from each side only as far as the first pixel
-/// that shows, so a picture that fills its image costs a few rows and columns.
-Rect ContentOf(const PixelBlock& image, Vec2 extent) {
-  constexpr int kSpare = 2;
+/// The pixels beyond which nothing of a picture can be sampled: what shows of it, two pixels wider on each side.
+constexpr int kSampledBeyondShown = 2;
+
+/// The rows and columns, counted from the top left, from the first to the last in which any pixel of the image shows;
+/// nothing when none does. It looks inwards from each side only as far as the first pixel that shows, so a picture
+/// that fills its image costs a few rows and columns.
+struct Shown {
+  int left, top, right, bottom;
+};
+std::optional<Shown> ShownOf(const PixelBlock& image) {
   const auto shows = [&](int x, int y) {
     return image.bytes.get()[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
   };
@@ -248,25 +253,65 @@ Rect ContentOf(const PixelBlock& image, Vec2 extent) {
     }
     return false;
   };
-  int top = 0, bottom = image.height - 1;
-  while (top <= bottom && !rowShows(top)) ++top;
-  if (top > bottom) return {};
-  while (!rowShows(bottom)) --bottom;
+  Shown shown{0, 0, image.width - 1, image.height - 1};
+  while (shown.top <= shown.bottom && !rowShows(shown.top)) ++shown.top;
+  if (shown.top > shown.bottom) return std::nullopt;
+  while (!rowShows(shown.bottom)) --shown.bottom;
   const auto columnShows = [&](int x) {
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = shown.top; y <= shown.bottom; ++y) {
       if (shows(x, y)) return true;
     }
     return false;
   };
-  int left = 0, right = image.width - 1;
-  while (!columnShows(left)) ++left;
-  while (!columnShows(right)) --right;
+  while (!columnShows(shown.left)) ++shown.left;
+  while (!columnShows(shown.right)) --shown.right;
+  return shown;
+}
+
+/// Where the image's pixels are not all empty, as shares of `extent` from its bottom left, two pixels wider on each
+/// side, beyond which nothing can be sampled from them.
+Rect ContentOf(const PixelBlock& image, Vec2 extent) {
+  const std::optional<Shown> shown = ShownOf(image);
+  if (!shown) return {};
   // Rows count down from the top, shares up from the bottom.
-  const auto from = [&](int first, float size) { return first - kSpare <= 0 ? -Slot::kFar : (first - kSpare) / size; };
-  const auto to = [&](int last, float size) {
-    return last + 1 + kSpare >= size ? Slot::kFar : (last + 1 + kSpare) / size;
+  const auto from = [&](int first, float size) {
+    return first - kSampledBeyondShown <= 0 ? -Slot::kFar : (first - kSampledBeyondShown) / size;
   };
-  return {{from(left, extent.x), 1 - to(bottom, extent.y)}, {to(right, extent.x), 1 - from(top, extent.y)}};
+  const auto to = [&](int last, float size) {
+    return last + 1 + kSampledBeyondShown >= size ? Slot::kFar : (last + 1 + kSampledBeyondShown) / size;
+  };
+  return {{from(shown->left, extent.x), 1 - to(shown->bottom, extent.y)},
+          {to(shown->right, extent.x), 1 - from(shown->top, extent.y)}};
+}
+
+/// A large picture keeps, in a texture of its own, only the part of its image that can be sampled: a hill drawn in the
+/// corner of a wide backdrop need not hold the sky beside it. What lies beyond is empty either way, and the texture's
+/// empty frame, stretched, gives the same. Unless that leaves out this share of the image, it is kept whole.
+constexpr float kLeastCroppedShare = 0.05f;
+
+/// The part of the image to keep, from its top left; the whole where cropping would save little.
+Shown KeptPartOf(const PixelBlock& image) {
+  Shown kept{0, 0, image.width - 1, image.height - 1};
+  const std::optional<Shown> shown = ShownOf(image);
+  if (!shown) return kept;
+  kept = {std::max(0, shown->left - kSampledBeyondShown), std::max(0, shown->top - kSampledBeyondShown),
+          std::min(image.width - 1, shown->right + kSampledBeyondShown),
+          std::min(image.height - 1, shown->bottom + kSampledBeyondShown)};
+  const float keptPixels =
+      static_cast<float>(kept.right - kept.left + 1) * static_cast<float>(kept.bottom - kept.top + 1);
+  if (keptPixels > (1 - kLeastCroppedShare) * static_cast<float>(image.width) * static_cast<float>(image.height)) {
+    return {0, 0, image.width - 1, image.height - 1};
+  }
+  return kept;
+}
+
+PixelBlock Cropped(const PixelBlock& image, const Shown& part) {
+  Image kept = Blank(part.right - part.left + 1, part.bottom - part.top + 1);
+  for (int y = 0; y < kept.height; ++y) {
+    std::copy_n(NearestPixel(image, part.left, part.top + y), static_cast<size_t>(kept.width) * 4,
+                &kept.pixels[static_cast<size_t>(y) * kept.width * 4]);
+  }
+  return PixelBlock::Holding(std::move(kept));
 }
 
 /// Where the image's pixels are not all empty, in bands of a few rows, each as wide as what shows in it and in the rows
@@ -420,15 +465,24 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const bool large = !IsShared(image.width, image.height);
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
-  if (!place) {
+  // Where the image's top left lies in the texture.
+  Vec2 topLeft;
+  if (place) {
+    WritePadded(image, *shared_, static_cast<int>(place->x), static_cast<int>(place->y));
+    topLeft = *place + Vec2{kPadding, kPadding};
+  } else {
     full_ = !large && !spills_;
     if (full_) return stored;
-    stored.own = std::make_unique<Texture>(width, height);
-    place = Vec2{};
+    const Shown part = KeptPartOf(image);
+    const bool whole =
+        part.left == 0 && part.top == 0 && part.right == image.width - 1 && part.bottom == image.height - 1;
+    const PixelBlock kept = whole ? image : Cropped(image, part);
+    stored.own = std::make_unique<Texture>(kept.width + 2 * kPadding, kept.height + 2 * kPadding);
+    WritePadded(kept, *stored.own, 0, 0);
+    topLeft = Vec2{kPadding, kPadding} - Vec2{static_cast<float>(part.left), static_cast<float>(part.top)};
   }
-  Texture& texture = stored.own ? *stored.own : *shared_;
-  WritePadded(image, texture, static_cast<int>(place->x), static_cast<int>(place->y));
-  const Vec2 topLeft = *place + Vec2{kPadding, kPadding}, size{texture.width(), texture.height()};
+  const Texture& texture = stored.own ? *stored.own : *shared_;
+  const Vec2 size{texture.width(), texture.height()};
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
   stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent), ContentOf(image, extent)};
   return stored;
