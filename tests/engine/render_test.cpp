@@ -292,6 +292,20 @@ TEST_F(Render, APictureSeenAtTwoNearSizesInASceneFirstFrameIsDrawnOnce) {
   EXPECT_THAT(At(27, 5), Is(Hex(0x345678)));
 }
 
+TEST_F(Render, ASceneFirstFrameThatNeedsMoreRoomThanTheSharedTextureHasDrawsEachPictureOnce) {
+  RunHooks(Phase::SceneChange);
+  const uint64_t drawn = SvgsRasterised();
+  constexpr uint32_t kPictures = 90;  // more than the texture's usual room at this size
+  for (uint32_t i = 0; i < kPictures; ++i) {
+    AddSprite({}, Flag().Recoloured({{0xFF0000, 0x020304 * (i + 1)}}), kStageCentre, 13);
+  }
+  const size_t usual = HeldForPictures().shared;
+  Shoot();
+  EXPECT_GT(HeldForPictures().shared, usual);
+  EXPECT_EQ(SvgsRasterised(), drawn + kPictures);
+  EXPECT_THAT(At(20, 5), Is(Hex(0x020304 * kPictures)));
+}
+
 TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   constexpr uint32_t kStrips = 60;
   for (uint32_t i = 0; i < kStrips; ++i) {
@@ -413,13 +427,13 @@ TEST_F(Render, ASceneMovingOnToNewPicturesLetsGoOfItsOldOnesBeforeItGrowsTheShar
   showNew(1);
   const size_t usual = HeldForPictures().shared;
   // A scene whose last frame needed most of the texture, after letting go of what the one before had left there.
-  showNew(40);
-  showNew(90);
+  showNew(25);
+  showNew(55);
   ASSERT_EQ(HeldForPictures().shared, usual);
   RunHooks(Phase::SceneChange);
   // The next scene's pictures fit in the texture, though not beside its own earlier ones.
-  showNew(60);
-  showNew(60);
+  showNew(35);
+  showNew(35);
   EXPECT_EQ(HeldForPictures().shared, usual);
   EXPECT_THAT(At(20, 5), Is(Hex(0x010203 * tints)));
 }

@@ -18,7 +18,9 @@ constexpr float kMostShareKeptForScene = 0.4f;
 
 // These are measured in surfaces, so that a large window takes no more draw calls than a small one.
 constexpr int kLeastSurfacePixels = 1280 * 720;
-constexpr int kLeastSharedSurfaces = 2;
+/// The shared texture's usual room: a laptop's stage one and a half times over, whatever the window. Most scenes fill
+/// half of that or less, on a wide phone too; a scene that needs more grows it.
+constexpr int kUsualSharedPixels = kLeastSurfacePixels * 3 / 2;
 /// Few larger pictures are in sight at once, so a texture and a draw call for each cost less than room for them all.
 constexpr float kLargestSharedPicture = 0.08f;
 /// Large pictures unused for a frame are kept up to this many surfaces' pixels, so that a scene changing its place, the
@@ -28,7 +30,7 @@ constexpr float kMostIdleSurfaces = 1.5f;
 constexpr float kMostDrawnSurfaces = 0.75f;
 /// Both in bytes too, whatever the window's size: what is kept for later must leave room, within the memory that the
 /// game may take, for the pictures that the next scene draws in its first frame.
-constexpr size_t kMostIdleBytes = size_t{4} << 20, kMostDrawnBytes = size_t{2} << 20;
+constexpr size_t kMostIdleBytes = size_t{2} << 20, kMostDrawnBytes = size_t{1} << 20;
 constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
@@ -161,9 +163,8 @@ Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
 void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
-  // Room for a laptop's stage twice over, whatever the window: a larger stage's pictures grow it only when they need
-  // to.
-  if (Grow(kLeastSharedSurfaces * kLeastSurfacePixels)) Empty();
+  // A larger stage's pictures grow it only when they need to.
+  if (Grow(kUsualSharedPixels)) Empty();
   DrawWithWhatItLacks(draw);
   for (bool emptied = false; full_; emptied = true) {
     const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);
@@ -182,9 +183,18 @@ void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
   if (lacking_.empty()) return;
   // Those unused so far make way for what is about to be drawn.
   size_t comingBytes = 0;
+  float comingShared = 0;
   for (const auto& [version, source] : lacking_) {
     const Vec2 pixels = PixelsAcross(*source, version);
     comingBytes += static_cast<size_t>(pixels.x * pixels.y) * 4;
+    if (IsShared(pixels)) comingShared += (pixels.x + 2 * kPadding) * (pixels.y + 2 * kPadding);
+  }
+  // In a scene's first frame all that it lacks is known before any of it is drawn. Where the small ones cannot fit in
+  // the room left, the shared texture is emptied, or grown, first, so that none of them is drawn twice.
+  if (sceneStarting_ && !spills_ && comingShared > (1 - room_.filledShare()) * static_cast<float>(sharedPixels())) {
+    full_ = true;
+    lacking_.clear();
+    return;
   }
   LetGoOfIdle(comingBytes);
   // The largest first, so that no core is left with one at the end while the others wait.
@@ -640,10 +650,10 @@ void Atlas::MakeRoomForScene() {
   if (!shared_) return;
   // A scene that needed more room made the texture larger; the next starts again at the usual size, and grows it only
   // if it too needs to.
-  const auto [width, height] = SharedSizeFor(kLeastSharedSurfaces * kLeastSurfacePixels);
+  const auto [width, height] = SharedSizeFor(kUsualSharedPixels);
   if (sharedPixels() > width * height) {
     shared_.reset();
-    Grow(kLeastSharedSurfaces * kLeastSurfacePixels);
+    Grow(kUsualSharedPixels);
     Empty();
   } else if (room_.filledShare() > kMostShareKeptForScene) {
     Empty();
