@@ -293,8 +293,15 @@ TEST_F(Render, APictureSeenAtTwoNearSizesInASceneFirstFrameIsDrawnOnce) {
 }
 
 TEST_F(Render, ASceneFirstFrameThatNeedsMoreRoomThanTheSharedTextureHasDrawsEachPictureOnce) {
+  // One that the last scene drew stays in the texture for this one.
+  RunHooks(Phase::SceneChange);
+  const Picture kept = Flag().Recoloured({{0xFF0000, 0x345678}});
+  const Ref<Sprite> last = AddSprite({}, kept, {3, 3}, 4);
+  Shoot();
+  DestroyNow(last->object());
   RunHooks(Phase::SceneChange);
   const uint64_t drawn = SvgsRasterised();
+  AddSprite({}, kept, {3, 3}, 4);
   constexpr uint32_t kPictures = 90;  // more than the texture's usual room at this size
   for (uint32_t i = 0; i < kPictures; ++i) {
     AddSprite({}, Flag().Recoloured({{0xFF0000, 0x020304 * (i + 1)}}), kStageCentre, 13);
@@ -304,6 +311,8 @@ TEST_F(Render, ASceneFirstFrameThatNeedsMoreRoomThanTheSharedTextureHasDrawsEach
   EXPECT_GT(HeldForPictures().shared, usual);
   EXPECT_EQ(SvgsRasterised(), drawn + kPictures);
   EXPECT_THAT(At(20, 5), Is(Hex(0x020304 * kPictures)));
+  EXPECT_THAT(At(4, 2), Is(Hex(0x345678)));
+  EXPECT_THAT(At(2, 4), Is(kGreen));
 }
 
 TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {

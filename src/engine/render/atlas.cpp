@@ -1,5 +1,9 @@
 #include "engine/render/atlas.h"
 
+#include <GLES3/gl3.h>
+
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
 #include "engine/render/workers.h"
@@ -13,6 +17,8 @@ using Format = Picture::Source::Format;
 constexpr int kUsualWidth = 2040, kLongestSide = 4080, kHeightStep = 340;
 /// Fuller than this with one frame's needs, it would have to be emptied too often.
 constexpr float kComfortableShare = 0.7f;
+/// Pictures side by side leave gaps between them: room for this many times their pixels holds them.
+constexpr float kPackingSlack = 1.15f;
 /// Were it to fill in the middle of a scene's first frame, that frame's pictures would be rasterised twice.
 constexpr float kMostShareKeptForScene = 0.4f;
 
@@ -190,8 +196,19 @@ void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
     if (IsShared(pixels)) comingShared += (pixels.x + 2 * kPadding) * (pixels.y + 2 * kPadding);
   }
   // In a scene's first frame all that it lacks is known before any of it is drawn. Where the small ones cannot fit in
-  // the room left, the shared texture is emptied, or grown, first, so that none of them is drawn twice.
-  if (sceneStarting_ && !spills_ && comingShared > (1 - room_.filledShare()) * static_cast<float>(sharedPixels())) {
+  // the room left, the shared texture grows first, keeping what it holds, so that none of them is drawn twice; or,
+  // where it cannot, it is emptied first.
+  const float held = room_.filledShare() * static_cast<float>(sharedPixels());
+  if (sceneStarting_ && std::exchange(shrinkable_, false) &&
+      (held + comingShared) * kPackingSlack <= static_cast<float>(kUsualSharedPixels)) {
+    shared_.reset();
+    Grow(kUsualSharedPixels);
+    full_ = true;
+    lacking_.clear();
+    return;
+  }
+  if (sceneStarting_ && !spills_ && held + comingShared > static_cast<float>(sharedPixels()) &&
+      !GrowKeeping(static_cast<int>((held + comingShared) * kPackingSlack))) {
     full_ = true;
     lacking_.clear();
     return;
@@ -234,6 +251,33 @@ std::pair<int, int> Atlas::SharedSizeFor(int pixels) const {
   const int width = pixels > kUsualWidth * longestSide_ ? longestSide_ : kUsualWidth;
   const int steps = (pixels - 1) / (width * kHeightStep) + 1;
   return {width, std::min(steps * kHeightStep, longestSide_)};
+}
+
+bool Atlas::GrowKeeping(int pixels) {
+  const auto [width, height] = SharedSizeFor(pixels);
+  if (width != shared_->width() || height <= shared_->height()) return false;
+  auto grown = std::make_unique<Texture>(width, height);
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  const unsigned from = shared_->framebuffer(), to = grown->framebuffer();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, shared_->height(), 0, 0, width, shared_->height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+  // The same pixels, now a smaller share of the texture's height.
+  const float shrink = static_cast<float>(shared_->height()) / static_cast<float>(height);
+  const auto move = [&](std::optional<Slot>& slot) {
+    if (!slot || slot->texture != shared_->id()) return;
+    slot->texture = grown->id();
+    slot->uv.min.y *= shrink;
+    slot->uv.max.y *= shrink;
+  };
+  for (auto& [version, stored] : pictures_) move(stored.slot);
+  for (auto& [key, stored] : glyphs_) move(stored.slot);
+  shared_ = std::move(grown);
+  room_.Heighten(height);
+  return true;
 }
 
 bool Atlas::Grow(int pixels) {
@@ -652,9 +696,10 @@ void Atlas::MakeRoomForScene() {
   // if it too needs to.
   const auto [width, height] = SharedSizeFor(kUsualSharedPixels);
   if (sharedPixels() > width * height) {
-    shared_.reset();
-    Grow(kUsualSharedPixels);
+    // Emptied, it keeps its size until the next scene's first frame shows whether that needs it: made smaller now and
+    // grown again then, it would be held twice over while its pictures were copied.
     Empty();
+    shrinkable_ = true;
   } else if (room_.filledShare() > kMostShareKeptForScene) {
     Empty();
   }
