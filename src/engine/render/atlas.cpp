@@ -1,9 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <GLES3/gl3.h>
-
-#include <utility>
-
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
 #include "engine/render/workers.h"
@@ -196,19 +192,16 @@ void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
     if (IsShared(pixels)) comingShared += (pixels.x + 2 * kPadding) * (pixels.y + 2 * kPadding);
   }
   // In a scene's first frame all that it lacks is known before any of it is drawn. Where the small ones cannot fit in
-  // the room left, the shared texture grows first, keeping what it holds, so that none of them is drawn twice; or,
-  // where it cannot, it is emptied first.
+  // the room left, the shared texture is made larger (let go of first, so that two are never held at once) or emptied
+  // before any of them is drawn, so that none is drawn twice.
   const float held = room_.filledShare() * static_cast<float>(sharedPixels());
-  if (sceneStarting_ && std::exchange(shrinkable_, false) &&
-      (held + comingShared) * kPackingSlack <= static_cast<float>(kUsualSharedPixels)) {
-    shared_.reset();
-    Grow(kUsualSharedPixels);
-    full_ = true;
-    lacking_.clear();
-    return;
-  }
-  if (sceneStarting_ && !spills_ && held + comingShared > static_cast<float>(sharedPixels()) &&
-      !GrowKeeping(static_cast<int>((held + comingShared) * kPackingSlack))) {
+  if (sceneStarting_ && !spills_ && held + comingShared > static_cast<float>(sharedPixels())) {
+    const int wanted = static_cast<int>((held + comingShared) * kPackingSlack);
+    const auto [width, height] = SharedSizeFor(wanted);
+    if (width * height > sharedPixels()) {
+      shared_.reset();
+      Grow(wanted);
+    }
     full_ = true;
     lacking_.clear();
     return;
@@ -251,33 +244,6 @@ std::pair<int, int> Atlas::SharedSizeFor(int pixels) const {
   const int width = pixels > kUsualWidth * longestSide_ ? longestSide_ : kUsualWidth;
   const int steps = (pixels - 1) / (width * kHeightStep) + 1;
   return {width, std::min(steps * kHeightStep, longestSide_)};
-}
-
-bool Atlas::GrowKeeping(int pixels) {
-  const auto [width, height] = SharedSizeFor(pixels);
-  if (width != shared_->width() || height <= shared_->height()) return false;
-  auto grown = std::make_unique<Texture>(width, height);
-  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  const unsigned from = shared_->framebuffer(), to = grown->framebuffer();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, width, shared_->height(), 0, 0, width, shared_->height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (scissored) glEnable(GL_SCISSOR_TEST);
-  // The same pixels, now a smaller share of the texture's height.
-  const float shrink = static_cast<float>(shared_->height()) / static_cast<float>(height);
-  const auto move = [&](std::optional<Slot>& slot) {
-    if (!slot || slot->texture != shared_->id()) return;
-    slot->texture = grown->id();
-    slot->uv.min.y *= shrink;
-    slot->uv.max.y *= shrink;
-  };
-  for (auto& [version, stored] : pictures_) move(stored.slot);
-  for (auto& [key, stored] : glyphs_) move(stored.slot);
-  shared_ = std::move(grown);
-  room_.Heighten(height);
-  return true;
 }
 
 bool Atlas::Grow(int pixels) {
@@ -696,10 +662,9 @@ void Atlas::MakeRoomForScene() {
   // if it too needs to.
   const auto [width, height] = SharedSizeFor(kUsualSharedPixels);
   if (sharedPixels() > width * height) {
-    // Emptied, it keeps its size until the next scene's first frame shows whether that needs it: made smaller now and
-    // grown again then, it would be held twice over while its pictures were copied.
+    shared_.reset();
+    Grow(kUsualSharedPixels);
     Empty();
-    shrinkable_ = true;
   } else if (room_.filledShare() > kMostShareKeptForScene) {
     Empty();
   }
