@@ -292,6 +292,29 @@ TEST_F(Render, APictureSeenAtTwoNearSizesInASceneFirstFrameIsDrawnOnce) {
   EXPECT_THAT(At(27, 5), Is(Hex(0x345678)));
 }
 
+TEST_F(Render, ASceneFirstFrameThatNeedsMoreRoomThanTheSharedTextureHasDrawsEachPictureOnce) {
+  // One that the last scene drew stays in the texture for this one.
+  RunHooks(Phase::SceneChange);
+  const Picture kept = Flag().Recoloured({{0xFF0000, 0x345678}});
+  const Ref<Sprite> last = AddSprite({}, kept, {3, 3}, 4);
+  Shoot();
+  DestroyNow(last->object());
+  RunHooks(Phase::SceneChange);
+  const uint64_t drawn = SvgsRasterised();
+  AddSprite({}, kept, {3, 3}, 4);
+  constexpr uint32_t kPictures = 90;  // more than the texture's usual room at this size
+  for (uint32_t i = 0; i < kPictures; ++i) {
+    AddSprite({}, Flag().Recoloured({{0xFF0000, 0x020304 * (i + 1)}}), kStageCentre, 13);
+  }
+  const size_t usual = HeldForPictures().shared;
+  Shoot();
+  EXPECT_GT(HeldForPictures().shared, usual);
+  EXPECT_EQ(SvgsRasterised(), drawn + kPictures);
+  EXPECT_THAT(At(20, 5), Is(Hex(0x020304 * kPictures)));
+  EXPECT_THAT(At(4, 2), Is(Hex(0x345678)));
+  EXPECT_THAT(At(2, 4), Is(kGreen));
+}
+
 TEST_F(Render, AFrameThatNeedsMoreThanTheAtlasHoldsStillTakesOneDrawCall) {
   constexpr uint32_t kStrips = 60;
   for (uint32_t i = 0; i < kStrips; ++i) {
@@ -345,6 +368,40 @@ TEST_F(Render, WhatIsKeptOfPicturesGoneFromSightIsBoundedInBytesInALargeWindow) 
   EXPECT_LE(HeldForPictures().own, size_t{4} << 20);
 }
 
+TEST_F(Render, ALargePictureMostlyEmptyKeepsOnlyWhatShowsAndDrawsItWhereItWas) {
+  constexpr int kWidth = 2400, kHeight = 1080;  // the stage is 60 pixels a unit, 240 from the left
+  const auto at = [](const Image& shot, float x, float y) {
+    return shot.At(240 + static_cast<int>(x * 60), kHeight - 1 - static_cast<int>(y * 60));
+  };
+  // A wide backdrop, empty but for a square in its lower right: from 24 to 28 across and 5 to 9 up, as drawn here.
+  const Picture backdrop =
+      Picture::FromSvg("<svg viewBox='0 0 40 10'><rect x='30' y='5' width='5' height='5' fill='#00FF00'/></svg>");
+  const struct {
+    bool asMask;
+    Colour inside;
+  } kCases[] = {{false, kGreen}, {true, kRed}};
+  for (const auto& use : kCases) {
+    const Ref<Sprite> sprite = AddSprite({}, backdrop, kStageCentre, 8);
+    Ref<Panel> masked;
+    if (use.asMask) {
+      sprite->SetEnabled(false);
+      masked = AddPanel({}, kStageCentre, {32, 8}, kRed);
+      masked->mask = sprite;
+    }
+    const Image shot = CaptureFrame(kWidth, kHeight);
+    EXPECT_LT(HeldForPictures().own, size_t{1} << 20) << "the whole picture would take 3.7 MB";
+    for (const Vec2 inside : {Vec2{24.2f, 5.2f}, Vec2{26, 7}, Vec2{27.8f, 8.8f}}) {
+      EXPECT_THAT(at(shot, inside.x, inside.y), Is(use.inside)) << inside.x << " " << inside.y;
+    }
+    for (const Vec2 outside : {Vec2{23.8f, 7}, Vec2{28.2f, 7}, Vec2{26, 9.2f}, Vec2{26, 4.8f}, Vec2{4, 10}}) {
+      EXPECT_THAT(at(shot, outside.x, outside.y), Is(kBlack)) << outside.x << " " << outside.y;
+    }
+    if (masked) DestroyNow(masked->object());
+    DestroyNow(sprite->object());
+    RunHooks(Phase::SceneChange);
+  }
+}
+
 TEST_F(Render, ASceneThatGrewTheSharedTextureLeavesItAtItsUsualSizeForTheNext) {
   constexpr int kWidth = 2400, kHeight = 1080;  // a wide phone
   const Ref<Sprite> first = AddSprite({}, Flag(), {2, 2}, 2);
@@ -379,13 +436,13 @@ TEST_F(Render, ASceneMovingOnToNewPicturesLetsGoOfItsOldOnesBeforeItGrowsTheShar
   showNew(1);
   const size_t usual = HeldForPictures().shared;
   // A scene whose last frame needed most of the texture, after letting go of what the one before had left there.
-  showNew(40);
-  showNew(90);
+  showNew(25);
+  showNew(55);
   ASSERT_EQ(HeldForPictures().shared, usual);
   RunHooks(Phase::SceneChange);
   // The next scene's pictures fit in the texture, though not beside its own earlier ones.
-  showNew(60);
-  showNew(60);
+  showNew(35);
+  showNew(35);
   EXPECT_EQ(HeldForPictures().shared, usual);
   EXPECT_THAT(At(20, 5), Is(Hex(0x010203 * tints)));
 }

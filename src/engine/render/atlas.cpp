@@ -1,5 +1,9 @@
 #include "engine/render/atlas.h"
 
+#include <GLES3/gl3.h>
+
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
 #include "engine/render/workers.h"
@@ -13,12 +17,16 @@ using Format = Picture::Source::Format;
 constexpr int kUsualWidth = 2040, kLongestSide = 4080, kHeightStep = 340;
 /// Fuller than this with one frame's needs, it would have to be emptied too often.
 constexpr float kComfortableShare = 0.7f;
+/// Pictures side by side leave gaps between them: room for this many times their pixels holds them.
+constexpr float kPackingSlack = 1.15f;
 /// Were it to fill in the middle of a scene's first frame, that frame's pictures would be rasterised twice.
 constexpr float kMostShareKeptForScene = 0.4f;
 
 // These are measured in surfaces, so that a large window takes no more draw calls than a small one.
 constexpr int kLeastSurfacePixels = 1280 * 720;
-constexpr int kLeastSharedSurfaces = 2;
+/// The shared texture's usual room: a laptop's stage one and a half times over, whatever the window. Most scenes fill
+/// half of that or less, on a wide phone too; a scene that needs more grows it.
+constexpr int kUsualSharedPixels = kLeastSurfacePixels * 3 / 2;
 /// Few larger pictures are in sight at once, so a texture and a draw call for each cost less than room for them all.
 constexpr float kLargestSharedPicture = 0.08f;
 /// Large pictures unused for a frame are kept up to this many surfaces' pixels, so that a scene changing its place, the
@@ -28,7 +36,7 @@ constexpr float kMostIdleSurfaces = 1.5f;
 constexpr float kMostDrawnSurfaces = 0.75f;
 /// Both in bytes too, whatever the window's size: what is kept for later must leave room, within the memory that the
 /// game may take, for the pictures that the next scene draws in its first frame.
-constexpr size_t kMostIdleBytes = size_t{4} << 20, kMostDrawnBytes = size_t{2} << 20;
+constexpr size_t kMostIdleBytes = size_t{2} << 20, kMostDrawnBytes = size_t{1} << 20;
 constexpr float kMostSurfacesPerPicture = 3;
 
 /// Around each image: its edge repeated, so that tiles meet without a seam, then nothing, for a smooth turned edge.
@@ -161,9 +169,8 @@ Atlas::Atlas() : longestSide_(std::min(kLongestSide, LongestTextureSide())) {}
 void Atlas::Gather(int surfacePixels, const std::function<void()>& draw) {
   surfacePixels_ = surfacePixels;
   largestSurfacePixels_ = std::max({largestSurfacePixels_, surfacePixels, kLeastSurfacePixels});
-  // Room for a laptop's stage twice over, whatever the window: a larger stage's pictures grow it only when they need
-  // to.
-  if (Grow(kLeastSharedSurfaces * kLeastSurfacePixels)) Empty();
+  // A larger stage's pictures grow it only when they need to.
+  if (Grow(kUsualSharedPixels)) Empty();
   DrawWithWhatItLacks(draw);
   for (bool emptied = false; full_; emptied = true) {
     const bool grown = (emptied || crowded_) && Grow(sharedPixels() + 1);
@@ -182,9 +189,29 @@ void Atlas::DrawWithWhatItLacks(const std::function<void()>& draw) {
   if (lacking_.empty()) return;
   // Those unused so far make way for what is about to be drawn.
   size_t comingBytes = 0;
+  float comingShared = 0;
   for (const auto& [version, source] : lacking_) {
     const Vec2 pixels = PixelsAcross(*source, version);
     comingBytes += static_cast<size_t>(pixels.x * pixels.y) * 4;
+    if (IsShared(pixels)) comingShared += (pixels.x + 2 * kPadding) * (pixels.y + 2 * kPadding);
+  }
+  // In a scene's first frame all that it lacks is known before any of it is drawn. Where the small ones cannot fit in
+  // the room left, the shared texture grows first, keeping what it holds, so that none of them is drawn twice; or,
+  // where it cannot, it is emptied first.
+  const float held = room_.filledShare() * static_cast<float>(sharedPixels());
+  if (sceneStarting_ && std::exchange(shrinkable_, false) &&
+      (held + comingShared) * kPackingSlack <= static_cast<float>(kUsualSharedPixels)) {
+    shared_.reset();
+    Grow(kUsualSharedPixels);
+    full_ = true;
+    lacking_.clear();
+    return;
+  }
+  if (sceneStarting_ && !spills_ && held + comingShared > static_cast<float>(sharedPixels()) &&
+      !GrowKeeping(static_cast<int>((held + comingShared) * kPackingSlack))) {
+    full_ = true;
+    lacking_.clear();
+    return;
   }
   LetGoOfIdle(comingBytes);
   // The largest first, so that no core is left with one at the end while the others wait.
@@ -226,6 +253,33 @@ std::pair<int, int> Atlas::SharedSizeFor(int pixels) const {
   return {width, std::min(steps * kHeightStep, longestSide_)};
 }
 
+bool Atlas::GrowKeeping(int pixels) {
+  const auto [width, height] = SharedSizeFor(pixels);
+  if (width != shared_->width() || height <= shared_->height()) return false;
+  auto grown = std::make_unique<Texture>(width, height);
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  const unsigned from = shared_->framebuffer(), to = grown->framebuffer();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, shared_->height(), 0, 0, width, shared_->height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+  // The same pixels, now a smaller share of the texture's height.
+  const float shrink = static_cast<float>(shared_->height()) / static_cast<float>(height);
+  const auto move = [&](std::optional<Slot>& slot) {
+    if (!slot || slot->texture != shared_->id()) return;
+    slot->texture = grown->id();
+    slot->uv.min.y *= shrink;
+    slot->uv.max.y *= shrink;
+  };
+  for (auto& [version, stored] : pictures_) move(stored.slot);
+  for (auto& [key, stored] : glyphs_) move(stored.slot);
+  shared_ = std::move(grown);
+  room_.Heighten(height);
+  return true;
+}
+
 bool Atlas::Grow(int pixels) {
   const auto [width, height] = SharedSizeFor(pixels);
   if (width * height <= sharedPixels()) return false;
@@ -234,11 +288,16 @@ bool Atlas::Grow(int pixels) {
   return true;
 }
 
-/// Where the image's pixels are not all empty, as shares of `extent` from its bottom left, two pixels wider on each
-/// side, beyond which nothing can be sampled from them. It looks inwards from each side only as far as the first pixel
-/// that shows, so a picture that fills its image costs a few rows and columns.
-Rect ContentOf(const PixelBlock& image, Vec2 extent) {
-  constexpr int kSpare = 2;
+/// The pixels beyond which nothing of a picture can be sampled: what shows of it, two pixels wider on each side.
+constexpr int kSampledBeyondShown = 2;
+
+/// The rows and columns, counted from the top left, from the first to the last in which any pixel of the image shows;
+/// nothing when none does. It looks inwards from each side only as far as the first pixel that shows, so a picture
+/// that fills its image costs a few rows and columns.
+struct Shown {
+  int left, top, right, bottom;
+};
+std::optional<Shown> ShownOf(const PixelBlock& image) {
   const auto shows = [&](int x, int y) {
     return image.bytes.get()[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
   };
@@ -248,25 +307,65 @@ Rect ContentOf(const PixelBlock& image, Vec2 extent) {
     }
     return false;
   };
-  int top = 0, bottom = image.height - 1;
-  while (top <= bottom && !rowShows(top)) ++top;
-  if (top > bottom) return {};
-  while (!rowShows(bottom)) --bottom;
+  Shown shown{0, 0, image.width - 1, image.height - 1};
+  while (shown.top <= shown.bottom && !rowShows(shown.top)) ++shown.top;
+  if (shown.top > shown.bottom) return std::nullopt;
+  while (!rowShows(shown.bottom)) --shown.bottom;
   const auto columnShows = [&](int x) {
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = shown.top; y <= shown.bottom; ++y) {
       if (shows(x, y)) return true;
     }
     return false;
   };
-  int left = 0, right = image.width - 1;
-  while (!columnShows(left)) ++left;
-  while (!columnShows(right)) --right;
+  while (!columnShows(shown.left)) ++shown.left;
+  while (!columnShows(shown.right)) --shown.right;
+  return shown;
+}
+
+/// Where the image's pixels are not all empty, as shares of `extent` from its bottom left, two pixels wider on each
+/// side, beyond which nothing can be sampled from them.
+Rect ContentOf(const PixelBlock& image, Vec2 extent) {
+  const std::optional<Shown> shown = ShownOf(image);
+  if (!shown) return {};
   // Rows count down from the top, shares up from the bottom.
-  const auto from = [&](int first, float size) { return first - kSpare <= 0 ? -Slot::kFar : (first - kSpare) / size; };
-  const auto to = [&](int last, float size) {
-    return last + 1 + kSpare >= size ? Slot::kFar : (last + 1 + kSpare) / size;
+  const auto from = [&](int first, float size) {
+    return first - kSampledBeyondShown <= 0 ? -Slot::kFar : (first - kSampledBeyondShown) / size;
   };
-  return {{from(left, extent.x), 1 - to(bottom, extent.y)}, {to(right, extent.x), 1 - from(top, extent.y)}};
+  const auto to = [&](int last, float size) {
+    return last + 1 + kSampledBeyondShown >= size ? Slot::kFar : (last + 1 + kSampledBeyondShown) / size;
+  };
+  return {{from(shown->left, extent.x), 1 - to(shown->bottom, extent.y)},
+          {to(shown->right, extent.x), 1 - from(shown->top, extent.y)}};
+}
+
+/// A large picture keeps, in a texture of its own, only the part of its image that can be sampled: a hill drawn in the
+/// corner of a wide backdrop need not hold the sky beside it. What lies beyond is empty either way, and the texture's
+/// empty frame, stretched, gives the same. Unless that leaves out this share of the image, it is kept whole.
+constexpr float kLeastCroppedShare = 0.05f;
+
+/// The part of the image to keep, from its top left; the whole where cropping would save little.
+Shown KeptPartOf(const PixelBlock& image) {
+  Shown kept{0, 0, image.width - 1, image.height - 1};
+  const std::optional<Shown> shown = ShownOf(image);
+  if (!shown) return kept;
+  kept = {std::max(0, shown->left - kSampledBeyondShown), std::max(0, shown->top - kSampledBeyondShown),
+          std::min(image.width - 1, shown->right + kSampledBeyondShown),
+          std::min(image.height - 1, shown->bottom + kSampledBeyondShown)};
+  const float keptPixels =
+      static_cast<float>(kept.right - kept.left + 1) * static_cast<float>(kept.bottom - kept.top + 1);
+  if (keptPixels > (1 - kLeastCroppedShare) * static_cast<float>(image.width) * static_cast<float>(image.height)) {
+    return {0, 0, image.width - 1, image.height - 1};
+  }
+  return kept;
+}
+
+PixelBlock Cropped(const PixelBlock& image, const Shown& part) {
+  Image kept = Blank(part.right - part.left + 1, part.bottom - part.top + 1);
+  for (int y = 0; y < kept.height; ++y) {
+    std::copy_n(NearestPixel(image, part.left, part.top + y), static_cast<size_t>(kept.width) * 4,
+                &kept.pixels[static_cast<size_t>(y) * kept.width * 4]);
+  }
+  return PixelBlock::Holding(std::move(kept));
 }
 
 /// Where the image's pixels are not all empty, in bands of a few rows, each as wide as what shows in it and in the rows
@@ -420,15 +519,24 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
   const bool large = !IsShared(image.width, image.height);
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
-  if (!place) {
+  // Where the image's top left lies in the texture.
+  Vec2 topLeft;
+  if (place) {
+    WritePadded(image, *shared_, static_cast<int>(place->x), static_cast<int>(place->y));
+    topLeft = *place + Vec2{kPadding, kPadding};
+  } else {
     full_ = !large && !spills_;
     if (full_) return stored;
-    stored.own = std::make_unique<Texture>(width, height);
-    place = Vec2{};
+    const Shown part = KeptPartOf(image);
+    const bool whole =
+        part.left == 0 && part.top == 0 && part.right == image.width - 1 && part.bottom == image.height - 1;
+    const PixelBlock kept = whole ? image : Cropped(image, part);
+    stored.own = std::make_unique<Texture>(kept.width + 2 * kPadding, kept.height + 2 * kPadding);
+    WritePadded(kept, *stored.own, 0, 0);
+    topLeft = Vec2{kPadding, kPadding} - Vec2{static_cast<float>(part.left), static_cast<float>(part.top)};
   }
-  Texture& texture = stored.own ? *stored.own : *shared_;
-  WritePadded(image, texture, static_cast<int>(place->x), static_cast<int>(place->y));
-  const Vec2 topLeft = *place + Vec2{kPadding, kPadding}, size{texture.width(), texture.height()};
+  const Texture& texture = stored.own ? *stored.own : *shared_;
+  const Vec2 size{texture.width(), texture.height()};
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
   stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent), ContentOf(image, extent)};
   return stored;
@@ -586,11 +694,12 @@ void Atlas::MakeRoomForScene() {
   if (!shared_) return;
   // A scene that needed more room made the texture larger; the next starts again at the usual size, and grows it only
   // if it too needs to.
-  const auto [width, height] = SharedSizeFor(kLeastSharedSurfaces * kLeastSurfacePixels);
+  const auto [width, height] = SharedSizeFor(kUsualSharedPixels);
   if (sharedPixels() > width * height) {
-    shared_.reset();
-    Grow(kLeastSharedSurfaces * kLeastSurfacePixels);
+    // Emptied, it keeps its size until the next scene's first frame shows whether that needs it: made smaller now and
+    // grown again then, it would be held twice over while its pictures were copied.
     Empty();
+    shrinkable_ = true;
   } else if (room_.filledShare() > kMostShareKeptForScene) {
     Empty();
   }

@@ -117,14 +117,18 @@ class Atlas {
   std::pair<int, int> SharedSizeFor(int pixels) const;
   /// Makes the shared texture anew with room for that many pixels. False when it cannot be any larger than it is.
   bool Grow(int pixels);
+  /// Makes the shared texture taller, with room for that many pixels, keeping what it holds where it was. False when
+  /// it would have to be wider, or cannot be any taller.
+  bool GrowKeeping(int pixels);
   int LongestSideFor(const Picture::Source& source) const;
 
   int longestSide_;
   std::unique_ptr<Texture> shared_;
   Skyline room_;
   bool full_ = false;
-  bool crowded_ = false;  ///< one frame needed most of it, so it grows when it next fills
-  bool spills_ = false;   ///< what does not fit gets a texture of its own
+  bool crowded_ = false;     ///< one frame needed most of it, so it grows when it next fills
+  bool shrinkable_ = false;  ///< larger than usual, and emptied for a scene that may not need it
+  bool spills_ = false;      ///< what does not fit gets a texture of its own
   int surfacePixels_ = 0, largestSurfacePixels_ = 0;
   int64_t frame_ = 0;
   std::map<Version, Stored> pictures_;

@@ -225,6 +225,10 @@ void Batcher::LetGoOfLastScene() {
   LetGo(bands_);
   LetGo(opaqueUvs_);
   lastSceneHeld_ = true;
+  // The next scene's pieces are not the last one's, so no still layer would be kept: their pictures go before the
+  // next scene draws its own pictures, not after, and it takes new ones for its layers once its pieces settle.
+  layers_.clear();
+  sparePictures_.clear();
   // The next upload gives the device's buffers the size that the new scene needs, freeing the old.
   vertexBytes_ = indexBytes_ = 0;
 }

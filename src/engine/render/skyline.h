@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Skyline {
   std::optional<Vec2> Reserve(int width, int height);
   /// How much of the area is used or walled in, from 0 to 1.
   float filledShare() const;
+  /// Taller, with what is reserved kept where it is.
+  void Heighten(int height) { height_ = std::max(height_, height); }
 
  private:
   int height_ = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "pilot/giveaways.h"
+#include "story/mechanus/duck_demonstration/equations.h"
 
 #include "story/common/gallery_player.h"
 #include "story/common/shooting_gallery.h"
@@ -17,6 +19,24 @@ bool Solves(const std::string& equation, int x) {
   if (std::sscanf(equation.c_str(), "x + %d = %d", &a, &b) == 2) return x + a == b;
   if (std::sscanf(equation.c_str(), "x - %d = %d", &a, &b) == 2) return x - a == b;
   return std::sscanf(equation.c_str(), "%dx = %d", &a, &b) == 2 && a * x == b;
+}
+
+TEST(DuckDemonstration, NoEquationsRightDuckStandsOutFromItsDecoysEvenWhenLittleIsLeftBelowIt) {
+  RandomSource random(5);
+  int smallest = 0;
+  for (int draw = 0; draw < 20000; ++draw) {
+    const story::NumberProblem problem = GenQuestion(random);
+    ASSERT_TRUE(Solves(problem.text, problem.answer)) << problem.text;
+    std::vector<ShownOption> shown{{std::to_string(problem.answer), true}};
+    for (const int wrong : problem.wrong) {
+      ASSERT_FALSE(Solves(problem.text, wrong)) << problem.text << " " << wrong;
+      shown.push_back({std::to_string(wrong), false});
+    }
+    EXPECT_EQ(problem.wrong.size(), 3u) << problem.text;
+    EXPECT_EQ(Giveaway(problem.text, shown), "") << problem.text << " " << testing::PrintToString(problem.wrong);
+    smallest += problem.text == "x - 8 = 1";
+  }
+  EXPECT_GT(smallest, 0);
 }
 
 TEST(DuckDemonstration, AWrongDuckKeepsTheEquationAndRightOnesEarnThreeGems) {

@@ -63,7 +63,10 @@ TEST(DadazerEvirez, NoSunMaskIsSeenCutByASideOfTheScreen) {
   for (int look = 0; look < 50 && !Find("Question"); ++look, pilot.Wait(0.2f)) {
     for (const Ref<story::FadeAtSides>& mask : Find("Hall")->GetAllInChildren<story::FadeAtSides>()) {
       if (!mask->active()) continue;
-      if (mask->object()->opacity() == 0) {
+      // Its fade is set a frame before the wall's slide is shown, so a mask at the side may still be drawn at the
+      // share of its fade that one frame's slide covers: too faint to be seen.
+      constexpr float kTooFaintToSee = 0.1f;
+      if (mask->object()->opacity() < kTooFaintToSee) {
         ++faded;
         continue;
       }

@@ -98,12 +98,20 @@ TEST(PhobiaAsteroids, AShotAnswersTooAndFiringNeedsAMomentToReload) {
   }
   ASSERT_TRUE(rock);
   // A child aims at a rock in plain sight, not one about to go under the card, where it hurries away, and one near
-  // enough that it is still there when the shot arrives but not so near that the shot has arrived before a second tap.
-  constexpr float kRoomToDrift = 1, kNearest = 6, kFarthest = 12;
-  pilot.WaitUntil([&] {
+  // enough that it is still there when the shot arrives (the fastest rock drifts less than its own size while a shot
+  // crosses that far) but not so near that the shot has arrived before a second tap.
+  constexpr float kRoomToDrift = 1, kNearest = 6, kFarthest = 16;
+  // She watches for as long as the rock takes to come round, a key now and then keeping the idle pause away.
+  const auto inReach = [&] {
     const float away = Distance(rock->position().xy(), Find("Ship")->position().xy());
     return WayIsClear(wrong) && AboveTheCard(*rock, kRoomToDrift) && away > kNearest && away < kFarthest;
-  });
+  };
+  constexpr int kFramesBetweenKeys = static_cast<int>(10 / kFrameSeconds);
+  for (int frames = 0; !inReach(); ++frames) {
+    ASSERT_LT(frames, 12 * kFramesBetweenKeys) << "the rock never came within reach";
+    if (frames % kFramesBetweenKeys == 0) pilot.Key("shift");
+    pilot.Step();
+  }
   pilot.Press(pilot.Where(wrong));
   pilot.Step(3);
   pilot.Release();

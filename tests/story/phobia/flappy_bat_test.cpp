@@ -12,11 +12,13 @@ namespace {
 constexpr char kScene[] = "Levels/Phobia/FlappyBat/Stage1";
 constexpr float kGameSeconds = 450;  ///< its clock
 
-/// Keeps to the middle of the corridor, without dodging, until an answer is wanted.
+/// Keeps to the clear band of the corridor, above the ghosts and clocks and below the spiders, until an answer is
+/// wanted: a flap whenever the bat sinks to its foot.
 void Fly(Pilot& pilot) {
+  constexpr float kFlapBelow = 9.5f;
   while (!pilot.GameOver() && !Find("QButton1")->Get<GenericMenus>()->canPress()) {
-    if (Find("Vorby")->position().y < 9) pilot.TapAt({12, 8});
-    pilot.Wait(0.3f);
+    if (Find("Vorby")->position().y < kFlapBelow) pilot.TapAt({12, 8});
+    pilot.Wait(0.1f);
   }
 }
 

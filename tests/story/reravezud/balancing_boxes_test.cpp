@@ -109,7 +109,7 @@ void SteerTo(Pilot& pilot, int column, bool drop = true) {
   }
   if (pilot.GameOver()) return;
   EXPECT_NEAR(crate->position().x, x, 1e-3f);
-  if (drop) pilot.Tap("Drop");
+  if (drop) pilot.TapUnlessOver("Drop");
 }
 
 /// Picks the offered crate that mirrors a needed one, steers it above its place and drops it.

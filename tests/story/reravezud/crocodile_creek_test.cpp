@@ -90,12 +90,18 @@ TEST(CrocodileCreek, AWrongFishCostsPointsAndAFedCrocodileTakesNoMore) {
   pilot.StartPlaying();
   pilot.Wait(kThinkingSeconds);
   const Ref<W1L6S1EatFish> crocodile = Hungry().at(0);
+  // The refused fish flies on, and a crocodile that has come up behind may want it: the first change is the refusal.
   Feed(pilot, crocodile, false);
-  pilot.Wait(3);
-  EXPECT_EQ(pilot.Score(), -20);
+  int firstChange = 0;
+  for (int frame = 0; frame < static_cast<int>(3 / kFrameSeconds); ++frame) {
+    pilot.Step();
+    if (firstChange == 0) firstChange = pilot.Score();
+  }
+  EXPECT_EQ(firstChange, -20);
+  const int before = pilot.Score();
   Feed(pilot, crocodile);
   pilot.Wait(3);
-  const int fed = pilot.Score() + 20;
+  const int fed = pilot.Score() - before;
   EXPECT_GE(fed, 15 + 10);
   EXPECT_LE(fed, 15 + 20);
   // Loading a second fish over the first changes nothing: the cannon keeps what it holds.

@@ -316,15 +316,20 @@ TEST(DuraruvIvizaviz, AnUnmendedBridgeIsLeaptAndTheLandingCostsFortyEnergy) {
   }
   EXPECT_TRUE(Numbers(pilot, "Piece").empty());
   EXPECT_TRUE(Numbers(pilot, "GapMark").empty());
-  // A pterodactyl's rock may strike him in the air; the landing is the frame on which he touches down.
+  // A pterodactyl's rock may strike him in the air; the landing is the frame on which he touches down, and a rock
+  // that comes down on that very frame adds its own cost.
   int beforeLanding = energy->health;
+  size_t rocksBefore = 0;
   for (int frame = 0; rider->inTheAir(); ++frame) {
     ASSERT_LT(frame, 600) << "ten seconds in the air";
     beforeLanding = energy->health;
+    rocksBefore = FindAll<story::TGBomb>().size();
     pilot.Step();
   }
-  EXPECT_LE(energy->health, beforeLanding - 40);
-  EXPECT_GE(energy->health, beforeLanding - 41) << "and at most a tick of the drain";
+  const bool rockFell = FindAll<story::TGBomb>().size() < rocksBefore;
+  const int leastRock = rockFell ? 15 : 0, mostRock = rockFell ? 29 : 0;
+  EXPECT_LE(energy->health, beforeLanding - 40 - leastRock);
+  EXPECT_GE(energy->health, beforeLanding - 41 - mostRock) << "and at most a tick of the drain";
   EXPECT_EQ(pilot.Score(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -202,16 +203,18 @@ TEST(RivadozaZevo, AWrongAnswerCostsTwentyFiveTypingStopsAtTheAnswersLengthAndCl
   };
   while (count() < static_cast<int>(answer.size()) + 1) ShootFor(pilot, "0123456789");
   const int before = total, score = pilot.Score();
+  // The keys' counts are read before typing, since each tap takes one away.
+  std::array<int, 10> held{};
+  for (int digit = 0; digit < 10; ++digit) held[digit] = Collected(pilot, digit);
   std::string typed;
   for (int digit = 0; digit < 10; ++digit) {
-    for (int i = 0; i < Collected(pilot, digit); ++i) {
-      if (typed.size() <= answer.size()) {
-        pilot.Tap("Key" + std::to_string(digit));
-        typed += static_cast<char>('0' + digit);
-      }
+    for (int i = 0; i < held[digit] && typed.size() <= answer.size(); ++i) {
+      pilot.Tap("Key" + std::to_string(digit));
+      typed += static_cast<char>('0' + digit);
     }
   }
   // One more digit than the answer has was offered; the last was refused.
+  ASSERT_EQ(typed.size(), answer.size() + 1);
   EXPECT_EQ(pilot.Read("Answer"), typed.substr(0, answer.size()));
   EXPECT_EQ(count(), before - static_cast<int>(answer.size()));
   if (pilot.Read("Answer") != answer) {

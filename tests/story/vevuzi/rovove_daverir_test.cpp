@@ -167,16 +167,26 @@ TEST(RovoveDaverir, CatchingTheBabiesWithTheAskedDigitInTheAskedPlaceReachesTheT
 TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheRequestUnchanged) {
   Pilot pilot(kDigits);
   pilot.Tap("Play");
+  // Every baby in the pen may answer the request: the child then takes one to the stump, and looks at the next.
   std::optional<Baby> wrong;
-  pilot.WaitUntil(
-      [&] {
-        const std::optional<Request> request = ReadRequest(pilot);
-        for (const Baby& baby : Babies(pilot)) {
-          if (!Answers(NumberOf(baby.text), *request)) wrong = baby;
-        }
-        return wrong.has_value();
-      },
-      10);
+  for (int request = 0; request < 5 && !wrong; ++request) {
+    std::optional<Baby> right;
+    pilot.WaitUntil(
+        [&] {
+          const std::optional<Request> asked = ReadRequest(pilot);
+          if (!asked) return false;
+          const std::vector<Baby> babies = Babies(pilot);
+          for (const Baby& baby : babies) (Answers(NumberOf(baby.text), *asked) ? right : wrong) = baby;
+          return wrong.has_value() || babies.size() >= 3;
+        },
+        10);
+    if (wrong) break;
+    const std::string answered = pilot.Read("Request");
+    ASSERT_GT(CatchAndDrop(pilot, right->text), 0) << right->text;
+    // The next request comes a moment later, and may read as the last did.
+    for (int look = 0; look < 30 && pilot.Read("Request") == answered; ++look) pilot.Wait(0.1f);
+  }
+  ASSERT_TRUE(wrong);
   const std::string asked = pilot.Read("Request");
   EXPECT_EQ(CatchAndDrop(pilot, wrong->text), -25);
   pilot.Wait(2);

@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
+#include "pilot/giveaways.h"
 #include "pilot/pilot.h"
 #include "story/vodovadi/boss_shooter/controller.h"
 #include "texts/language.h"
@@ -132,13 +133,16 @@ TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) 
   EXPECT_FALSE(high->Tractor(rocket));
 }
 
-TEST(BossShooter, TheLaunchersFireTheAnswerAndItsTwoSlipsOfThePointAllDifferent) {
+TEST(BossShooter, TheLaunchersFireTheAnswerAndItsTwoSlipsOfThePointAllDifferentAndNoneStandsOut) {
   RandomSource random;
   for (const int score : {0, 450, 700}) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1500; ++i) {
       const DecimalQuestion question = NewDecimalQuestion(score, random);
       std::vector<Thousandths> fired = FiredAnswers(question, random);
       ASSERT_EQ(fired.size(), 3u);
+      std::vector<ShownOption> shown;
+      for (const Thousandths number : fired) shown.push_back({DecimalText(number), number == question.answer()});
+      EXPECT_EQ(Giveaway(QuestionText(question), shown), "") << QuestionText(question);
       EXPECT_EQ(std::count(fired.begin(), fired.end(), question.answer()), 1);
       std::sort(fired.begin(), fired.end());
       EXPECT_TRUE(std::adjacent_find(fired.begin(), fired.end()) == fired.end()) << QuestionText(question);

@@ -255,11 +255,10 @@ TEST(VezlingInvasion, ABlobOfGooHarmsTheCartOnceHoweverItWobblesUnderIt) {
     pilot.Press({CartX(pilot) + (wobble % 2 == 0 ? 2.3f : -2.3f), kCartHeight});
     for (int frame = 0; frame < 15; ++frame) {
       pilot.Step();
+      // A blob lands on the cart where it meets the cart's body, around the stick that it fires from.
+      const Rect cart = Rect::Around(pilot.Where(Find("Stick")), {3.4f, 2.4f});
       for (const Ref<Object>& shot : Find("Shots")->children()) {
-        const Vec2 at = pilot.Where(shot);
-        if (shot->name() == "Goo(Clone)" && std::abs(at.x - CartX(pilot)) < 1.7f && at.y < 4 && at.y > 1.6f) {
-          landed.insert(&*shot);
-        }
+        if (shot->name() == "Goo(Clone)" && cart.Contains(pilot.Where(shot))) landed.insert(&*shot);
       }
     }
     pilot.Release();

@@ -118,10 +118,18 @@ TEST(DeviridiRodor, ARockInThePotatosOwnUnitOrOnTheGroundScoresNothingButMovesTh
   pilot.Tap("Play");
   const Sign sign = *NearestPotato(pilot);
   SetCounter(pilot, static_cast<int>(std::lround(sign.value * 10)), sign.kilometres);
-  const float before = Find("Potato(Clone)")->position().x;
+  // The farthest potato marches on, as the nearest may not: it may stand at the villa already. None steps back.
+  std::vector<std::pair<Ref<Potato>, float>> standing;
+  Ref<Potato> farthest;
+  for (const Ref<Potato>& potato : FindAll<Potato>()) {
+    standing.emplace_back(potato, potato->position().x);
+    if (!farthest || potato->position().x > farthest->position().x) farthest = potato;
+  }
+  const float before = farthest->position().x;
   Fire(pilot, kReloadSeconds);
   EXPECT_EQ(pilot.Score(), 0);
-  EXPECT_LT(Find("Potato(Clone)")->position().x, before);
+  EXPECT_LT(farthest->position().x, before);
+  for (const auto& [potato, x] : standing) EXPECT_LE(potato->position().x, x) << potato->label->text;
   // The warning is said as well as shown.
   const std::string warning = pilot.Read("warning");
   EXPECT_FALSE(warning.empty());

@@ -200,31 +200,33 @@ std::pair<float, float> Across(Ref<Object> sign) {
 }
 
 TEST(DivuridoRozovizuro, AVezlingsSignNeverShowsUnderABuildingsSoThatEachNamesOnePlace) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
   // Watches the Vezlings a while in each round, knocking the buildings down so that new rounds come, until some have
-  // been seen: a crowded round leaves them no room.
+  // been seen: a crowded round leaves them no room, and a game may deal only crowded rounds, when another is played.
   int shown = 0;
-  while (shown < 80 && !pilot.GameOver()) {
-    for (int look = 0; look < 20; ++look) {
-      for (const Ref<Wanderer>& vezling : FindAll<Wanderer>()) {
-        if (!vezling->active() || vezling->hit) continue;
-        // Each keeps where its sign can be read: one whose sign is put away is a Vezling that no child can aim at.
-        const Ref<Object> sign = vezling->FindChild("Sign");
-        EXPECT_TRUE(sign->active()) << vezling->label->text << " walks without its sign";
-        if (!sign->active()) continue;
-        ++shown;
-        const auto [left, right] = Across(sign);
-        for (const Ref<Building>& building : FindAll<Building>()) {
-          if (!building->active() || building->destroyed) continue;
-          const auto [from, to] = Across(building->sign);
-          EXPECT_FALSE(left < to && from < right) << vezling->label->text << " under " << building->label->text;
+  for (uint32_t game = 0; game < 4 && shown < 80; ++game) {
+    Pilot pilot(kScene, {.seed = UsualSeed() + game});
+    pilot.Tap("Play");
+    while (shown < 80 && !pilot.GameOver()) {
+      for (int look = 0; look < 20; ++look) {
+        for (const Ref<Wanderer>& vezling : FindAll<Wanderer>()) {
+          if (!vezling->active() || vezling->hit) continue;
+          // Each keeps where its sign can be read: one whose sign is put away is a Vezling that no child can aim at.
+          const Ref<Object> sign = vezling->FindChild("Sign");
+          EXPECT_TRUE(sign->active()) << vezling->label->text << " walks without its sign";
+          if (!sign->active()) continue;
+          ++shown;
+          const auto [left, right] = Across(sign);
+          for (const Ref<Building>& building : FindAll<Building>()) {
+            if (!building->active() || building->destroyed) continue;
+            const auto [from, to] = Across(building->sign);
+            EXPECT_FALSE(left < to && from < right) << vezling->label->text << " under " << building->label->text;
+          }
         }
+        pilot.Wait(0.25f);
       }
-      pilot.Wait(0.25f);
+      const std::vector<Sign> signs = StandingBuildings(pilot);
+      if (!signs.empty() && !pilot.GameOver()) Shoot(pilot, signs.front().metres, !signs.front().kilometres);
     }
-    const std::vector<Sign> signs = StandingBuildings(pilot);
-    if (!signs.empty() && !pilot.GameOver()) Shoot(pilot, signs.front().metres, !signs.front().kilometres);
   }
   EXPECT_GE(shown, 80) << "the Vezlings were seen too little";
 }

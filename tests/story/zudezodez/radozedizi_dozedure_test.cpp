@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 
 #include "framework/minigame/generic_settings.h"
@@ -21,12 +22,14 @@ struct Purchase {
   const char* tile;
 };
 
-/// Where a child who has looked at the map puts things: towers in the bends of the path, traps on its long stretches.
+/// Where a child who has looked at the map puts things: towers in the bends of the path, traps on its long stretches,
+/// and with the last few coins, more oil along the path.
 constexpr Purchase kPlan[] = {
     {0, "Tile2_3"}, {1, "Tile5_3"}, {0, "Tile6_2"}, {1, "Tile3_2"}, {2, "Tile4_2"}, {0, "Tile5_2"}, {1, "Tile8_3"},
     {3, "Tile7_3"}, {0, "Tile2_2"}, {1, "Tile6_3"}, {2, "Tile1_2"}, {0, "Tile3_3"}, {1, "Tile8_2"}, {3, "Tile4_3"},
     {0, "Tile5_0"}, {1, "Tile2_5"}, {0, "Tile8_5"}, {1, "Tile3_5"}, {2, "Tile7_2"}, {0, "Tile6_0"}, {1, "Tile0_3"},
-    {0, "Tile2_1"}, {1, "Tile9_3"}, {3, "Tile1_3"}, {0, "Tile5_5"}, {1, "Tile6_5"}, {0, "Tile3_0"}, {1, "Tile8_0"}};
+    {0, "Tile2_1"}, {1, "Tile9_3"}, {3, "Tile1_3"}, {0, "Tile5_5"}, {1, "Tile6_5"}, {0, "Tile3_0"}, {1, "Tile8_0"},
+    {2, "Tile5_1"}, {2, "Tile6_1"}, {2, "Tile2_4"}, {2, "Tile3_4"}, {2, "Tile8_4"}, {2, "Tile1_1"}};
 
 int Pence(const std::string& pounds, const std::string& pence) { return std::stoi(pounds) * 100 + std::stoi(pence); }
 
@@ -54,17 +57,21 @@ void Answer(Pilot& pilot, int slip = 0) {
   pilot.Tap("Submit");
 }
 
-/// Buys what it can afford from the plan, answering each question; returns how far along the plan it got.
-int Buy(Pilot& pilot, int next) {
-  for (; next < std::ssize(kPlan); ++next) {
+/// Which of the plan's purchases are made.
+using Bought = std::array<bool, std::size(kPlan)>;
+
+/// Goes down the plan buying each defence not yet bought that the purse still covers, answering each question: one
+/// too dear for what is left is passed over for a cheaper one further on, and bought when the purse allows.
+void Buy(Pilot& pilot, Bought& bought) {
+  for (size_t next = 0; next < std::size(kPlan); ++next) {
     const Purchase& purchase = kPlan[next];
-    if (Purse(pilot) < kDefences[purchase.shopItem].price) break;
+    if (bought[next] || Purse(pilot) < kDefences[purchase.shopItem].price) continue;
     pilot.Tap("Shop" + std::to_string(purchase.shopItem));
     pilot.Tap(purchase.tile);
     Answer(pilot);
     pilot.WaitUntil([&] { return !pilot.CanTap("Submit"); });
+    bought[next] = true;
   }
-  return next;
 }
 
 TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWaves) {
@@ -74,9 +81,9 @@ TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWa
   EXPECT_EQ(pilot.Read("StatueHealth"), "100/100");
   // The key that sends the wave shows only once a defence is bought.
   EXPECT_FALSE(pilot.Sees("Finished buying defences"));
-  int next = 0;
+  Bought bought{};
   for (int wave = 1; wave <= 3; ++wave) {
-    next = Buy(pilot, next);
+    Buy(pilot, bought);
     pilot.Tap("FinishedBuying");
     Answer(pilot);
     // The wave runs until the last vezling is beaten or has reached the statue.
@@ -89,7 +96,8 @@ TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWa
 TEST(RadozediziDozedure, AWaveIsNotOverWhileVezlingsAreStillToCome) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
-  Buy(pilot, 0);
+  Bought bought{};
+  Buy(pilot, bought);
   // The button reads as it is spelt here.
   pilot.Tap("Finished buying defences");
   Answer(pilot);

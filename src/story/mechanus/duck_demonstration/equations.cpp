@@ -28,7 +28,10 @@ NumberProblem Addition(RandomSource& random) {
 
 NumberProblem Subtraction(RandomSource& random) {
   const int a = random.Between(1, kMostTakenAway), x = random.Between(a + 1, kMostTerm);
-  return WithDecoys(fmt::format("x - {} = {}", a, x - a), x, a + 1, kMostTerm, random);
+  // Each decoy leaves something once a is taken away. Only for "x - 8 = 1" would that leave the answer the one duck
+  // of a single digit, so there a decoy may leave nothing.
+  const bool aloneOfItsLength = x < 10 && a + 1 == 9;
+  return WithDecoys(fmt::format("x - {} = {}", a, x - a), x, aloneOfItsLength ? a : a + 1, kMostTerm, random);
 }
 
 }  // namespace

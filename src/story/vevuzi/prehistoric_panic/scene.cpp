@@ -278,9 +278,9 @@ void Build(Scene& scene, int stage) {
 
   const auto tutorial = kit::Tutorial(scene);
   const auto hand = kit::PointingHand(tutorial, arrows->object()->Child("Right"));
-  // On the crag's face above the arrows that it speaks of: over Vorby's head, and below the birds that leave the
-  // nests for the clearing.
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.6f, 6.1f}, {9.3f, 8.8f}}, story::Paragraph(kArrowHint)), hand});
+  // On the crag's face above the arrows that it speaks of, and low enough that a bird gliding from the nests to the
+  // nearest of the clearing passes over it.
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.6f, 5.0f}, {9.3f, 7.7f}}, story::Paragraph(kArrowHint)), hand});
   tutorial->AddStage({kit::Hint(tutorial, {12.4f, 8.4f}, story::Paragraph(stage == 1 ? kKeypad : kTapTheAnswer))});
   const auto steps = NewObject(scene, "FirstSteps")->Add<FirstSteps>();
   steps->tutorial = tutorial;

@@ -23,10 +23,15 @@ DecimalQuestion NewDecimalQuestion(int score, RandomSource& random) {
   if (question.divide) {
     // The whole number over 100 below 400 gives hundredths below 1, from 400 hundredths above 1, from 600 thousandths.
     question.by = score < kHardestFrom ? 100 : 1000;
-    question.first = (score < kHarderFrom    ? random.Between(10, 98)
-                      : score < kHardestFrom ? random.Between(101, 998)
-                                             : random.Between(111, 998)) *
-                     kOne;
+    // No whole hundreds over 100: the answer, a single digit, would be the one number of its length among the slips
+    // of the point.
+    int whole = 0;
+    do {
+      whole = score < kHarderFrom    ? random.Between(10, 98)
+              : score < kHardestFrom ? random.Between(101, 998)
+                                     : random.Between(111, 998);
+    } while (question.by == 100 && whole % 100 == 0);
+    question.first = whole * kOne;
     return question;
   }
   question.first = SmallDecimal(score, random);

@@ -76,8 +76,10 @@ Routine Potato::March(Ref<story::Catapult> catapult) {
     moved += dt;
     walked_ += dt;
     float x = position().x - speed * dt;
+    // One that starts nearer than where it stops is at the villa already, and stays where it is rather than stepping
+    // back.
     if (villa && x <= villa->front + stopShort) {
-      x = villa->front + stopShort;
+      x = std::min(position().x, villa->front + stopShort);
       atVilla_ = true;
     }
     SetPosition({x, position().y, position().z});
