@@ -99,6 +99,17 @@ TEST(Resources, AreFoundWhateverTheCaseOrExtensionButOnlyInside) {
   EXPECT_FALSE(resources::Read("../CMakeCache.txt"));
 }
 
+TEST(Resources, AMappedFileHasTheBytesThatReadingGives) {
+  Runtime run;
+  resources::Mount("made/mounted.txt", "mounted");
+  for (const char* name : {"fonts/regular", "stock/crocodile", "made/mounted"}) {
+    const std::optional<resources::Bytes> mapped = resources::Map(name);
+    ASSERT_TRUE(mapped) << name;
+    EXPECT_EQ(mapped->view(), resources::Read(name).value()) << name;
+  }
+  EXPECT_FALSE(resources::Map("../CMakeCache.txt"));
+}
+
 TEST(Resources, MountedFilesComeFirstAndEndWithTheRun) {
   {
     Runtime run;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime.h"
+#include "engine/scene/hooks.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/fonts.h"
 #include "engine/text/layout.h"
@@ -250,6 +252,21 @@ TEST(TextLayout, EveryLanguageAndMathsSignHasItsGlyphs) {
   for (const PlacedGlyph& glyph : LayOut("Жё ệữ ğİş ñß مرحبا × ÷ □ ≤ ° ² ½ π → − ✓ £ €", {}).glyphs) {
     EXPECT_NE(glyph.index, 0u) << "character " << glyph.character;
   }
+}
+
+TEST(TextLayout, AFaceLetGoOfBetweenScenesShapesAndDrawsAsBefore) {
+  Runtime run;
+  const std::u32string word = U"مرحبا";
+  const auto shapeAndDraw = [&word] {
+    std::vector<std::pair<uint32_t, float>> shaped;
+    for (const ShapedGlyph& glyph : Shape(word, Face::Arabic, true)) shaped.emplace_back(glyph.index, glyph.advance);
+    return std::pair(shaped, Rasterise(Face::Arabic, shaped.at(0).first, 32).pixels);
+  };
+  const auto before = shapeAndDraw();
+  // Scenes that show no Arabic: the face is closed and the shaped word forgotten.
+  for (int scene = 0; scene < 4; ++scene) RunHooks(Phase::SceneChange);
+  EXPECT_EQ(shapeAndDraw(), before);
+  EXPECT_TRUE(HasCharacter(Face::Arabic, U'م'));
 }
 
 TEST(TextLayout, ADistanceFieldIsInsideWhereTheGlyphIsInked) {

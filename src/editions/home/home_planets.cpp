@@ -16,18 +16,16 @@ std::string PlanetOf(const Levels& level) {
   return parts.size() >= 3 && parts[0] == "Levels" ? parts[1] : "";
 }
 
-HomeGame GameAt(const Levels& level, int difficulty) {
+HomeGame FirstGameOf(const Levels& level) {
   HomeGame game;
-  game.gameId = level.id + "_" + std::to_string(difficulty);
+  game.gameId = level.id + "_1";
   game.gameName = level.name;
   game.description = level.description;
-  game.difficulty = difficulty;
   game.levelPath = level.levelPath;
   game.trophyid = level.myTrophy;
   game.bundles = level.GetBundes();
   game.image = maps::Screenshot(level).name();
-  game.alwaysUnlocked = difficulty == 1;
-  game.unlocked = game.alwaysUnlocked;
+  game.alwaysUnlocked = game.unlocked = true;
   game.gemCost = kHomeGemCost;
   return game;
 }
@@ -45,9 +43,7 @@ std::vector<HomePlanet> HomePlanets(const std::vector<Levels>& levels, const std
     HomePlanet planet{.planetName = app.planetName, .planetSubject = app.shortName, .picture = kit::PlanetPicture(app)};
     for (const Levels& level : levels) {
       if (PlanetOf(level) != app.planetName || !SceneExists(level.levelPath)) continue;
-      for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
-        planet.games.push_back(GameAt(level, difficulty));
-      }
+      planet.games.push_back(FirstGameOf(level));
     }
     if (!planet.games.empty()) planets.push_back(std::move(planet));
   }

@@ -2,6 +2,8 @@
 // difficulties, each played for energy once it is unlocked with gems.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/start_up.h"
 #include "editions/home/home_bar.h"
 #include "editions/home/home_edition.h"
@@ -59,15 +61,6 @@ bool IsUnlocked(const HomeAppSettings& settings, const HomeGame& game) {
 int GemsWon(const HomeAppSettings& settings, const HomeGame& game) {
   const HomeGameSave* save = settings.GetGameSave(game.gameId);
   return save ? save->gemsUnlocked : 0;
-}
-
-/// The first difficulty of each of a planet's games.
-std::vector<const HomeGame*> LevelsOf(const HomePlanet& planet) {
-  std::vector<const HomeGame*> levels;
-  for (const HomeGame& game : planet.games) {
-    if (game.difficulty == 1) levels.push_back(&game);
-  }
-  return levels;
 }
 
 /// What the carousel, the list of a planet's games and a game's difficulties show, one at a time.
@@ -157,13 +150,13 @@ class HomePlanetScreen : public Component {
 
   void ShowLevels() {
     levelCards->DestroyChildren();
-    const std::vector<const HomeGame*> games = LevelsOf(Planet());
+    const std::vector<HomeGame>& games = Planet().games;
     const int pages = (static_cast<int>(games.size()) + kCardsPerPage - 1) / kCardsPerPage;
     page_ = std::clamp(page_, 0, std::max(0, pages - 1));
     const int first = page_ * kCardsPerPage;
     const int shown = std::min(kCardsPerPage, static_cast<int>(games.size()) - first);
     for (int i = 0; i < shown; ++i) {
-      const HomeGame& game = *games[first + i];
+      const HomeGame& game = games[first + i];
       const float x = (i - (shown - 1) / 2.0f) * kCardGap;
       const Ref<Panel> card = kit::Card(levelCards, {x, 0}, {6.6, 8.4});
       card->SetName(game.gameName);
@@ -173,10 +166,8 @@ class HomePlanetScreen : public Component {
       }
       AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {6, 1.9}, .name = "Name"});
       int won = 0;
-      for (const HomeGame& each : Planet().games) {
-        if (each.gameId.starts_with(game.gameId.substr(0, game.gameId.rfind('_') + 1))) {
-          won += GemsWon(*HomeAppSettings::settings, each);
-        }
+      for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
+        won += GemsWon(*HomeAppSettings::settings, game.AtDifficulty(difficulty));
       }
       kit::Counter(card, {0, -3.2}, 3.6f, "stock/gem-stone", std::to_string(won), "Won");
       kit::MakeTappable(card->object(), {6.6, 8.4})->OnTap([this, game] { OpenGame(game); });
@@ -187,8 +178,13 @@ class HomePlanetScreen : public Component {
   void ShowDifficulties() {
     difficultyRows->DestroyChildren();
     const HomeAppSettings& settings = *HomeAppSettings::settings;
-    for (const HomeGame& game : Planet().games) {
-      if (game.gameId.substr(0, game.gameId.rfind('_')) != game_) continue;
+    const std::vector<HomeGame>& games = Planet().games;
+    const auto first = std::find_if(games.begin(), games.end(), [this](const HomeGame& game) {
+      return game.gameId.substr(0, game.gameId.rfind('_')) == game_;
+    });
+    if (first == games.end()) return;
+    for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
+      const HomeGame game = first->AtDifficulty(difficulty);
       const int row = (game.difficulty - 1) % kRowsPerColumn, column = (game.difficulty - 1) / kRowsPerColumn;
       const Vec3 place{column == 0 ? -7.4f : 7.4f, 4 - row * 2.2f};
       const Ref<Panel> strip = kit::Card(difficultyRows, place, {14, 2}, column == 0 ? kit::kPaper : kit::kCalm);

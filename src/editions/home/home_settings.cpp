@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "editions/home/feedback.h"
 #include "editions/home/home_planets.h"
 #include "engine/core/log.h"
@@ -245,22 +247,22 @@ void HomeAppSettings::AddGameSave(const HomeGameSave& result) {
   SetGameSaves();
 }
 
-const HomeGame* HomeAppSettings::TrophyGame(const HomeGameSave& result) const {
-  if (result.score < kThreeGemScore || !ZavadSave::save) return nullptr;
+std::optional<HomeGame> HomeAppSettings::TrophyGame(const HomeGameSave& result) const {
+  if (result.score < kThreeGemScore || !ZavadSave::save) return std::nullopt;
   // A game that no planet offers any more keeps its score; only its trophy is passed over.
-  const HomeGame* game = GetHomeGame(result.gameId);
-  return game && !game->trophyid.empty() ? game : nullptr;
+  std::optional<HomeGame> game = GetHomeGame(result.gameId);
+  return game && !game->trophyid.empty() ? game : std::nullopt;
 }
 
 void HomeAppSettings::UnlockTrophyOf(const HomeGameSave& result) {
-  if (const HomeGame* game = TrophyGame(result)) ZavadSave::save->UnlockTrophy(game->trophyid);
+  if (const std::optional<HomeGame> game = TrophyGame(result)) ZavadSave::save->UnlockTrophy(game->trophyid);
 }
 
 void HomeAppSettings::KeepTrophiesWon() {
   // The trophies were paid for when they were won; at a restart they are only shown as won again.
   bool any = false;
   for (const HomeGameSave& result : homeSave.gameSaves) {
-    const HomeGame* game = TrophyGame(result);
+    const std::optional<HomeGame> game = TrophyGame(result);
     ZavadTrophy* trophy = game ? ZavadSave::save->FindTrophy(game->trophyid) : nullptr;
     if (trophy && !trophy->unlocked) trophy->unlocked = any = true;
   }
@@ -274,14 +276,29 @@ const HomeGameSave* HomeAppSettings::GetGameSave(std::string_view gameId) const 
   return nullptr;
 }
 
-const HomeGame* HomeAppSettings::GetHomeGame(std::string_view id) const {
-  for (const HomePlanet& planet : planets) {
-    for (const HomeGame& game : planet.games) {
-      if (game.gameId == id) return &game;
+HomeGame HomeGame::AtDifficulty(int other) const {
+  HomeGame game = *this;
+  game.gameId = gameId.substr(0, gameId.rfind('_') + 1) + std::to_string(other);
+  game.difficulty = other;
+  game.alwaysUnlocked = game.unlocked = other == 1;
+  return game;
+}
+
+std::optional<HomeGame> HomeAppSettings::GetHomeGame(std::string_view id) const {
+  const size_t mark = id.rfind('_');
+  int difficulty = 0;
+  const char* end = id.data() + id.size();
+  if (mark != std::string_view::npos && std::from_chars(id.data() + mark + 1, end, difficulty).ptr == end &&
+      difficulty >= 1 && difficulty <= kHomeDifficulties) {
+    const std::string first = fmt::format("{}_1", id.substr(0, mark));
+    for (const HomePlanet& planet : planets) {
+      for (const HomeGame& game : planet.games) {
+        if (game.gameId == first) return game.AtDifficulty(difficulty);
+      }
     }
   }
   log::Debug("No planet has the game {}", id);
-  return nullptr;
+  return std::nullopt;
 }
 
 void HomeAppSettings::CountLoad(const std::string& path) {

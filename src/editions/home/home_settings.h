@@ -67,6 +67,9 @@ struct HomeGame {
   int score = 0;
   int gemCost = 5;
 
+  /// The same level at another difficulty.
+  HomeGame AtDifficulty(int other) const;
+
   void Fields(JsonFields& f) {
     f("enabled", enabled);
     f("gameId", gameId);
@@ -89,6 +92,7 @@ struct HomePlanet {
   std::string planetSubject;
   std::string picture;
   bool enabled = true;
+  /// Each of its levels at the first difficulty; `HomeGame::AtDifficulty` gives the others.
   std::vector<HomeGame> games;
 };
 
@@ -149,8 +153,8 @@ class HomeAppSettings : public Component {
   /// Null when there is none.
   const HomeGameSave* GetGameSave(std::string_view gameId) const;
   bool HasBoughtGame(std::string_view gameId) const { return GetGameSave(gameId) != nullptr; }
-  /// Null when no planet has that game.
-  const HomeGame* GetHomeGame(std::string_view id) const;
+  /// Nothing when no planet has that game.
+  std::optional<HomeGame> GetHomeGame(std::string_view id) const;
   /// Counts a load of the scene. The third and every later load of the same home menu in a run asks for feedback,
   /// until it is given, when the internet can be reached.
   void CountLoad(const std::string& path);
@@ -165,8 +169,8 @@ class HomeAppSettings : public Component {
   void OnDestroy() override;
 
  private:
-  /// The game whose trophy a result wins; null for a score under 800 or a game that no planet has.
-  const HomeGame* TrophyGame(const HomeGameSave& result) const;
+  /// The game whose trophy a result wins; nothing for a score under 800 or a game that no planet has.
+  std::optional<HomeGame> TrophyGame(const HomeGameSave& result) const;
   void UnlockTrophyOf(const HomeGameSave& result);
   void KeepTrophiesWon();
   /// The pet, kept on the device in place of the school's record of it; a fresh egg when none is kept.

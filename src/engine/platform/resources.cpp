@@ -5,6 +5,14 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <utility>
+
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
@@ -95,6 +103,38 @@ std::optional<std::string> Read(std::string_view name, std::string_view extensio
   const File* file = Find(name, extension);
   if (!file) return std::nullopt;
   return file->onDisk.empty() ? file->bytes : detail::ReadWholeFile(file->onDisk);
+}
+
+Bytes::Bytes(Bytes&& other) noexcept
+    : read_(std::move(other.read_)),
+      mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)) {}
+
+Bytes::~Bytes() {
+#ifndef __EMSCRIPTEN__
+  if (mapped_) munmap(const_cast<char*>(mapped_), size_);
+#endif
+}
+
+std::optional<Bytes> Map(std::string_view name, std::string_view extension) {
+  const File* file = Find(name, extension);
+  if (!file) return std::nullopt;
+#ifndef __EMSCRIPTEN__
+  // A browser's files live in memory already, and an empty file cannot be mapped.
+  if (!file->onDisk.empty()) {
+    const int descriptor = open(file->onDisk.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      mapped = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (mapped != MAP_FAILED) return Bytes(static_cast<const char*>(mapped), static_cast<size_t>(status.st_size));
+  }
+#endif
+  std::optional<std::string> read = Read(name, extension);
+  if (!read) return std::nullopt;
+  return Bytes(std::move(*read));
 }
 
 bool IsOnItsWay(std::string_view name, std::string_view extension) {

@@ -14,6 +14,26 @@ namespace vorby::resources {
 bool Exists(std::string_view name, std::string_view extension = "");
 /// The file's bytes, or nothing when there is none. The caller decides whether that is an error.
 std::optional<std::string> Read(std::string_view name, std::string_view extension = "");
+/// A file's bytes for as long as this is kept. A shipped file is mapped from the disk where the system allows it, so
+/// that only the parts that are read take memory, and the system may take even those back while they are not read.
+class Bytes {
+ public:
+  explicit Bytes(std::string read) : read_(std::move(read)) {}
+  Bytes(const char* mapped, size_t size) : mapped_(mapped), size_(size) {}
+  Bytes(Bytes&& other) noexcept;
+  Bytes& operator=(Bytes&&) = delete;
+  ~Bytes();
+
+  std::string_view view() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(read_); }
+
+ private:
+  std::string read_;
+  const char* mapped_ = nullptr;
+  size_t size_ = 0;
+};
+
+/// As `Read`, for a file read in parts over a long time, as a font is.
+std::optional<Bytes> Map(std::string_view name, std::string_view extension = "");
 /// Whether it is one of the files that a browser downloads after the game has started, and has not come yet.
 bool IsOnItsWay(std::string_view name, std::string_view extension = "");
 /// The names, without folder or extension, of the files directly in a folder, sorted.

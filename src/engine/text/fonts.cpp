@@ -11,14 +11,18 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
+#include "engine/runtime.h"
 
 namespace vorby::text {
 namespace {
 
 constexpr std::array kFaceResources = {"fonts/regular", "fonts/bold", "fonts/arabic", "fonts/symbols"};
 /// Runs shaped once are remembered for the next layout, up to this many of each face and direction: more than one scene
-/// shows. Each takes a few hundred bytes, and what is remembered stays through every scene after.
+/// shows. Each takes a few hundred bytes.
 constexpr size_t kMostRememberedRuns = 1024;
+/// A run that none of this many scenes showed is forgotten: a child going from a menu to a game and back finds the
+/// menu's runs still there, but the runs of every game played do not pile up.
+constexpr int kScenesRunsAreKept = 2;
 
 /// A child who is learning to read must see the "f" and the "i" of "fish" as two letters.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
@@ -26,12 +30,23 @@ constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GL
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
+/// The outlines of every face are read by one instance of the outline library. It lasts until the program ends, past
+/// the faces still open then.
+FT_Library OutlineLibrary() {
+  static const FT_Library kLibrary = [] {
+    FT_Library library = nullptr;
+    return FT_Init_FreeType(&library) == 0 ? library : nullptr;
+  }();
+  return kLibrary;
+}
+
 /// One font file, open for shaping and for drawing. A missing or broken file has no characters.
 class Font {
  public:
-  explicit Font(const char* resource) : bytes_(resources::Read(resource).value_or("")) {
+  explicit Font(const char* resource) : bytes_(resources::Map(resource).value_or(resources::Bytes(""))) {
+    const std::string_view bytes = bytes_.view();
     const Owned<hb_blob_t, hb_blob_destroy> blob(
-        hb_blob_create(bytes_.data(), bytes_.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+        hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
     shaper_.reset(hb_font_create(face.get()));
     emsPerUnit_ = 1.f / hb_face_get_upem(face.get());
@@ -45,30 +60,57 @@ class Font {
 
  private:
   bool OpenOutlines() {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return false;
-    library_.reset(library);
+    const std::string_view bytes = bytes_.view();
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()), bytes_.size(), 0, &face) != 0) {
+    if (!OutlineLibrary() || FT_New_Memory_Face(OutlineLibrary(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                                static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
       return false;
     }
     outlines_.reset(face);
     return true;
   }
 
-  std::string bytes_;
+  resources::Bytes bytes_;
   Owned<hb_font_t, hb_font_destroy> shaper_;
-  Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   Owned<FT_FaceRec_, FT_Done_Face> outlines_;
   float emsPerUnit_ = 0;
 };
 
+struct OpenFont {
+  std::unique_ptr<Font> font;
+  bool used = false;  ///< since the scene began
+};
+std::array<OpenFont, kFaceResources.size()> openFonts;
+
 const Font& FontOf(Face face) {
-  static std::array<std::unique_ptr<Font>, kFaceResources.size()> fonts;
-  const auto slot = static_cast<size_t>(face);
-  if (!fonts[slot]) fonts[slot] = std::make_unique<Font>(kFaceResources[slot]);
-  return *fonts[slot];
+  OpenFont& open = openFonts[static_cast<size_t>(face)];
+  if (!open.font) open.font = std::make_unique<Font>(kFaceResources[static_cast<size_t>(face)]);
+  open.used = true;
+  return *open.font;
 }
+
+struct RememberedRun {
+  std::vector<ShapedGlyph> glyphs;
+  int lastScene = 0;  ///< that showed it
+};
+using RememberedRuns = std::unordered_map<std::u32string, RememberedRun>;
+RememberedRuns rememberedRuns[kFaceResources.size()][2];
+int sceneCount = 0;
+
+/// Most scenes show one or two faces. One that the last scene did not use is closed, and opened again when a later
+/// scene needs it, which takes a moment; the ones it used stay open for the next, which often uses them again.
+const FrameHook kCloseUnused(Phase::SceneChange, [] {
+  for (OpenFont& open : openFonts) {
+    if (!open.used) open.font.reset();
+    open.used = false;
+  }
+  ++sceneCount;
+  for (auto& directions : rememberedRuns) {
+    for (RememberedRuns& runs : directions) {
+      std::erase_if(runs, [](const auto& entry) { return sceneCount - entry.second.lastScene > kScenesRunsAreKept; });
+    }
+  }
+});
 
 bool IsArrow(char32_t code) { return code >= U'\u2190' && code <= U'\u21FF'; }
 bool IsGeometricShape(char32_t code) { return code >= U'\u25A0' && code <= U'\u25FF'; }
@@ -122,12 +164,13 @@ Face FaceFor(char32_t code, bool bold) {
 }
 
 const std::vector<ShapedGlyph>& Shape(const std::u32string& run, Face face, bool rightToLeft) {
-  using Runs = std::unordered_map<std::u32string, std::vector<ShapedGlyph>>;
-  static Runs remembered[kFaceResources.size()][2];
-  Runs& runs = remembered[static_cast<size_t>(face)][rightToLeft];
-  if (const auto known = runs.find(run); known != runs.end()) return known->second;
+  RememberedRuns& runs = rememberedRuns[static_cast<size_t>(face)][rightToLeft];
+  if (const auto known = runs.find(run); known != runs.end()) {
+    known->second.lastScene = sceneCount;
+    return known->second.glyphs;
+  }
   if (runs.size() >= kMostRememberedRuns) runs.clear();
-  return runs[run] = ShapeAfresh(run, face, rightToLeft);
+  return (runs[run] = {.glyphs = ShapeAfresh(run, face, rightToLeft), .lastScene = sceneCount}).glyphs;
 }
 
 Raster Rasterise(Face face, uint32_t index, int pixelsPerEm) {

@@ -34,8 +34,8 @@ class HomeSettings : public testing::Test {
     return settings;
   }
 
-  static const HomeGame& SomeGame(const HomeAppSettings& settings, int difficulty) {
-    return settings.planets.front().games.at(difficulty - 1);
+  static HomeGame SomeGame(const HomeAppSettings& settings, int difficulty) {
+    return settings.planets.front().games.at(0).AtDifficulty(difficulty);
   }
 
   school::ScratchFolder folder_;
@@ -153,13 +153,21 @@ TEST_F(HomeSettings, EveryBuiltStoryLevelIsAGameAtTenDifficulties) {
   const HomeAppSettings& settings = Start();
   ASSERT_GE(settings.planets.size(), 4u);
   for (const HomePlanet& planet : settings.planets) {
-    ASSERT_EQ(planet.games.size() % kHomeDifficulties, 0u) << planet.planetName;
-    for (const HomeGame& game : planet.games) {
-      EXPECT_TRUE(SceneExists(game.levelPath)) << game.gameId;
-      EXPECT_EQ(game.gemCost, 5);
-      EXPECT_EQ(game.gameId.substr(game.gameId.rfind('_') + 1), std::to_string(game.difficulty));
-      EXPECT_EQ(game.alwaysUnlocked, game.difficulty == 1);
+    ASSERT_FALSE(planet.games.empty()) << planet.planetName;
+    for (const HomeGame& first : planet.games) {
+      for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
+        const HomeGame game = first.AtDifficulty(difficulty);
+        EXPECT_TRUE(SceneExists(game.levelPath)) << game.gameId;
+        EXPECT_EQ(game.gemCost, 5);
+        EXPECT_EQ(game.gameId.substr(game.gameId.rfind('_') + 1), std::to_string(game.difficulty));
+        EXPECT_EQ(game.alwaysUnlocked, game.difficulty == 1);
+        const std::optional<HomeGame> found = settings.GetHomeGame(game.gameId);
+        ASSERT_TRUE(found) << game.gameId;
+        EXPECT_EQ(found->levelPath, game.levelPath);
+        EXPECT_EQ(found->difficulty, difficulty);
+      }
     }
+    EXPECT_FALSE(settings.GetHomeGame(planet.games.front().AtDifficulty(kHomeDifficulties + 1).gameId));
   }
   EXPECT_EQ(settings.defaultEnergyCost, 20);
   // A game travels between buttons as JSON, picture and all.
