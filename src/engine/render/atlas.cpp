@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/render/geometry.h"
 #include "engine/render/workers.h"
@@ -325,13 +327,24 @@ Shown KeptPartOf(const PixelBlock& image) {
   return kept;
 }
 
-PixelBlock Cropped(const PixelBlock& image, const Shown& part) {
-  Image kept = Blank(part.right - part.left + 1, part.bottom - part.top + 1);
-  for (int y = 0; y < kept.height; ++y) {
-    std::copy_n(NearestPixel(image, part.left, part.top + y), static_cast<size_t>(kept.width) * 4,
-                &kept.pixels[static_cast<size_t>(y) * kept.width * 4]);
+/// The part of the image alone: in the image's own memory, each row moved on to follow the last, where nothing else
+/// holds that; otherwise a copy.
+PixelBlock Cropped(PixelBlock image, const Shown& part) {
+  const int width = part.right - part.left + 1, height = part.bottom - part.top + 1;
+  const auto rowBytes = static_cast<size_t>(width) * 4;
+  if (image.bytes.use_count() != 1) {
+    Image kept = Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(NearestPixel(image, part.left, part.top + y), rowBytes, &kept.pixels[y * rowBytes]);
+    }
+    return PixelBlock::Holding(std::move(kept));
   }
-  return PixelBlock::Holding(std::move(kept));
+  for (int y = 0; y < height; ++y) {
+    std::memmove(image.bytes.get() + y * rowBytes, NearestPixel(image, part.left, part.top + y), rowBytes);
+  }
+  image.width = width;
+  image.height = height;
+  return image;
 }
 
 /// Where the image's pixels are not all empty, in bands of a few rows, each as wide as what shows in it and in the rows
@@ -480,11 +493,12 @@ Rect OpaqueOf(const PixelBlock& image, Vec2 extent) {
 }
 
 /// `extent` is the size of the picture within the image, which may have been rounded up to whole pixels.
-Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
+Atlas::Stored Atlas::Store(PixelBlock image, Vec2 extent) {
   const int width = image.width + 2 * kPadding, height = image.height + 2 * kPadding;
   const bool large = !IsShared(image.width, image.height);
   std::optional<Vec2> place = large ? std::nullopt : room_.Reserve(width, height);
   Stored stored{.lastFrame = frame_};
+  const Rect content = ContentOf(image, extent);
   // Where the image's top left lies in the texture.
   Vec2 topLeft;
   if (place) {
@@ -496,15 +510,15 @@ Atlas::Stored Atlas::Store(const PixelBlock& image, Vec2 extent) {
     const Shown part = KeptPartOf(image);
     const bool whole =
         part.left == 0 && part.top == 0 && part.right == image.width - 1 && part.bottom == image.height - 1;
-    const PixelBlock kept = whole ? image : Cropped(image, part);
-    stored.own = std::make_unique<Texture>(kept.width + 2 * kPadding, kept.height + 2 * kPadding);
-    WritePadded(kept, *stored.own, 0, 0);
+    if (!whole) image = Cropped(std::move(image), part);
+    stored.own = std::make_unique<Texture>(image.width + 2 * kPadding, image.height + 2 * kPadding);
+    WritePadded(image, *stored.own, 0, 0);
     topLeft = Vec2{kPadding, kPadding} - Vec2{static_cast<float>(part.left), static_cast<float>(part.top)};
   }
   const Texture& texture = stored.own ? *stored.own : *shared_;
   const Vec2 size{texture.width(), texture.height()};
   const Rect uv{Over(topLeft + Vec2{0, extent.y}, size), Over(topLeft + Vec2{extent.x, 0}, size)};
-  stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent), ContentOf(image, extent)};
+  stored.slot = Slot{texture.id(), uv, Over({kPadding - 0.5f, kPadding - 0.5f}, extent), content};
   return stored;
 }
 
@@ -592,17 +606,21 @@ void Atlas::Keep(const Version& version, const PixelBlock& image) {
 }
 
 Atlas::Stored Atlas::StorePicture(const Picture::Source& source, const Version& version) {
-  const PixelBlock image = Draw(source, version);
+  PixelBlock image = Draw(source, version);
   if (image.byteCount() == 0) {
     log::Error("The picture \"{}\" cannot be drawn", source.name);
     return {};
   }
   const Vec2 extent = Over(source.size * (version.side / LongerOf(source.size)), {version.across, version.down});
-  Stored stored = Store(image, extent);
+  // What shows of it is read from the whole image, before its texture may take only a part of it.
+  const Rect opaque = OpaqueOf(image, extent);
+  auto bands = BandsOf(image, extent, ContentOf(image, extent));
+  auto opaqueBands = OpaqueBandsOf(image, extent);
+  Stored stored = Store(std::move(image), extent);
   if (stored.slot) {
-    stored.slot->opaque = OpaqueOf(image, extent);
-    stored.slot->bands = BandsOf(image, extent, stored.slot->content);
-    stored.slot->opaqueBands = OpaqueBandsOf(image, extent);
+    stored.slot->opaque = opaque;
+    stored.slot->bands = std::move(bands);
+    stored.slot->opaqueBands = std::move(opaqueBands);
   }
   return stored;
 }

@@ -107,7 +107,8 @@ class Atlas {
   bool IsShared(Vec2 pixels) const;
   /// The pixels that a version of an SVG is drawn with, along each axis.
   static Vec2 PixelsAcross(const Picture::Source& source, const Version& version);
-  Stored Store(const PixelBlock& image, Vec2 extent);
+  /// A large picture's image is cropped in place where it is its only holder.
+  Stored Store(PixelBlock image, Vec2 extent);
   void Empty();
   /// Lets go of large pictures unused since frame `since` (by default this one), the longest unused first, beyond what
   /// the bound leaves beside `comingBytes` more.
