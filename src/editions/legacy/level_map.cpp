@@ -183,10 +183,8 @@ void LevelMap::Setup(int planet, bool yearScreenApplied) {
     if (buildYear != 0 && level.year != buildYear) level.unlocked = false;
   }
   YearScreen(yearScreenApplied);
-  const std::optional<int> lastOpened = RefreshPadlocks();
-  // With every year, the ship starts at the planet's beginning; a single year's build starts it where the pupil
-  // has got to.
-  PlaceAt(buildYear == 0 ? 0 : lastOpened.value_or(0));
+  RefreshPadlocks();
+  PlaceAt(StartStop(stops_, buildYear));
 }
 
 void LevelMap::YearScreen(bool applied) {
@@ -235,7 +233,7 @@ void LevelMap::AddIcon(Icon& icon, int number) {
   kit::MakeTappable(icon.stop, {kStopSize + 0.4f, kStopSize + 0.4f})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
-std::optional<int> LevelMap::RefreshPadlocks() {
+void LevelMap::RefreshPadlocks() {
   std::vector<Level>& table = Saving::save->levels;
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (const std::optional<maps::StoryVideo>& film = icons_[i].video) {
@@ -247,7 +245,7 @@ std::optional<int> LevelMap::RefreshPadlocks() {
     stops_[i] = {.year = level.year, .score = level.score, .playable = level.playable(), .unlocked = level.unlocked};
   }
   const int buildYear = Saving::save->buildYear;
-  const std::optional<int> lastOpened = legacy::RefreshPadlocks(stops_, buildYear);
+  legacy::RefreshPadlocks(stops_, buildYear);
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (icons_[i].level < 0) continue;
     table[icons_[i].level].unlocked = stops_[i].unlocked;
@@ -255,7 +253,6 @@ std::optional<int> LevelMap::RefreshPadlocks() {
     icons_[i].padlock->Get<Sprite>()->colour = CanTravelTo(stops_[i], buildYear) ? kWhite : kOtherYearPadlock;
     icons_[i].stop->SetGrey(!stops_[i].unlocked);
   }
-  return lastOpened;
 }
 
 void LevelMap::PlaceAt(int stop) {
@@ -351,7 +348,8 @@ void LevelMap::PopUp() {
   const Icon& icon = icons_[currentStop_];
   if (icon.video) return film_->Open(icon.stop, *icon.video, kPlanetNames[planet_]);
   const Level& level = Saving::save->levels[icon.level];
-  card_->Open(icon.stop->position().xy(), level, stops_[currentStop_].unlocked, planet_, [this] { Select(); });
+  card_->Open(icon.stop->position().xy(), level, WhyLocked(stops_, currentStop_, Saving::save->buildYear), planet_,
+              [this] { Select(); });
 }
 
 void LevelMap::Select() {

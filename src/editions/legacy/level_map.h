@@ -31,8 +31,8 @@ class LevelMap : public Component {
   /// Called when the pupil leaves the planet.
   std::function<void()> onClose;
 
-  /// Lays the map out for one of the carousel's planets, with the ship on its first level, or in a single year's build
-  /// on the last level open. `yearScreenApplied` once this menu has shown the planet's year screen before.
+  /// Lays the map out for one of the carousel's planets, with the ship where the pupil goes on (`StartStop`).
+  /// `yearScreenApplied` once this menu has shown the planet's year screen before.
   void Setup(int planet, bool yearScreenApplied = false);
   /// Shows the continent of a stop and puts the ship on it.
   void PlaceAt(int stop);
@@ -69,8 +69,7 @@ class LevelMap : public Component {
   void LayOut(const std::vector<int>& levels);
   void AddIcon(Icon& icon, int number);
   void AddFilmIcon(Icon& icon);
-  /// The last level that the rule opened, if any.
-  std::optional<int> RefreshPadlocks();
+  void RefreshPadlocks();
   /// Names each continent's year in a single year's build, and keeps the pupil on their own the first time.
   void YearScreen(bool applied);
   void ChangeContinent(int step);

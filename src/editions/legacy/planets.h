@@ -99,6 +99,8 @@ enum class Say {
   BothAssessmentsTaken,
   Year,            ///< a school year's name, by its number
   AskYourTeacher,  ///< the school edition's sign-in page, which has no guest
+  WatchTheFilm,
+  ForYear,  ///< a level of another year than a single year's build
 };
 std::string Said(Say what, int first = 0, int second = 0);
 
