@@ -19,6 +19,7 @@
 #include "editions/legacy/water_checker.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/render/frame.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -27,6 +28,7 @@
 #include "framework/widgets/generic_menus.h"
 #include "hub/maps/ship.h"
 #include "hub/maps/story_videos.h"
+#include "pilot/look_faults.h"
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -773,6 +775,12 @@ TEST(StoryMenu, AYearFourBuildOpensEachMapOnYearFourAndLocksYearThreeGrey) {
   pilot.Wait(1);
   EXPECT_EQ(MapShown()->continent(), 0);
   EXPECT_EQ(MapShown()->levelHere().id, "Lvl_t02");
+  pilot.Tap("Select level");
+  pilot.Wait(0.6f);
+  EXPECT_TRUE(pilot.Sees(Said(Say::ForYear, 3))) << "its card says whose it is";
+  EXPECT_FALSE(pilot.CanTap("Play level"));
+  pilot.Tap("Close");
+  pilot.Wait(0.6f);
   const Ref<Sprite> padlock = PadlockOf("Lvl_t03");
   ASSERT_TRUE(padlock) << "a year-3 level is locked";
   EXPECT_EQ(padlock->colour, (Colour{0.5f, 0.5f, 0.5f, 1}));
@@ -1015,7 +1023,18 @@ TEST(StoryMenu, AYearFourBuildSuggestsALevelOfYearFourWhoseScoreCountsOnItsPlane
   EXPECT_LT(level->score, kPassScore) << "the next not yet passed";
 }
 
-TEST(StoryMenu, TheLevelCardsKeysKeepClearOfItsScoreAndTrophiesOnEveryScreen) {
+/// What the look finds amiss on the screen shown, a few frames apart so that what moves is not taken for cut off.
+void PassesTheLook(Pilot& pilot) {
+  constexpr int kFramesToSeeMotion = 4;
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(kFramesToSeeMotion);
+  for (const LookFault& fault :
+       LookFaults(pilot, CaptureFrame(pilot.options().width, pilot.options().height), earlier)) {
+    ADD_FAILURE() << fault.kind << ": " << fault.what;
+  }
+}
+
+TEST(StoryMenu, TheLevelCardKeepsItsKeysClearOfItsScoreAndTheTrophyRoomPassesTheLookOnEveryScreen) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Pilot pilot({.width = width, .height = height});
@@ -1042,6 +1061,22 @@ TEST(StoryMenu, TheLevelCardsKeysKeepClearOfItsScoreAndTrophiesOnEveryScreen) {
     }
     EXPECT_EQ(pilot.Read("TrophyCount"), "0/3");
     EXPECT_FALSE(Find("TrophyCount")->Get<Label>()->overflows());
+    PassesTheLook(pilot);
+    pilot.Tap("Close");
+    pilot.Wait(0.6f);
+
+    // The trophy room, with one trophy won, on a planet's first page of two.
+    Saving::save->SetScore("Lvl_c04", 900);
+    while (pilot.CanTap("OK")) pilot.Tap("OK");
+    pilot.Tap("Back");
+    pilot.Wait(1.5f);
+    pilot.Tap("Back");
+    pilot.Wait(0.5f);
+    pilot.Tap("Trophies");
+    pilot.Tap("Next");
+    pilot.Wait(0.5f);
+    ASSERT_EQ(pilot.Read("TrophiesWon"), "1/16");
+    PassesTheLook(pilot);
   }
 }
 
