@@ -48,28 +48,13 @@ void AddTrophies(Ref<Node> card, const Level& level) {
   AddLabel(card, fmt::format("{}/3", won), {kTrophyX, -5.2}, {.box = {2.6, 1.3}, .name = "TrophyCount"});
 }
 
-std::string Told(Lock lock, const Level& level) {
-  switch (lock) {
-    case Lock::WatchTheFilm:
-      return Said(Say::WatchTheFilm);
-    case Lock::OtherYear:
-      return Said(Say::ForYear, level.year);
-    case Lock::PassTheLevelBefore:
-      return Said(Say::PassTheLevelBefore);
-    case Lock::NotBuilt:
-    case Lock::Open:
-      break;
-  }
-  return Said(Say::NotBuiltYet);
-}
-
 }  // namespace
 
-void LevelCard::Open(Vec2 from, const Level& level, Lock lock, int planet, std::function<void()> play) {
+void LevelCard::Open(Vec2 from, const Level& level, std::string whyLocked, int planet, std::function<void()> play) {
   if (overlay_) return;
   origin_ = from;
   play_ = std::move(play);
-  Build(level, lock, planet);
+  Build(level, std::move(whyLocked), planet);
   StartRoutine(Grow());
 }
 
@@ -77,7 +62,7 @@ void LevelCard::Hide() {
   if (overlay_ && !animating_) StartRoutine(Shrink());
 }
 
-void LevelCard::Build(const Level& level, Lock lock, int planet) {
+void LevelCard::Build(const Level& level, std::string whyLocked, int planet) {
   overlay_ = kit::Overlay(this, "LevelCard");
   card_ = kit::Card(overlay_, origin_, kCardSize)->object();
   AddLabel(card_, level.name, {0, 5.5}, {.size = 12, .box = {18.5, 2.2}, .name = "LevelName"});
@@ -86,15 +71,15 @@ void LevelCard::Build(const Level& level, Lock lock, int planet) {
            {.box = {10.4, 6.4}, .align = Align::Left, .bold = false, .name = "Description"});
   AddScore(card_, level);
   AddTrophies(card_, level);
-  if (!level.playable()) lock = Lock::NotBuilt;
-  if (lock == Lock::Open) {
+  if (!level.playable()) whyLocked = Said(Say::NotBuiltYet);
+  if (whyLocked.empty()) {
     kit::Button(card_, {7.7, -4.6}, WordOf(Word::PlayLevel),
                 {.size = {7.6, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 10, .name = "Play level"})
         ->OnTap(this, &LevelCard::Play)
         ->hotkey = "return";
   } else {
     AddSprite(card_, "stock/locked", {5.8, -4.5}, 1.8f)->SetName("Padlock");
-    AddLabel(card_, Told(lock, level), {9.1, -4.5}, {.size = 6.5, .box = {4.8, 2.6}, .bold = false, .name = "Locked"});
+    AddLabel(card_, whyLocked, {9.1, -4.5}, {.size = 6.5, .box = {4.8, 2.6}, .bold = false, .name = "Locked"});
   }
   kit::IconButton(card_, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(this, &LevelCard::Hide)->hotkey = "escape";
 }

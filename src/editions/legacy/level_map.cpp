@@ -149,7 +149,8 @@ void LevelMap::Setup(int planet, bool yearScreenApplied) {
     if (icon.video) {
       AddFilmIcon(icon);
     } else if (icon.level >= 0) {
-      AddIcon(icon, ++number);
+      icon.number = ++number;
+      AddIcon(icon);
     }
   }
   ship_ = AddShip(NewObject(route_, "Flight", kBerth), icons_.front().place);
@@ -217,14 +218,14 @@ void LevelMap::AddFilmIcon(Icon& icon) {
   kit::MakeTappable(icon.stop, kFilmScreen + Vec2{0.4, 0.4})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
-void LevelMap::AddIcon(Icon& icon, int number) {
+void LevelMap::AddIcon(Icon& icon) {
   const Level& level = Saving::save->levels[icon.level];
   const PlanetLook& look = kPlanetLooks[planet_];
   icon.stop = NewObject(route_, level.id, icon.place);
   kit::Glow(icon.stop, {}, kStopSize * 1.6f, kit::kPaper.WithAlpha(0.35f));
   AddOval(icon.stop, {0, -0.15}, {kStopSize, kStopSize}, kit::LipOf(look.colours.accent));
   AddOval(icon.stop, {}, {kStopSize, kStopSize}, look.colours.accent);
-  AddLabel(icon.stop, std::to_string(number), {}, {.size = 11, .colour = kit::TextColourOn(look.colours.accent)});
+  AddLabel(icon.stop, std::to_string(icon.number), {}, {.size = 11, .colour = kit::TextColourOn(look.colours.accent)});
   const int gems = ScoreToGems(level.score);
   if (gems > 0) kit::Gems(kit::Pill(icon.stop, {0, -1.9}, {3.1, 1.05}), {}, 0.8f, gems);
   icon.padlock = AddSprite(icon.stop, "stock/locked", {0.9, 0.9}, 1.3f)->object();
@@ -348,8 +349,24 @@ void LevelMap::PopUp() {
   const Icon& icon = icons_[currentStop_];
   if (icon.video) return film_->Open(icon.stop, *icon.video, kPlanetNames[planet_]);
   const Level& level = Saving::save->levels[icon.level];
-  card_->Open(icon.stop->position().xy(), level, WhyLocked(stops_, currentStop_, Saving::save->buildYear), planet_,
-              [this] { Select(); });
+  card_->Open(icon.stop->position().xy(), level, WhyLockedHere(), planet_, [this] { Select(); });
+}
+
+std::string LevelMap::WhyLockedHere() const {
+  const int buildYear = Saving::save->buildYear;
+  switch (WhyLocked(stops_, currentStop_, buildYear)) {
+    case Lock::Open:
+      return "";
+    case Lock::NotBuilt:
+      return Said(Say::NotBuiltYet);
+    case Lock::OtherYear:
+      return Said(Say::ForYear, levelHere().year);
+    case Lock::WatchTheFilm:
+      return Said(Say::WatchTheFilm);
+    case Lock::PassTheLevel:
+      return Said(Say::PassLevel, icons_[WaitsOn(stops_, currentStop_, buildYear).value()].number);
+  }
+  return "";
 }
 
 void LevelMap::Select() {

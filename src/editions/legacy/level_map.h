@@ -56,6 +56,7 @@ class LevelMap : public Component {
  private:
   struct Icon {
     int level = -1;  ///< in the save's table; -1 for a break or a film
+    int number = 0;  ///< of a level, on its icon
     std::optional<maps::StoryVideo> video;
     Level film;  ///< a film's id and title
     Ref<Object> stop;
@@ -67,7 +68,7 @@ class LevelMap : public Component {
 
   bool isBreak(const Icon& icon) const { return icon.level < 0 && !icon.video; }
   void LayOut(const std::vector<int>& levels);
-  void AddIcon(Icon& icon, int number);
+  void AddIcon(Icon& icon);
   void AddFilmIcon(Icon& icon);
   void RefreshPadlocks();
   /// Names each continent's year in a single year's build, and keeps the pupil on their own the first time.
@@ -75,6 +76,8 @@ class LevelMap : public Component {
   void ChangeContinent(int step);
   void ShowArrows();
   void SetPlayButton();
+  /// What opens the level where the ship stands, in words of what the map shows; nothing when it is open.
+  std::string WhyLockedHere() const;
   void Select();
   Routine TravelToID(int end);
   Routine Slide(float to);

@@ -14,16 +14,6 @@ bool OwnLevel(const MapStop& stop, int buildYear) {
   return !stop.isBreak && !stop.isVideo && stop.playable && Fits(stop, buildYear);
 }
 
-/// The stop before `stop` that counts for it: a break, a film, a level that this build plays, or none at the map's
-/// start. A level of another year, or one whose game is missing, is passed over, so that passing a level opens the
-/// next of the build's own.
-std::optional<int> CountedBefore(const std::vector<MapStop>& stops, int stop, int buildYear) {
-  for (int before = stop - 1; before >= 0; --before) {
-    if (stops[before].isBreak || stops[before].isVideo || OwnLevel(stops[before], buildYear)) return before;
-  }
-  return std::nullopt;
-}
-
 /// The level that a film opens: the next of the build's own on its continent, unless another film comes first.
 std::optional<int> OpenedBy(const std::vector<MapStop>& stops, int film, int buildYear) {
   for (int next = film + 1; next < std::ssize(stops) && !stops[next].isBreak && !stops[next].isVideo; ++next) {
@@ -42,6 +32,14 @@ bool Follows(const std::vector<MapStop>& stops, std::optional<int> before) {
 
 }  // namespace
 
+// Passing over the levels that the build does not play makes the chain run over its own.
+std::optional<int> WaitsOn(const std::vector<MapStop>& stops, int stop, int buildYear) {
+  for (int before = stop - 1; before >= 0; --before) {
+    if (stops[before].isBreak || stops[before].isVideo || OwnLevel(stops[before], buildYear)) return before;
+  }
+  return std::nullopt;
+}
+
 void RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
   for (int i = 0; i < std::ssize(stops); ++i) {
     MapStop& stop = stops[i];
@@ -57,7 +55,7 @@ void RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
       stop.unlocked = false;
       continue;
     }
-    if (Fits(stop, buildYear) && (Follows(stops, CountedBefore(stops, i, buildYear)) || stop.score >= kPassScore)) {
+    if (Fits(stop, buildYear) && (Follows(stops, WaitsOn(stops, i, buildYear)) || stop.score >= kPassScore)) {
       stop.unlocked = true;
     }
   }
@@ -73,7 +71,7 @@ int StartStop(const std::vector<MapStop>& stops, int buildYear) {
   if (lastOpen && stops[*lastOpen].score < kPassScore) return *lastOpen;
   for (int next = lastOpen ? *lastOpen + 1 : 0; next < std::ssize(stops); ++next) {
     if (!OwnLevel(stops[next], buildYear)) continue;
-    const std::optional<int> before = CountedBefore(stops, next, buildYear);
+    const std::optional<int> before = WaitsOn(stops, next, buildYear);
     if (before && stops[*before].isVideo && !stops[*before].watched) return *before;
     return lastOpen.value_or(next);
   }
@@ -85,8 +83,8 @@ Lock WhyLocked(const std::vector<MapStop>& stops, int stop, int buildYear) {
   if (level.isBreak || level.isVideo || level.unlocked) return Lock::Open;
   if (!level.playable) return Lock::NotBuilt;
   if (!Fits(level, buildYear)) return Lock::OtherYear;
-  const std::optional<int> before = CountedBefore(stops, stop, buildYear);
-  return before && stops[*before].isVideo ? Lock::WatchTheFilm : Lock::PassTheLevelBefore;
+  const std::optional<int> before = WaitsOn(stops, stop, buildYear);
+  return before && stops[*before].isVideo ? Lock::WatchTheFilm : Lock::PassTheLevel;
 }
 
 bool CanTravelTo(const MapStop& stop, int buildYear) { return stop.isVideo || Fits(stop, buildYear); }

@@ -28,9 +28,13 @@ void RefreshPadlocks(std::vector<MapStop>& stops, int buildYear);
 /// the film: a new pupil finds it on the year's first level, or on the film that opens it.
 int StartStop(const std::vector<MapStop>& stops, int buildYear);
 
-/// What a locked level's card tells the pupil to do, in words of what the map shows.
-enum class Lock { Open, PassTheLevelBefore, WatchTheFilm, NotBuilt, OtherYear };
+/// What a locked level's card tells the pupil to do, in words of what the map shows: the level to pass or the film
+/// to watch is the stop that the level waits on.
+enum class Lock { Open, PassTheLevel, WatchTheFilm, NotBuilt, OtherYear };
 Lock WhyLocked(const std::vector<MapStop>& stops, int stop, int buildYear);
+/// The stop before a level that counts for it: a break, a film, a level that this build plays, or none at the map's
+/// start. A level of another year, or one whose game is missing, is passed over.
+std::optional<int> WaitsOn(const std::vector<MapStop>& stops, int stop, int buildYear);
 
 /// Whether the ship flies to a stop that is tapped: a film of any year, and a level of this build's year.
 bool CanTravelTo(const MapStop& stop, int buildYear);

@@ -81,7 +81,7 @@ std::string WordOf(Word word);
 enum class Say {
   VisitPlanet,
   LevelsPassed,
-  PassTheLevelBefore,
+  PassLevel,  ///< the level whose pass opens this one, by its number on the map
   NotBuiltYet,
   WrongNameOrPassword,
   SchoolUnreachable,

@@ -247,7 +247,7 @@ class MenuManager : public Component {
     const Level* level = SuggestedLevel(Saving::save->levels, worlds, Saving::save->buildYear);
     if (!level) return;
     const int planet = static_cast<int>(PlanetOf(level->id).value_or(PlanetId::Rurore));
-    suggestion->Open({5.4, 3.1}, *level, Lock::Open, planet, [path = level->levelPath] {
+    suggestion->Open({5.4, 3.1}, *level, "", planet, [path = level->levelPath] {
       Saving::save->SetCurrLevel(-1, -1);
       LoadingScreen::doesSave = false;
       GoTo(path);

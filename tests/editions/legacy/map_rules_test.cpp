@@ -119,7 +119,7 @@ TEST(MapRules, ALockedLevelsCardNamesWhatOpensIt) {
                                 OfYear(4),   OfYear(3), NotBuilt(), OfYear(3, 450)};
   RefreshPadlocks(stops, 3);
   EXPECT_EQ(WhyLocked(stops, 1, 3), Lock::WatchTheFilm);
-  EXPECT_EQ(WhyLocked(stops, 2, 3), Lock::PassTheLevelBefore);
+  EXPECT_EQ(WhyLocked(stops, 2, 3), Lock::PassTheLevel);
   EXPECT_EQ(WhyLocked(stops, 4, 3), Lock::OtherYear);
   EXPECT_EQ(WhyLocked(stops, 5, 3), Lock::WatchTheFilm) << "past the level of another year, the film";
   EXPECT_EQ(WhyLocked(stops, 6, 3), Lock::NotBuilt);

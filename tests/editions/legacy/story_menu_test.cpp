@@ -216,7 +216,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     OpenRadazoz(pilot);
     ToTheSecondLevel(pilot);
     EXPECT_FALSE(pilot.CanTap("Play level")) << "locked until the first level is passed";
-    EXPECT_TRUE(pilot.Sees("Score 400 in the level before"));
+    EXPECT_TRUE(pilot.Sees("Score 400 in level 1 to open this one."));
     pilot.Tap("Close");
     pilot.Wait(1);
     pilot.Tap("Lvl_t01");
@@ -259,6 +259,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
 }
 
 void EnterSignedIn(Pilot& pilot, const std::string& pupil, const std::string& password);
+void FlyTo(Pilot& pilot, const std::string& stop);
 
 /// Radazoz's film halfway, between Zidaru Zavovev and Estimation Diving.
 constexpr char kFilm[] = "Vid_radazoz_middle";
@@ -419,6 +420,13 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("This game is still being built."));
   EXPECT_FALSE(pilot.CanTap("Play level"));
+  // The level after it waits for the one before that, and its card names that one by its number.
+  pilot.Tap("Close");
+  pilot.Wait(0.6f);
+  FlyTo(pilot, "Lvl_f05");
+  pilot.Tap("Select level");
+  pilot.Wait(0.6f);
+  EXPECT_TRUE(pilot.Sees(Said(Say::PassLevel, 3)));
 }
 
 TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
