@@ -1019,6 +1019,9 @@ TEST(StoryMenu, AYearFourBuildSuggestsALevelOfYearFourWhoseScoreCountsOnItsPlane
   EXPECT_EQ(pilot.Read("TrophyPlanet"), NameOf(PlanetId::Rurore));
   EXPECT_EQ(pilot.Read("TrophiesWon"), "2/2") << "the level's trophy and the planet's";
   pilot.Tap("Close");
+  pilot.Tap("Profile");
+  EXPECT_THAT(pilot.Read("TrophyCount"), testing::StartsWith("2/")) << "and so does the profile";
+  pilot.Tap("Close");
   pilot.Tap("Solo Play");
   pilot.Wait(0.5f);
   pilot.Tap("Suggested");
