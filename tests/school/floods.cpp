@@ -6,7 +6,10 @@
 // inside that race: the race's scores must still reach the other player within twice the time they take when all is
 // quiet, and within 250 ms, and the flood inside the race may send the others no more than its allowance. And a pupil
 // who uploads the largest forms as fast as his device can: the class is answered as before, and he keeps no more than
-// his allowance.
+// his allowance. And connections with no token that each announce an upload's body and leave it unfinished, from one
+// address and then from eight: the class is answered within 2 s at the 99th percentile, and the process holds under
+// 512 MiB. VORBY_FLOOD_BODIES gives how many come from one address (256 unless set; 2048, an address's share, is the
+// full scale, and then 8,192 come from the eight).
 //
 // Each flood lasts VORBY_FLOOD_SECONDS (15 unless set), longer than the service's deadline for a request head; run
 // with 60 or more for the long form. It needs a few thousand open files: raise `ulimit -n` if the hard limit is low.
