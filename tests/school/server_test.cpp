@@ -672,7 +672,8 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
     if (test == 0) {
       setpgid(0, 0);  // as a program started from a terminal
       const ScratchFolder folder;
-      const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+      const ServingProgram program(VORBY_SCHOOL_PROGRAM,
+                                   fmt::format("--new --database '{}'", folder.File("school.db")));
       const pid_t service = program.process();
       char path[PATH_MAX] = "";
       folder.path().copy(path, sizeof path - 1);
@@ -715,7 +716,7 @@ int ThreadsNamed(pid_t id, const std::string& name) {
 TEST(SchoolProgram, HashesOnTwoThreadsForEachCoreThatItMayUse) {
   const ScratchFolder folder;
   for (const auto& [cores, threads] : {std::pair{"0", 2}, std::pair{"0-1", 4}}) {
-    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")),
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", folder.File("school.db")),
                                  fmt::format("taskset -c {}", cores));
     EXPECT_EQ(ThreadsNamed(program.process(), "school-hashing"), threads) << cores;
   }
@@ -730,7 +731,7 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   signal(SIGPIPE, SIG_IGN);
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
-  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database));
+  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", database));
   EXPECT_NE(RunImport(folder.Write("bad.json", "{"), database), 0);
   ASSERT_EQ(RunImport(folder.Write("schools.json", kTwoSchools), database), 0);
 
