@@ -194,8 +194,12 @@ TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
     return fmt::format("POST /api/feedback HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
                        kFormType, length);
   };
-  const auto exchange = [&](const std::string& from) {
-    const int socket = SendOnNewConnection(server.port(), request(feedback.size()) + feedback, from);
+  const auto exchange = [&](const std::string& from, const std::string& path = "/api/feedback",
+                            const std::string& body = "") {
+    const std::string form = body.empty() ? feedback : body;
+    std::string head = request(form.size());
+    head.replace(head.find("/api/feedback"), std::string_view("/api/feedback").size(), path);
+    const int socket = SendOnNewConnection(server.port(), head + form, from);
     std::string reply = ReplyOn(socket);
     close(socket);
     return reply;
@@ -209,6 +213,9 @@ TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::string refused = exchange("127.0.0.9");
   EXPECT_THAT(refused, testing::AllOf(testing::StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 2")));
+  // A sign-in is told that the school is busy, which the game tries again by itself.
+  EXPECT_THAT(exchange("127.0.0.9", "/oauth/token", UrlEncode(SignInForm("10#ann"))),
+              testing::AllOf(testing::StartsWith("HTTP/1.1 429"), HasSubstr(R"("busy":true)")));
   EXPECT_THAT(exchange("127.0.0.10"), testing::StartsWith("HTTP/1.1 200"));
   // Once they are slower than any client, the one that began first is closed to make room.
   std::this_thread::sleep_for(std::chrono::milliseconds(2200));
