@@ -836,8 +836,13 @@ struct Server::State {
     const bool held = connections.HoldForStranger(connection, coming, closings);
     Log(closings);
     if (held || (!long_body && school.KnowsSender(request))) return MHD_YES;
-    school.LogRefusal(request, static_cast<int>(Status::kUnavailable), "busy: strangers' bodies fill their room");
-    Response busy = Refusal::Unavailable(kBodyRoomSeconds, "The school service is busy: try again soon.").Reply();
+    // A sign-in is told that the school is busy as when its hash must wait, for the game to try again by itself.
+    const bool signing_in = school.Hashes(request);
+    school.LogRefusal(request, static_cast<int>(signing_in ? Status::kTooMany : Status::kUnavailable),
+                      "busy: strangers' bodies fill their room");
+    Response busy = signing_in
+                        ? Busy(Seconds(kBodyRoomSeconds))
+                        : Refusal::Unavailable(kBodyRoomSeconds, "The school service is busy: try again soon.").Reply();
     busy.headers["Connection"] = "close";
     return Send(connection, busy);
   }

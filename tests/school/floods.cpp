@@ -317,7 +317,8 @@ TEST_F(Floods, BodiesThatStrangersLeaveUnfinishedHoldLittleMemoryAndSlowNobody) 
       floods.push_back(std::make_unique<BodyFlood>(server.port(), fmt::format("127.0.0.{}", 66 + i), each));
     }
     std::this_thread::sleep_for(1s);
-    const std::string name = fmt::format("{} unfinished bodies from {} addresses", each * addresses, addresses);
+    const std::string name = fmt::format("{} unfinished bodies from {}", each * addresses,
+                                         addresses == 1 ? "one address" : "eight addresses");
     ClassWorksOn(server, Clock::now() + FloodDuration(), name, 2000);
     long ended = 0;
     for (const auto& flood : floods) ended += flood->ended();
