@@ -10,7 +10,6 @@
 // The sheet is tab-separated with a header row: category, topic key, id, difficulty, topic.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +64,23 @@ struct AdditionQuestion {
   std::string Shown(int value) const;
   /// The question as the child reads it.
   std::string ShownText() const;
+  /// `count` different labels, the right one first, then the addition subject's wrong answers to the sum, each
+  /// written as `Label` writes it: the same options as the subject offers.
+  std::vector<std::string> Options(int count, RandomSource& random) const;
+};
+
+/// The wrong numbers of a game whose numbers come one at a time, in turn: the two that the addition subject would
+/// offer beside the answer on a board of three, so that those in the air at once look alike. A new question draws
+/// two more.
+class Decoys {
+ public:
+  int Next(const AdditionQuestion& asked, RandomSource& random);
+
+ private:
+  std::string text_;
+  int answer_ = 0;
+  std::vector<int> wrong_;
+  size_t next_ = 0;
 };
 
 /// The pupil's level in adding and taking away, from 0 to 9, during the daily workout too.
@@ -91,11 +107,5 @@ class AdditionsAsker {
   std::string topic_;
   topics::Asking asking_;
 };
-
-/// A wrong answer near the right one: from 9 below it to 9 above, never the answer itself.
-int NearMiss(int answer, RandomSource& random);
-/// `count` different labels, the right one first and near misses after it, each written as `write` writes it.
-std::vector<std::string> NearLabels(int answer, int count, const std::function<std::string(int)>& write,
-                                    RandomSource& random);
 
 }  // namespace vorby::radazoz
