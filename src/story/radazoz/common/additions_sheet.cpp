@@ -194,8 +194,14 @@ std::string AdditionQuestion::ShownText() const { return NumberMarks(text); }
 
 std::vector<std::string> AdditionQuestion::Options(int count, RandomSource& random) const {
   std::vector<std::string> labels{Label(answer)};
-  for (const int value : topics::addition::WrongValues(answer, decimal, count - 1, random))
-    labels.push_back(Label(value));
+  const auto add = [&](int value) {
+    if (std::ssize(labels) < count && std::find(labels.begin(), labels.end(), Label(value)) == labels.end())
+      labels.push_back(Label(value));
+  };
+  for (const int value : wrong) add(value);
+  if (std::ssize(labels) < count) {
+    for (const int value : topics::addition::WrongValues(answer, decimal, count - 1, random)) add(value);
+  }
   return labels;
 }
 
@@ -204,7 +210,8 @@ int Decoys::Next(const AdditionQuestion& asked, RandomSource& random) {
   if (wrong_.empty() || asked.text != text_ || asked.answer != answer_) {
     text_ = asked.text;
     answer_ = asked.answer;
-    wrong_ = topics::addition::WrongValues(asked.answer, asked.decimal, kBeside, random);
+    wrong_ =
+        asked.wrong.empty() ? topics::addition::WrongValues(asked.answer, asked.decimal, kBeside, random) : asked.wrong;
     if (wrong_.empty()) wrong_.push_back(asked.answer + 1);
     random.Shuffle(wrong_);
     next_ = 0;

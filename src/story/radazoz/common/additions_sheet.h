@@ -55,6 +55,9 @@ struct AdditionQuestion {
   int answer = 0;
   /// The answer counts hundredths.
   bool decimal = false;
+  /// The wrong answers of a question that brings its own, such as a multiplication fact's slips; the addition
+  /// subject's are offered where it has none, or too few.
+  std::vector<int> wrong;
 
   /// A number as this question's answers are written: 50 hundredths are "0.5", 125 are "1.25", and 12500 whole ones
   /// "12,500".
@@ -64,14 +67,14 @@ struct AdditionQuestion {
   std::string Shown(int value) const;
   /// The question as the child reads it.
   std::string ShownText() const;
-  /// `count` different labels, the right one first, then the addition subject's wrong answers to the sum, each
-  /// written as `Label` writes it: the same options as the subject offers.
+  /// `count` different labels, the right one first, then the question's own wrong answers or else the addition
+  /// subject's, each written as `Label` writes it: the same options as the subject offers.
   std::vector<std::string> Options(int count, RandomSource& random) const;
 };
 
-/// The wrong numbers of a game whose numbers come one at a time, in turn: the two that the addition subject would
-/// offer beside the answer on a board of three, so that those in the air at once look alike. A new question draws
-/// two more.
+/// The wrong numbers of a game whose numbers come one at a time, in turn: the question's own wrong answers, or the two
+/// that the addition subject would offer beside the answer on a board of three, so that those in the air at once look
+/// alike. A new question draws them anew.
 class Decoys {
  public:
   int Next(const AdditionQuestion& asked, RandomSource& random);

@@ -68,7 +68,7 @@ void FruitSettings::SpawnEasyMultQuestion() {
   const story::NumberProblem problem = story::TaskGame::SpawnEasyMultQuestion();
   question->text = problem.text;
   answer = problem.answer;
-  asked_ = {.text = problem.text, .answer = answer};
+  asked_ = {.text = problem.text, .answer = answer, .wrong = problem.wrong};
 }
 
 std::string FruitSettings::Label(int number) const { return asked_.Label(number); }

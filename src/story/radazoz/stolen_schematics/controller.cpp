@@ -351,7 +351,7 @@ void StolenSchematicSettings::NextQuestion() {
       break;
     case QuestionSource::Multiplication: {
       const story::NumberProblem problem = SpawnEasyMultQuestion();
-      asked_ = {.text = problem.text, .answer = problem.answer};
+      asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
       break;
     }
     case QuestionSource::AdditionsSheet:

@@ -64,7 +64,7 @@ void L1S1Settings::NewQuestion() {
   }
   if (source_ == QuestionSource::Multiplication) {
     const story::NumberProblem problem = SpawnEasyMultQuestion();
-    asked_ = {.text = problem.text, .answer = problem.answer};
+    asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
   } else {
     asked_ = additions_.Next();
     Asked(asked_.topicKey, {asked_.text, asked_.answer});

@@ -242,7 +242,7 @@ void LSSettings::SpawnQuestion() {
 void LSSettings::SpawnEasyQuestion2() {
   if (source_ == QuestionSource::Multiplication) {
     const story::NumberProblem problem = SpawnEasyMultQuestion();
-    asked_ = {.text = problem.text, .answer = problem.answer};
+    asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
   } else {
     asked_ = additions_.Next();
     Asked(asked_.topicKey, {asked_.text, asked_.answer});
