@@ -157,6 +157,60 @@ TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod)
   EXPECT_EQ(Submit(http, Game(3)), 200);
 }
 
+TEST_F(Serving, AStrangerSendsOnlyAShortBodyAndAChunkedOneIsRefusedAsSoonAsItIsTooLong) {
+  const Server server(school);
+  const std::string token = SignIn(school, "10#ann").token;
+  const std::string upload =
+      fmt::format("POST /api/submissions HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\n", kFormType);
+  const std::string form = UrlEncode(Game(3));
+  const std::string endless_chunk = "Transfer-Encoding: chunked\r\n\r\n7ffffffffff\r\n";
+  // Each but the last is answered while its body is still to come.
+  const std::pair<std::string, std::string> cases[] = {
+      {upload + "Content-Length: 2000000\r\n\r\n" + std::string(1000, 'x'), "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer made-up\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 401"},
+      {upload + endless_chunk + std::string(kMostStrangerBodyBytes + 1, 'x'), "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer " + token + "\r\n" + endless_chunk + std::string(kMaxBodyBytes + 1, 'x'),
+       "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer " + token + "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form),
+       "HTTP/1.1 200"},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_THAT(RawExchange(server.port(), request), testing::StartsWith(status)) << request.substr(0, 160);
+  }
+}
+
+TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
+  const Server server(school);
+  const std::string feedback = UrlEncode({{"feedback", "More dragons"}, {"platform", "Linux"}, {"stage", "Home"}});
+  const auto request = [&](std::size_t length) {
+    return fmt::format("POST /api/feedback HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
+                       kFormType, length);
+  };
+  const auto exchange = [&](const std::string& from) {
+    const int socket = SendOnNewConnection(server.port(), request(feedback.size()) + feedback, from);
+    std::string reply = ReplyOn(socket);
+    close(socket);
+    return reply;
+  };
+  // The longest bodies that a stranger may send, all but their last byte, as many as one address may hold.
+  std::vector<int> slow;
+  const std::string unfinished = request(kMostStrangerBodyBytes) + std::string(kMostStrangerBodyBytes - 1, 'x');
+  for (std::size_t held = 0; held < (std::size_t{2} << 20); held += kMostStrangerBodyBytes) {
+    slow.push_back(SendOnNewConnection(server.port(), unfinished, "127.0.0.9"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::string refused = exchange("127.0.0.9");
+  EXPECT_THAT(refused, testing::AllOf(testing::StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 2")));
+  EXPECT_THAT(exchange("127.0.0.10"), testing::StartsWith("HTTP/1.1 200"));
+  // Once they are slower than any client, the one that began first is closed to make room.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  EXPECT_THAT(exchange("127.0.0.9"), testing::StartsWith("HTTP/1.1 200"));
+  char byte;
+  EXPECT_EQ(recv(slow.front(), &byte, 1, 0), 0);
+  for (const int socket : slow) close(socket);
+}
+
 /// The log's lines, from any thread.
 class LogLines {
  public:
@@ -618,7 +672,8 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
     if (test == 0) {
       setpgid(0, 0);  // as a program started from a terminal
       const ScratchFolder folder;
-      const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+      const ServingProgram program(VORBY_SCHOOL_PROGRAM,
+                                   fmt::format("--new --database '{}'", folder.File("school.db")));
       const pid_t service = program.process();
       char path[PATH_MAX] = "";
       folder.path().copy(path, sizeof path - 1);
@@ -661,7 +716,7 @@ int ThreadsNamed(pid_t id, const std::string& name) {
 TEST(SchoolProgram, HashesOnTwoThreadsForEachCoreThatItMayUse) {
   const ScratchFolder folder;
   for (const auto& [cores, threads] : {std::pair{"0", 2}, std::pair{"0-1", 4}}) {
-    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")),
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", folder.File("school.db")),
                                  fmt::format("taskset -c {}", cores));
     EXPECT_EQ(ThreadsNamed(program.process(), "school-hashing"), threads) << cores;
   }
@@ -676,7 +731,7 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   signal(SIGPIPE, SIG_IGN);
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
-  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database));
+  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", database));
   EXPECT_NE(RunImport(folder.Write("bad.json", "{"), database), 0);
   ASSERT_EQ(RunImport(folder.Write("schools.json", kTwoSchools), database), 0);
 

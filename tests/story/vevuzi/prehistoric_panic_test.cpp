@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/minigame/generic_settings.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -210,6 +211,23 @@ TEST(DozuzadezurIdozu, TheCragStandsOnTheGroundAtTheFootOfATallScreen) {
     }
     EXPECT_EQ(faces, 3) << scene;
   }
+}
+
+// The fourth bird joins at 401 points, into its own nest on the crag, and glides out from there as the others do.
+TEST(DozuzadezurIdozu, TheFourthBirdJoinsInItsOwnNestAndGlidesFromIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<Ref<BabyBird>>& birds = FindFirst<EggManager>()->birds;
+  ASSERT_EQ(birds.size(), 4u);
+  const Vec3 nest = birds[3]->position();
+  EXPECT_TRUE(Screen().Contains(nest.xy()));
+  GenericSettings::Current()->IncreaseScore(401);
+  pilot.WaitUntil([&] { return birds[3]->object()->active() && birds[3]->idle(); }, 10);
+  EXPECT_EQ(birds[3]->position(), nest);
+  // Sent out, it glides down across the screen rather than landing where it stands.
+  birds[3]->GlideDown(401, false, 17, 20);
+  pilot.Step(10);
+  EXPECT_EQ(birds[3]->state(), BabyBird::State::Gliding);
 }
 
 TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEachCostHalf) {

@@ -579,7 +579,7 @@ TEST(VivorIru, TheVillaQuestionReadsAsASentenceInEveryLanguage) {
                                                 {kRiverPlate, "El área de esta villa romana es:"},
                                                 {kTurkish, "Bu Roma villasının alanı şudur:"},
                                                 {kArabic, "مساحة هذه الفيلا الرومانية هي:"},
-                                                {kFrench, "L'aire de cette villa romaine est :"},
+                                                {kFrench, "L'aire de cette villa romaine est\u00A0:"},
                                                 {kRussian, "Площадь этой римской виллы равна:"},
                                                 {kVietnamese, "Diện tích của căn biệt thự của người La Mã là:"},
                                                 {kPortugueseBrazil, "A área desta vila romana é:"}}) {
