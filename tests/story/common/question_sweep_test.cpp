@@ -615,9 +615,9 @@ TEST(QuestionSweep, FindsALineHeardInEnglishInAListingOfAnotherLanguage) {
       {kRussian, {.text = "Жми на число. [звучит: пять тысяч семьсот шестьдесят три]"}, false},
       {kRussian, {.options = {"[звучит: The area is twenty-one squares.]"}}, true},
       {kRussian, {.text = "Остров A = 12. [звучит: Нужно на 7 больше, чем у острова A.]"}, false},
-      {kFrench, {.text = "[entendu : Il te faut 7 de plus que l'île A.]"}, false},
-      {kFrench, {.text = "[entendu : You need 7 more than island A.]"}, true},
-      {kFrench, {.text = "[entendu : six mille]"}, false},
+      {kFrench, {.text = "[entendu\u00A0: Il te faut 7 de plus que l'île A.]"}, false},
+      {kFrench, {.text = "[entendu\u00A0: You need 7 more than island A.]"}, true},
+      {kFrench, {.text = "[entendu\u00A0: six mille]"}, false},
       {kArabic, {.text = "[يُسمع: stick]"}, true},
       {kEnglish, {.text = "[heard: five thousand]"}, false},
   };
