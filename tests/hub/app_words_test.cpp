@@ -177,6 +177,7 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu", {"Duels", "New Challenge"}},
       {"App/Menu", {"Practice"}},
       {"App/Menu", {"Learn"}},
+      {"App/Menu", {"Practice", "Level 1"}},
       {"Levels/Vadoriraru/Spelling/SpellingLevel"},
       {"Levels/Vadoriraru/Intervention/InterventionLevel"},
       {"Levels/Vadoriraru/Intervention/EndlessLevel"},
