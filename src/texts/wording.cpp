@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/pattern.h"
 #include "engine/core/strings.h"
 #include "texts/utilities.h"
 
@@ -14,5 +15,10 @@ std::string Coloured(std::string_view text, Colour colour) {
 std::string FirstCharToUpper(std::string_view text) { return Upper(Substring(text, 0, 1)) + Substring(text, 1); }
 
 std::string Squashed(std::string_view name) { return Lower(Replace(name, " ", "")); }
+
+std::string WithFrenchSpaces(std::string_view text) {
+  static const Pattern kSpaceBeforeSign(" +(?=[:;!?])");
+  return kSpaceBeforeSign.Replace(text, "\u00A0");
+}
 
 }  // namespace vorby

@@ -13,5 +13,8 @@ std::string Coloured(std::string_view text, Colour colour);
 std::string FirstCharToUpper(std::string_view text);
 /// For comparing names whatever their capitals and spaces.
 std::string Squashed(std::string_view name);
+/// French sets a space that does not break before ":", ";", "!" and "?", so that the sign never starts a line: each
+/// space written there becomes one. The text tables read every French text through it.
+std::string WithFrenchSpaces(std::string_view text);
 
 }  // namespace vorby

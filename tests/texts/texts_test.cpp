@@ -97,6 +97,18 @@ TEST_F(Texts, ALaterStageSaysItsStageInThePupilsWordsAndFirstInArabicAfterALatin
   TextReader::ChangeLanguage(kEnglish);
 }
 
+TEST_F(Texts, AFrenchColonSemicolonOrMarkKeepsToTheLineOfTheWordBeforeIt) {
+  resources::Mount("texts/tables/Signs.tsv",
+                   "file\tparagraph\tEnglish\tFrench\n"
+                   "0\t0\tCareful: ready? Go!\tAttention : prêt ? Partez  !\n"
+                   "0\t1\tAt 12:00; {}:{}\tÀ 12:00\u00A0; {}:{}\n");
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(TableText("Signs", 0, 0), "Attention\u00A0: prêt\u00A0? Partez\u00A0!");
+  EXPECT_EQ(TableText("Signs", 0, 1), "À 12:00\u00A0; {}:{}");
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_EQ(TableText("Signs", 0, 0), "Careful: ready? Go!");
+}
+
 TEST(LevelDescriptions, EveryLevelIsDescribedInEveryLanguage) {
   const Runtime run;
   const std::vector<Levels> levels = catalogues::GetLevelsInfo();

@@ -90,7 +90,7 @@ TEST(FollowingTheClues, ADifferenceOfOneIsWordedRightlyInEachLanguage) {
            {kSpanish, "Hay más leones que cebras: la diferencia es de uno."},
            {kRussian, "Львов на один больше, чем зебр."},
            {kTurkish, "Aslan sayısı zebra sayısından bir fazla."},
-           {kFrench, "Il y a plus de lions que de zèbres : la différence est exactement de un."},
+           {kFrench, "Il y a plus de lions que de zèbres\u00A0: la différence est exactement de un."},
            {kVietnamese, "Số sư tử nhiều hơn số ngựa vằn là một con."},
            {kPortugueseBrazil, "Há mais leões que zebras: a diferença é exatamente de um."}}) {
     TextReader::ChangeLanguage(language);
