@@ -235,6 +235,27 @@ TEST(ZezozireZavud, AQuestionJoinsItsHoursAndItsTimesAsThePupilsLanguageDoes) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
+// In every language each card's activity and time keep inside its band and its card, in two lines at most, at a size
+// a child can read.
+TEST(ZezozireZavud, EveryCardsWordsFitItsBandAndItsCardInEveryLanguage) {
+  constexpr float kLeastFontSize = 5.5f;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    for (const Ref<Cards1>& card : FindAll<Cards1>()) {
+      for (const char* part : {"Activity", "Time"}) {
+        const Ref<Label> label = card->face->FindChild(part)->Get<Label>();
+        EXPECT_FALSE(label->overflows()) << kLanguages[language].id << ": " << label->text;
+        EXPECT_LE(label->lineCount(), 2) << kLanguages[language].id << ": " << label->text;
+        EXPECT_GE(label->shownFontSize(), kLeastFontSize) << kLanguages[language].id << ": " << label->text;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(ZezozireZavud, APairAsksForTheThirdOfStartEndAndHoursAcrossNoon) {
   struct Case {
     CardKind a;
