@@ -1041,8 +1041,8 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kFrench, {.text = "Round 13,451 to the nearest 10."}, true, {.text = "Round 13,451 to the nearest 10."}},
       {kFrench, {.text = "13.451"}, true, {.text = "13.451"}},
       // What the voice says is read with the language's marks too.
-      {kFrench, {.text = "0,27 + 0,28 [entendu : 0.27 plus 0.28]"}, true},
-      {kFrench, {.text = "0,27 + 0,28 [entendu : 0,27 plus 0,28]"}, false},
+      {kFrench, {.text = "0,27 + 0,28 [entendu\u00A0: 0.27 plus 0.28]"}, true},
+      {kFrench, {.text = "0,27 + 0,28 [entendu\u00A0: 0,27 plus 0,28]"}, false},
       {kRussian, {.text = "5\u00A0763 + 2 [звучит: 5763 плюс 2]"}, false},
       {kSpanish, {.text = "0,5 × 3 [se oye: 0.5 por 3]"}, true},
   };
