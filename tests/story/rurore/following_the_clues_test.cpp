@@ -96,6 +96,12 @@ TEST(FollowingTheClues, ADifferenceOfOneIsWordedRightlyInEachLanguage) {
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(Sentence(clue), sentence);
   }
+  // French drops the e of "de" before an animal that begins with a vowel, but keeps it before a number.
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(Sentence({.larger = 0, .smaller = 3, .difference = 1}),
+            "Il y a plus d'éléphants que de zèbres\u00A0: la différence est exactement de un.");
+  EXPECT_EQ(Sentence({.larger = 0, .smaller = 2, .difference = 1, .saysFewer = true}),
+            "Il y a moins de lions que d'éléphants\u00A0: la différence est exactement de un.");
   TextReader::ChangeLanguage(kEnglish);
 }
 
