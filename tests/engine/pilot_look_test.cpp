@@ -234,6 +234,39 @@ const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
       {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
 });
 
+/// Turns its card face up.
+class TurnsOver : public Component {
+ public:
+  Ref<Object> face;
+  void OnTap() override { face->SetActive(true); }
+};
+
+class Rises : public Component {
+ public:
+  void Update() override { SetLocalPosition(localPosition() + Vec3{0, DeltaTime(), 0}); }
+};
+
+/// A card face down whose face, once turned over, has words that run to its edges; two lengths of one value laid on
+/// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
+/// across the number on a sign.
+const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Object> card = NewObject(scene, "Card", {8, 8});
+  AddPanel(card, {}, {3.5f, 5}, Hex(0x35B8B8), 0.4f);
+  AddBox(card, {3.5f, 5});
+  const Ref<Object> face = NewObject(card, "Face", {0, 0, -0.1f});
+  AddLabel(AddPanel(face, {}, {3.5f, 5}, kWhite, 0.4f), "7 heures", {0, -1.8f, -0.01f},
+           {.size = 8.5f, .colour = kit::kInk});
+  face->SetActive(false);
+  card->Add<TurnsOver>()->face = face;
+  AddLabel(scene, "4m", {20, 10}, {.size = 7, .colour = kit::kInk});
+  AddLabel(scene, "4m", {20.35f, 10.5f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(scene, "Shade", {26, 6}, {.size = 7, .colour = kit::kInk.WithAlpha(0.3f)});
+  AddLabel(scene, "Shade", {26.05f, 6.05f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(AddPanel(scene, {16, 4}, {3, 1.4f}, kWhite, 0.3f), "12", {}, {.size = 7, .colour = kit::kInk});
+  AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -375,6 +408,29 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
   }
+}
+
+// Lengths of one value piled on each other are found on any screen; the face of a card is found once play has turned
+// it over, and a word on its way across a number passes it.
+TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEachOther) {
+  Pilot pilot("PilotLook/TurnedOver");
+  const auto found = [&](const std::vector<LookFault>& faults) {
+    std::vector<std::string> what;
+    for (const LookFault& fault : faults) what.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+    return what;
+  };
+  const auto inPlay = [&] {
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    return found(PlayFaults(pilot, earlier));
+  };
+  using testing::HasSubstr;
+  const auto piled = HasSubstr("overlap: \"4m\" overlaps \"4m\"");
+  EXPECT_THAT(found(LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot))), testing::Contains(piled));
+  EXPECT_THAT(inPlay(), testing::ElementsAre(piled));
+  pilot.Tap("Card");
+  EXPECT_THAT(inPlay(), testing::UnorderedElementsAre(
+                            piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

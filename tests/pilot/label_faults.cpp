@@ -81,6 +81,19 @@ bool IsCrossingTheEdge(const Rect& earlier, const Rect& now, const Rect& screen)
   return std::abs(ShareOn(now, screen) - ShareOn(earlier, screen)) > kLeastChange;
 }
 
+namespace {
+
+/// The same text twice in one place, a shade's breadth apart, is a shadow; two labels of one length laid over each
+/// other, as two sides of a shape can be, are a pile.
+bool IsAShadow(const SeenText& one, const Rect& ink, const SeenText& other, const Rect& otherInk) {
+  constexpr float kShadeOfALine = 0.25f;
+  const Vec2 apart = ink.centre() - otherInk.centre();
+  const float shade = kShadeOfALine * std::min(ink.size().y, otherInk.size().y);
+  return one.text == other.text && std::abs(apart.x) < shade && std::abs(apart.y) < shade;
+}
+
+}  // namespace
+
 std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) {
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
@@ -98,10 +111,22 @@ std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) 
     if ((!Screen().Contains(ink.min) || !Screen().Contains(ink.max)) && !crossing)
       report(TextFault::Cut, "lies partly off the screen");
     if (pixels < kLeastPixels - kRounding) report(TextFault::Small, fmt::format("is only {:.1f} px", pixels));
+  }
+  std::vector<TextFault> piled = OverlappingTexts(texts);
+  faults.insert(faults.end(), piled.begin(), piled.end());
+  return faults;
+}
+
+std::vector<TextFault> OverlappingTexts(const std::vector<SeenText>& texts) {
+  std::vector<TextFault> faults;
+  for (auto seen = texts.begin(); seen != texts.end(); ++seen) {
+    const Rect ink = InkOf(*seen);
     for (auto behind = texts.begin(); behind != seen; ++behind) {
-      // The same text twice in one place is a shadow.
-      if (behind->text != seen->text && ink.Overlaps(InkOf(*behind)))
-        report(TextFault::Overlap, "overlaps " + Quoted(*behind));
+      const Rect other = InkOf(*behind);
+      if (ink.Overlaps(other) && !IsAShadow(*seen, ink, *behind, other)) {
+        faults.push_back({TextFault::Overlap,
+                          fmt::format("{} overlaps {} ({})", Quoted(*seen), Quoted(*behind), seen->label->path())});
+      }
     }
   }
   return faults;

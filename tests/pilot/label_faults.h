@@ -29,6 +29,8 @@ struct TextFault {
 /// Each visible label that overflows its box, lies partly off the screen, overlaps another or is too small for a
 /// child. Text that is crossing the edge since `earlier` is not counted as lying off it.
 std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier = {});
+/// Of `texts`, each that overlaps another, other than its own shadow.
+std::vector<TextFault> OverlappingTexts(const std::vector<SeenText>& texts);
 /// The same, a sentence each.
 std::vector<std::string> LabelFaults(const Pilot& pilot, const InkPlaces& earlier = {});
 

@@ -182,7 +182,8 @@ bool PassesThePointer(const HintObstacle& obstacle) {
   return collider && !collider->pickable;
 }
 
-void FindCoveringHints(std::vector<LookFault>& faults) {
+/// `characters`: a box of advice over a character counts too.
+void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
   std::vector<Ref<Panel>> showing;
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
@@ -191,7 +192,8 @@ void FindCoveringHints(std::vector<LookFault>& faults) {
     // A box that moves out of the way cannot run from every character that walks about, but a child looks for them.
     // A part's picture may not fill its rectangle, so a corner's touch is left alone.
     constexpr float kLeastCharacterOverlap = 0.1f;
-    for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+    for (const Ref<kit::Character>& character :
+         characters ? FindAll<kit::Character>() : std::vector<Ref<kit::Character>>{}) {
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
         const Rect where = OnScreen(part, part->bounds());
         if (part->live() && part->layer() < Layer::Menu && OverlapArea(area, where) >= kLeastCharacterOverlap)
@@ -447,11 +449,27 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
   return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
 }
 
+/// Words that fill the card or key they are written on from edge to edge, leaving it no margin.
+void FindFilledCards(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn,
+                     std::vector<LookFault>& faults) {
+  // The words on a key or a card keep this much of it, in ems, on either side.
+  constexpr float kLeastMargin = 0.25f;
+  for (const SeenText& seen : texts) {
+    if (seen.label->layer() >= Layer::Menu) continue;
+    const Carrier carrier = CarrierOf(seen, drawn);
+    if (!carrier.ground.As<Panel>()) continue;
+    const float margin = kLeastMargin * EmOnStage(seen.label);
+    const Rect ink = InkArea(seen);
+    if (ink.min.x < carrier.area.min.x + margin || ink.max.x > carrier.area.max.x - margin) {
+      faults.push_back({"cut-off", fmt::format("\"{}\" fills what it is written on edge to edge ({})",
+                                               Replace(Substring(seen.text, 0, 30), "\n", " "), seen.label->path())});
+    }
+  }
+}
+
 /// Words, cards that hold words, and keys that the screen's edge or their own box cuts.
 void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, const Glance& earlier,
                 std::vector<LookFault>& faults) {
-  // The words on a key or a card keep this much of it, in ems, on either side.
-  constexpr float kLeastMargin = 0.25f;
   const Rect screen = Screen(), inside = Shrunk(screen, -kSliver);
   const auto cutByEdge = [&](const Rect& area) { return !Within(area, inside); };
   std::vector<const Renderer*> reported;
@@ -467,13 +485,6 @@ void FindCutOff(const std::vector<SeenText>& texts, const std::vector<Drawn>& dr
       reported.push_back(carrier.ground.get());
       faults.push_back({"cut-off", fmt::format("the screen's edge cuts what \"{}\" is written on ({})", quoted,
                                                carrier.ground->path())});
-    }
-    const float margin = kLeastMargin * EmOnStage(seen.label);
-    const Rect ink = InkArea(seen);
-    if (carrier.ground.As<Panel>() &&
-        (ink.min.x < carrier.area.min.x + margin || ink.max.x > carrier.area.max.x - margin)) {
-      faults.push_back(
-          {"cut-off", fmt::format("\"{}\" fills what it is written on edge to edge ({})", quoted, seen.label->path())});
     }
   }
   for (const Ref<Collider>& collider : FindAll<Collider>()) {
@@ -509,7 +520,9 @@ std::string Quote(const SeenText& seen) { return Replace(Substring(seen.text, 0,
 
 /// Words over what carries another number (a card, a key, a rock with its weight), or over a character; and two
 /// such pictures over each other. Words over words are found with the other faults of text.
-void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
+/// `characters`: words over a character count too.
+void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
+                  bool characters = true) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f;
   struct Written {
@@ -522,12 +535,16 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       written.push_back({&seen, CarrierOf(seen, drawn)});
   }
   const auto related = [](const Ref<Node>& a, const Ref<Node>& b) { return a->IsInside(b) || b->IsInside(a); };
+  // The bar lays out its own pills and what floats beside them, such as the change in score.
+  const Ref<TopBar> bar = FindFirst<TopBar>();
+  const auto bars = [&](const Ref<Node>& a, const Ref<Node>& b) { return bar && a->IsInside(bar) && b->IsInside(bar); };
   std::vector<std::pair<const Renderer*, const Renderer*>> reported;
   for (const Written& words : written) {
     for (const Written& other : written) {
       if (&words == &other || !other.carrier.ground || !CarriesANumber(other.seen->text)) continue;
       const Ref<Renderer> ground = other.carrier.ground;
-      if (words.carrier.ground == ground || related(words.seen->label, ground)) continue;
+      if (words.carrier.ground == ground || related(words.seen->label, ground) || bars(words.seen->label, ground))
+        continue;
       if (words.seen->label->IsInside(other.carrier.holder)) continue;
       // A badge is meant to ride on the corner of a tab or a key.
       const auto badge = [](const Carrier& carrier) {
@@ -563,7 +580,8 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
                                                Quote(*other.seen), ground->path())});
     }
   }
-  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+  for (const Ref<kit::Character>& character :
+       characters ? FindAll<kit::Character>() : std::vector<Ref<kit::Character>>{}) {
     for (const Written& words : written) {
       if (words.seen->label->IsInside(character) || words.seen->label->layer() >= Layer::Hud) continue;
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
@@ -884,6 +902,32 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
 
 }  // namespace
 
+std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
+  std::vector<LookFault> faults;
+  // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
+  if (Find("TopBar/dropdown")) return faults;
+  FindCoveringHints(faults, /*characters=*/false);
+  std::vector<SeenText> texts = pilot.Texts();
+  std::erase_if(texts, IsBehindAPage);
+  FindHandsOverWords(texts, faults);
+  // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
+  // cross; words that have come to rest are judged.
+  constexpr float kLeastMove = 0.02f;
+  const InkPlaces ink = InkOfTexts(pilot);
+  std::erase_if(texts, [&](const SeenText& seen) {
+    const auto before = earlier.ink.find(seen.label.get());
+    if (before == earlier.ink.end()) return true;
+    const Rect now = ink.at(seen.label.get());
+    return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
+           Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
+  });
+  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
+  const std::vector<Drawn> drawn = DrawnThings();
+  FindFilledCards(texts, drawn, faults);
+  FindOverlaps(texts, drawn, faults, /*characters=*/false);
+  return faults;
+}
+
 Glance TakeGlance(const Pilot& pilot) {
   Glance glance;
   glance.ink = InkOfTexts(pilot);
@@ -909,6 +953,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   std::erase_if(texts, IsBehindAPage);
   const std::vector<Drawn> drawn = DrawnThings();
   FindCutOff(texts, drawn, earlier, faults);
+  FindFilledCards(texts, drawn, faults);
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);

@@ -40,4 +40,9 @@ Glance TakeGlance(const Pilot& pilot);
 /// counter that says it counts 0; and, mid-play, nothing that a finger can use and no question.
 std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const Glance& earlier = {});
 
+/// Of those, what a moment of play can bring that the first screen may not show: words over words or over what
+/// carries a number, a box of advice or a tutorial's hand over what a child must read or tap, and words that fill
+/// their card edge to edge. Words that have moved since `earlier` are on their way, and pass what they cross.
+std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier);
+
 }  // namespace vorby

@@ -114,4 +114,25 @@ void PlayAsMonkey(Pilot& pilot, const std::string& scene, float seconds) {
   }
 }
 
+void LookAboutAsMonkey(Pilot& pilot, const std::string& scene, int openings, float watch, int moves,
+                       const std::function<void()>& look) {
+  constexpr float kBetweenLooks = 0.25f;
+  const Watchdog watchdog(fmt::format("{} with seed {}", scene, pilot.options().seed));
+  Monkey monkey(pilot);
+  for (int opening = 0; opening < openings; ++opening) {
+    pilot.Open(scene);
+    pilot.StartPlaying();
+    for (float watched = 0; watched < watch && CurrentScenePath() == scene; watched += kBetweenLooks) {
+      watchdog.Feed();
+      pilot.Wait(kBetweenLooks);
+      look();
+    }
+    for (int move = 0; move < moves && CurrentScenePath() == scene; ++move) {
+      watchdog.Feed();
+      monkey.MakeAMove();
+      if (CurrentScenePath() == scene) look();
+    }
+  }
+}
+
 }  // namespace vorby

@@ -44,6 +44,12 @@ namespace {
 
 constexpr int kUsualJobs = 2;
 constexpr int kUsualMonkeySeconds = 60;
+/// How often `pilot look` opens a scene to play it at random, and how many moves it makes each time.
+constexpr int kUsualOpenings = 3, kUsualMoves = 30;
+/// How long it first watches each opening untouched, as a child reads the first hint.
+constexpr float kSecondsWatched = 5;
+/// Longer than a piece takes to fly or fall past a box of advice, and long enough to hide what a child is reading.
+constexpr double kSecondsCovered = 0.5;
 constexpr int kUsualQuestionCount = 20;
 constexpr int kLongestWindowSide = 8192;
 /// Time for a start page to slide in.
@@ -442,19 +448,25 @@ void Look(const Arguments& arguments) {
       TextReader::ChangeLanguage(language);
       pilot.Open(scene);
       pilot.StartPlaying();
-      const auto judge = [&](const std::string& seen) {
-        const Glance earlier = TakeGlance(pilot);
-        pilot.Step(kFramesToSeeMotion);
-        const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
-        pilot.CheckForErrors();
+      // What play shows again and again, as a box of advice over a card while it lies there, is told once.
+      std::set<std::string> told;
+      const auto report = [&](const std::string& seen, const std::vector<LookFault>& faults) {
         std::ofstream kept(tally, std::ios::app);
         for (const LookFault& fault : faults) {
+          if (!told.insert(fmt::format("{} {} {}", seen, fault.kind, fault.what)).second) continue;
           const bool listed =
               known.contains(fmt::format("{} {}x{} {} {}", languageName, width, height, seen, fault.kind));
           fmt::print("{}{}x{} {}: {}: {}\n", listed ? "still to mend: " : "", width, height, seen, fault.kind,
                      fault.what);
           kept << fmt::format("{}{} at {}x{}\n", listed ? "known " : "", fault.kind, width, height);
         }
+      };
+      const auto judge = [&](const std::string& seen) {
+        const Glance earlier = TakeGlance(pilot);
+        pilot.Step(kFramesToSeeMotion);
+        const std::vector<LookFault> faults = LookFaults(pilot, CaptureFrame(width, height), earlier);
+        pilot.CheckForErrors();
+        report(seen, faults);
       };
       judge(scene);
       for (const std::string& tab : TabsToLookAt(pilot)) {
@@ -466,6 +478,29 @@ void Look(const Arguments& arguments) {
       // from the start page.
       pilot.Open(scene);
       if (Find("MainMenu")) VisitStartAndHelpPages(pilot, [&](const std::string& page) { judge(scene + "/" + page); });
+      // Then the screens that play passes through, which a first screen does not show: a piece come to lie under the
+      // first hint while the child reads it, a card turned over, the next round's layout. The scene is opened afresh a
+      // few times, since a game deals its rounds at random, watched a while, and played at random as the monkey plays.
+      // A box of advice that something passes under, or that has yet to make way for what has come to rest under
+      // it, covers it only when it has done so for a while.
+      std::map<std::string, double> coveringSince;
+      LookAboutAsMonkey(pilot, scene, arguments.Number("--openings", kUsualOpenings), kSecondsWatched,
+                        arguments.Number("--moves", kUsualMoves), [&] {
+                          const Glance earlier = TakeGlance(pilot);
+                          pilot.Step(kFramesToSeeMotion);
+                          std::vector<LookFault> faults = PlayFaults(pilot, earlier);
+                          std::map<std::string, double> covering;
+                          std::erase_if(faults, [&](const LookFault& fault) {
+                            if (std::string_view(fault.kind) != "hint-covers") return false;
+                            const auto since = coveringSince.find(fault.what);
+                            const double from = since == coveringSince.end() ? Now() : since->second;
+                            covering[fault.what] = from;
+                            return Now() - from < kSecondsCovered;
+                          });
+                          coveringSince = std::move(covering);
+                          report(scene + "/play", faults);
+                          pilot.CheckForErrors();
+                        });
     });
   }
   std::map<std::string, int> counts;
@@ -529,7 +564,7 @@ constexpr Command kCommands[] = {
      Gallery},
     {"bench", "[SCENE...] [--size WxH] [--jobs N] [--changes N] [--drag]", Bench},
     {"check", "[SCENE...] [--jobs N]", Check},
-    {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--jobs N]", Look},
+    {"look", "[SCENE...] [--size WxH] [--language NAME] [--known FILE] [--openings N] [--moves N] [--jobs N]", Look},
     {"export-questions", "FILE.json|--papers [--by-year] [--season Summer|Autumn|Spring] [--out FILE]",
      ExportQuestions},
     {"screenshots",

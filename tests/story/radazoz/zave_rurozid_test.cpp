@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -163,25 +164,47 @@ void ChooseTheAnswer(Pilot& pilot) {
   throw std::runtime_error("no answer button shows " + answer + " for " + pilot.Read("Question"));
 }
 
+/// The tile that the frame around the shovel stands on.
+GridCell SelectedTile(const Pilot& pilot) {
+  const Vec2 frame = pilot.Where(Find("Selected"));
+  GridCell nearest{};
+  float best = INFINITY;
+  for (int i = 0; i < kTiles; ++i) {
+    const GridCell cell{i % kSide, i / kSide};
+    const float away = Distance(pilot.Where(Find(TileName(cell))), frame);
+    if (away < best) std::tie(best, nearest) = std::pair{away, cell};
+  }
+  return nearest;
+}
+
+bool NothingDug() {
+  for (int i = 0; i < kTiles; ++i) {
+    if (Showing({i % kSide, i / kSide}, "Dug")) return false;
+  }
+  return true;
+}
+
 /// Digs island after island until the game ends, opening every chest with the right answer.
 int DigForTreasure(Pilot& pilot, uint32_t luckSeed = 3) {
   RandomSource luck(luckSeed);
-  std::optional<GridCell> selected;
   int chests = 0;
   for (int digs = 0; !pilot.GameOver(); ++digs) {
     if (digs > 2000) throw std::runtime_error("the game does not end");
     if (Find("Lock") || Find("Chest question")) {
       Find("Lock") ? SetTheDials(pilot) : ChooseTheAnswer(pilot);
       ++chests;
-      pilot.WaitUntil([&] { return pilot.GameOver() || (!Find("Fog") && !Find("Lock") && !Find("Chest question")); },
-                      10);
-      pilot.Wait(0.3f);
-      selected.reset();
+      // The opened island stays a moment, then the fog brings the next one, with nothing dug on it.
+      pilot.WaitUntil(
+          [&] {
+            return pilot.GameOver() || (!Find("Fog") && !Find("Lock") && !Find("Chest question") && NothingDug());
+          },
+          10);
       continue;
     }
     const GridCell next = NextDig(LookAtTheIsland(pilot), luck);
-    if (selected != next) pilot.Tap(TileName(next));
-    selected = next;
+    if (SelectedTile(pilot) != next) pilot.Tap(TileName(next));
+    // A tap on the shovel's own tile flags it, and another takes the flag off again.
+    if (Showing(next, "Flag")) pilot.Tap(TileName(next));
     pilot.Tap("Dig");
     pilot.Wait(0.6f);
   }

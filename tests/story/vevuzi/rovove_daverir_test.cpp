@@ -12,6 +12,8 @@
 #include "pilot/screen_sides.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/sheet_answers.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vevuzi::rovove_daverir {
 namespace {
@@ -262,16 +264,31 @@ TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) 
   EXPECT_LE(pilot.Score(), kFarPastTheTopBand) << "the run is too long for its top band";
 }
 
-TEST(RovoveDaverir, NoBabysTagLiesOverAnotherBabyOrItsTagAsTheyWander) {
+// Nor under the first hints, in the far corner, as they come in or wander; in Spanish the hint takes two lines.
+TEST(RovoveDaverir, NoBabysTagLiesOverAnotherBabyOrItsTagOrUnderTheHintAsTheyWander) {
   // A baby's picture, from its feet.
   constexpr Rect kBody{{-0.8f, 0}, {0.8f, 1.6f}};
-  for (const char* scene : {kDigits, kSheet}) {
-    Pilot pilot(scene);
+  // They come in at the pen's edges, and part before the first question has been read.
+  constexpr int kLooksWhileComingIn = 10;
+  // Where they come in is drawn at random: each stage is opened a few times.
+  constexpr int kOpenings = 4;
+  Pilot pilot;
+  TextReader::ChangeLanguage(kSpanish);
+  for (int opening = 0; opening < 2 * kOpenings; ++opening) {
+    const char* scene = opening % 2 == 0 ? kDigits : kSheet;
+    pilot.Open(scene);
     pilot.Tap("Play");
-    // They come in at the pen's edges, and part before the first question has been read.
-    pilot.Wait(2.5f);
-    for (int look = 0; look < 60; ++look) {
+    for (int look = 0; look < 60 + kLooksWhileComingIn; ++look) {
       const std::vector<SeenText> tags = pilot.TextsOn("Dinosaur number");
+      const Ref<Object> hint = Find("Tutorial/TextBox");
+      for (const SeenText& tag : tags) {
+        if (hint && hint->active())
+          EXPECT_FALSE(tag.area.Overlaps(hint->Get<Panel>()->bounds())) << scene << ": " << tag.text << " at " << look;
+      }
+      if (look < kLooksWhileComingIn) {
+        pilot.Wait(0.25f);
+        continue;
+      }
       for (const SeenText& tag : tags) {
         for (const SeenText& other : tags) {
           if (&tag == &other) continue;
@@ -284,6 +301,7 @@ TEST(RovoveDaverir, NoBabysTagLiesOverAnotherBabyOrItsTagAsTheyWander) {
       pilot.Wait(0.25f);
     }
   }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(RovoveDaverir, GrabKeepsToTheScreensBottomRightCornerOnAWideScreen) {

@@ -185,10 +185,20 @@ TEST(PerimeterRace, EachChariotRacesOnATrackOfItsOwnClearOfTheOthersAndOfVorbysL
       for (int a = 0; a < 3; ++a) {
         for (int b = a + 1; b < 3; ++b) EXPECT_FALSE(grounds[a].Overlaps(grounds[b])) << "lanes " << a << " and " << b;
       }
-      for (const Ref<Edge>& edge : track->FindChild("Lane0")->Get<Rework_Track>()->edges) {
+      const std::vector<Ref<Edge>>& edges = track->FindChild("Lane0")->Get<Rework_Track>()->edges;
+      for (const Ref<Edge>& edge : edges) {
         const Rect label = edge->back->bounds();
         EXPECT_GE(label.min.x, 0.f) << edge->label->text;
         for (int rival = 1; rival < 3; ++rival) EXPECT_FALSE(label.Overlaps(grounds[rival])) << edge->label->text;
+      }
+      // Nor do two of them lie on each other, as those of an inner corner's two sides could, even as one grows while
+      // its side is asked.
+      const auto asked = [](const Ref<Edge>& edge) {
+        return Rect::Around(edge->object()->position().xy(), edge->back->size * 1.2f);
+      };
+      for (size_t a = 0; a < edges.size(); ++a) {
+        for (size_t b = a + 1; b < edges.size(); ++b)
+          EXPECT_FALSE(asked(edges[a]).Overlaps(asked(edges[b]))) << "sides " << a << " and " << b;
       }
     }
     // However they drive, no two chariots are ever drawn over one another.

@@ -209,6 +209,53 @@ TEST(ZezozireZavud, ADurationCardSaysItsHoursInTheFormThatFollowsTheNumber) {
   }
 }
 
+// A length of time is "durante 4 horas", never "para" (which is what it is for); a Turkish ending after a time follows
+// the time as it is said.
+TEST(ZezozireZavud, AQuestionJoinsItsHoursAndItsTimesAsThePupilsLanguageDoes) {
+  Pilot pilot;
+  const PairQuestion fourHoursFromNine = QuestionFor(CardKind::Start, 9, CardKind::Duration, 4);
+  const PairQuestion fromOneUntilFive = QuestionFor(CardKind::Start, 13, CardKind::End, 17);
+  const PairQuestion fromNineUntilFive = QuestionFor(CardKind::Start, 9, CardKind::End, 17);
+  struct Case {
+    int language;
+    const PairQuestion& question;
+    const char* says;
+  };
+  for (const Case& c : {Case{kSpanish, fourHoursFromNine, "aceitunas durante 4 horas. "},
+                        Case{kRiverPlate, fourHoursFromNine, "aceitunas durante 4 horas. "},
+                        Case{kPortugueseBrazil, fourHoursFromNine, "azeitonas durante 4 horas. "},
+                        Case{kArabic, fourHoursFromNine, "الزيتون لمدة 4 ساعات. "},
+                        Case{kTurkish, fromOneUntilFive, "Vorby 13:00'te zeytin"},
+                        Case{kTurkish, fromNineUntilFive, "Vorby 9:00'da zeytin"}}) {
+    TextReader::ChangeLanguage(c.language);
+    const std::string text =
+        QuestionText(c.question, 0, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
+    EXPECT_NE(text.find(c.says), std::string::npos) << kLanguages[c.language].id << ": " << text;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+// In every language each card's activity and time keep inside its band and its card, in two lines at most, at a size
+// a child can read.
+TEST(ZezozireZavud, EveryCardsWordsFitItsBandAndItsCardInEveryLanguage) {
+  constexpr float kLeastFontSize = 5.5f;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    for (const Ref<Cards1>& card : FindAll<Cards1>()) {
+      for (const char* part : {"Activity", "Time"}) {
+        const Ref<Label> label = card->face->FindChild(part)->Get<Label>();
+        EXPECT_FALSE(label->overflows()) << kLanguages[language].id << ": " << label->text;
+        EXPECT_LE(label->lineCount(), 2) << kLanguages[language].id << ": " << label->text;
+        EXPECT_GE(label->shownFontSize(), kLeastFontSize) << kLanguages[language].id << ": " << label->text;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(ZezozireZavud, APairAsksForTheThirdOfStartEndAndHoursAcrossNoon) {
   struct Case {
     CardKind a;

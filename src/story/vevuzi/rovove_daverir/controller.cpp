@@ -92,6 +92,9 @@ void BabyDino::Update() {
     at = other->position().xy() + away * reach;
     met = met || offset.x * away.x + offset.y * away.y < 0;
   }
+  // Walking, it keeps no further back than where the babies wander, so that its tag stays clear of the hint over the
+  // pen's far corner; one that has rolled further back walks down from there.
+  at.y = std::min(at.y, std::max(settings->wander.max.y, position().y));
   SetPosition(Vec3(Clamped(at, settings->pen)));
   if (met) SetWayPoint();
   body->flipX = offset.x < 0;
@@ -138,14 +141,18 @@ std::vector<Ref<BabyDino>> NurserySettings::Babies() const {
 }
 
 Ref<BabyDino> NurserySettings::NewDino() {
-  // In at one of the pen's edges: the left, the right or the bottom.
+  // In at one of the pen's edges, the left, the right or the bottom, no further back than where the babies wander:
+  // the hint lies over the far left corner.
   Vec3 at;
+  const auto depth = [&] {
+    return static_cast<float>(Random().Between(static_cast<int>(wander.min.y), static_cast<int>(wander.max.y)));
+  };
   switch (Random().Between(0, 2)) {
     case 0:
-      at = {pen.min.x, static_cast<float>(Random().Between(static_cast<int>(wander.min.y), 9)), 0};
+      at = {pen.min.x, depth(), 0};
       break;
     case 1:
-      at = {pen.max.x, static_cast<float>(Random().Between(static_cast<int>(wander.min.y), 9)), 0};
+      at = {pen.max.x, depth(), 0};
       break;
     default:
       at = {static_cast<float>(Random().Between(static_cast<int>(wander.min.x), static_cast<int>(wander.max.x))),

@@ -44,8 +44,7 @@ constexpr Rect kField{{3.4f, 2.1f}, {14.6f, 8.1f}};
 constexpr Rect kRivalFields[2] = {{{18.5f, 6.1f}, {22.5f, 8.7f}}, {{18.5f, 2.1f}, {22.5f, 4.7f}}};
 /// Half the width of the track's sand, at the size of Vorby's.
 constexpr float kHalfTrack = 0.5f;
-/// A label lies this far out from the middle of its side, and further where the side stands upright, so that a
-/// chariot at either end of the side passes clear of it.
+/// A label lies this far out from the middle of its side, and further where the side stands upright.
 constexpr float kLabelOut = 1.15f, kUprightLabelOut = 0.9f;
 constexpr float kWallTop = 12.6f;
 /// The pupil's side of the stage.
@@ -123,6 +122,50 @@ Ref<Rework_Track> Lane(Ref<Node> track, int lane, const std::vector<Vec2>& corne
   return path;
 }
 
+/// A side's label: its sign, which grows by a fifth while its side is asked; and the gap kept between two signs.
+constexpr Vec2 kSignSize{2.3f, 1.05f};
+constexpr float kAskedSign = 1.2f, kSignGap = 0.2f;
+
+/// Where each side's label lies: out from the middle of its side, and further where the side stands upright, so that a
+/// chariot at either end of the side passes clear of it. Where two would lie on each other, as the labels of the two
+/// sides of an inner corner do, each slides along its own side, away from the other side, until they are clear.
+std::vector<Vec2> LabelPlaces(const std::vector<Vec2>& corners) {
+  constexpr float kStep = 0.05f;
+  const Vec2 clear = kSignSize * kAskedSign + Vec2{kSignGap, kSignGap};
+  const int count = static_cast<int>(corners.size());
+  std::vector<Vec2> middles, alongs, places;
+  std::vector<float> room;
+  for (int k = 0; k < count; ++k) {
+    const Vec2 from = corners[k], to = corners[(k + 1) % count];
+    const Vec2 normal = OutwardNormal(corners, k);
+    middles.push_back((from + to) / 2);
+    alongs.push_back(Normalised(to - from));
+    places.push_back(middles.back() + normal * (kLabelOut + std::abs(normal.x) * kUprightLabelOut));
+    // It stays beside its own side: three quarters of its sign at least lie along it.
+    room.push_back(std::max(Length(Vec3(to - from, 0)) / 2 - kSignSize.x / 4, 0.f));
+  }
+  std::vector<float> shift(count, 0);
+  const auto piled = [&](int a, int b) {
+    return std::abs(places[a].x - places[b].x) < clear.x && std::abs(places[a].y - places[b].y) < clear.y;
+  };
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int a = 0; a < count; ++a) {
+      for (int b = 0; b < count; ++b) {
+        if (a == b || !piled(a, b)) continue;
+        const Vec2 away = middles[a] - middles[b];
+        const float way = alongs[a].x * away.x + alongs[a].y * away.y >= 0 ? 1.f : -1.f;
+        const float next = std::clamp(shift[a] + way * kStep, -room[a], room[a]);
+        if (next == shift[a]) continue;
+        shift[a] = next;
+        places[a] = places[a] + alongs[a] * (way * kStep);
+        moved = true;
+      }
+    }
+  }
+  return places;
+}
+
 /// Draws Vorby's track, with a label on each side, and the rivals' smaller ones beside it.
 Ref<Object> Track(Ref<Node> parent, const TrackShape& shape) {
   const Ref<Object> track = NewObject(parent, shape.name);
@@ -133,13 +176,11 @@ Ref<Object> Track(Ref<Node> parent, const TrackShape& shape) {
     Lane(track, rival + 1, own, ownScale / scale, shape.centimetres);
   }
   const auto sides = SideLengths(shape);
+  const std::vector<Vec2> places = LabelPlaces(corners);
   for (int k = 0; k < std::ssize(corners); ++k) {
-    const Vec2 along = (corners[k] + corners[(k + 1) % corners.size()]) / 2;
-    const Vec2 normal = OutwardNormal(corners, k);
-    const Vec2 out = along + normal * (kLabelOut + std::abs(normal.x) * kUprightLabelOut);
-    const Ref<Object> sign = NewObject(vorby->object(), fmt::format("Side{}", k), {out.x, out.y, -0.4f});
+    const Ref<Object> sign = NewObject(vorby->object(), fmt::format("Side{}", k), {places[k].x, places[k].y, -0.4f});
     const auto edge = sign->Add<Edge>();
-    edge->back = AddPanel(sign, {}, {2.3f, 1.05f}, kit::kPaper, 0.35f);
+    edge->back = AddPanel(sign, {}, kSignSize, kit::kPaper, 0.35f);
     edge->label = AddLabel(sign, "", {0, 0, -0.01f}, {.size = 6.6f, .name = "Length"});
     edge->edgeOriginalLength = edge->edgeLength = static_cast<float>(sides[k]);
     edge->centimetres = shape.centimetres;

@@ -73,11 +73,15 @@ Ref<Cards1> Card(int activity) {
   card->face = NewObject(object, "Face");
   AddPanel(card->face, {0, -0.12f, 0.02f}, kCardSize, kit::kLilac, 0.45f);
   AddPanel(card->face, {}, kCardSize, kit::kPaper, 0.45f);
-  // The band is tall enough for an activity's name in two lines.
-  AddPanel(card->face, {0, 1.75f, -0.01f}, {kCardSize.x - 0.3f, 1.45f}, kActivityColours[activity], 0.35f);
+  // The band is tall enough for an activity's name in two lines. The words keep a margin inside the band and the
+  // card, and the longer ones, such as "7 heures", shrink to it rather than run to the card's edges.
+  constexpr float kBandWidth = kCardSize.x - 0.1f, kBandMargin = 0.15f, kMargin = 0.3f;
+  AddPanel(card->face, {0, 1.75f, -0.01f}, {kBandWidth, 1.45f}, kActivityColours[activity], 0.35f);
   AddLabel(card->face, SceneText(0, kCardLabels + activity), {0, 1.75f, -0.02f},
-           {.size = 5.6f, .box = {kCardSize.x - 0.4f, 1.4f}, .name = "Activity"});
-  card->faceText = AddLabel(card->face, "", {0, -1.85f, -0.02f}, {.size = 8.5f, .name = "Time"});
+           {.size = 5.6f, .box = {kBandWidth - 2 * kBandMargin, 1.4f}, .name = "Activity"});
+  card->faceText = AddLabel(card->face, "", {0, -1.85f, -0.02f},
+                            {.size = 8.5f, .box = {kCardSize.x - 2 * kMargin, 1.3f}, .name = "Time"});
+  card->faceText->wrap = false;
   return AsTemplate(card);
 }
 
