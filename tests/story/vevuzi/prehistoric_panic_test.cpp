@@ -254,18 +254,20 @@ TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEac
   pilot.Tap("Pause");
   pilot.Wait(20);
   pilot.Tap("Play");
-  // Vorby stands still, answering the bird that glides into his net if one does, until the first is home again and
-  // another leaves.
-  for (const int gliding : {0, 1}) {
-    for (float waited = 0; Gliding(birds) != gliding; waited += 0.1f) {
-      ASSERT_LT(waited, 20) << "no bird leaves after the pause";
-      if (const std::vector<SeenText> shown = pilot.TextsOn("Question"); !shown.empty()) {
-        Answer(pilot, shown[0].text, false);
-      }
-      pilot.KeyDown("shift");  // keeps the idle pause away
-      pilot.Wait(0.1f);
-      pilot.KeyUp("shift");
+  // Vorby stands still, answering the bird that glides into his net if one does, until another bird leaves its nest.
+  // The first may come home in the very moment that it goes.
+  const Ref<BabyBird> first = *std::find_if(birds.begin(), birds.end(), [](const auto& bird) { return !bird->idle(); });
+  const auto another = [&] {
+    return std::any_of(birds.begin(), birds.end(), [&](const auto& bird) { return bird != first && !bird->idle(); });
+  };
+  for (float waited = 0; !another(); waited += 0.1f) {
+    ASSERT_LT(waited, 30) << "no bird leaves after the pause";
+    if (const std::vector<SeenText> shown = pilot.TextsOn("Question"); !shown.empty()) {
+      Answer(pilot, shown[0].text, false);
     }
+    pilot.KeyDown("shift");  // keeps the idle pause away
+    pilot.Wait(0.1f);
+    pilot.KeyUp("shift");
   }
 
   const Ref<QuestionManager_Net> questions = FindFirst<QuestionManager_Net>();
