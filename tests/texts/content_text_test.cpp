@@ -202,25 +202,60 @@ TEST(ContentTexts, EveryLanguageOfATableHasEveryShownText) {
   EXPECT_EQ(seen.size(), kStillBeingTranslated.size()) << "a listed table is gone";
 }
 
-TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
+/// The cells of a column of every text table, each with the English of its row and where it is.
+template <class Check>
+void ForEachCellAndItsEnglishIn(std::string_view language, Check check) {
   const fs::path tables = ContentFolder() / "texts" / "tables";
   for (const auto& entry : fs::recursive_directory_iterator(tables)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
     const std::vector<std::string> rows = Split(ReadFile(entry.path()), "\n");
     const std::vector<std::string> header = Split(rows[0], "\t");
-    const auto spain = std::find(header.begin(), header.end(), "Spanish");
-    if (spain == header.end()) continue;
+    const auto found = std::find(header.begin(), header.end(), language);
+    if (found == header.end()) continue;
+    const size_t column = found - header.begin();
+    const size_t english = std::find(header.begin(), header.end(), "English") - header.begin();
     for (size_t row = 1; row < rows.size(); ++row) {
       const std::vector<std::string> cells = Split(rows[row], "\t");
-      const size_t column = spain - header.begin();
-      if (column < cells.size())
-        EXPECT_FALSE(SpeaksVoseo(Replace(cells[column], "\\n", " ")))
-            << entry.path().filename() << " row " << row + 1 << ": " << cells[column];
+      if (column < cells.size() && !cells[column].empty())
+        check(cells[column], english < cells.size() ? cells[english] : std::string(),
+              fs::relative(entry.path(), tables).generic_string() + " row " + std::to_string(row + 1));
     }
   }
+}
+
+/// The cells of a column of every text table, with where each is.
+template <class Check>
+void ForEachCellIn(std::string_view language, Check check) {
+  ForEachCellAndItsEnglishIn(
+      language, [&](const std::string& cell, const std::string&, const std::string& where) { check(cell, where); });
+}
+
+TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
+  ForEachCellIn("Spanish", [](const std::string& cell, const std::string& where) {
+    EXPECT_FALSE(SpeaksVoseo(Replace(cell, "\\n", " "))) << where << ": " << cell;
+  });
   EXPECT_TRUE(SpeaksVoseo("¡Tocá la pantalla!\nAcá tenés"));
   EXPECT_TRUE(SpeaksVoseo("¿SABÉS cuánto es?"));
   EXPECT_FALSE(SpeaksVoseo("¡Toca la pantalla! Aquí tienes lo que está y estará."));
+}
+
+TEST(ContentTexts, TheRiverPlateSpeaksToThePupilAsVos) {
+  // A stage table that repeats the English in this column ("Ten") is not Spanish at all.
+  const auto check = [](const std::string& cell, const std::string& english, const std::string& where) {
+    if (cell != english) EXPECT_THAT(TuForms(cell), testing::IsEmpty()) << where << ": " << cell;
+  };
+  ForEachCellAndItsEnglishIn("RiverPlate", check);
+  const std::pair<const char*, std::vector<std::string>> kCases[] = {
+      {"Toca la pantalla y después pulsa el botón.", {"toca"}},
+      {"¡Ayúdalo! Si aciertas, puedes seguir.\nArrástrala aquí, ponlo ahí y haz lo contrario.",
+       {"ayúdalo", "aciertas", "puedes", "arrástrala", "ponlo", "haz"}},
+      {"¿Sabes qué hay para ti? ¡Escóndete! Mantén <b>pulsado</b>. Tú también.",
+       {"sabes", "ti", "escóndete", "mantén", "tú"}},
+      // What the River Plate says, and the third person that looks like a "tú" imperative.
+      {"Tocá la pantalla. Tocalo, ayudame y escondete. Podés, sabés, sos. Aprendételas y decímelo.", {}},
+      {"Vorby toca la bomba y la que toca gana. Se ve a la izquierda. Como se ve. Para sacársela. Ta-te-ti.", {}},
+      {"¡Vezizodav mira! Lanzas y difíciles, Sé rápido y de sal.", {}}};
+  for (const auto& [text, forms] : kCases) EXPECT_EQ(TuForms(text), forms) << text;
 }
 
 /// The story's people and planets named in Latin letters, as a whole word; a row's leading key ("Vid_meso_arrival|")
@@ -257,25 +292,6 @@ TEST(ContentTexts, RussianAndArabicWriteTheStorysNamesInTheirOwnLetters) {
   EXPECT_THAT(LatinNames("Vid_meso_arrival_1|Vorby и Юнна садятся на Мезо."), testing::ElementsAre("Vorby"));
   EXPECT_THAT(LatinNames("Ach_Meso|Мезо|Пройдено: Мезо, а Vezlings ушли"), testing::ElementsAre("Vezlings"));
   EXPECT_THAT(LatinNames("Lvl_meso01|Vorbyland|vid_meso"), testing::IsEmpty());
-}
-
-/// The cells of a column of every text table, with where each is.
-template <class Check>
-void ForEachCellIn(std::string_view language, Check check) {
-  const fs::path tables = ContentFolder() / "texts" / "tables";
-  for (const auto& entry : fs::recursive_directory_iterator(tables)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
-    const std::vector<std::string> rows = Split(ReadFile(entry.path()), "\n");
-    const std::vector<std::string> header = Split(rows[0], "\t");
-    const auto found = std::find(header.begin(), header.end(), language);
-    if (found == header.end()) continue;
-    const size_t column = found - header.begin();
-    for (size_t row = 1; row < rows.size(); ++row) {
-      const std::vector<std::string> cells = Split(rows[row], "\t");
-      if (column < cells.size() && !cells[column].empty())
-        check(cells[column], fs::relative(entry.path(), tables).generic_string() + " row " + std::to_string(row + 1));
-    }
-  }
 }
 
 TEST(ContentTexts, ATurkishSuffixAfterANumberFollowsTheNumberAsItIsSaid) {
