@@ -891,6 +891,57 @@ TEST(WindowDrawing, StillLayersKeepNoMoreBytesOnAWidePhoneThanOnALaptop) {
   EXPECT_LE(keptBytes(2400, 1080), kPhonePicture + 4 * kLaptopPicture);
 }
 
+TEST(WindowDrawing, WhereOnePictureIsKeptItHoldsTheGroundBehindTheScrollingSceneryNotTheSky) {
+  // A sky of three hazes over the whole window, dearer in all than the band of ground under the scenery, which is
+  // dearer where the scenery scrolls past; a leaf parts them. Stripes of three panels each, with gaps between, scroll
+  // over the ground a pixel a frame. A laptop keeps all three runs; a wide phone keeps one, the ground, and copies it
+  // in where the stripes step, as whole pixels, instead of drawing its panels again.
+  const struct { int width, height; } screens[] = {{1280, 720}, {2400, 1080}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(width);
+    Runtime runtime;
+    runtime.Step();
+    for (int haze = 0; haze < 3; ++haze) AddPanel({}, {16, 9}, {32, 18}, {0.3f, 0.5f, 0.9f - 0.2f * haze, 0.5f});
+    const Ref<Panel> leaf = AddPanel({}, {28, 16}, {1, 1}, kBlack);
+    for (int layer = 0; layer < 5; ++layer) AddPanel({}, {16, 4.5f}, {32 - layer, 9}, {0.2f * layer, 0.6f, 0.3f});
+    std::vector<Ref<Panel>> stripes;
+    for (int stripe = 0; stripe < 12; ++stripe) {
+      for (const float width : {2.f, 1.6f, 1.2f}) {
+        stripes.push_back(
+            AddPanel({}, {-4.f + 4 * stripe, 4.5f}, {width, 8}, {0.9f, 0.2f + 0.05f * stripe, width / 3, 0.6f}));
+      }
+    }
+    const float pixel = 32.f / static_cast<float>(width);
+    int solid = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+      for (const Ref<Panel>& each : stripes) each->Move({-pixel, 0, 0});
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      if (frame > 30) solid += stats.solidPixels;
+      if (frame % 15 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    }
+    // The ground is copied in under the stripes' 32 pixels each a frame, more than a tenth of it every frame.
+    EXPECT_GT(solid, 30 * width * height / 20);
+  }
+  // A game whose scrapyard steps by every other frame behind its monorail shows on both what drawing it all would.
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(width);
+    Pilot pilot("Levels/Vodovadi/MonorailMania/Stage1");
+    if (pilot.CanTap("Play")) pilot.StartPlaying();
+    bool shifted = false;
+    for (int frame = 1; frame <= 90; ++frame) {
+      pilot.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      shifted = shifted || stats.shiftedPixels > 0;
+      if (frame % 15 == 0) {
+        EXPECT_LE(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), shifted ? kResampledGlyphEdges : 0)
+            << frame;
+      }
+    }
+  }
+}
+
 TEST(WindowDrawing, APictureThatIsMostlyEmptyCostsOnlyWhereItShows) {
   Runtime runtime;
   runtime.Step();

@@ -39,6 +39,10 @@ size_t MostStillLayers(const Rect& window) {
 /// A run that moves as one may be kept in a picture beyond what the window's size allows where its layer saves drawing
 /// this share of the window's pixels, or more, in every frame.
 constexpr float kMovingLayerSaving = 0.5f;
+/// A run that moves as one over this share of the window, or more, is scenery that scrolls, and the still runs behind
+/// it or in front are worth keeping where they overlap it. A smaller mover, as a leaf that flutters, does not rank
+/// them: were it to, the one picture of a wide phone would go from run to run as each thing stirs.
+constexpr float kLeastScenery = 0.1f;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
@@ -318,6 +322,23 @@ void Batcher::DropNewLayers(std::vector<StillRun>& runs, std::vector<StillLayer>
 }
 
 void Batcher::KeepMostSaving(std::vector<StillRun>& runs, const Rect& window) {
+  if (runs.size() > MostStillLayers(window) && MostStillLayers(window) < kMostStillLayers) {
+    // Where fewer pictures fit than runs want them, as on a wide phone, a still run saves only where the window is
+    // drawn again round it: where scenery scrolls, that is where the scenery lies, in every frame that it steps. A
+    // band of ground behind the scenery saves more there than a sky of the whole window that is cheap to draw, though
+    // the sky's pieces cost more in all.
+    std::vector<Rect> scrolling;
+    for (const StillRun& run : runs) {
+      if (run.moving && AreaOf(run.area) >= kLeastScenery * AreaOf(window)) scrolling.push_back(run.area);
+    }
+    const std::vector<Rect> cells = CoveringCells(scrolling, window);
+    for (StillRun& run : runs) {
+      if (run.moving || cells.empty()) continue;
+      float over = 0;
+      for (const Rect& cell : cells) over += AreaOf(Intersection(cell, run.area));
+      run.saving *= std::min(1.0f, over / std::max(1.0f, AreaOf(run.area)));
+    }
+  }
   std::stable_sort(runs.begin(), runs.end(), [](const StillRun& a, const StillRun& b) { return a.saving > b.saving; });
   if (runs.size() > MostStillLayers(window)) {
     // A run that moves as one is drawn anew across all it covers in every frame, unless it is kept: where it saves the
