@@ -254,11 +254,15 @@ TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEac
   pilot.Tap("Pause");
   pilot.Wait(20);
   pilot.Tap("Play");
-  // Vorby stands still, answering the bird that glides into his net if one does, until another bird leaves its nest.
-  // The first may come home in the very moment that it goes.
+  // Vorby stands still, answering the bird that glides into his net if one does, until a bird leaves a nest again:
+  // another, or the first once its glide is over. It may come home in the very moment that it goes.
   const Ref<BabyBird> first = *std::find_if(birds.begin(), birds.end(), [](const auto& bird) { return !bird->idle(); });
+  bool firstGlideOver = false;
   const auto another = [&] {
-    return std::any_of(birds.begin(), birds.end(), [&](const auto& bird) { return bird != first && !bird->idle(); });
+    firstGlideOver = firstGlideOver || first->state() != BabyBird::State::Gliding;
+    return std::any_of(birds.begin(), birds.end(), [&](const auto& bird) {
+      return bird->state() == BabyBird::State::Gliding && (bird != first || firstGlideOver);
+    });
   };
   for (float waited = 0; !another(); waited += 0.1f) {
     ASSERT_LT(waited, 30) << "no bird leaves after the pause";
