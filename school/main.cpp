@@ -44,14 +44,14 @@ constexpr Command kCommands[] = {
     {"topics", "vorby-school topics [APP]"},
     {"serve",
      "vorby-school serve [--database FILE] [--address ADDRESS] [--port N] [--certificate FILE --key FILE]\n"
-     "                   [--static FOLDER] [--demonstration]"},
+     "                   [--static FOLDER] [--demonstration] [--new]"},
 };
 constexpr std::string_view kDetails = R"(
 The certificate is cert.pem, and its key key.pem beside it, unless named; the database is school.db; the service
 listens on 127.0.0.1, port 8642 (0 picks a free one). Any other address needs a certificate. The client secrets are
 read from the environment: VORBY_PASSWORD_CLIENT_SECRET and VORBY_IDENTITY_CLIENT_SECRET. topics lists the topic
-keys that homework of each app, or of the APP named, can set. A new database is made by the first import into it.
-See docs/school-service.md.
+keys that homework of each app, or of the APP named, can set. A new database is made by the first import into it;
+serve makes one only with --new or --demonstration. -h is --help. See docs/school-service.md.
 )";
 
 /// The usage of one command, or of all when `command` is none of them.
@@ -69,6 +69,7 @@ struct Arguments {
   std::vector<std::string> words;
   std::vector<std::string> options;  ///< As given, such as "--database".
   bool demonstration = false;
+  bool new_database = false;
   bool csv = false;
   bool yes = false;
   std::map<std::string, std::string> values = {
@@ -84,10 +85,12 @@ struct Arguments {
 Arguments ReadArguments(int count, char** given) {
   Arguments arguments;
   for (int i = 1; i < count; ++i) {
-    const std::string word = given[i];
+    const std::string word = std::string_view(given[i]) == "-h" ? "--help" : given[i];
     if (word.starts_with("--") && word != "--help") arguments.options.push_back(word);
     if (word == "--demonstration") {
       arguments.demonstration = true;
+    } else if (word == "--new") {
+      arguments.new_database = true;
     } else if (word == "--csv") {
       arguments.csv = true;
     } else if (word == "--yes") {
@@ -144,6 +147,9 @@ void Import(const Arguments& arguments) {
   const std::string& database = arguments.values.at("--database");
   const bool was_there = IsDatabaseThere(database);
   std::unique_ptr<School> school = OpenSchool(database);
+  if (const std::string why = school->Unwritable(); !why.empty()) {
+    throw Error(fmt::format("Nothing was imported: the database {} can only be read, since {}.", database, why));
+  }
   try {
     const std::string summary = school->Import(text, {.moves_allowed = arguments.yes, .progress = HashingProgress()});
     school.reset();
@@ -273,6 +279,14 @@ void Serve(const Arguments& arguments) {
   const sigset_t stop_signals = BlockStopSignals();
   const std::string& database = arguments.values.at("--database");
   const bool was_there = IsDatabaseThere(database);
+  // A mistyped name would otherwise make a new, empty school, where every pupil would be told that the password is
+  // wrong.
+  if (!was_there && !arguments.new_database && !arguments.demonstration) {
+    throw Error(fmt::format(
+        "There is no database {0}. Name the school's with --database; to start a school there, import its file first "
+        "(vorby-school import FILE --database {0}), or serve an empty one with --new.",
+        database));
+  }
   // The log begins with the first request of a client.
   std::atomic<bool> logging = false;
   const std::unique_ptr<School> opened =
@@ -285,7 +299,8 @@ void Serve(const Arguments& arguments) {
   if (const std::string why = school.Unwritable(); !why.empty()) {
     std::cout << fmt::format(
         "{} can only be read, since {}. Pupils can sign in and see their work, but nothing new is kept: their\n"
-        "games wait on their devices. Make room or make the disk writable, then start the service again.\n",
+        "games wait on their devices. Make room, or make the disk or the file writable, then start the service "
+        "again.\n",
         arguments.values.at("--database"), why);
   }
   if (arguments.demonstration) school.AddDemonstration();

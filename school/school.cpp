@@ -197,6 +197,24 @@ std::string School::SenderOf(const Request& request) {
   return fmt::format("token {}", token);
 }
 
+bool School::KnowsSender(const Request& request) {
+  const std::string_view token = BearerToken(request);
+  if (token.empty()) return false;
+  {
+    const std::lock_guard lock(state_->rooms.mutex);
+    if (state_->rooms.PupilOf(token)) return true;
+  }
+  const std::string digest = Digest(token);
+  const Time now = state_->Now();
+  if (state_->store.UnsavedToken(digest, now)) return true;
+  return state_->store.Read([&](Database& db) {
+    return db.Any(
+        "SELECT 1 FROM tokens t JOIN pupils p ON p.id = t.pupil_id WHERE t.digest = ? AND t.expires_at > ? AND "
+        "p.active",
+        {digest, now});
+  });
+}
+
 bool School::Hashes(const Request& request) const {
   const std::optional<RouteMatch> match = FindRoute(request);
   return match && match->route->work == Work::kHashing;

@@ -18,6 +18,9 @@ using Headers = std::map<std::string, std::string>;
 
 /// Requests with a longer body are answered 413.
 constexpr std::size_t kMaxBodyBytes = std::size_t{2} << 20;
+/// The longest body taken from a sender who shows no token that the service knows: far more than a sign-in or the
+/// home edition's feedback needs.
+constexpr std::size_t kMostStrangerBodyBytes = std::size_t{16} << 10;
 
 /// One HTTP request. Header names may be in any case.
 struct Request {
@@ -114,6 +117,9 @@ class School {
   /// Who sent the request, as far as it tells without the database: the same for every device of one pupil in
   /// multiplayer, and otherwise for each token; empty for a request that carries none.
   std::string SenderOf(const Request& request);
+  /// Whether the request carries a token that is a pupil's, or a multiplayer player's, now. Reads the database, but
+  /// waits for no write.
+  bool KnowsSender(const Request& request);
   /// Whether answering the request takes a password hash, which keeps a core busy for tens of milliseconds.
   bool Hashes(const Request& request) const;
   /// How long one hash takes on its core, as lately measured.

@@ -3,6 +3,7 @@
 // that is slow to send a request, or idle when the service is full, is closed.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gnutls/gnutls.h>
 #include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -37,6 +38,7 @@
 #include "school/common/text.h"
 #include "school/routes/form.h"
 #include "school/routes/reply.h"
+#include "school/routes/routes.h"
 #include "school/school.h"
 #include "school/static_files.h"
 
@@ -66,6 +68,15 @@ constexpr Clock::duration kSweepInterval = std::chrono::milliseconds(250);
 /// A connection on which a request has begun to come, when its deadline for a head passes or room is made, has this
 /// much longer to finish the head: it is not idle, and the game sends a head at once.
 constexpr Clock::duration kArriving = std::chrono::seconds(2);
+/// What the bodies of senders who show no token that the service knows may hold at once, together and from one
+/// address: a sign-in's form is a few hundred bytes, so a school's signing in at once takes a small part of either.
+constexpr std::size_t kStrangersBytes = std::size_t{32} << 20;
+constexpr std::size_t kStrangersBytesPerAddress = std::size_t{2} << 20;
+/// A stranger's body that has taken this long to come is slower than any client with one to send, and may be closed
+/// to make room for another.
+constexpr Clock::duration kStaleBody = std::chrono::seconds(2);
+/// Told to a stranger's request that finds no room for its body, by when the slow ones will have been closed.
+constexpr Time kBodyRoomSeconds = 2;
 constexpr unsigned kQuickThreadsPerCore = 4;
 /// Of one signed-in sender's requests, how many are worked at once: a pupil's game sends one or two at a time.
 constexpr std::size_t kMostRunningPerSender = 2;
@@ -93,7 +104,10 @@ struct Exchange {
   Request request;
   std::string path;  ///< Decoded, for the static files.
   bool head_read = false;
-  std::size_t received = 0;  ///< Of its body.
+  std::size_t received = 0;          ///< Of its body.
+  std::size_t most = kMaxBodyBytes;  ///< Of its body that is kept; a longer one is refused.
+  bool chunked = false;
+  bool refused_early = false;  ///< Its refusal has been sent while its body came.
   bool handed_on = false;
   Clock::time_point begun_at;  ///< When its first line came.
   Clock::time_point head_at;
@@ -164,6 +178,7 @@ class Connections {
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     Peer& peer = found->second;
+    Release(peer);
     peer.phase = Phase::kWaiting;
     peer.since = Clock::now();
     peer.coming_since.reset();
@@ -180,6 +195,7 @@ class Connections {
     const auto found = open_.find(connection);
     if (found == open_.end()) return;
     if (found->second.shed) --shed_;
+    Release(found->second);
     const Exchange* exchange = found->second.exchange.get();
     if (!found->second.shed && exchange && !exchange->head_read) {
       closings.push_back(
@@ -211,6 +227,28 @@ class Connections {
     if (found == open_.end() || found->second.shed) return false;
     found->second.phase = phase;
     found->second.since = Clock::now();
+    return true;
+  }
+
+  /// Counts `bytes` of a body from a sender who shows no known token, until its request ends. When the address's share
+  /// of what strangers may hold, or the whole of it, is full, the stranger's body that has been coming longest, of that
+  /// address or of the address holding most, is closed to make room if it is slower than any client would be. Gives
+  /// whether there was room, having counted nothing where there was not; adds to `closings` what it closed.
+  bool HoldForStranger(MHD_Connection* connection, std::size_t bytes, Closings& closings) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(connection);
+    if (found == open_.end()) return false;
+    Peer& peer = found->second;
+    while (HeldBy(peer.address) + bytes > kStrangersBytesPerAddress) {
+      if (!ShedOneSlowBody(&peer.address, closings)) return false;
+    }
+    while (held_ + bytes > kStrangersBytes) {
+      if (!ShedOneSlowBody(nullptr, closings)) return false;
+    }
+    peer.held = bytes;
+    peer.held_since = Clock::now();
+    held_ += bytes;
+    held_per_address_[peer.address] += bytes;
     return true;
   }
 
@@ -247,7 +285,44 @@ class Connections {
     std::optional<Clock::time_point> coming_since;
     bool shed = false;
     std::unique_ptr<Exchange> exchange;
+    /// Of what strangers may hold, what its request's body counts for, and since when.
+    std::size_t held = 0;
+    Clock::time_point held_since;
   };
+
+  std::size_t HeldBy(const std::string& address) const {
+    const auto found = held_per_address_.find(address);
+    return found == held_per_address_.end() ? 0 : found->second;
+  }
+
+  void Release(Peer& peer) {
+    if (peer.held == 0) return;
+    held_ -= peer.held;
+    const auto count = held_per_address_.find(peer.address);
+    if ((count->second -= peer.held) == 0) held_per_address_.erase(count);
+    peer.held = 0;
+  }
+
+  /// Of the strangers' bodies that are still coming and are slower than any client would be, the one of `address`
+  /// that began longest ago; or, when it is null, that of the address holding most.
+  bool ShedOneSlowBody(const std::string* address, Closings& closings) {
+    const Clock::time_point now = Clock::now();
+    Peer* chosen = nullptr;
+    std::size_t chosen_held = 0;
+    for (auto& [connection, peer] : open_) {
+      if (peer.held == 0 || peer.shed || peer.phase != Phase::kReading || now - peer.held_since < kStaleBody) continue;
+      if (address && peer.address != *address) continue;
+      const std::size_t held = address ? 0 : HeldBy(peer.address);
+      if (!chosen || held > chosen_held || (held == chosen_held && peer.held_since < chosen->held_since)) {
+        chosen = &peer;
+        chosen_held = held;
+      }
+    }
+    if (!chosen) return false;
+    Shed(*chosen);
+    closings.push_back({chosen->address, "closed: its body was coming too slowly, to make room"});
+    return true;
+  }
 
   std::size_t Count(const std::string& address) const {
     const auto found = per_address_.find(address);
@@ -260,6 +335,7 @@ class Connections {
     shutdown(peer.socket, SHUT_RDWR);
     peer.shed = true;
     ++shed_;
+    Release(peer);
   }
 
   /// Whether a request began to come on it lately, though the library may not yet have handed over its head. Any byte
@@ -309,6 +385,8 @@ class Connections {
   std::unordered_map<MHD_Connection*, Peer> open_;
   std::unordered_map<std::string, std::size_t> per_address_;
   std::size_t shed_ = 0;  ///< Closed here, and not yet by the library.
+  std::size_t held_ = 0;  ///< Of strangers' bodies.
+  std::unordered_map<std::string, std::size_t> held_per_address_;
 };
 
 /// Threads that take jobs in turn from the queues of their senders, so that a sender who sends many at once waits
@@ -550,9 +628,16 @@ struct Fault {
   const char* why;
 };
 
+/// How a request's body comes, as its head says.
+struct Framing {
+  std::optional<Fault> fault;
+  std::size_t length = 0;  ///< As given; 0 for none or a chunked body.
+  bool chunked = false;
+};
+
 /// A request whose length is told in two ways, or twice differently, could be read one way here and another way by a
 /// proxy in front. One with too many headers, or a body too long for any route, is not read further.
-std::optional<Fault> FramingFault(const HeaderList& headers, std::string_view method) {
+Framing FramingOf(const HeaderList& headers, std::string_view method) {
   std::size_t header_bytes = 0;
   std::vector<std::string> lengths;
   bool chunked = false;
@@ -562,24 +647,47 @@ std::optional<Fault> FramingFault(const HeaderList& headers, std::string_view me
     if (EqualIgnoringCase(name, "Transfer-Encoding")) chunked = true;
   }
   if (headers.size() > kMostHeaders || header_bytes > kMostHeaderBytes) {
-    return Fault{Status::kHeadersTooLarge, "The request has too many headers."};
+    return {Fault{Status::kHeadersTooLarge, "The request has too many headers."}};
   }
   const bool conflicting = std::any_of(lengths.begin(), lengths.end(), [&](auto& each) { return each != lengths[0]; });
   if (conflicting || (!lengths.empty() && chunked)) {
-    return Fault{Status::kMalformed, "The request's length is given more than once."};
+    return {Fault{Status::kMalformed, "The request's length is given more than once."}};
   }
-  if (lengths.empty()) return std::nullopt;
+  if (lengths.empty()) return {.chunked = chunked};
   const std::string& length = lengths[0];
   if (length.empty() || !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return Fault{Status::kMalformed, "The request's length is not a number."};
+    return {Fault{Status::kMalformed, "The request's length is not a number."}};
   }
   // No route reads a body of these, which are refused before it comes; another is read, and dropped if too long.
   const bool body_unread = method == "GET" || method == "HEAD" || method == "OPTIONS";
   const std::size_t most = body_unread ? kMaxBodyBytes : kMostDropped;
   if (length.size() > std::to_string(most).size() || std::stoull(length) > most) {
-    return Fault{Status::kTooLarge, "The request is too large."};
+    return {Fault{Status::kTooLarge, "The request is too large."}};
   }
-  return std::nullopt;
+  return {.length = static_cast<std::size_t>(std::stoull(length))};
+}
+
+/// Sends a refusal before the request's body has all come, which the library does only once it has: the connection
+/// is then closed for writing, and what more comes is read and dropped until the client closes it or the service does.
+void SendWhileTheBodyComes(MHD_Connection* connection, const Response& response) {
+  std::string text = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", response.status,
+                                 MHD_get_reason_phrase_for(response.status), response.body.size());
+  for (const auto& [name, value] : response.headers) {
+    if (!EqualIgnoringCase(name, "Content-Length") && !EqualIgnoringCase(name, "Connection")) {
+      text += fmt::format("{}: {}\r\n", name, value);
+    }
+  }
+  text += "\r\n" + response.body;
+  const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+  const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+  if (tls && tls->tls_session) {
+    const auto session = static_cast<gnutls_session_t>(tls->tls_session);
+    gnutls_record_send(session, text.data(), text.size());
+    gnutls_bye(session, GNUTLS_SHUT_WR);
+  } else {
+    send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+  }
+  shutdown(socket, SHUT_WR);
 }
 
 MHD_Result Send(MHD_Connection* connection, const Response& response) {
@@ -671,11 +779,17 @@ struct Server::State {
         school.LogRefusal(exchange.request, 0, "closed: the body is far too large");
         return MHD_NO;
       }
-      if (exchange.received <= kMaxBodyBytes) exchange.request.body.append(upload, *upload_size);
+      if (exchange.received <= exchange.most) exchange.request.body.append(upload, *upload_size);
       *upload_size = 0;
+      // A chunked body may never end, so it is refused as soon as it is too long.
+      if (exchange.chunked && exchange.received > exchange.most && !exchange.refused_early) {
+        exchange.refused_early = true;
+        SendWhileTheBodyComes(connection, Refuse(exchange.request, Status::kTooLarge, "The request is too large."));
+      }
       return MHD_YES;
     }
-    if (exchange.received > kMaxBodyBytes) {
+    if (exchange.refused_early) return MHD_NO;
+    if (exchange.received > exchange.most) {
       return Send(connection, Refuse(exchange.request, Status::kTooLarge, "The request is too large."));
     }
     if (exchange.handed_on) return MHD_YES;  // Woken with nothing to send yet.
@@ -691,13 +805,46 @@ struct Server::State {
     const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     request.address = AddressText(client ? client->client_addr : nullptr);
     const HeaderList headers = HeadersOf(connection);
-    if (std::optional<Fault> fault = FramingFault(headers, method)) {
-      return Send(connection, Refuse(request, fault->status, fault->why));
-    }
+    const Framing framing = FramingOf(headers, method);
+    if (framing.fault) return Send(connection, Refuse(request, framing.fault->status, framing.fault->why));
     request.headers.insert(headers.begin(), headers.end());
     request.from_network = on_network;
     exchange.path = path;
-    return MHD_YES;
+    return AdmitBody(connection, framing, exchange);
+  }
+
+  /// Until the sender is known, its body is held to what a sign-in or a feedback form needs, and counted against what
+  /// strangers may hold together: a body that comes slowly holds its memory until its deadline. A pupil's own sends up
+  /// to kMaxBodyBytes. A chunked body, whose length is not told, is counted as the longest that it may be.
+  MHD_Result AdmitBody(MHD_Connection* connection, const Framing& framing, Exchange& exchange) {
+    const std::size_t coming = framing.chunked ? kMostStrangerBodyBytes : framing.length;
+    exchange.chunked = framing.chunked;
+    if (coming == 0) return MHD_YES;
+    Request& request = exchange.request;
+    const bool long_body = framing.chunked || coming > kMostStrangerBodyBytes;
+    if (long_body && school.KnowsSender(request)) return MHD_YES;
+    exchange.most = kMostStrangerBodyBytes;
+    if (coming > kMostStrangerBodyBytes) {
+      // A token that has ended is told so, for the game to sign in again and send it anew.
+      if (!BearerToken(request).empty()) {
+        return Send(connection, Refuse(request, Status::kUnauthorised, "The sign-in was not recognised."));
+      }
+      return Send(connection,
+                  Refuse(request, Status::kTooLarge, "The request is too large to come before signing in."));
+    }
+    Closings closings;
+    const bool held = connections.HoldForStranger(connection, coming, closings);
+    Log(closings);
+    if (held || (!long_body && school.KnowsSender(request))) return MHD_YES;
+    // A sign-in is told that the school is busy as when its hash must wait, for the game to try again by itself.
+    const bool signing_in = school.Hashes(request);
+    school.LogRefusal(request, static_cast<int>(signing_in ? Status::kTooMany : Status::kUnavailable),
+                      "busy: strangers' bodies fill their room");
+    Response busy = signing_in
+                        ? Busy(Seconds(kBodyRoomSeconds))
+                        : Refusal::Unavailable(kBodyRoomSeconds, "The school service is busy: try again soon.").Reply();
+    busy.headers["Connection"] = "close";
+    return Send(connection, busy);
   }
 
   /// Has a lane answer the request, and wakes the connection when it has. A hash that could not be done before the

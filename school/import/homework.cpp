@@ -60,6 +60,8 @@ constexpr Task kTasks[] = {
     {kMultiplicationGalaxy, "alpacas", Needs::kTopics},
     {kMultiplicationGalaxy, "maze", Needs::kTopics},
     {kMultiplicationGalaxy, "runner", Needs::kTopics},
+    {kAnyApp, "pirate", Needs::kTopics},
+    {kAnyApp, "cannon", Needs::kTopics},
     {kAnyApp, "wordonce", Needs::kWords},
     {kAnyApp, "", Needs::kTopicsOrWords},
 };
@@ -69,6 +71,37 @@ Needs NeedsOf(const App& app, const std::string& type) {
     if ((task.galaxy_id == kAnyApp || task.galaxy_id == app.galaxy_id) && Contains(type, task.word)) return task.needs;
   }
   return Needs::kTopicsOrWords;
+}
+
+constexpr std::string_view kClash = "clash";
+
+/// Whether the game routes a homework of this app by its type, which then must name one of its games: an app whose
+/// game ignores the type, such as a catch-up, takes none.
+bool RoutedByType(const App& app) {
+  return std::none_of(std::begin(kTasks), std::end(kTasks),
+                      [&](const Task& task) { return task.galaxy_id == app.galaxy_id && *task.word == '\0'; });
+}
+
+/// Refuses a type that names no game of the homework's app, which the game would quietly play as something else,
+/// naming the types that the app takes. An assessment's type names its paper, which is checked with it.
+void CheckType(const App& app, const Entry& entry) {
+  const std::string type = entry.Text("");
+  if (type.empty() || app.galaxy_id == galaxy::kAssessments || Contains(type, kClash)) return;
+  if (type.starts_with("Lvl_")) {
+    if (!IsKnownLevel(type)) entry.Fail("is not the id of a story level");
+    return;
+  }
+  std::vector<std::string_view> types;
+  for (const Task& task : kTasks) {
+    const bool applies = task.galaxy_id == kAnyApp || task.galaxy_id == app.galaxy_id;
+    if (!applies || *task.word == '\0' || !RoutedByType(app)) continue;
+    if (Contains(type, task.word)) return;
+    if (std::find(types.begin(), types.end(), task.word) == types.end()) types.emplace_back(task.word);
+  }
+  if (types.empty()) types.push_back(kClash);
+  entry.Fail(fmt::format(
+      "is not a type that {} homework takes, which are {}, or a story level's id such as Lvl_a01; with none it is {}",
+      app.id, fmt::join(types, ", "), RoutedByType(app) ? "topic practice" : "the app's own game"));
 }
 
 /// A topic whose name has "WR" is one that the game makes up itself.
@@ -251,6 +284,7 @@ void ImportHomework(const Importing& importing, Id school_id, Id class_id, const
   Database& db = importing.db;
   const App& app = homework["app"].ToApp();
   const Period period = ReadPeriod(homework, importing.now);
+  CheckType(app, homework["type"]);
   CheckTask(db, app, homework);
   const std::string key = homework["key"].Text();
   // Replacing the row under its old id keeps its results.

@@ -169,7 +169,7 @@ std::optional<int> Form::OptionalInteger(const std::string& name, Range range) c
 
 double Form::Seconds(const std::string& name, bool required) const {
   const std::string text = Text(name);
-  if ((text == "NaN" && !required) || (text.empty() && !required)) return 0;
+  if (!required && (text == "NaN" || !Has(name))) return 0;
   if (!IsPlainDecimal(text)) throw BadField(name);
   const double seconds = std::strtod(text.c_str(), nullptr);
   if (!limit::kSeconds.Holds(seconds)) throw BadField(name);

@@ -44,7 +44,7 @@ class Form {
   /// Nothing when absent or empty.
   std::optional<int> OptionalInteger(const std::string& name, Range range = {}) const;
   /// A duration of kSeconds, in plain decimal such as "12.5". A field that is not `required` is a mean time, which
-  /// for no answers arrives as "NaN" or not at all, and counts as 0.
+  /// for no answers arrives as "NaN" or not at all, and counts as 0; an empty one is refused.
   double Seconds(const std::string& name, bool required) const;
   /// A date in the game's pattern, from 2020 to the day after `now`; empty when absent.
   std::string Date(const std::string& name, Time now) const;

@@ -155,6 +155,11 @@ void Database::Open(const std::string& path, Access access) {
   const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   Check(opened);
+  // A file that its owner made read-only is one, even to a user whom the system would let write it.
+  struct stat file {};
+  const bool read_only = sqlite3_db_readonly(connection, "main") == 1 ||
+                         (path != ":memory:" && stat(path.c_str(), &file) == 0 && (file.st_mode & 0222) == 0);
+  if (writing && read_only) throw WriteRefused("The database file is read-only.");
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   if (!writing) {
     RunScript("PRAGMA query_only = ON; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");

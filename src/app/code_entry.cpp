@@ -3,6 +3,7 @@
 #include "app/code_box.h"
 #include "service/notices.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 
 namespace vorby::app {
 
@@ -36,7 +37,7 @@ Ref<CodeInputScreen> CodeEntry(Ref<Node> parent) {
 void DisableVadoriraru::OnEnable() {
   const auto button = Get<GenericMenus>();
   if (button && ZavadSave::save && !ZavadSave::save->classSettings.vadoriraru_enabled) {
-    button->DisableButton("Your teacher has disabled the Your Vorby feature.");
+    button->DisableButton(AppText("Your teacher has disabled the Your Vorby feature."));
   }
 }
 

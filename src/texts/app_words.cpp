@@ -7,6 +7,7 @@
 #include "texts/number_words.h"
 #include "texts/plural.h"
 #include "texts/text_reader.h"
+#include "texts/turkish_suffixes.h"
 
 namespace vorby {
 namespace {
@@ -31,11 +32,11 @@ std::string Filled(std::string text, const Values& values) {
 std::string AppText(const std::string& english) { return OwnText(english, kTable); }
 
 std::string AppText(const std::string& english, std::string_view value) {
-  return Replace(AppText(english), "{}", value);
+  return WithSuffixesHeard(TextReader::getLang(), Replace(AppText(english), "{}", value));
 }
 
 std::string AppText(const std::string& english, std::initializer_list<std::string_view> values) {
-  return Filled(AppText(english), values);
+  return WithSuffixesHeard(TextReader::getLang(), Filled(AppText(english), values));
 }
 
 std::string DayText(const DateTime& day) { return day.Format(AppText("dd/MM/yyyy")); }
@@ -49,7 +50,8 @@ std::string AppCount(const std::string& english, int number) {
 std::string AppCount(const std::string& english, std::initializer_list<int> numbers) {
   std::vector<std::string> written;
   for (const int number : numbers) written.push_back(std::to_string(number));
-  return WithCountedForms(TextReader::getLang(), Filled(AppText(english), written));
+  const int language = TextReader::getLang();
+  return WithCountedForms(language, WithSuffixesHeard(language, Filled(AppText(english), written)));
 }
 
 std::string TopicText(const std::string& english) { return OwnText(english, "TopicNames"); }

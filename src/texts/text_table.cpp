@@ -15,6 +15,7 @@
 #include "texts/sheet.h"
 #include "texts/sheet_reader.h"
 #include "texts/text_reader.h"
+#include "texts/wording.h"
 
 namespace vorby {
 namespace {
@@ -50,7 +51,8 @@ std::optional<std::string> TextIn(const SheetRow& row, int language) {
   if (heading == row.header().end()) return std::nullopt;
   const std::string& cell = row.Cell(heading - row.header().begin());
   if (cell.empty()) return std::nullopt;
-  return cell == kEmptyText ? "" : Replace(WithLineBreaks(cell), "\\t", "\t");
+  const std::string text = cell == kEmptyText ? "" : Replace(WithLineBreaks(cell), "\\t", "\t");
+  return language == kFrench ? WithFrenchSpaces(text) : text;
 }
 
 }  // namespace

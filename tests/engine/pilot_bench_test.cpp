@@ -4,6 +4,10 @@
 
 #include "pilot/bench_budgets.h"
 
+#include <fmt/format.h>
+
+#include <string_view>
+
 namespace vorby {
 namespace {
 
@@ -77,32 +81,43 @@ TEST(PilotBench, AWideScreenMayCostItsPixelsAndAThirdMore) {
   EXPECT_THROW(Row(rows, "frame_ms_growth", kLaptop), std::out_of_range);
 }
 
-TEST(PilotBench, FrameBudgetsGrowWithTheReferenceDrawnInTheSameRun) {
-  const auto measured = [](const std::string& scene, WindowSize size, double frameMs, double load) {
-    SceneFigures figures = Calm(scene, size, frameMs);
+TEST(PilotBench, BudgetsGrowWithTheReferenceDrawnInTheSameRunAndNeverFallBelowTheirFigures) {
+  // The load is how many times longer the reference took than when the budgets were set: a quick machine's is below 1
+  // (0.54 is a machine that drew it in 27.1 ms), a busy one's above.
+  struct Case {
+    const char* figure;
+    WindowSize size;
+    double load, budget;
+  };
+  const Case cases[] = {
+      {"frame_ms", kLaptop, 0.5, 21},     {"frame_ms", kLaptop, 1, 21},        {"frame_ms", kLaptop, 2, 42},
+      {"frame_ms", kWidePhone, 0.54, 33}, {"frame_ms", kWidePhone, 1.5, 49.5}, {"load_ms", kLaptop, 0.5, 60},
+      {"load_ms", kLaptop, 3, 180},       {"load_ms", kWidePhone, 0.5, 135},  // a stage of 2.25 times the pixels
+      {"load_ms", kWidePhone, 2, 270},
+  };
+  for (const Case& at : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}x{}, load {}", at.figure, at.size.width, at.size.height, at.load));
+    const auto measured = [&](const std::string& scene, double value) {
+      SceneFigures figures = Calm(scene, at.size, 5);
+      figures.referenceMs = kPeerRunReferenceMs * at.load;
+      (std::string_view(at.figure) == "frame_ms" ? figures.frameMs : figures.loadMs) = value;
+      return figures;
+    };
+    const std::vector<BudgetRow> rows =
+        JudgeBench({measured("Within", at.budget * 0.99), measured("Beyond", at.budget * 1.01)});
+    EXPECT_THAT(Row(rows, at.figure, at.size).over, ElementsAre(HasSubstr("Beyond"))) << BudgetTable(rows);
+  }
+}
+
+TEST(PilotBench, AFrameMeasuredInABusierMomentIsJudgedOnItsGrowthAsIfBothCameInTheSameOne) {
+  const auto measured = [](WindowSize size, double frameMs, double load) {
+    SceneFigures figures = Calm("Grows", size, frameMs);
     figures.referenceMs = kPeerRunReferenceMs * load;
     return figures;
   };
-  const auto opening = [&](const std::string& scene, double loadMs, double load) {
-    SceneFigures figures = measured(scene, kLaptop, 5, load);
-    figures.loadMs = loadMs;
-    return figures;
-  };
-  const std::vector<BudgetRow> rows = JudgeBench({
-      measured("Busy", kLaptop, 40, 2),        // the machine is twice as busy as when the budgets were set
-      measured("Dear", kLaptop, 40, 1),        // as busy, and dearer than the other learning game
-      measured("Busy", kWidePhone, 60, 2),     // within twice 33
-      measured("Quick", kLaptop, 5, 0.5),      // a faster machine
-      measured("Quick", kWidePhone, 17, 0.5),  // beyond 16.5, half of 33
-      opening("Opens", 55, 0.5),               // on the faster machine, still within 60 ms to open
-      // Its laptop figure came in a quieter moment: its growth is judged as if both had come in the same one.
-      measured("Grows", kLaptop, 4, 1),
-      measured("Grows", kWidePhone, 4 * 2.8125 * 1.3 * 2, 2),
-  });
-  EXPECT_THAT(Row(rows, "frame_ms", kLaptop).over, ElementsAre(HasSubstr("Dear 40")));
-  EXPECT_THAT(Row(rows, "frame_ms", kWidePhone).over, ElementsAre(HasSubstr("Quick 17")));
+  const std::vector<BudgetRow> rows =
+      JudgeBench({measured(kLaptop, 4, 1), measured(kWidePhone, 4 * 2.8125 * 1.3 * 2, 2)});
   EXPECT_THAT(Row(rows, "frame_ms_growth", kWidePhone).over, IsEmpty());
-  EXPECT_THAT(Row(rows, "load_ms", kLaptop).over, IsEmpty());
 }
 
 TEST(PilotBench, SceneChangesHoldTheirPeakAndCreepNoHigherThanTheFirstRound) {

@@ -517,6 +517,51 @@ TEST(WindowDrawing, AListThatScrollsDrawsNothingAgainBeyondItsEdges) {
   }
 }
 
+TEST(WindowDrawing, AListThatStopsAndScrollsOnIsShiftedInItsPictureAndOnlyWhatCameIntoViewIsDrawnIntoIt) {
+  // Cards scroll through a list's window, stop long enough to be kept in one picture with the bar after them, and
+  // scroll back, as a child drags the hub's subjects. On a wide phone, which has room for one picture of the window
+  // and not two to take turns with, the list is shifted in its own picture as it scrolls on, and only what came into
+  // view is drawn into it, not the whole of the list again; the window shows what drawing it all would, at each size.
+  struct Case {
+    int width, height;
+    float pixelsPerUnit;
+  };
+  for (const Case& at : {Case{640, 360, 20}, Case{2400, 1080, 60}}) {
+    SCOPED_TRACE(at.width);
+    Runtime runtime;
+    runtime.Step();
+    AddPanel({}, {16, 9}, {40, 18}, {0.2f, 0.2f, 0.5f})->bottomColour = Colour{0.3f, 0.2f, 0.6f};
+    const Ref<Panel> leaf = AddPanel({}, {2, 2}, {1, 1}, kWhite);
+    const Ref<Object> list = NewObject({}, "List", {16, 8, 0});
+    list->SetClip(Rect::Around({}, {12, 7}));
+    const Ref<Object> content = NewObject(list, "Content");
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        AddPanel(content, {-9 + 6.f * column, 5 - 3.f * row, 0}, {5, 2.5f},
+                 {0.9f - 0.05f * row, 0.3f + 0.15f * column, 0.4f}, 0.4f);
+      }
+    }
+    AddPanel({}, {16, 16.5f}, {32, 2}, {0.8f, 0.7f, 0.3f}, 0.5f);
+    CaptureFrame(at.width, at.height);  // makes the picture that it draws into, which would count as a change later
+    const float listPixels = 24 * 14 * at.pixelsPerUnit * at.pixelsPerUnit;
+    float layerPixels = 0;
+    for (int frame = 1; frame <= 80; ++frame) {
+      if (frame <= 20) content->Move({0, 0.2f, 0});
+      if (frame > 40) content->Move({0, -0.2f, 0});
+      leaf->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      runtime.Step();
+      const FrameStats stats = RenderFrame(at.width, at.height);
+      if (frame > 41) layerPixels += static_cast<float>(stats.layerPixels);
+      if (frame > 40 && (frame <= 48 || frame % 4 == 0)) {
+        EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(at.width, at.height)), 0) << frame;
+      }
+    }
+    // Scrolled on by 40 frames of 4 or 12 pixels, a band across the list each, about a fifth of it: not the whole
+    // list again every few frames, which came to more than all of it.
+    EXPECT_LT(layerPixels, 0.5f * listPixels) << layerPixels / listPixels;
+  }
+}
+
 TEST(WindowDrawing, WhereTheCardsOfAListThatScrollsAreOpaqueTheyAreCopiedInAsTheyAre) {
   // Rounded cards of many colours scroll through a list's window over a backdrop that leaves the window's edges
   // bare: inside their rounded edges they are copied in as they are, and the window shows the same either way, stored

@@ -255,11 +255,10 @@ TEST(Look, TheScoresPillHoldsOnlyTheGemsUntilThereIsAScore) {
     EXPECT_NEAR(pill.max.x - gems.max.x, bare ? gems.min.x - pill.min.x : 3.8f, 0.05f);
   };
   fits(true);
-  bar->SetScore(350);
+  bar->score->text = ScoreText(350);
   pilot.Wait(0.05f);
   fits(false);
-  EXPECT_EQ(bar->score->text, "350");
-  bar->SetScore(0);
+  bar->score->text = ScoreText(0);
   pilot.Wait(0.05f);
   fits(true);
 }

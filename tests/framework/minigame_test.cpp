@@ -127,6 +127,34 @@ TEST(Minigame, EachBandPaysItsExperienceOnceAndOffersToTryAgain) {
   }
 }
 
+TEST(Minigame, APlayStopsAtAnEndThatItHasNotSeenAndTheEndPageIsStillThereToTap) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Tap("Point");
+  GenericSettings::Current()->EndGame();
+  ASSERT_TRUE(pilot.EndUnseen());
+  // What a test that does not know yet does next: taps its game's button, swipes over the end page's buttons, reads the
+  // button that has gone, waits for the next question and types its answer.
+  pilot.Tap("Point");
+  EXPECT_FALSE(pilot.CanTap("Point"));
+  pilot.Drag(pilot.Where(Find("Restart")), pilot.Where(Find("Exit")));
+  pilot.TapAt(pilot.Where(Find("Exit")));
+  pilot.Key("escape");
+  EXPECT_EQ(pilot.Read("Point"), "Point")
+      << "an expectation of the play after an end that it has not seen is set aside";
+  pilot.WaitFor("Next question", 1);
+  pilot.WaitUntil([] { return false; }, 1);
+  pilot.Type("12");
+  EXPECT_EQ(CurrentScenePath(), kScene);
+  EXPECT_TRUE(pilot.EndUnseen());
+  // The loop of the play asks, and the verdict is read from the end page, whose buttons tap as ever.
+  EXPECT_TRUE(pilot.GameOver());
+  EXPECT_FALSE(pilot.EndUnseen());
+  EXPECT_EQ(pilot.Read("EndScore"), "20");
+  pilot.Tap("Back to menu");
+  pilot.WaitUntil([] { return CurrentScenePath() != kScene; });
+}
+
 TEST(Minigame, TheDailyWorkoutPaysOnceADayAndLeadsBackToTheHub) {
   Pilot pilot(PilotOptions{.stopOnError = false});
   pilot.Open(kScene, [] { ZavadSave::save->dailyWorkout = true; });

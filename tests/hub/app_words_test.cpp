@@ -53,6 +53,16 @@ std::function<void()> PetThatPlays(const char* game) {
   };
 }
 
+/// A pupil with a best endless score who has yet to play the rating game again, so that the endless tile shows the
+/// score and is closed.
+void EndlessScoredBeforeARating() {
+  ZavadSave::save->CurrentApp().endlessRating = 6;
+  ZavadSave::save->CurrentApp().rating = 0;
+}
+
+/// A class whose teacher has switched off the pet.
+void PetSwitchedOff() { ZavadSave::save->classSettings.vadoriraru_enabled = false; }
+
 /// What the screen shows.
 std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) {
   // A notice shown in the language before keeps its words until it goes.
@@ -167,6 +177,7 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Menu", {"Duels", "New Challenge"}},
       {"App/Menu", {"Practice"}},
       {"App/Menu", {"Learn"}},
+      {"App/Menu", {"Practice", "Level 1"}},
       {"Levels/Vadoriraru/Spelling/SpellingLevel"},
       {"Levels/Vadoriraru/Intervention/InterventionLevel"},
       {"Levels/Vadoriraru/Intervention/EndlessLevel"},
@@ -195,6 +206,9 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"Vadoriraru/Zura", {"Play"}, PetThatPlays("mg3")},
       {"Vadoriraru/Zura", {"More"}, PetThatPlays("mg1")},
       {"Vadoriraru/Zura", {"More", "Grown-ups"}, PetThatPlays("mg1")},
+      // These change the pupil and the class for good, so they come last.
+      {"App/Menu", {"Endless"}, EndlessScoredBeforeARating},
+      {"App/Menu", {"Your Vorby"}, PetSwitchedOff},
   };
   for (const Screen& screen : screens) {
     const std::string where = std::string(screen.scene) + " " + Join({screen.taps.begin(), screen.taps.end()}, " ");
@@ -504,8 +518,8 @@ TEST(AppWords, CountsPlacesAndDaysAreWrittenAsEachLanguageWritesThem) {
   };
   for (const Case& want : {Case{kEnglish, 1, "Age: 1 day", "1st"}, Case{kEnglish, 22, "Age: 22 days", "22nd"},
                            Case{kRussian, 1, "Возраст: 1 день", "1-е"}, Case{kRussian, 3, "Возраст: 3 дня", "3-е"},
-                           Case{kRussian, 11, "Возраст: 11 дней", "11-е"}, Case{kFrench, 1, "Âge : 1 jour", "1er"},
-                           Case{kFrench, 2, "Âge : 2 jours", "2e"}}) {
+                           Case{kRussian, 11, "Возраст: 11 дней", "11-е"}, Case{kFrench, 1, "Âge\u00A0: 1 jour", "1er"},
+                           Case{kFrench, 2, "Âge\u00A0: 2 jours", "2e"}}) {
     TextReader::ChangeLanguage(want.language);
     EXPECT_EQ(AppCount("Age: {} {one:day|other:days}", want.number), want.age);
     EXPECT_EQ(PlaceText(want.number), want.place);

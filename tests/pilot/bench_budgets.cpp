@@ -38,6 +38,8 @@ double StagePixels(WindowSize size) {
 double Load(const SceneFigures& figures) {
   return figures.referenceMs > 0 ? figures.referenceMs / kPeerRunReferenceMs : 1;
 }
+/// What a budget is multiplied by: the load where it is over 1, and 1 on a quicker machine (see `kPeerRunReferenceMs`).
+double Allowance(const SceneFigures& figures) { return std::max(1.0, Load(figures)); }
 
 bool Same(WindowSize a, WindowSize b) { return a.width == b.width && a.height == b.height; }
 bool Larger(WindowSize a, WindowSize b) { return Pixels(a) > Pixels(b); }
@@ -51,18 +53,18 @@ struct Budget {
 
 const std::vector<Budget>& Budgets() {
   static const std::vector<Budget> kBudgets = {
-      {"load_ms", "60, more for a larger stage, x load", [](const SceneFigures& f) { return f.loadMs; },
+      {"load_ms", "60, more for a larger stage, x load>1", [](const SceneFigures& f) { return f.loadMs; },
        [](const SceneFigures& f) {
-         // A quicker machine draws the reference sooner but reads and builds a scene no sooner, so the budget for
-         // opening one only ever grows with the load.
-         return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)) * std::max(1.0, Load(f));
+         return kMostLoadMs * std::max(1.0, StagePixels(f.size) / StagePixels(kLaptop)) * Allowance(f);
        }},
       {"step_ms_p99", "1, 2 with rigid bodies", [](const SceneFigures& f) { return f.stepMsP99; },
        [](const SceneFigures& f) { return f.rigidBodies ? kMostStepMsWithRigidBodies : kMostStepMs; }},
       {"draw_calls", "40", [](const SceneFigures& f) { return f.drawCalls; },
        [](const SceneFigures&) { return kMostDrawCalls; }},
-      {"frame_ms", "21, 33 on a wide phone, x load", [](const SceneFigures& f) { return f.frameMs; },
-       [](const SceneFigures& f) { return (Larger(f.size, kLaptop) ? kMostWideFrameMs : kPeerFrameMs) * Load(f); }},
+      {"frame_ms", "21, 33 on a wide phone, x load>1", [](const SceneFigures& f) { return f.frameMs; },
+       [](const SceneFigures& f) {
+         return (Larger(f.size, kLaptop) ? kMostWideFrameMs : kPeerFrameMs) * Allowance(f);
+       }},
       {"peak_rss_mb", "170", [](const SceneFigures& f) { return f.peakRssMb; },
        [](const SceneFigures&) { return kMostPeakRssMb; }},
   };

@@ -15,9 +15,10 @@ inline constexpr WindowSize kBenchSizes[] = {{1280, 720}, {2400, 1080}};
 inline constexpr WindowSize kReferenceSize = kBenchSizes[0];
 /// What drawing the reference picture took in the run in which the other learning game's animated activity was
 /// measured, alternating with it on the same cores. The frame and load budgets are for a machine on which it takes this
-/// long, and as many times larger where it takes longer, as on a machine busy with other work (or smaller where it
-/// takes less), so that load alone never takes a scene over them. Figures measured without it are held to them as
-/// they stand.
+/// long, and as many times larger where it takes longer, as on a machine busy with other work, so that load alone never
+/// takes a scene over them. A quicker machine is held to them as they stand: the reference, drawn on one thread,
+/// shrinks there more than a frame whose pictures are drawn on several does, and the figures are what a child's tablet
+/// must meet, whatever the machine. Figures measured without it are held to them as they stand.
 inline constexpr double kPeerRunReferenceMs = 50.4;
 
 /// What one scene measured at one window size.

@@ -22,6 +22,8 @@ class Monkey {
   explicit Monkey(Pilot& pilot) : pilot_(pilot), random_(pilot.options().seed) {}
 
   void MakeAMove() {
+    // It plays on past a game's end, over the end page too.
+    pilot_.GameOver();
     struct Habit {
       float chance;
       void (Monkey::*move)();

@@ -9,14 +9,16 @@
 #include <string_view>
 
 #include "texts/text_reader.h"
+#include "texts/turkish_suffixes.h"
 
 namespace vorby {
 
 /// `english`, such as "[beaker filled to {}]", in the pupil's language from PictureFacts.tsv, its gaps filled in
-/// order. A description with no row stands in English.
+/// order, and a Turkish suffix after a gap in harmony with what fills it. A description with no row stands in English.
 template <typename... Values>
 std::string PictureFacts(const std::string& english, const Values&... values) {
-  return fmt::format(fmt::runtime(OwnText(english, "PictureFacts")), values...);
+  return WithSuffixesHeard(TextReader::getLang(),
+                           fmt::format(fmt::runtime(OwnText(english, "PictureFacts")), values...));
 }
 
 /// A paragraph of a game's text table in the pupil's language, on one line, as a question's frame: the words that the

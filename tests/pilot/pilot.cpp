@@ -48,7 +48,17 @@ void PostPointer(Event::Type type, Vec2 position, bool mouse) {
   input::Post({.type = type, .position = position, .finger = mouse ? Event::kMouse : 0});
 }
 
+const Pilot* running = nullptr;
+EndSeen endSeen = nullptr;
+
 }  // namespace
+
+const Pilot* RunningPilot() { return running; }
+void WhenTheEndIsSeen(EndSeen seen) { endSeen = seen; }
+
+void Pilot::TellTheEndSeen(bool byItsLoop) {
+  if (endSeen) endSeen(byItsLoop);
+}
 
 uint32_t UsualSeed() {
   const char* chosen = std::getenv("VORBY_SEED");
@@ -114,12 +124,15 @@ Pilot::Pilot(PilotOptions options) : options_(std::move(options)) {
   UseEdition(std::make_unique<SchoolEdition>());
   runtime_ = std::make_unique<Runtime>(std::move(run));
   SetScreenSize(options_.width, options_.height);
+  running = this;
   for (const auto& prepare : SetUps()) prepare(*this);
 }
 
 Pilot::Pilot(std::string_view scene, PilotOptions options) : Pilot(std::move(options)) { Open(scene); }
 
 Pilot::~Pilot() {
+  if (EndUnseen()) TellTheEndSeen(false);
+  running = nullptr;
   runtime_.reset();
   log::TakeErrors();
 }
@@ -175,26 +188,39 @@ void Pilot::CheckForErrors() {
 
 void Pilot::Wait(float seconds) { Step(Frames(seconds)); }
 
+// A wait that runs out on a game that ended unseen gives up quietly: what it waited for went with the game. One that
+// the end page answers, or a wait for what comes after the end, ends as ever.
+
 void Pilot::WaitUntil(const std::function<bool()>& condition, float mostSeconds) {
   for (int framesLeft = Frames(mostSeconds); !condition(); Step()) {
-    if (framesLeft-- == 0) Fail(fmt::format("waited {} s in vain", mostSeconds));
+    if (framesLeft-- > 0) continue;
+    if (EndUnseen()) return;
+    Fail(fmt::format("waited {} s in vain", mostSeconds));
   }
 }
 
 void Pilot::WaitFor(std::string_view text, float mostSeconds) {
   for (int framesLeft = Frames(mostSeconds); !Sees(text); Step()) {
-    if (framesLeft-- == 0) Fail(fmt::format("\"{}\" never appeared", text));
+    if (framesLeft-- > 0) continue;
+    if (EndUnseen()) return;
+    Fail(fmt::format("\"{}\" never appeared", text));
   }
 }
 
 void Pilot::WaitForScene(std::string_view path, float mostSeconds) {
   for (int framesLeft = Frames(mostSeconds); CurrentScenePath() != path; Step()) {
-    if (framesLeft-- == 0) Fail(fmt::format("{} never opened", path));
+    if (framesLeft-- > 0) continue;
+    if (EndUnseen()) return;
+    Fail(fmt::format("{} never opened", path));
   }
   Step();
 }
 
-bool Pilot::CanTap(std::string_view textOrName) const { return TouchPoint(textOrName).has_value(); }
+bool Pilot::CanTap(std::string_view textOrName) const {
+  const std::optional<Vec2> point = TouchPoint(textOrName);
+  if (point && EndUnseen()) return SeesTheEndIn(Pick(*point));
+  return point.has_value();
+}
 
 namespace {
 
@@ -203,6 +229,8 @@ namespace {
 bool TapAtRest(Pilot& pilot, std::string_view textOrName, bool waitForIt) {
   std::optional<Vec2> before;
   for (int framesLeft = Frames(kPatienceSeconds);; --framesLeft) {
+    // Once the game is over unseen, only what the end page holds is there to tap.
+    if (pilot.EndUnseen() && !pilot.CanTap(textOrName)) return false;
     const std::optional<Vec2> point = TouchPoint(textOrName);
     if (point && (framesLeft == 0 || (before && Distance(*before, *point) < 0.1f))) {
       pilot.TapAt(*point);
@@ -219,12 +247,16 @@ bool TapAtRest(Pilot& pilot, std::string_view textOrName, bool waitForIt) {
 bool Pilot::TapIfThere(std::string_view textOrName) { return TapAtRest(*this, textOrName, false); }
 
 void Pilot::Tap(std::string_view textOrName) {
-  if (!TapAtRest(*this, textOrName, true)) Fail(fmt::format("there is no \"{}\" to tap", textOrName));
+  if (!TapAtRest(*this, textOrName, true) && !EndUnseen()) Fail(fmt::format("there is no \"{}\" to tap", textOrName));
 }
 
-void Pilot::Tap(Ref<Node> node) { TapAt(Where(node)); }
+void Pilot::Tap(Ref<Node> node) {
+  if (EndUnseen() && !SeesTheEndIn(node)) return;
+  TapAt(Where(node));
+}
 
 void Pilot::TapAt(Vec2 point) {
+  if (EndUnseen()) return;
   Press(point);
   Release();
 }
@@ -239,14 +271,16 @@ void Pilot::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Pilot::Press(Vec2 point) {
+  if (EndUnseen()) return;
   PostPointer(Event::Type::PointerDown, pointer_ = point, options_.mouse);
+  pressed_ = true;
   Step();
 }
 
 void Pilot::MoveTo(Vec2 point, float seconds) {
   const Vec2 from = pointer_;
   const int frames = std::max(1, Frames(seconds));
-  for (int i = 1; i <= frames; ++i) {
+  for (int i = 1; i <= frames && !EndUnseen(); ++i) {
     pointer_ = Lerp(from, point, static_cast<float>(i) / frames);
     PostPointer(Event::Type::PointerMove, pointer_, options_.mouse);
     Step();
@@ -254,22 +288,28 @@ void Pilot::MoveTo(Vec2 point, float seconds) {
 }
 
 void Pilot::Release() {
+  // A finger that went down before the end still lifts, where it is, and goes to what it pressed.
+  if (EndUnseen() && !pressed_) return;
   PostPointer(Event::Type::PointerUp, pointer_, options_.mouse);
+  pressed_ = false;
   Step(2);
 }
 
 void Pilot::Scroll(Vec2 point, float notches) {
+  if (EndUnseen()) return;
   PostPointer(Event::Type::PointerMove, pointer_ = point, true);
   input::Post({.type = Event::Type::Wheel, .wheel = notches});
   Step();
 }
 
 void Pilot::KeyDown(std::string_view name) {
+  if (EndUnseen()) return;
   input::Post({.type = Event::Type::KeyDown, .text = std::string(name)});
   Step();
 }
 
 void Pilot::KeyUp(std::string_view name) {
+  // A key that went down before the end still comes up.
   input::Post({.type = Event::Type::KeyUp, .text = std::string(name)});
   Step();
 }
@@ -282,6 +322,7 @@ void Pilot::Key(std::string_view name) {
 
 void Pilot::Type(std::string_view text) {
   for (const std::string& character : Characters(text)) {
+    if (EndUnseen()) return;
     const std::string key = character == " " ? "space" : Lower(character);
     const bool capital = character != Lower(character);
     if (capital) KeyDown("shift");
@@ -296,6 +337,7 @@ void Pilot::Type(std::string_view text) {
 std::vector<SeenText> Pilot::Texts() const { return VisibleTexts(); }
 
 std::vector<SeenText> Pilot::TextsOn(std::string_view objectName) const {
+  if (EndUnseen()) SeesTheEndIn(Find(objectName));
   std::vector<SeenText> texts = Texts();
   const std::string wanted = fmt::format("/{}/", objectName);
   std::erase_if(texts, [&](const SeenText& seen) { return !Contains("/" + seen.label->path() + "/", wanted); });
@@ -304,22 +346,31 @@ std::vector<SeenText> Pilot::TextsOn(std::string_view objectName) const {
 
 bool Pilot::Sees(std::string_view part) const {
   const std::vector<SeenText> texts = Texts();
-  return std::any_of(texts.begin(), texts.end(), [&](const SeenText& seen) { return Contains(seen.text, part); });
+  const auto seen =
+      std::find_if(texts.begin(), texts.end(), [&](const SeenText& each) { return Contains(each.text, part); });
+  if (seen == texts.end()) return false;
+  if (EndUnseen()) SeesTheEndIn(seen->label);
+  return true;
 }
 
 std::string Pilot::Read(std::string_view objectName) const {
   const Ref<Object> object = Find(objectName);
+  // What the game showed in play may have gone with an end that the test has not seen.
+  const bool gone = EndUnseen() && !SeesTheEndIn(object);
+  if (!object && gone) return "";
   if (!object) Fail(fmt::format("there is no \"{}\" to read", objectName));
   for (const Ref<Label>& label : object->GetAllInChildren<Label>()) {
     if (label->live()) return label->plainText();
   }
+  if (gone) return "";
   Fail(fmt::format("\"{}\" shows no text", objectName));
 }
 
 float Pilot::Filled(std::string_view objectName) const {
   const Ref<Object> object = Find(objectName);
+  const auto bar = object ? object->GetInChildren<kit::ProgressBar>() : Ref<kit::ProgressBar>();
+  if (!bar && EndUnseen()) return 0;
   if (!object) Fail(fmt::format("there is no \"{}\" to look at", objectName));
-  const auto bar = object->GetInChildren<kit::ProgressBar>();
   if (!bar) Fail(fmt::format("\"{}\" has no bar", objectName));
   return bar->fill->live() ? bar->fill->size.x / bar->track->size.x : 0;
 }

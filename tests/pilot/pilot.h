@@ -32,6 +32,12 @@ struct PilotOptions {
   bool stopOnError = true;
   int64_t calendarStart = 1'773'655'200;  ///< Monday 16 March 2026, 10:00 UTC
   std::map<std::string, std::string> settings;
+  /// A test plays a minigame through without knowing in which frame the clock ends it. From the end until the test
+  /// has seen it (`EndUnseen`), its taps, drags, swipes, keys and typing do nothing, a tap or a wait for something
+  /// that will not come gives up without failing, and a read of what has gone reads nothing: the play stops there,
+  /// and the test's loop, which asks `GameOver`, ends. The command line's players, which play on regardless, switch
+  /// it off.
+  bool stopsAtTheEnd = true;
 };
 
 /// A label that a child can see.
@@ -114,9 +120,15 @@ class Pilot {
   /// Writes a PNG, making its folder.
   void Shot(const std::string& file);
 
-  /// For minigames: whether the end menu is up, and the score.
+  /// For minigames: whether the end menu is up, and the score. Either shows the test the end.
   bool GameOver() const;
   int Score() const;
+  /// Whether the minigame has ended and the test has not yet seen it: it has neither asked `GameOver` or `Score`, nor
+  /// read or tapped by its name anything of the end page ("You Win!", "Back to menu"), which it does deliberately.
+  /// Till then what it does plays on a game that is over (see `PilotOptions::stopsAtTheEnd`), and an expectation of
+  /// it that fails is set aside: dropped if the loop of the play is what asks `GameOver` next, and counted if the test
+  /// looks at the score or the end page first, or never looks.
+  bool EndUnseen() const;
 
   /// Deals with the errors logged since the last frame, as every frame does.
   void CheckForErrors();
@@ -127,13 +139,28 @@ class Pilot {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const;
+  /// Whether the node lies on the minigame's end page; if so, the test has seen the end.
+  bool SeesTheEndIn(Ref<Node> node) const;
+  void SeeTheEnd(bool byItsLoop = false) const;
+  /// Tells what `WhenTheEndIsSeen` registered.
+  static void TellTheEndSeen(bool byItsLoop);
 
   PilotOptions options_;
   std::vector<std::shared_ptr<void>> kept_;
   std::unique_ptr<Runtime> runtime_;
   std::vector<std::string> errors_;
   Vec2 pointer_;
+  bool pressed_ = false;
+  /// The controller whose end the test has seen.
+  mutable Ref<Node> endSeen_;
 };
+
+/// The pilot that is running, if one is.
+const Pilot* RunningPilot();
+/// Called as a test sees the end of its minigame (`Pilot::EndUnseen`): with true when the loop of its play asked
+/// `GameOver`, and with false when it looked at the score or the end page first, or closed the pilot without looking.
+using EndSeen = void (*)(bool byItsLoop);
+void WhenTheEndIsSeen(EndSeen seen);
 
 // Each area teaches the pilot about itself with these, declared at namespace scope in a tests/<area>/*_pilot.cpp.
 

@@ -34,8 +34,8 @@ Ran RunProgram(const ScratchFolder& folder, const std::string& arguments) {
 TEST(SchoolCommands, EveryCommandAnswersHelpWithItsUsage) {
   const ScratchFolder folder;
   for (const char* command : {"certificate", "import", "results", "topics", "serve"}) {
-    for (const std::string& words :
-         {fmt::format("{} --help", command), fmt::format("{} school.json --help", command)}) {
+    for (const std::string& words : {fmt::format("{} --help", command), fmt::format("{} school.json --help", command),
+                                     fmt::format("{} -h", command)}) {
       const Ran ran = RunProgram(folder, words);
       EXPECT_EQ(ran.status, 0) << words;
       EXPECT_THAT(ran.output, testing::StartsWith(fmt::format("Usage:\n  vorby-school {}", command))) << words;
@@ -132,11 +132,11 @@ TEST(SchoolCommands, AFileThatIsNoDatabaseOrIsEmptyIsNamedForWhatItIs) {
 TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
   const ScratchFolder folder;
   const std::string log = folder.File("log"), database = folder.File("scool.db");
-  const auto serve = [&] {
-    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database), "", log);
+  const auto serve = [&](const char* options = "") {
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("{} --database '{}'", options, database), "", log);
     return Contents(log);
   };
-  EXPECT_THAT(serve(),
+  EXPECT_THAT(serve("--new"),
               testing::StartsWith(fmt::format(
                   "{} is a new database, made just now with no school in it, so no pupil can sign in.", database)));
   EXPECT_THAT(serve(), testing::AllOf(HasSubstr(database + " holds no school, so no pupil can sign in."),
@@ -146,6 +146,35 @@ TEST(SchoolCommands, ServingADatabaseWithNoSchoolSaysSoAtTheStart) {
                 .status,
             0);
   EXPECT_THAT(serve(), Not(HasSubstr("no pupil can sign in")));
+}
+
+// What a teacher may slip into, each named for what it is.
+TEST(SchoolCommands, AMissingOrReadOnlyDatabaseIsNamedAndLeftAsItWas) {
+  const ScratchFolder folder;
+  folder.Write("schools.json", kTwoSchools);
+  ASSERT_EQ(RunProgram(folder, "import schools.json --database locked.db").status, 0);
+  std::filesystem::permissions(folder.File("locked.db"), std::filesystem::perms::owner_read);
+  const struct {
+    const char* command;
+    const char* said;
+  } cases[] = {
+      {"serve --database scool.db --port 0",
+       "vorby-school: There is no database scool.db. Name the school's with --database; to start a school there, "
+       "import its file first (vorby-school import FILE --database scool.db), or serve an empty one with --new.\n"},
+      {"import schools.json --database locked.db",
+       "vorby-school: Nothing was imported: the database locked.db can only be read, since it cannot be written (its "
+       "disk or file is read-only).\n"},
+  };
+  for (const auto& [command, said] : cases) {
+    const Ran ran = RunProgram(folder, command);
+    EXPECT_EQ(ran.status, 1) << command;
+    EXPECT_EQ(ran.errors, said) << command;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("scool.db")));
+  const ServingProgram locked(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("locked.db")));
+  EXPECT_THAT(locked.said, testing::StartsWith(folder.File("locked.db") +
+                                               " can only be read, since it cannot be written (its disk or file is "
+                                               "read-only). Pupils can sign in and see their work"));
 }
 
 TEST(SchoolCommands, ResultsOfADatabaseWithNoSchoolSaySo) {

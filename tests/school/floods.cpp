@@ -6,7 +6,10 @@
 // inside that race: the race's scores must still reach the other player within twice the time they take when all is
 // quiet, and within 250 ms, and the flood inside the race may send the others no more than its allowance. And a pupil
 // who uploads the largest forms as fast as his device can: the class is answered as before, and he keeps no more than
-// his allowance.
+// his allowance. And connections with no token that each announce an upload's body and leave it unfinished, from one
+// address and then from eight: the class is answered within 2 s at the 99th percentile, and the process holds under
+// 512 MiB. VORBY_FLOOD_BODIES gives how many come from one address (256 unless set; 2048, an address's share, is the
+// full scale, and then 8,192 come from the eight).
 //
 // Each flood lasts VORBY_FLOOD_SECONDS (15 unless set), longer than the service's deadline for a request head; run
 // with 60 or more for the long form. It needs a few thousand open files: raise `ulimit -n` if the hard limit is low.
@@ -18,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -42,6 +46,21 @@ std::chrono::seconds FloodDuration() {
   return std::chrono::seconds(seconds ? std::atoi(seconds) : 15);
 }
 
+/// A socket to the service's loopback port from `from`, being connected. Its port is chosen with the service's, so that
+/// thousands opened and closed from one address do not run out of ports.
+int OpenFrom(int port, const std::string& from) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  const int yes = 1;
+  setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+  sockaddr_in address{.sin_family = AF_INET};
+  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+  bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  address.sin_port = htons(port);
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  return socket;
+}
+
 /// Connections from one address that send nothing, or one byte of a never-ending request head every `trickle`, from
 /// construction to destruction. Each one that the service closes is opened again at once.
 class Flood {
@@ -63,16 +82,7 @@ class Flood {
   int closed() const { return closed_; }
 
  private:
-  int Open() const {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from_.c_str(), &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(port_);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    return socket;
-  }
+  int Open() const { return OpenFrom(port_, from_); }
 
   void Run() {
     static constexpr std::string_view kHead = "GET /avaliableschools HTTP/1.1\r\nHost: school\r\nX-Slow: ";
@@ -108,9 +118,121 @@ class Flood {
   std::thread thread_;
 };
 
+/// Connections from one address with no token, each of which announces an upload's body and sends all of it but its
+/// last byte, from construction to destruction: every other one just under the 2 MiB that a pupil may send, and the
+/// rest as long as a stranger may send. Each one that the service answers or closes is opened again at once.
+class BodyFlood {
+ public:
+  static constexpr std::size_t kLong = 2'000'000;
+
+  BodyFlood(int port, std::string from, int connections) : port_(port), from_(std::move(from)), sockets_(connections) {
+    for (std::size_t i = 0; i < sockets_.size(); ++i) Open(i);
+    thread_ = std::thread(&BodyFlood::Run, this);
+  }
+  BodyFlood(const BodyFlood&) = delete;
+
+  ~BodyFlood() {
+    stop_ = true;
+    thread_.join();
+    for (const Socket& socket : sockets_) close(socket.fd);
+  }
+
+  /// How many times the service has answered or closed one.
+  long ended() const { return ended_; }
+
+ private:
+  struct Socket {
+    int fd = -1;
+    std::string head;
+    std::size_t length = 0;
+    std::size_t sent = 0;  ///< Of the head and the body.
+  };
+
+  void Open(std::size_t i) {
+    Socket& socket = sockets_[i];
+    socket.fd = OpenFrom(port_, from_);
+    socket.length = i % 2 == 0 ? kLong : kMostStrangerBodyBytes;
+    socket.head = fmt::format(
+        "POST /api/submissions HTTP/1.1\r\nHost: school\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n",
+        socket.length);
+    socket.sent = 0;
+  }
+
+  void Run() {
+    static const std::string kBody(64 * 1024, 'x');
+    std::vector<pollfd> watched(sockets_.size());
+    while (!stop_) {
+      for (std::size_t i = 0; i < sockets_.size(); ++i) {
+        const Socket& socket = sockets_[i];
+        const bool more = socket.sent < socket.head.size() + socket.length - 1;
+        watched[i] = {.fd = socket.fd, .events = static_cast<short>(POLLIN | POLLRDHUP | (more ? POLLOUT : 0))};
+      }
+      poll(watched.data(), watched.size(), 50);
+      for (std::size_t i = 0; i < sockets_.size(); ++i) {
+        Socket& socket = sockets_[i];
+        if (watched[i].revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR)) {
+          char reply[512];
+          if (recv(socket.fd, reply, sizeof reply, 0) < 0 && errno == EAGAIN) continue;
+          close(socket.fd);
+          Open(i);
+          ++ended_;
+          continue;
+        }
+        if (!(watched[i].revents & POLLOUT)) continue;
+        const std::size_t whole = socket.head.size() + socket.length - 1;
+        while (socket.sent < whole) {
+          const std::string_view piece =
+              socket.sent < socket.head.size()
+                  ? std::string_view(socket.head).substr(socket.sent)
+                  : std::string_view(kBody).substr(0, std::min(kBody.size(), whole - socket.sent));
+          const ssize_t wrote = send(socket.fd, piece.data(), piece.size(), MSG_NOSIGNAL);
+          if (wrote <= 0) break;
+          socket.sent += static_cast<std::size_t>(wrote);
+        }
+      }
+    }
+  }
+
+  const int port_;
+  const std::string from_;
+  std::vector<Socket> sockets_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<long> ended_ = 0;
+  std::thread thread_;
+};
+
+/// The most memory that this process held while it lived, sampled every 50 ms.
+class PeakMemory {
+ public:
+  PeakMemory()
+      : thread_([this] {
+          while (!stop_) {
+            long pages = 0, resident = 0;
+            if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+              if (std::fscanf(statm, "%ld %ld", &pages, &resident) == 2) {
+                peak_ = std::max<long>(peak_, resident * sysconf(_SC_PAGESIZE));
+              }
+              std::fclose(statm);
+            }
+            std::this_thread::sleep_for(50ms);
+          }
+        }) {}
+  ~PeakMemory() {
+    stop_ = true;
+    thread_.join();
+  }
+  double mebibytes() const { return static_cast<double>(peak_) / (1 << 20); }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::atomic<long> peak_ = 0;
+  std::thread thread_;
+};
+
 /// The class signs in together and then uploads a game each every half second until `until`. Expects that all was
-/// answered, within a second at the 99th percentile, and that the service holds every acknowledged upload.
-void ClassWorksOn(const Server& server, Clock::time_point until, const std::string& flood) {
+/// answered, within `p99_ms` at the 99th percentile, and that the service holds every acknowledged upload.
+void ClassWorksOn(const Server& server, Clock::time_point until, const std::string& flood, long p99_ms = 1000) {
   std::vector<std::unique_ptr<GamePupil>> pupils;
   for (int i = 0; i < kClassSize; ++i) pupils.push_back(std::make_unique<GamePupil>(server.url(), PupilAddress(i), i));
   std::vector<std::future<void>> working;
@@ -136,7 +258,7 @@ void ClassWorksOn(const Server& server, Clock::time_point until, const std::stri
   const long p99 = Percentile(times, 99);
   std::cout << fmt::format("{}: the class's {} requests took {} ms at the median and {} ms at the 99th percentile\n",
                            flood, times.size(), p50, p99);
-  EXPECT_LT(p99, 1000);
+  EXPECT_LT(p99, p99_ms);
 }
 
 class Floods : public testing::Test {
@@ -173,6 +295,38 @@ TEST_F(Floods, IdleConnectionsBeyondTheRoomLeaveAClassAtWork) {
   int closed = 0;
   for (const auto& flood : floods) closed += flood->closed();
   EXPECT_GT(closed, 0);
+}
+
+/// Of the floods of unfinished bodies, the connections from one address; four times as many come from eight.
+int BodyFloodConnections() {
+  const char* connections = std::getenv("VORBY_FLOOD_BODIES");
+  return connections ? std::atoi(connections) : 256;
+}
+
+TEST_F(Floods, BodiesThatStrangersLeaveUnfinishedHoldLittleMemoryAndSlowNobody) {
+  constexpr double kMostMebibytes = 512;
+  const int connections = BodyFloodConnections();
+  for (const int addresses : {1, 8}) {
+    School fresh(":memory:", {.cheap_password_hashing = true});
+    fresh.Import(SchoolOfPupils(kClassSize));
+    const Server server(fresh);
+    const PeakMemory memory;
+    std::vector<std::unique_ptr<BodyFlood>> floods;
+    const int each = connections * (addresses == 1 ? 1 : 4) / addresses;
+    for (int i = 0; i < addresses; ++i) {
+      floods.push_back(std::make_unique<BodyFlood>(server.port(), fmt::format("127.0.0.{}", 66 + i), each));
+    }
+    std::this_thread::sleep_for(1s);
+    const std::string name = fmt::format("{} unfinished bodies from {}", each * addresses,
+                                         addresses == 1 ? "one address" : "eight addresses");
+    ClassWorksOn(server, Clock::now() + FloodDuration(), name, 2000);
+    long ended = 0;
+    for (const auto& flood : floods) ended += flood->ended();
+    floods.clear();
+    std::cout << fmt::format("{}: answered or closed {} times; this process held at most {:.0f} MiB\n", name, ended,
+                             memory.mebibytes());
+    EXPECT_LT(memory.mebibytes(), kMostMebibytes) << name;
+  }
 }
 
 /// The form of a game of `asked` questions, listing `answers` of them, each with a question of `bytes`.

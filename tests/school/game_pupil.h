@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "no_reply.h"
 #include "school/common/apps.h"
 
 namespace vorby::school {
@@ -59,7 +60,8 @@ class GamePupil {
   static constexpr int kAnswersPerTopic = 5;
 
   /// Pupil `number` of SchoolOfPupils, connecting from `address`, a loopback address of its own.
-  GamePupil(const std::string& url, const std::string& address, int number) : name_(fmt::format("pupil{}", number)) {
+  GamePupil(const std::string& url, const std::string& address, int number)
+      : name_(fmt::format("pupil{}", number)), address_(address), url_(url) {
     for (auto& http : connections_) {
       http = std::make_unique<httplib::Client>(url);
       http->set_interface(address);
@@ -204,7 +206,7 @@ class GamePupil {
                                         : http.Post(path.c_str(), body, "application/x-www-form-urlencoded");
       const int status = reply ? reply->status : 0;
       tries.push_back({{"status", status},
-                       {"error", reply ? "" : httplib::to_string(reply.error())},
+                       {"error", reply ? "" : NoReplyCause(reply, Clock::now() - sent, address_, url_)},
                        {"after_ms", std::lround(MillisecondsSince(start))}});
       const bool again = status == 0 || status == 429 || status >= 500;
       if (status == 429 || status == 503) {
@@ -250,6 +252,8 @@ class GamePupil {
   }
 
   std::string name_;
+  std::string address_;
+  std::string url_;
   std::unique_ptr<httplib::Client> connections_[kConnections];
   std::mutex mutex_;
   std::minstd_rand random_{std::random_device{}()};

@@ -72,6 +72,20 @@ TEST_F(Import, AMistakeIsNamedAndNothingIsImported) {
                        "topics": [{"key": "mult7"}])"),
        R"(type must be "learn|lower")"},
       {WithHomework(R"("app": "assessments", "starts": "today", "ends": "today")"), "type must name a paper"},
+      // A mistyped game would be played as plain topic practice, or as the app's own game.
+      {WithHomework(R"("app": "spelling", "type": "snkae", "starts": "today", "ends": "today",
+                       "topics": [{"key": "y1-ck"}])"),
+       R"(homework 1 ("Sums").type is not a type that spelling homework takes, which are learn, clash, snake, frogger, )"
+       R"(anagram, sailing, feast, drope, ytoi, pirate, cannon, wordonce, or a story level's id such as Lvl_a01; with )"
+       R"(none it is topic practice)"},
+      {WithHomework(R"("app": "addition", "type": "alpacas", "starts": "today", "ends": "today",
+                       "topics": [{"key": "add1"}])"),
+       "type is not a type that addition homework takes"},
+      {WithHomework(R"("app": "mtc", "type": "snake", "starts": "today", "ends": "today")"),
+       "type is not a type that mtc homework takes, which are clash, or a story level's id such as Lvl_a01; with none "
+       "it is the app's own game"},
+      {WithHomework(R"("app": "statistics", "type": "Lvl_z99", "starts": "today", "ends": "today")"),
+       "type is not the id of a story level"},
       {WithHomework(R"("app": "assessments", "type": "9_term_autumn_ar", "starts": "today", "ends": "today")"),
        R"(homework 1 ("Sums").type must name a paper that the game has)"},
       {PaperHomework("newspelling_NoSuchWords__PaperA"), "type must name a paper that the game has"},

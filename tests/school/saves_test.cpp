@@ -185,6 +185,7 @@ TEST_F(Saves, ValuesTheGameCannotProduceAreRefusedNamingTheFieldAndChangeNothing
       {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "12."}}), "total_time_taken"},
       {"/api/submissions", With(Game(5), {{"topicstats[0][total_time_taken]", "NaN"}}), "total_time_taken"},
       {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", "2e0"}}), "average_ans_time"},
+      {"/api/submissions", With(Game(5), {{"topicstats[0][average_ans_time]", ""}}), "average_ans_time"},
       // No more answers than questions asked, each of the size that the game makes, and no field that it never sends.
       {"/api/submissions", With(Game(1, 1), {{"questionsAnswered", Answers(2)}}), "questionsAnswered"},
       {"/api/submissions", With(Game(5), {{"questionsAnswered", Answers(1, 3000)}}), "questionsAnswered"},

@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include "no_reply.h"
 #include "school/certificate/certificate.h"
 #include "school/common/cores.h"
 #include "school/common/embedded.h"
@@ -35,25 +36,31 @@ constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
 int StatusOf(const httplib::Result& result) { return result ? result->status : 0; }
 
-int Submit(httplib::Client& http, const Fields& fields) {
-  return StatusOf(http.Post("/api/submissions", UrlEncode(fields), kFormType));
+int Submit(httplib::Client& http, const Fields& fields, const std::string& address = "127.0.0.1") {
+  return StatusOf(WithOneMoreTry([&] { return http.Post("/api/submissions", UrlEncode(fields), kFormType); }, address));
 }
 
 /// A kept-alive connection on which Ann has signed in. Her sign-ins from one address go one after another, as they
 /// would from a device: tries of one pupil from one place that come together are let through a few at a time. Told
-/// that the school is busy, she comes back when it says, as the game does, for up to a minute.
-httplib::Client Connect(const std::string& url) {
+/// that the school is busy, she comes back when it says, as the game does, for up to a minute. From `address`, a
+/// loopback address that may be a device's own.
+httplib::Client Connect(const std::string& url, const std::string& address = "127.0.0.1") {
   httplib::Client http(url);
+  if (address != "127.0.0.1") http.set_interface(address);
   http.set_keep_alive(true);
   http.set_tcp_nodelay(true);
   http.set_read_timeout(std::chrono::minutes(1));
   static std::mutex signing_in;
   const std::lock_guard lock(signing_in);
   const auto giving_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  auto reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+  const auto sign_in = [&] {
+    return WithOneMoreTry([&] { return http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType); },
+                          address, url);
+  };
+  auto reply = sign_in();
   while (StatusOf(reply) == 429 && reply->has_header("Retry-After") && std::chrono::steady_clock::now() < giving_up) {
     std::this_thread::sleep_for(std::chrono::duration<double>(std::stod(reply->get_header_value("Retry-After"))));
-    reply = http.Post("/oauth/token", UrlEncode(SignInForm("10#ann")), kFormType);
+    reply = sign_in();
   }
   EXPECT_EQ(StatusOf(reply), 200);
   if (StatusOf(reply) == 200) http.set_bearer_token_auth(Json::parse(reply->body)["access_token"]);
@@ -155,6 +162,67 @@ TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod)
   }
   httplib::Client http = Connect(server.url());  // And honest work goes on.
   EXPECT_EQ(Submit(http, Game(3)), 200);
+}
+
+TEST_F(Serving, AStrangerSendsOnlyAShortBodyAndAChunkedOneIsRefusedAsSoonAsItIsTooLong) {
+  const Server server(school);
+  const std::string token = SignIn(school, "10#ann").token;
+  const std::string upload =
+      fmt::format("POST /api/submissions HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\n", kFormType);
+  const std::string form = UrlEncode(Game(3));
+  const std::string endless_chunk = "Transfer-Encoding: chunked\r\n\r\n7ffffffffff\r\n";
+  // Each but the last is answered while its body is still to come.
+  const std::pair<std::string, std::string> cases[] = {
+      {upload + "Content-Length: 2000000\r\n\r\n" + std::string(1000, 'x'), "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer made-up\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 401"},
+      {upload + endless_chunk + std::string(kMostStrangerBodyBytes + 1, 'x'), "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer " + token + "\r\n" + endless_chunk + std::string(kMaxBodyBytes + 1, 'x'),
+       "HTTP/1.1 413"},
+      {upload + "Authorization: Bearer " + token + "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form),
+       "HTTP/1.1 200"},
+  };
+  for (const auto& [request, status] : cases) {
+    EXPECT_THAT(RawExchange(server.port(), request), testing::StartsWith(status)) << request.substr(0, 160);
+  }
+}
+
+TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
+  const Server server(school);
+  const std::string feedback = UrlEncode({{"feedback", "More dragons"}, {"platform", "Linux"}, {"stage", "Home"}});
+  const auto request = [&](std::size_t length) {
+    return fmt::format("POST /api/feedback HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
+                       kFormType, length);
+  };
+  const auto exchange = [&](const std::string& from, const std::string& path = "/api/feedback",
+                            const std::string& body = "") {
+    const std::string form = body.empty() ? feedback : body;
+    std::string head = request(form.size());
+    head.replace(head.find("/api/feedback"), std::string_view("/api/feedback").size(), path);
+    const int socket = SendOnNewConnection(server.port(), head + form, from);
+    std::string reply = ReplyOn(socket);
+    close(socket);
+    return reply;
+  };
+  // The longest bodies that a stranger may send, all but their last byte, as many as one address may hold.
+  std::vector<int> slow;
+  const std::string unfinished = request(kMostStrangerBodyBytes) + std::string(kMostStrangerBodyBytes - 1, 'x');
+  for (std::size_t held = 0; held < (std::size_t{2} << 20); held += kMostStrangerBodyBytes) {
+    slow.push_back(SendOnNewConnection(server.port(), unfinished, "127.0.0.9"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::string refused = exchange("127.0.0.9");
+  EXPECT_THAT(refused, testing::AllOf(testing::StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 2")));
+  // A sign-in is told that the school is busy, which the game tries again by itself.
+  EXPECT_THAT(exchange("127.0.0.9", "/oauth/token", UrlEncode(SignInForm("10#ann"))),
+              testing::AllOf(testing::StartsWith("HTTP/1.1 429"), HasSubstr(R"("busy":true)")));
+  EXPECT_THAT(exchange("127.0.0.10"), testing::StartsWith("HTTP/1.1 200"));
+  // Once they are slower than any client, the one that began first is closed to make room.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  EXPECT_THAT(exchange("127.0.0.9"), testing::StartsWith("HTTP/1.1 200"));
+  char byte;
+  EXPECT_EQ(recv(slow.front(), &byte, 1, 0), 0);
+  for (const int socket : slow) close(socket);
 }
 
 /// The log's lines, from any thread.
@@ -450,8 +518,9 @@ TEST(ServingAtFullStrength, AClassRefusedTogetherIsToldToComeBackSpreadOutAndAll
 TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
   constexpr int kPupils = 300;
   const Server server(school);
+  // Each from a device of its own, whose ports no other program on the machine takes.
   std::vector<httplib::Client> pupils;
-  for (int i = 0; i < kPupils; ++i) pupils.push_back(Connect(server.url()));
+  for (int i = 0; i < kPupils; ++i) pupils.push_back(Connect(server.url(), Device(i)));
   std::vector<std::string> levels;
   for (const std::string_view level : Split(kKnownLevels, "\n")) {
     if (level.starts_with("Lvl_")) levels.emplace_back(level);
@@ -463,8 +532,8 @@ TEST_F(Serving, AClassThatKeepsItsConnectionsOpenIsAllAnswered) {
     const std::string& level = levels[uploads.size() % levels.size()];
     if (uploads.size() % 10 != 0) kept.insert(level);
     const Fields score = {{"level_id", level}, {"score", "1"}, {"assignment_id", uploads.size() % 10 == 0 ? "x" : ""}};
-    uploads.push_back(std::async(std::launch::async, [&http, score] {
-      return StatusOf(http.Post("/api/scores", UrlEncode(score), kFormType));
+    uploads.push_back(std::async(std::launch::async, [&http, score, device = Device(uploads.size())] {
+      return StatusOf(WithOneMoreTry([&] { return http.Post("/api/scores", UrlEncode(score), kFormType); }, device));
     }));
   }
   for (int i = 0; i < kPupils; ++i) EXPECT_EQ(uploads[i].get(), i % 10 == 0 ? 400 : 200);
@@ -618,7 +687,8 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
     if (test == 0) {
       setpgid(0, 0);  // as a program started from a terminal
       const ScratchFolder folder;
-      const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")));
+      const ServingProgram program(VORBY_SCHOOL_PROGRAM,
+                                   fmt::format("--new --database '{}'", folder.File("school.db")));
       const pid_t service = program.process();
       char path[PATH_MAX] = "";
       folder.path().copy(path, sizeof path - 1);
@@ -661,7 +731,7 @@ int ThreadsNamed(pid_t id, const std::string& name) {
 TEST(SchoolProgram, HashesOnTwoThreadsForEachCoreThatItMayUse) {
   const ScratchFolder folder;
   for (const auto& [cores, threads] : {std::pair{"0", 2}, std::pair{"0-1", 4}}) {
-    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", folder.File("school.db")),
+    const ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", folder.File("school.db")),
                                  fmt::format("taskset -c {}", cores));
     EXPECT_EQ(ThreadsNamed(program.process(), "school-hashing"), threads) << cores;
   }
@@ -676,7 +746,7 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   signal(SIGPIPE, SIG_IGN);
   const ScratchFolder folder;
   const std::string database = folder.File("school.db");
-  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--database '{}'", database));
+  ServingProgram program(VORBY_SCHOOL_PROGRAM, fmt::format("--new --database '{}'", database));
   EXPECT_NE(RunImport(folder.Write("bad.json", "{"), database), 0);
   ASSERT_EQ(RunImport(folder.Write("schools.json", kTwoSchools), database), 0);
 
@@ -684,15 +754,15 @@ TEST(SchoolProgram, KilledMidUploadLosesNothingThatItAcknowledged) {
   constexpr int kUploadsBeforeTheKill = 200;
   std::atomic<int> acknowledged = 0;
   std::latch signed_in(kUploaders);
-  const auto upload_until_killed = [&] {
-    httplib::Client http = Connect(program.url);
+  const auto upload_until_killed = [&](int uploader) {
+    httplib::Client http = Connect(program.url, Device(uploader));
     signed_in.arrive_and_wait();
-    while (Submit(http, Game(1)) == 200) {
+    while (Submit(http, Game(1), Device(uploader)) == 200) {
       if (++acknowledged == kUploadsBeforeTheKill) program.Kill();
     }
   };
   std::vector<std::future<void>> uploaders;
-  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::async(std::launch::async, upload_until_killed));
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::async(std::launch::async, upload_until_killed, i));
   uploaders.clear();
 
   ASSERT_GE(acknowledged, kUploadsBeforeTheKill);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -38,12 +39,16 @@ class ServingProgram {
     }
     close(pipe_ends[1]);
     output_ = fdopen(pipe_ends[0], "r");
-    char address[100] = "";
-    if (process_ < 0 || output_ == nullptr || std::fscanf(output_, "Serving at %99s", address) != 1) {
+    char line[1000] = "";
+    constexpr std::string_view kServing = "Serving at ";
+    while (output_ && std::fgets(line, sizeof line, output_) && !std::string_view(line).starts_with(kServing)) {
+      said += line;
+    }
+    if (process_ < 0 || !std::string_view(line).starts_with(kServing)) {
       Stop();
       throw std::runtime_error("The service did not start.");
     }
-    url = address;
+    url = std::string(line + kServing.size(), std::strcspn(line + kServing.size(), " \n"));
   }
   ServingProgram(const ServingProgram&) = delete;
   ~ServingProgram() { Stop(); }
@@ -54,6 +59,7 @@ class ServingProgram {
   int process() const { return process_; }
 
   std::string url;
+  std::string said;  ///< What it printed before it began to serve.
 
  private:
   void Stop() {

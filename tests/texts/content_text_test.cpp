@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,7 +12,9 @@
 #include <sstream>
 
 #include "engine/core/strings.h"
+#include "texts/turkish_suffixes.h"
 #include "texts/voseo.h"
+#include "texts/wording.h"
 
 namespace vorby {
 namespace {
@@ -199,25 +202,60 @@ TEST(ContentTexts, EveryLanguageOfATableHasEveryShownText) {
   EXPECT_EQ(seen.size(), kStillBeingTranslated.size()) << "a listed table is gone";
 }
 
-TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
+/// The cells of a column of every text table, each with the English of its row and where it is.
+template <class Check>
+void ForEachCellAndItsEnglishIn(std::string_view language, Check check) {
   const fs::path tables = ContentFolder() / "texts" / "tables";
   for (const auto& entry : fs::recursive_directory_iterator(tables)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".tsv") continue;
     const std::vector<std::string> rows = Split(ReadFile(entry.path()), "\n");
     const std::vector<std::string> header = Split(rows[0], "\t");
-    const auto spain = std::find(header.begin(), header.end(), "Spanish");
-    if (spain == header.end()) continue;
+    const auto found = std::find(header.begin(), header.end(), language);
+    if (found == header.end()) continue;
+    const size_t column = found - header.begin();
+    const size_t english = std::find(header.begin(), header.end(), "English") - header.begin();
     for (size_t row = 1; row < rows.size(); ++row) {
       const std::vector<std::string> cells = Split(rows[row], "\t");
-      const size_t column = spain - header.begin();
-      if (column < cells.size())
-        EXPECT_FALSE(SpeaksVoseo(Replace(cells[column], "\\n", " ")))
-            << entry.path().filename() << " row " << row + 1 << ": " << cells[column];
+      if (column < cells.size() && !cells[column].empty())
+        check(cells[column], english < cells.size() ? cells[english] : std::string(),
+              fs::relative(entry.path(), tables).generic_string() + " row " + std::to_string(row + 1));
     }
   }
+}
+
+/// The cells of a column of every text table, with where each is.
+template <class Check>
+void ForEachCellIn(std::string_view language, Check check) {
+  ForEachCellAndItsEnglishIn(
+      language, [&](const std::string& cell, const std::string&, const std::string& where) { check(cell, where); });
+}
+
+TEST(ContentTexts, SpainsSpanishSpeaksToThePupilAsTu) {
+  ForEachCellIn("Spanish", [](const std::string& cell, const std::string& where) {
+    EXPECT_FALSE(SpeaksVoseo(Replace(cell, "\\n", " "))) << where << ": " << cell;
+  });
   EXPECT_TRUE(SpeaksVoseo("¡Tocá la pantalla!\nAcá tenés"));
   EXPECT_TRUE(SpeaksVoseo("¿SABÉS cuánto es?"));
   EXPECT_FALSE(SpeaksVoseo("¡Toca la pantalla! Aquí tienes lo que está y estará."));
+}
+
+TEST(ContentTexts, TheRiverPlateSpeaksToThePupilAsVos) {
+  // A stage table that repeats the English in this column ("Ten") is not Spanish at all.
+  const auto check = [](const std::string& cell, const std::string& english, const std::string& where) {
+    if (cell != english) EXPECT_THAT(TuForms(cell), testing::IsEmpty()) << where << ": " << cell;
+  };
+  ForEachCellAndItsEnglishIn("RiverPlate", check);
+  const std::pair<const char*, std::vector<std::string>> kCases[] = {
+      {"Toca la pantalla y después pulsa el botón.", {"toca"}},
+      {"¡Ayúdalo! Si aciertas, puedes seguir.\nArrástrala aquí, ponlo ahí y haz lo contrario.",
+       {"ayúdalo", "aciertas", "puedes", "arrástrala", "ponlo", "haz"}},
+      {"¿Sabes qué hay para ti? ¡Escóndete! Mantén <b>pulsado</b>. Tú también.",
+       {"sabes", "ti", "escóndete", "mantén", "tú"}},
+      // What the River Plate says, and the third person that looks like a "tú" imperative.
+      {"Tocá la pantalla. Tocalo, ayudame y escondete. Podés, sabés, sos. Aprendételas y decímelo.", {}},
+      {"Vorby toca la bomba y la que toca gana. Se ve a la izquierda. Como se ve. Para sacársela. Ta-te-ti.", {}},
+      {"¡Vezizodav mira! Lanzas y difíciles, Sé rápido y de sal.", {}}};
+  for (const auto& [text, forms] : kCases) EXPECT_EQ(TuForms(text), forms) << text;
 }
 
 /// The story's people and planets named in Latin letters, as a whole word; a row's leading key ("Vid_meso_arrival|")
@@ -254,6 +292,58 @@ TEST(ContentTexts, RussianAndArabicWriteTheStorysNamesInTheirOwnLetters) {
   EXPECT_THAT(LatinNames("Vid_meso_arrival_1|Vorby и Юнна садятся на Мезо."), testing::ElementsAre("Vorby"));
   EXPECT_THAT(LatinNames("Ach_Meso|Мезо|Пройдено: Мезо, а Vezlings ушли"), testing::ElementsAre("Vezlings"));
   EXPECT_THAT(LatinNames("Lvl_meso01|Vorbyland|vid_meso"), testing::IsEmpty());
+}
+
+TEST(ContentTexts, ATurkishSuffixAfterANumberFollowsTheNumberAsItIsSaid) {
+  // A suffix after a gap ("Vorby ...'de", "{}:{:02}'yi") is set in harmony as the gap is filled, by the code that reads
+  // these tables.
+  static const std::set<std::string> kFilledInHarmony = {
+      "AppTexts.tsv", "PictureFacts.tsv", "Zudezodez/ComparingCards.tsv", "ZudezodezComparingCardsStage1.tsv"};
+  static const std::regex kSuffixAfterGap(R"((\{[^{}]*\}|\.\.\.|[#$*&^])('|’)([a-z]|ç|ğ|ı|ö|ş|ü))");
+  ForEachCellIn("Turkish", [](const std::string& cell, const std::string& where) {
+    EXPECT_EQ(WithTurkishSuffixes(cell), cell) << where;
+    if (std::regex_search(cell, kSuffixAfterGap))
+      EXPECT_TRUE(kFilledInHarmony.contains(where.substr(0, where.find(" row ")))) << where << ": " << cell;
+  });
+}
+
+/// The signs of a French text that have no space that does not break before them, each with what stands before it. A
+/// colon in a time, a ratio or between gaps ("12:00", "50:50", "{}:{:02}", "{}:?"), a choice of words
+/// ("{one:mot|other:mots}"), a quoted sign and a sign after another or at the start of a line need none.
+std::vector<std::string> FrenchSignsWithoutTheirSpace(const std::string& text) {
+  constexpr std::string_view kNoBreak[] = {"\u00A0", "\u202F"};
+  std::vector<std::string> found;
+  int braces = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char sign = text[at];
+    braces += sign == '{' ? 1 : sign == '}' ? -1 : 0;
+    if (braces > 0 || !Contains(":;!?", std::string(1, sign))) continue;
+    const std::string_view before = std::string_view(text).substr(0, at);
+    const char last = before.empty() ? '\n' : before.back(), next = at + 1 < text.size() ? text[at + 1] : ' ';
+    const bool figures =
+        sign == ':' && (std::isdigit(last) || last == '}') && (std::isdigit(next) || next == '{' || next == '?');
+    const bool spaced = std::any_of(std::begin(kNoBreak), std::end(kNoBreak),
+                                    [&](std::string_view space) { return before.ends_with(space); });
+    if (spaced || figures || Contains(":;!?\n", std::string(1, last)) || before.ends_with("\\n") ||
+        (last == '\'' && next == '\'')) {
+      continue;
+    }
+    // The word before it, and any space between.
+    const size_t word = before.find_last_of(' ', before.find_last_not_of(' '));
+    found.push_back(std::string(before.substr(word == std::string_view::npos ? 0 : word + 1)) + sign);
+  }
+  return found;
+}
+
+TEST(ContentTexts, FrenchSetsASpaceThatDoesNotBreakBeforeEachColonSemicolonAndMark) {
+  ForEachCellIn("French", [](const std::string& cell, const std::string& where) {
+    EXPECT_THAT(FrenchSignsWithoutTheirSpace(WithFrenchSpaces(cell)), testing::IsEmpty()) << where << ": " << cell;
+  });
+  EXPECT_THAT(FrenchSignsWithoutTheirSpace("Mission 1: trouve-les! Prêt ?"),
+              testing::ElementsAre("1:", "trouve-les!", "Prêt ?"));
+  EXPECT_THAT(
+      FrenchSignsWithoutTheirSpace(WithFrenchSpaces("Toi : {}. À 12:00, 50:50 ; {}:{:02} ?! {one:mot|other:mots}")),
+      testing::IsEmpty());
 }
 
 TEST(ContentTexts, TheCheckFindsAPoundSignEncodedTwiceButNotVietnameseLetters) {

@@ -24,6 +24,8 @@ TEST(SpokenSigns, SaysEachSignOfASumInThePupilsWordsAndLeavesTheRestAlone) {
       {kFrench, "Quel est le vingt-et-unième ?", "Quel est le vingt-et-unième ?"},
       {kFrench, "? + 90 = 1\u00A0000", "combien plus 90 égale 1000"},
       {kSpanish, "3/? = 6/8", "3 entre cuánto es igual a 6 entre 8"},
+      {kSpanish, "Empieza en 84.088 y cuenta 0,5.", "Empieza en 84088 y cuenta 0,5."},
+      {kArabic, "84.088 + 1", "84.088 زائد 1"},
       {kArabic, "7 - 3 = ?", "7 ناقص 3 يساوي كم"},
       {kVietnamese, "x + 3 = 10", "x cộng 3 bằng 10"},
   };

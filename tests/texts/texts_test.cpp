@@ -13,6 +13,7 @@
 #include "texts/text_reader.h"
 #include "texts/text_table.h"
 #include "texts/utilities.h"
+#include "texts/wording.h"
 
 namespace vorby {
 namespace {
@@ -95,6 +96,29 @@ TEST_F(Texts, ALaterStageSaysItsStageInThePupilsWordsAndFirstInArabicAfterALatin
   EXPECT_EQ(LevelTitle("Lvl_f03_4", Labelled(MenuText(MenuWord::Stage4), "Sorting Nuts")), "المرحلة 4: ترتيب الصواميل");
   EXPECT_EQ(LevelTitle("Lvl_f03_4", "Stage 4: Sorting Nuts and bolts"), "Stage 4: Sorting Nuts and bolts");
   TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST_F(Texts, AFrenchColonSemicolonOrMarkKeepsToTheLineOfTheWordBeforeIt) {
+  resources::Mount("texts/tables/Signs.tsv",
+                   "file\tparagraph\tEnglish\tFrench\n"
+                   "0\t0\tCareful: ready? Go!\tAttention : prêt ? Partez  !\n"
+                   "0\t1\tAt 12:00; {}:{}\tÀ 12:00\u00A0; {}:{}\n");
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(TableText("Signs", 0, 0), "Attention\u00A0: prêt\u00A0? Partez\u00A0!");
+  EXPECT_EQ(TableText("Signs", 0, 1), "À 12:00\u00A0; {}:{}");
+  TextReader::ChangeLanguage(kEnglish);
+  EXPECT_EQ(TableText("Signs", 0, 0), "Careful: ready? Go!");
+}
+
+TEST(Wording, FrenchDropsTheVowelOfDeAndQueBeforeAVowelButNotBeforeANumber) {
+  constexpr std::pair<const char*, const char*> kElided[] = {
+      {"Il y a plus de éléphants que de girafes.", "Il y a plus d'éléphants que de girafes."},
+      {"Combien de arbres ? De œufs ? Plus que elle.", "Combien d'arbres ? D'œufs ? Plus qu'elle."},
+      {"La différence est de un, de onze, de huit.", "La différence est de un, de onze, de huit."},
+      {"Une idée de hiboux, de unités", "Une idée de hiboux, d'unités"},
+  };
+  for (const auto& [filled, elided] : kElided) EXPECT_EQ(WithElidedVowels(kFrench, filled), elided) << filled;
+  EXPECT_EQ(WithElidedVowels(kSpanish, "más de once"), "más de once");
 }
 
 TEST(LevelDescriptions, EveryLevelIsDescribedInEveryLanguage) {

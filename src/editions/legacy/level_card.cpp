@@ -18,6 +18,7 @@ namespace {
 constexpr float kGrowSeconds = 0.3f, kSettleSeconds = 0.1f, kOvershoot = 1.3f;
 constexpr Vec2 kCardSize{24, 14};
 constexpr Vec2 kPicturePlace{-5.6, 1}, kPictureSize{10.4, 5.85};
+constexpr float kTrophyX = 1.7f;
 
 void AddPicture(Ref<Node> card, const Level& level, int planet) {
   AddPanel(card, kPicturePlace, kPictureSize + Vec2{0.5, 0.5}, kit::kSpaceDark, 0.4f);
@@ -42,21 +43,18 @@ void AddTrophies(Ref<Node> card, const Level& level) {
   for (const Achievement& achievement : Saving::save->achievements) {
     if (achievement.id == level.myScoreAch) won = achievement.unlocked;
   }
-  AddSprite(card, "stock/trophy", {1.6, -3.5}, 1.5f)->SetGrey(won == 0);
-  AddLabel(card, fmt::format("{}/3", won), {3.3, -3.5}, {.name = "TrophyCount"});
-}
-
-std::string WhyLocked(const Level& level) {
-  return Said(level.playable() ? Say::PassTheLevelBefore : Say::NotBuiltYet);
+  // The cup over its count, both in a column of their own between the score and the key that plays.
+  AddSprite(card, "stock/trophy", {kTrophyX, -3.4}, 1.5f)->SetGrey(won == 0);
+  AddLabel(card, fmt::format("{}/3", won), {kTrophyX, -5.2}, {.box = {2.6, 1.3}, .name = "TrophyCount"});
 }
 
 }  // namespace
 
-void LevelCard::Open(Vec2 from, const Level& level, bool unlocked, int planet, std::function<void()> play) {
+void LevelCard::Open(Vec2 from, const Level& level, std::string whyLocked, int planet, std::function<void()> play) {
   if (overlay_) return;
   origin_ = from;
   play_ = std::move(play);
-  Build(level, unlocked, planet);
+  Build(level, std::move(whyLocked), planet);
   StartRoutine(Grow());
 }
 
@@ -64,7 +62,7 @@ void LevelCard::Hide() {
   if (overlay_ && !animating_) StartRoutine(Shrink());
 }
 
-void LevelCard::Build(const Level& level, bool unlocked, int planet) {
+void LevelCard::Build(const Level& level, std::string whyLocked, int planet) {
   overlay_ = kit::Overlay(this, "LevelCard");
   card_ = kit::Card(overlay_, origin_, kCardSize)->object();
   AddLabel(card_, level.name, {0, 5.5}, {.size = 12, .box = {18.5, 2.2}, .name = "LevelName"});
@@ -73,14 +71,15 @@ void LevelCard::Build(const Level& level, bool unlocked, int planet) {
            {.box = {10.4, 6.4}, .align = Align::Left, .bold = false, .name = "Description"});
   AddScore(card_, level);
   AddTrophies(card_, level);
-  if (unlocked && level.playable()) {
+  if (!level.playable()) whyLocked = Said(Say::NotBuiltYet);
+  if (whyLocked.empty()) {
     kit::Button(card_, {7.7, -4.6}, WordOf(Word::PlayLevel),
                 {.size = {7.6, 2.6}, .colour = kit::kGo, .icon = "art/ui/play", .fontSize = 10, .name = "Play level"})
         ->OnTap(this, &LevelCard::Play)
         ->hotkey = "return";
   } else {
     AddSprite(card_, "stock/locked", {5.8, -4.5}, 1.8f)->SetName("Padlock");
-    AddLabel(card_, WhyLocked(level), {9.1, -4.5}, {.size = 6.5, .box = {4.8, 2.6}, .bold = false, .name = "Locked"});
+    AddLabel(card_, whyLocked, {9.1, -4.5}, {.size = 6.5, .box = {4.8, 2.6}, .bold = false, .name = "Locked"});
   }
   kit::IconButton(card_, {10.6, 5.6}, "Close", "close", kit::kStop)->OnTap(this, &LevelCard::Hide)->hotkey = "escape";
 }

@@ -13,14 +13,15 @@ namespace vorby::legacy {
 
 class LevelCard : public Component {
  public:
-  /// Neither starts while the card is moving.
-  void Open(Vec2 from, const Level& level, bool unlocked, int planet, std::function<void()> play);
+  /// Neither starts while the card is moving. A locked level's card says what opens it, `whyLocked`; an open one's
+  /// has none.
+  void Open(Vec2 from, const Level& level, std::string whyLocked, int planet, std::function<void()> play);
   void Hide();
   bool open() const { return static_cast<bool>(overlay_); }
   bool animating() const { return animating_; }
 
  private:
-  void Build(const Level& level, bool unlocked, int planet);
+  void Build(const Level& level, std::string whyLocked, int planet);
   void Play();
   Routine Grow();
   Routine Shrink();

@@ -149,7 +149,8 @@ void LevelMap::Setup(int planet, bool yearScreenApplied) {
     if (icon.video) {
       AddFilmIcon(icon);
     } else if (icon.level >= 0) {
-      AddIcon(icon, ++number);
+      icon.number = ++number;
+      AddIcon(icon);
     }
   }
   ship_ = AddShip(NewObject(route_, "Flight", kBerth), icons_.front().place);
@@ -183,10 +184,8 @@ void LevelMap::Setup(int planet, bool yearScreenApplied) {
     if (buildYear != 0 && level.year != buildYear) level.unlocked = false;
   }
   YearScreen(yearScreenApplied);
-  const std::optional<int> lastOpened = RefreshPadlocks();
-  // With every year, the ship starts at the planet's beginning; a single year's build starts it where the pupil
-  // has got to.
-  PlaceAt(buildYear == 0 ? 0 : lastOpened.value_or(0));
+  RefreshPadlocks();
+  PlaceAt(StartStop(stops_, buildYear));
 }
 
 void LevelMap::YearScreen(bool applied) {
@@ -219,14 +218,14 @@ void LevelMap::AddFilmIcon(Icon& icon) {
   kit::MakeTappable(icon.stop, kFilmScreen + Vec2{0.4, 0.4})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
-void LevelMap::AddIcon(Icon& icon, int number) {
+void LevelMap::AddIcon(Icon& icon) {
   const Level& level = Saving::save->levels[icon.level];
   const PlanetLook& look = kPlanetLooks[planet_];
   icon.stop = NewObject(route_, level.id, icon.place);
   kit::Glow(icon.stop, {}, kStopSize * 1.6f, kit::kPaper.WithAlpha(0.35f));
   AddOval(icon.stop, {0, -0.15}, {kStopSize, kStopSize}, kit::LipOf(look.colours.accent));
   AddOval(icon.stop, {}, {kStopSize, kStopSize}, look.colours.accent);
-  AddLabel(icon.stop, std::to_string(number), {}, {.size = 11, .colour = kit::TextColourOn(look.colours.accent)});
+  AddLabel(icon.stop, std::to_string(icon.number), {}, {.size = 11, .colour = kit::TextColourOn(look.colours.accent)});
   const int gems = ScoreToGems(level.score);
   if (gems > 0) kit::Gems(kit::Pill(icon.stop, {0, -1.9}, {3.1, 1.05}), {}, 0.8f, gems);
   icon.padlock = AddSprite(icon.stop, "stock/locked", {0.9, 0.9}, 1.3f)->object();
@@ -235,7 +234,7 @@ void LevelMap::AddIcon(Icon& icon, int number) {
   kit::MakeTappable(icon.stop, {kStopSize + 0.4f, kStopSize + 0.4f})->OnTap(this, &LevelMap::GoToLevel, stop);
 }
 
-std::optional<int> LevelMap::RefreshPadlocks() {
+void LevelMap::RefreshPadlocks() {
   std::vector<Level>& table = Saving::save->levels;
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (const std::optional<maps::StoryVideo>& film = icons_[i].video) {
@@ -247,7 +246,7 @@ std::optional<int> LevelMap::RefreshPadlocks() {
     stops_[i] = {.year = level.year, .score = level.score, .playable = level.playable(), .unlocked = level.unlocked};
   }
   const int buildYear = Saving::save->buildYear;
-  const std::optional<int> lastOpened = legacy::RefreshPadlocks(stops_, buildYear);
+  legacy::RefreshPadlocks(stops_, buildYear);
   for (size_t i = 0; i < icons_.size(); ++i) {
     if (icons_[i].level < 0) continue;
     table[icons_[i].level].unlocked = stops_[i].unlocked;
@@ -255,7 +254,6 @@ std::optional<int> LevelMap::RefreshPadlocks() {
     icons_[i].padlock->Get<Sprite>()->colour = CanTravelTo(stops_[i], buildYear) ? kWhite : kOtherYearPadlock;
     icons_[i].stop->SetGrey(!stops_[i].unlocked);
   }
-  return lastOpened;
 }
 
 void LevelMap::PlaceAt(int stop) {
@@ -351,7 +349,24 @@ void LevelMap::PopUp() {
   const Icon& icon = icons_[currentStop_];
   if (icon.video) return film_->Open(icon.stop, *icon.video, kPlanetNames[planet_]);
   const Level& level = Saving::save->levels[icon.level];
-  card_->Open(icon.stop->position().xy(), level, stops_[currentStop_].unlocked, planet_, [this] { Select(); });
+  card_->Open(icon.stop->position().xy(), level, WhyLockedHere(), planet_, [this] { Select(); });
+}
+
+std::string LevelMap::WhyLockedHere() const {
+  const int buildYear = Saving::save->buildYear;
+  switch (WhyLocked(stops_, currentStop_, buildYear)) {
+    case Lock::Open:
+      return "";
+    case Lock::NotBuilt:
+      return Said(Say::NotBuiltYet);
+    case Lock::OtherYear:
+      return Said(Say::ForYear, levelHere().year);
+    case Lock::WatchTheFilm:
+      return Said(Say::WatchTheFilm);
+    case Lock::PassTheLevel:
+      return Said(Say::PassLevel, icons_[WaitsOn(stops_, currentStop_, buildYear).value()].number);
+  }
+  return "";
 }
 
 void LevelMap::Select() {

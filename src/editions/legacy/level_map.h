@@ -31,8 +31,8 @@ class LevelMap : public Component {
   /// Called when the pupil leaves the planet.
   std::function<void()> onClose;
 
-  /// Lays the map out for one of the carousel's planets, with the ship on its first level, or in a single year's build
-  /// on the last level open. `yearScreenApplied` once this menu has shown the planet's year screen before.
+  /// Lays the map out for one of the carousel's planets, with the ship where the pupil goes on (`StartStop`).
+  /// `yearScreenApplied` once this menu has shown the planet's year screen before.
   void Setup(int planet, bool yearScreenApplied = false);
   /// Shows the continent of a stop and puts the ship on it.
   void PlaceAt(int stop);
@@ -56,6 +56,7 @@ class LevelMap : public Component {
  private:
   struct Icon {
     int level = -1;  ///< in the save's table; -1 for a break or a film
+    int number = 0;  ///< of a level, on its icon
     std::optional<maps::StoryVideo> video;
     Level film;  ///< a film's id and title
     Ref<Object> stop;
@@ -67,15 +68,16 @@ class LevelMap : public Component {
 
   bool isBreak(const Icon& icon) const { return icon.level < 0 && !icon.video; }
   void LayOut(const std::vector<int>& levels);
-  void AddIcon(Icon& icon, int number);
+  void AddIcon(Icon& icon);
   void AddFilmIcon(Icon& icon);
-  /// The last level that the rule opened, if any.
-  std::optional<int> RefreshPadlocks();
+  void RefreshPadlocks();
   /// Names each continent's year in a single year's build, and keeps the pupil on their own the first time.
   void YearScreen(bool applied);
   void ChangeContinent(int step);
   void ShowArrows();
   void SetPlayButton();
+  /// What opens the level where the ship stands, in words of what the map shows; nothing when it is open.
+  std::string WhyLockedHere() const;
   void Select();
   Routine TravelToID(int end);
   Routine Slide(float to);

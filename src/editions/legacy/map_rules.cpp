@@ -9,22 +9,17 @@ namespace {
 
 bool Fits(const MapStop& stop, int buildYear) { return buildYear == 0 || stop.year == buildYear; }
 
-/// The stop before `stop` that counts for it: a break, a film, a playable level, or none at the map's start.
-std::optional<int> CountedBefore(const std::vector<MapStop>& stops, int stop) {
-  for (int before = stop - 1; before >= 0; --before) {
-    if (stops[before].isBreak || stops[before].playable) return before;
-  }
-  return std::nullopt;
+/// A level that this build plays: its game is there and, in a single year's build, it is of that year.
+bool OwnLevel(const MapStop& stop, int buildYear) {
+  return !stop.isBreak && !stop.isVideo && stop.playable && Fits(stop, buildYear);
 }
 
-/// After a watched film, the next level of this build's year on its continent opens. The first level of the next
-/// continent needs nothing to open, so the search stops at the break.
-void RefreshNextLevel(std::vector<MapStop>& stops, int film, int buildYear) {
-  for (int next = film + 1; next < std::ssize(stops) && !stops[next].isBreak; ++next) {
-    if (!stops[next].playable || !Fits(stops[next], buildYear)) continue;
-    stops[next].unlocked = true;
-    return;
+/// The level that a film opens: the next of the build's own on its continent, unless another film comes first.
+std::optional<int> OpenedBy(const std::vector<MapStop>& stops, int film, int buildYear) {
+  for (int next = film + 1; next < std::ssize(stops) && !stops[next].isBreak && !stops[next].isVideo; ++next) {
+    if (OwnLevel(stops[next], buildYear)) return next;
   }
+  return std::nullopt;
 }
 
 /// Whether the stop before a level lets it open: none at the map's start, a break, or a level passed. A film does
@@ -37,36 +32,59 @@ bool Follows(const std::vector<MapStop>& stops, std::optional<int> before) {
 
 }  // namespace
 
-std::optional<int> RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
-  std::optional<int> lastOpened;
+// Passing over the levels that the build does not play makes the chain run over its own.
+std::optional<int> WaitsOn(const std::vector<MapStop>& stops, int stop, int buildYear) {
+  for (int before = stop - 1; before >= 0; --before) {
+    if (stops[before].isBreak || stops[before].isVideo || OwnLevel(stops[before], buildYear)) return before;
+  }
+  return std::nullopt;
+}
+
+void RefreshPadlocks(std::vector<MapStop>& stops, int buildYear) {
   for (int i = 0; i < std::ssize(stops); ++i) {
     MapStop& stop = stops[i];
     if (stop.isBreak) continue;
     if (stop.isVideo) {
       stop.unlocked = true;
-      if (stop.watched) RefreshNextLevel(stops, i, buildYear);
-      // A year-4 build starts its ship on the last film for every year that it passes, as on a level.
-      if (buildYear == 4 && stop.year == 0 && i > 0) lastOpened = i;
+      if (const std::optional<int> opened = OpenedBy(stops, i, buildYear); opened && stop.watched) {
+        stops[*opened].unlocked = true;
+      }
       continue;
     }
     if (!stop.playable) {
       stop.unlocked = false;
       continue;
     }
-    if (Fits(stop, buildYear) && (Follows(stops, CountedBefore(stops, i)) || stop.score >= kPassScore)) {
+    if (Fits(stop, buildYear) && (Follows(stops, WaitsOn(stops, i, buildYear)) || stop.score >= kPassScore)) {
       stop.unlocked = true;
-      lastOpened = i;
     }
   }
-  // The level after the last one opened, once that is passed or watched, even of another year.
-  if (lastOpened && (stops[*lastOpened].score >= kPassScore || stops[*lastOpened].watched)) {
-    for (int next = *lastOpened + 1; next < std::ssize(stops) && !stops[next].isBreak; ++next) {
-      if (!stops[next].playable) continue;
-      stops[next].unlocked = true;
-      break;
-    }
+}
+
+int StartStop(const std::vector<MapStop>& stops, int buildYear) {
+  if (buildYear == 0) return 0;
+  std::optional<int> lastOpen;
+  for (int i = 0; i < std::ssize(stops); ++i) {
+    if (OwnLevel(stops[i], buildYear) && stops[i].unlocked) lastOpen = i;
   }
-  return lastOpened;
+  // An open level not yet passed is played first; after it, the year's next level may wait for a film.
+  if (lastOpen && stops[*lastOpen].score < kPassScore) return *lastOpen;
+  for (int next = lastOpen ? *lastOpen + 1 : 0; next < std::ssize(stops); ++next) {
+    if (!OwnLevel(stops[next], buildYear)) continue;
+    const std::optional<int> before = WaitsOn(stops, next, buildYear);
+    if (before && stops[*before].isVideo && !stops[*before].watched) return *before;
+    return lastOpen.value_or(next);
+  }
+  return lastOpen.value_or(0);
+}
+
+Lock WhyLocked(const std::vector<MapStop>& stops, int stop, int buildYear) {
+  const MapStop& level = stops.at(stop);
+  if (level.isBreak || level.isVideo || level.unlocked) return Lock::Open;
+  if (!level.playable) return Lock::NotBuilt;
+  if (!Fits(level, buildYear)) return Lock::OtherYear;
+  const std::optional<int> before = WaitsOn(stops, stop, buildYear);
+  return before && stops[*before].isVideo ? Lock::WatchTheFilm : Lock::PassTheLevel;
 }
 
 bool CanTravelTo(const MapStop& stop, int buildYear) { return stop.isVideo || Fits(stop, buildYear); }

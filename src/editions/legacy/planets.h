@@ -81,7 +81,7 @@ std::string WordOf(Word word);
 enum class Say {
   VisitPlanet,
   LevelsPassed,
-  PassTheLevelBefore,
+  PassLevel,  ///< the level whose pass opens this one, by its number on the map
   NotBuiltYet,
   WrongNameOrPassword,
   SchoolUnreachable,
@@ -99,6 +99,8 @@ enum class Say {
   BothAssessmentsTaken,
   Year,            ///< a school year's name, by its number
   AskYourTeacher,  ///< the school edition's sign-in page, which has no guest
+  WatchTheFilm,
+  ForYear,  ///< a level of another year than a single year's build
 };
 std::string Said(Say what, int first = 0, int second = 0);
 

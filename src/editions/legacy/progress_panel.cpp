@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "editions/legacy/planets.h"
+#include "editions/legacy/saving.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
@@ -33,15 +34,18 @@ WorldProgress ProgressIn(const std::vector<Level>& levels, const std::string& wo
   return progress;
 }
 
-const Level* SuggestedLevel(const std::vector<Level>& levels, const std::vector<std::string>& worlds) {
+const Level* SuggestedLevel(const std::vector<Level>& levels, const std::vector<std::string>& worlds, int buildYear) {
+  const auto counted = [buildYear](const Level& level) {
+    return level.playable() && PlanetOf(level.id) && (buildYear == 0 || level.year == buildYear);
+  };
   for (const std::string& world : worlds) {
     for (const Level& level : levels) {
-      if (level.playable() && Contains(level.levelPath, world) && level.score < kPassScore) return &level;
+      if (counted(level) && Contains(level.levelPath, world) && level.score < kPassScore) return &level;
     }
   }
   const Level* lowest = nullptr;
   for (const Level& level : levels) {
-    if (level.playable() && (!lowest || level.score < lowest->score)) lowest = &level;
+    if (counted(level) && (!lowest || level.score < lowest->score)) lowest = &level;
   }
   return lowest;
 }

@@ -23,8 +23,9 @@ struct WorldProgress {
 };
 WorldProgress ProgressIn(const std::vector<Level>& levels, const std::string& world, int buildYear);
 
-/// Of the worlds in order, the first level that has not been passed; when all have, the lowest scored of all.
-const Level* SuggestedLevel(const std::vector<Level>& levels, const std::vector<std::string>& worlds);
+/// Of the worlds in order, the first level that has not been passed; when all have, the lowest scored of all. Only a
+/// level that the build's maps show and count is suggested: one of a planet, whose game is there, of the build's year.
+const Level* SuggestedLevel(const std::vector<Level>& levels, const std::vector<std::string>& worlds, int buildYear);
 
 class ProgressPanel : public Component {
  public:

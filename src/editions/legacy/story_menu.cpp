@@ -244,10 +244,10 @@ class MenuManager : public Component {
   /// A card of the first level not yet passed, planet by planet.
   void Suggest() {
     std::vector<std::string> worlds(kPlanetNames.begin(), kPlanetNames.end());
-    const Level* level = SuggestedLevel(Saving::save->levels, worlds);
+    const Level* level = SuggestedLevel(Saving::save->levels, worlds, Saving::save->buildYear);
     if (!level) return;
     const int planet = static_cast<int>(PlanetOf(level->id).value_or(PlanetId::Rurore));
-    suggestion->Open({5.4, 3.1}, *level, true, planet, [path = level->levelPath] {
+    suggestion->Open({5.4, 3.1}, *level, "", planet, [path = level->levelPath] {
       Saving::save->SetCurrLevel(-1, -1);
       LoadingScreen::doesSave = false;
       GoTo(path);

@@ -96,12 +96,18 @@ std::vector<Level> LevelTable(const std::vector<std::string>& trophies) {
   return levels;
 }
 
-std::vector<Achievement> AchievementTable(const std::vector<std::string>& ids) {
+/// A level's trophy is of the level's year; a planet's is of the build's, over whose levels it is won.
+std::vector<Achievement> AchievementTable(const std::vector<std::string>& ids, const std::vector<Level>& levels,
+                                          int buildYear) {
   std::vector<Achievement> achievements;
   for (const std::string& id : ids) {
     const bool planet = std::find(kPlanetNames.begin(), kPlanetNames.end(), id.substr(4)) != kPlanetNames.end();
-    achievements.push_back(
-        {.id = id, .achType = planet ? AchievementType::PlanetAchievement : AchievementType::Scorebased});
+    Achievement& made = achievements.emplace_back(
+        Achievement{.id = id, .achType = planet ? AchievementType::PlanetAchievement : AchievementType::Scorebased});
+    made.year = buildYear;
+    for (const Level& level : levels) {
+      if (!planet && level.myScoreAch == id) made.year = level.year;
+    }
   }
   return achievements;
 }
@@ -157,8 +163,8 @@ Ref<Saving> Saving::Create() {
   made->buildYear = BuildYearSetting();
   made->studentVersion = SettingOf(setting::kStudent) == "true";
   const std::vector<std::string> trophies = Keys(kAchievementTexts);
-  made->achievements = AchievementTable(trophies);
   made->levels = LevelTable(trophies);
+  made->achievements = AchievementTable(trophies, made->levels, made->buildYear);
   made->collectables = CollectableTable();
   made->dailyCoinGiveaway = kDailyCoins;
   made->firstAssessment = NewAssessment("StoryQuiz1");

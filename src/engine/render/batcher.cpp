@@ -237,6 +237,7 @@ size_t Batcher::heldBytes() const {
   size_t pixels = canvas_ ? canvas_->pixelCount() : 0;
   for (const StillLayer& layer : layers_) pixels += layer.picture ? layer.picture->pixelCount() : 0;
   for (const std::unique_ptr<Texture>& spare : sparePictures_) pixels += spare->pixelCount();
+  if (shiftPicture_) pixels += shiftPicture_->pixelCount();
   return pixels * 4;
 }
 

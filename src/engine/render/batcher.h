@@ -105,6 +105,7 @@ class Batcher {
   void ForgetStillLayers() {
     layers_.clear();
     sparePictures_.clear();
+    shiftPicture_.reset();
     window_.pieces.clear();
     windowKnown_ = false;
   }
@@ -337,10 +338,12 @@ class Batcher {
   /// Marks the pieces that stand amid a kept run.
   void MarkHeldPieces(const std::vector<StillRun>& runs);
   /// A run's layer, with the last frame's picture that can stand for it, if one can.
-  StillLayer LayerFor(const StillRun& run, size_t firstShown, bool takingTurns, const Rect& window);
-  /// Lets a layer go on from the picture of one that stood for its run, kept as it is, shifted, or copied on.
+  /// `spareRoom`: the pixels of pictures that the allowance leaves beside the layers' own.
+  StillLayer LayerFor(const StillRun& run, size_t firstShown, float spareRoom, const Rect& window);
+  /// Lets a layer go on from the picture of one that stood for its run, kept as it is, shifted, or copied on, into
+  /// another picture or shifted in its own.
   void TakeOverPicture(StillLayer& layer, StillLayer& found, Vec2 shift, const std::vector<Rect>& stale,
-                       bool takingTurns, const Rect& window);
+                       float spareRoom, const Rect& window);
   /// What a layer draws anew into its picture, and where its run is drawn in the window in its holes' place.
   void PlanRedrawing(StillLayer& layer, const StillRun& run, const Rect& window) const;
   /// Gives each layer a picture, and keeps as many spare ones as the memory allows.
@@ -367,6 +370,8 @@ class Batcher {
   void DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window);
   /// Draws what the layers' pictures lack.
   void DrawStillLayers(int width, int height, Colour background);
+  /// Copies part of a layer's picture into the same picture, from as far back as `dx` and `dy`.
+  void ShiftInPlace(Texture& picture, Vec2 layerSize, int x0, int y0, int x1, int y1, int dx, int dy);
 
   // Drawing the window (window_drawing.cpp).
   /// Clears the damaged parts of the canvas that something will not cover wholly.
@@ -416,6 +421,9 @@ class Batcher {
   int drawsSinceFlush_ = 0;
   /// Pictures of layers that are no longer kept, for the next ones.
   std::vector<std::unique_ptr<Texture>> sparePictures_;
+  /// What a layer that is shifted in its own picture goes through: as large as the largest so shifted since the layers
+  /// last stood still.
+  std::unique_ptr<Texture> shiftPicture_;
   /// For each piece of this frame, the still layer that begins with it, or -1; and whether it is left out of one.
   std::vector<int> layerAt_;
   std::vector<bool> inHole_;

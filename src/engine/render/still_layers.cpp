@@ -27,7 +27,8 @@ constexpr float kLeastSolidCopy = 32 * 32;
 constexpr float kMostStillLayerPixels = 4 * 1280 * 720;
 /// A layer that scrolls may take turns with one more picture, copied on from one to the other as it moves, and a run
 /// that moves may be kept in one more than the window's size allows, where all the pictures then take no more than
-/// that and one more of a laptop's window.
+/// that and one more of a laptop's window. Where one more of the window's does not fit, as on a wide phone, a layer
+/// that scrolls is shifted in its own picture instead, through a picture of its own size, where that fits.
 constexpr float kMostPixelsTakingTurns = kMostStillLayerPixels + 1280 * 720;
 constexpr size_t kMostStillLayers = 4;
 
@@ -169,12 +170,14 @@ void Batcher::KeepStillLayers(const Rect& window, bool seldom) {
   }
   std::vector<StillRun> runs = FindStillRuns(firstShown, window);
   KeepMostSaving(runs, window);
-  const bool takingTurns =
-      savings_.movingLayers && static_cast<float>(runs.size() + 1) * AreaOf(window) <= kMostPixelsTakingTurns;
+  // What the allowance leaves beside the layers' own pictures, for one that they take turns with or shift through.
+  const float spareRoom =
+      savings_.movingLayers ? kMostPixelsTakingTurns - static_cast<float>(runs.size()) * AreaOf(window) : 0;
+  const bool takingTurns = spareRoom >= AreaOf(window);
   inHole_.assign(pieces_.size(), false);
   MarkHeldPieces(runs);
   std::vector<StillLayer> kept;
-  for (const StillRun& run : runs) kept.push_back(LayerFor(run, firstShown, takingTurns, window));
+  for (const StillRun& run : runs) kept.push_back(LayerFor(run, firstShown, spareRoom, window));
   if (seldom) DropNewLayers(runs, kept);
   for (size_t index = 0; index < kept.size(); ++index) PlanRedrawing(kept[index], runs[index], window);
   std::vector<StillLayer> old = std::move(layers_);
@@ -345,7 +348,7 @@ void Batcher::MarkHeldPieces(const std::vector<StillRun>& runs) {
   }
 }
 
-Batcher::StillLayer Batcher::LayerFor(const StillRun& run, size_t firstShown, bool takingTurns, const Rect& window) {
+Batcher::StillLayer Batcher::LayerFor(const StillRun& run, size_t firstShown, float spareRoom, const Rect& window) {
   StillLayer layer{.area = run.area, .held = run.area, .from = run.from, .to = run.to};
   layer.overBackground = run.from <= firstShown;
   for (const size_t hole : run.holes) {
@@ -370,15 +373,15 @@ Batcher::StillLayer Batcher::LayerFor(const StillRun& run, size_t firstShown, bo
       return run.shift == Vec2{} && other.area == layer.area && other.pieces == layer.pieces;
     }
     const bool moves = !(run.shift == Vec2{}) || !(other.offset == Vec2{});
-    return other.pieces == layer.pieces || (moves && HoldsStill(other, layer, run.shift, window, stale));
+    return moves ? HoldsStill(other, layer, run.shift, window, stale) : other.pieces == layer.pieces;
   };
   const auto found = std::find_if(layers_.begin(), layers_.end(), standsFor);
-  if (found != layers_.end()) TakeOverPicture(layer, *found, run.shift, stale, takingTurns, window);
+  if (found != layers_.end()) TakeOverPicture(layer, *found, run.shift, stale, spareRoom, window);
   return layer;
 }
 
 void Batcher::TakeOverPicture(StillLayer& layer, StillLayer& found, Vec2 shift, const std::vector<Rect>& stale,
-                              bool takingTurns, const Rect& window) {
+                              float spareRoom, const Rect& window) {
   // A run that moved keeps its picture, and what has come into view beside what it holds, or changed in it, is drawn
   // anew in the window, until that is dearer than drawing the picture again.
   const Vec2 offset = found.offset + shift;
@@ -393,17 +396,22 @@ void Batcher::TakeOverPicture(StillLayer& layer, StillLayer& found, Vec2 shift, 
   // picture only to go on copying from it: were it to be drawn anew anyway, the rest of the run, which grows out of
   // that picture, would be drawn whole instead.
   // One that is moving on so far that it would be drawn again starts instead from a copy of what its picture holds,
-  // shifted into place in another picture, and only the rest is drawn.
+  // shifted into place in another picture, or in its own where another does not fit, and only the rest is drawn.
   const Rect whole = Intersection(Outwards(layer.area), window);
   // (A picture drawn whole is drawn within the scissor round its area, which may leave out its last pixels.)
   const Rect valid = Intersection(Inwards(found.held), Scissored(found.held));
   const Rect stillHeld = Intersection({valid.min + offset, valid.max + offset}, whole);
+  const bool takingTurns = spareRoom >= AreaOf(window), inPlace = !takingTurns && AreaOf(whole) <= spareRoom;
   std::vector<Rect> redraw;
-  if (takingTurns && !drawn && found.drawn && !(shift == Vec2{}) && !Empty(stillHeld)) {
+  if ((takingTurns || inPlace) && !drawn && found.drawn && !(shift == Vec2{}) && !Empty(stillHeld)) {
     redraw = LackingParts(whole, stillHeld, offset, wrong);
   }
   if (!redraw.empty() && TotalArea(redraw) <= kMostRedrawnShare * AreaOf(whole)) {
-    layer.copyFrom = found.picture.get();
+    if (inPlace) {
+      layer.picture = std::move(found.picture);
+      found.stale.clear();
+    }
+    layer.copyFrom = inPlace ? layer.picture.get() : found.picture.get();
     layer.copyShift = offset;
     layer.copyArea = stillHeld;
     layer.redraw = std::move(redraw);
@@ -449,11 +457,14 @@ void Batcher::HandOutPictures(std::vector<StillLayer>& old, bool takingTurns, co
     }
     if (!layer.picture) layer.picture = WindowPicture(window_.width, window_.height);
   }
-  // A layer that moves takes turns with another picture as it is copied on, shifted, from one to the other.
-  const bool moving = takingTurns && std::any_of(layers_.begin(), layers_.end(), [](const StillLayer& layer) {
-                        return !(layer.offset == Vec2{}) || !(layer.copyShift == Vec2{});
-                      });
-  size_t spareRoom = MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window)) + moving;
+  // A layer that moves takes turns with another picture as it is copied on, shifted, from one to the other, or is
+  // shifted in its own through a picture of its size, which is let go of once none moves.
+  const bool moving = std::any_of(layers_.begin(), layers_.end(), [](const StillLayer& layer) {
+    return !(layer.offset == Vec2{}) || !(layer.copyShift == Vec2{});
+  });
+  if (!moving) shiftPicture_.reset();
+  size_t spareRoom =
+      MostStillLayers(window) - std::min(layers_.size(), MostStillLayers(window)) + (takingTurns && moving);
   // Those still to be copied from are kept until they are.
   const auto copiedFrom = [&](const std::unique_ptr<Texture>& spare) {
     return std::any_of(layers_.begin(), layers_.end(),
@@ -527,9 +538,24 @@ void Batcher::AddLayerCopy(size_t index, const Rect& window) {
 
 bool Batcher::HoldsStill(const StillLayer& then, const StillLayer& now, Vec2 shift, const Rect& window,
                          std::vector<Rect>& stale) {
-  if (then.pieces == now.pieces) return true;
-  if (!then.drawn) return false;
-  const std::unordered_set<uint64_t> before(then.pieces.begin(), then.pieces.end());
+  const bool same = then.pieces == now.pieces;
+  if (!same && !then.drawn) return false;
+  const Rect held{then.held.min + then.offset + shift, then.held.max + then.offset + shift};
+  // Where a piece that stayed shows more of itself than it did, as a card that scrolls out from under the edge of its
+  // list, the picture holds what lay there before, not the piece: that matters where the picture holds more than the
+  // run's pieces, as one that was kept of the whole screen while the list stood still.
+  const auto grown = [&](size_t index, size_t was) {
+    const Rect before{then.pixels[was].min + shift, then.pixels[was].max + shift};
+    for (const Rect& part : Without(Intersection(now.pixels[index], held), {before})) {
+      if (!Empty(part)) stale.push_back(Outwards(part));
+    }
+  };
+  if (same) {
+    for (size_t i = 0; i < now.pieces.size(); ++i) grown(i, i);
+    return true;
+  }
+  std::unordered_map<uint64_t, size_t> before;
+  for (size_t i = 0; i < then.pieces.size(); ++i) before.emplace(then.pieces[i], i);
   const std::unordered_set<uint64_t> after(now.pieces.begin(), now.pieces.end());
   // Where those that have gone lay, and where those that have come lie, it holds wrongly; beyond the window, or
   // beside what it holds, that does not matter.
@@ -542,13 +568,15 @@ bool Batcher::HoldsStill(const StillLayer& then, const StillLayer& now, Vec2 shi
       stale.push_back(Outwards(was));
     }
   }
-  const Rect held{then.held.min + then.offset + shift, then.held.max + then.offset + shift};
   size_t next = 0;
   for (size_t i = 0; i < now.pieces.size(); ++i) {
-    if (before.count(now.pieces[i]) == 0) {
+    const auto found = before.find(now.pieces[i]);
+    if (found == before.end()) {
       if (const Rect is = Intersection(now.pixels[i], held); !Empty(is)) stale.push_back(Outwards(is));
     } else if (next >= stayed.size() || stayed[next++] != now.pieces[i]) {
       return false;
+    } else {
+      grown(i, found->second);
     }
   }
   return true;
@@ -621,6 +649,28 @@ void Batcher::DeriveStillLayers(std::vector<StillLayer>& old, const Rect& window
   }
 }
 
+void Batcher::ShiftInPlace(Texture& picture, Vec2 layerSize, int x0, int y0, int x1, int y1, int dx, int dy) {
+  // A copy within one picture whose parts overlap is not defined: the part goes out to a picture of its own and back.
+  // That is made as large as the layer, which the part that it still holds changes within as it scrolls, so that it
+  // is made once.
+  const int width = x1 - x0, height = y1 - y0;
+  if (!shiftPicture_ || shiftPicture_->width() < width || shiftPicture_->height() < height) {
+    shiftPicture_.reset();
+    shiftPicture_ =
+        WindowPicture(std::max(width, static_cast<int>(layerSize.x)), std::max(height, static_cast<int>(layerSize.y)));
+  }
+  const auto [from0, from1] = Rows(y0 - dy, y1 - dy);
+  const auto [to0, to1] = Rows(y0, y1);
+  // (A framebuffer made when first asked for is bound for both.)
+  const unsigned own = picture.framebuffer(), through = shiftPicture_->framebuffer();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, own);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, through);
+  glBlitFramebuffer(x0 - dx, from0, x1 - dx, from1, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, through);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, own);
+  glBlitFramebuffer(0, 0, width, height, x0, to0, x1, to1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void Batcher::DrawStillLayers(int width, int height, Colour background) {
   // Copies first, before the pictures that they come from are drawn into.
   for (StillLayer& layer : layers_) {
@@ -629,11 +679,17 @@ void Batcher::DrawStillLayers(int width, int height, Colour background) {
     const unsigned from = layer.copyFrom->framebuffer(), into = layer.picture->framebuffer();
     if (!Empty(layer.copyArea)) {
       glDisable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
       const Rect& area = layer.copyArea;
-      Blit(static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.max.x),
-           static_cast<int>(area.max.y), static_cast<int>(layer.copyShift.x), static_cast<int>(layer.copyShift.y));
+      const auto x0 = static_cast<int>(area.min.x), y0 = static_cast<int>(area.min.y);
+      const auto x1 = static_cast<int>(area.max.x), y1 = static_cast<int>(area.max.y);
+      const auto dx = static_cast<int>(layer.copyShift.x), dy = static_cast<int>(layer.copyShift.y);
+      if (from == into) {
+        ShiftInPlace(*layer.picture, Outwards(layer.area).size(), x0, y0, x1, y1, dx, dy);
+      } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+        Blit(x0, y0, x1, y1, dx, dy);
+      }
       glEnable(GL_SCISSOR_TEST);
       layer.copyFrom = nullptr;
       continue;

@@ -8,6 +8,7 @@
 namespace vorby {
 
 class GenericMenus;
+class GenericSettings;
 
 /// A score as the bar shows it: a score of nothing shows nothing, and the gems say that the game has begun.
 std::string ScoreText(int points);
@@ -27,9 +28,6 @@ class TopBar : public Component {
   Ref<Panel> scorePill;
   Ref<GenericMenus> pause;
 
-  void SetScore(int points);
-  /// Counts up to the new total, with the change floating beside it.
-  void AddToScore(int total, int change);
   /// No seconds: an untimed game, whose clock's pill is hidden.
   void ShowTime(std::optional<int> seconds);
   /// Shows or hides the clock with its pill; a hidden clock stays hidden whatever the time.
@@ -40,6 +38,12 @@ class TopBar : public Component {
   void OnDisable() override;
 
  private:
+  // Only the controller shows a score, so that none is shown that it has refused.
+  friend class GenericSettings;
+  void SetScore(int points);
+  /// Counts up to the new total, with the change floating beside it.
+  void AddToScore(int total, int change);
+
   Routine CountUp(int from);
   void ShowPill();
   /// Narrows the score's pill round the gems while there is no score to show, so that it never looks half empty.

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/dates.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -97,12 +98,21 @@ void GenericSettings::GiveFeedback(Vec3 position, bool correct, bool playAudio) 
   kit::FeedbackMark({}, position, correct, playAudio);
 }
 
+bool GenericSettings::TakesPoints(int change) const {
+  if (!reachedEndGame) return true;
+  // Normal: what was thrown or counted before the end can land after it.
+  log::Debug("{}: a change of {} to the score after the end is refused", LevelID, change);
+  return false;
+}
+
 void GenericSettings::IncreaseScore(int newPoints) {
-  scoreCount += newPoints;
+  if (!TakesPoints(newPoints)) return;
+  scoreCount = scoreCount + newPoints;
   topBar->AddToScore(scoreCount, newPoints);
 }
 
 void GenericSettings::SetScore(int score) {
+  if (!TakesPoints(score - scoreCount)) return;
   scoreCount = score;
   topBar->SetScore(score);
 }
@@ -123,7 +133,8 @@ Ref<Label> GenericSettings::TextPopup(Vec3 position, std::string message, float 
 }
 
 void GenericSettings::EndGame() {
-  if (std::exchange(reachedEndGame, true)) return;
+  if (reachedEndGame) return;
+  reachedEndGame = true;
   endScore = scoreCount;
   GenericSettings::HelpMenu();
   menu->ShowEnd(endScore);

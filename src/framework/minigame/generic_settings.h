@@ -17,6 +17,24 @@ inline constexpr int kSecondGemScore = 400, kThirdGemScore = 800;
 /// 1, 2 or 3.
 constexpr int GemsFor(int score) { return score < kSecondGemScore ? 1 : score < kThirdGemScore ? 2 : 3; }
 
+class GenericSettings;
+
+/// A value of the controller's that anyone may read and only the controller may change, so that every change to the
+/// score passes the one check that refuses it after the end.
+template <typename T>
+class ReadOnly {
+ public:
+  operator T() const { return value_; }
+
+ private:
+  friend class GenericSettings;
+  ReadOnly& operator=(T value) {
+    value_ = value;
+    return *this;
+  }
+  T value_{};
+};
+
 /// The controller that every minigame's derives from: the countdown, the score, pausing, feedback and the end.
 /// `kit::Minigame` puts it on "Player" and builds its shell. A game starts frozen, on its start page.
 ///
@@ -39,11 +57,14 @@ class GenericSettings : public Component {
   /// `EndGame`.
   std::optional<Submission> submission;
 
-  int scoreCount = 0;
-  int endScore = 0;
+  /// Changed only by `IncreaseScore`, `SetScore` and `AddPoints`, which refuse any change once `EndGame` has run:
+  /// whatever still flies then (a stone, a landing, a count of the time left) lands on a game that is over.
+  ReadOnly<int> scoreCount;
+  /// The score handed in by `EndGame`.
+  ReadOnly<int> endScore;
   int totalChallenges = 0, successfulChallenges = 0;
   bool began = false;
-  bool reachedEndGame = false;
+  ReadOnly<bool> reachedEndGame;
 
   Ref<TopBar> topBar;
   Ref<Reset> menu;
@@ -101,10 +122,11 @@ class GenericSettings : public Component {
   /// A tick or a cross at a point of the world, with its sound.
   void GiveFeedback(Vec3 position, bool correct, bool playAudio = true);
   /// Called by the game for points earned, and by `GenericTimeToScore` for each second left. The base adds them and
-  /// counts up to the new total in the top bar. An override calls the base.
+  /// counts up to the new total in the top bar; after the end it changes nothing. An override calls the base.
   virtual void IncreaseScore(int newPoints);
+  /// After the end, as `IncreaseScore`, it changes nothing.
   void SetScore(int score);
-  /// Adds to the score at once, with no counting up in the top bar and no `IncreaseScore`.
+  /// Adds to the score at once, with no counting up in the top bar and no `IncreaseScore`; nothing after the end.
   void AddPoints(int points);
   void NewChallenge(bool success);
   /// Floating words at a point of the world, for that many seconds; with 0 they stay.
@@ -123,6 +145,8 @@ class GenericSettings : public Component {
   void CountDown();
   void WatchForIdleness();
   void ShowControls(bool shown);
+  /// Whether the score may still change; it logs a change that comes after the end.
+  bool TakesPoints(int change) const;
 
   bool started_ = false;
   bool finishing_ = false;

@@ -87,8 +87,8 @@ void ShowHiScore(Ref<GenericMenus> button) {
   // Before the first endless game there is no score to beat, and a pill that says 0 is noise.
   const int best = ZavadSave::save->CurrentApp().endlessRating;
   if (best == 0) return;
-  const std::string text = fmt::format("Hi-Score: {}", best);
-  AddLabel(kit::Pill(button->face, {0, -0.45}, {4.4, 0.9}), text, {}, {.size = 5.6f, .colour = kWhite});
+  AddLabel(kit::Pill(button->face, {0, -0.45}, {4.4, 0.9}), AppText("Hi-Score: {}", std::to_string(best)), {},
+           {.size = 5.6f, .colour = kWhite, .box = {4.2, 0.9}, .name = "HiScore"});
   button->icon->SetLocalPosition({0, 0.45});
   button->icon->SetLocalScale(0.8f);
 }

@@ -40,9 +40,9 @@ int OwnLevel(Purpose purpose) {
 
 /// Why a level cannot be opened; empty when it can.
 std::string WhyClosed(int level, Purpose purpose) {
-  if (IsSkipped(level, purpose)) return TextManager::GetText(line::kLevelNotLearnt);
+  if (IsSkipped(level, purpose)) return AppText(TextManager::GetText(line::kLevelNotLearnt));
   if (level == OwnLevel(purpose) || std::abs(level - AbilityLevel()) <= 1) return "";
-  return TextManager::GetText(level > AbilityLevel() ? line::kLevelTooHigh : line::kLevelTooLow);
+  return AppText(TextManager::GetText(level > AbilityLevel() ? line::kLevelTooHigh : line::kLevelTooLow));
 }
 
 Ref<GenericMenus> TickRow(Ref<Node> parent, Vec2 centre, float width, std::string text, std::function<bool()> ticked) {

@@ -1,8 +1,6 @@
 // Addition and subtraction: typed in practice, and chosen among four options in the other games.
 #include "topics/common/subject.h"
 
-#include <numeric>
-
 #include "engine/core/numbers.h"
 #include "topics/addition/extras.h"
 #include "topics/addition/sums.h"
@@ -31,21 +29,10 @@ NumberEntry TypedAnswer(const Sum& sum) {
 }
 
 Choice FourOptions(const Sum& sum, Asking& asking) {
-  const std::string right = Written(sum, sum.ans, asking.mode);
-  const int lowest = std::max(0, sum.ans - 10);
-  if (!sum.decimal && sum.ans != 0 && sum.ans % 10 == 0) {
-    // Among near misses a round answer would be the one round number, so a ten too many or too few is a miss too.
-    std::vector<int> misses(sum.ans + 10 - lowest);
-    std::iota(misses.begin(), misses.end(), lowest);
-    misses.insert(misses.end(), {sum.ans + 10, sum.ans - 10, sum.ans - 20});
-    std::vector<std::string> wrong;
-    for (const int miss : ChosenSlips(sum.ans, misses, kWrongOptions, asking.random)) {
-      wrong.push_back(Written(sum, miss, asking.mode));
-    }
-    return OneOf(right, wrong, asking.random);
-  }
-  const auto near = [&] { return Written(sum, asking.random.Between(lowest, sum.ans + 9), asking.mode); };
-  return OneOf(right, WrongAnswers(right, kWrongOptions, near), asking.random);
+  std::vector<std::string> wrong;
+  for (const int value : WrongValues(sum.ans, sum.decimal, kWrongOptions, asking.random))
+    wrong.push_back(Written(sum, value, asking.mode));
+  return OneOf(Written(sum, sum.ans, asking.mode), wrong, asking.random);
 }
 
 /// For the youngest: the jump from the first number to the answer, and both numbers as dice. The line's ends and

@@ -1,6 +1,8 @@
 #include "topics/addition/sums.h"
 
+#include <cmath>
 #include <map>
+#include <numeric>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -344,6 +346,29 @@ bool IsCatchUpKey(const std::string& key) {
 Sum MakeSum(const std::string& key, Asking& asking) { return AllRules().at(key)(asking); }
 
 std::string Hundredths(int count) { return FloatText(count / 100.0); }
+
+std::vector<int> WrongValues(int answer, bool decimal, int count, RandomSource& random) {
+  const int lowest = std::max(0, answer - 10);
+  if (!decimal && answer != 0 && answer % 10 == 0) {
+    // Among near misses a round answer would be the one round number, so a ten too many or too few is a miss too,
+    // and so on for a hundred and a thousand.
+    std::vector<int> misses(answer + 10 - lowest);
+    std::iota(misses.begin(), misses.end(), lowest);
+    misses.push_back(answer - 20);
+    for (int power = 10; power <= 1000 && answer % power == 0; power *= 10)
+      misses.insert(misses.end(), {answer + power, answer - power});
+    return ChosenSlips(answer, misses, count, random);
+  }
+  const auto written = [&](int value) { return decimal ? Hundredths(value) : to_string(value); };
+  const std::vector<std::string> wrong =
+      WrongAnswers(written(answer), count, [&] { return written(random.Between(lowest, answer + 9)); });
+  std::vector<int> values;
+  for (const std::string& text : wrong) {
+    const double value = ParseReal(text).value_or(0);
+    values.push_back(static_cast<int>(std::lround(decimal ? value * 100 : value)));
+  }
+  return values;
+}
 
 std::string BondInWords(int whole, int part) {
   return fmt::format(fmt::runtime(OwnText("Complete this number bond: {0} and ? make {1}.")), part, whole);

@@ -1,4 +1,5 @@
-// The sum that each of the subject's topic keys asks, apart from how it is answered.
+// The sum that each of the subject's topic keys asks, and the wrong answers that are offered beside its own wherever
+// it is asked with options.
 #pragma once
 
 #include "topics/common/subject.h"
@@ -28,5 +29,11 @@ std::string BondInWords(int whole, int part);
 
 /// 60 hundredths are "0.6", and 7 are "0.07".
 std::string Hundredths(int count);
+
+/// Up to `count` different wrong answers to a sum whose answer is `answer`, counted in hundredths where `decimal`,
+/// among which the answer does not stand out: misses from ten below it to nine above, none below nought, one of them
+/// looking like it at a glance; a round answer has a ten too many or too few among them, so that it is not the one
+/// round number. The subject and the story games that ask its sums offer these.
+std::vector<int> WrongValues(int answer, bool decimal, int count, RandomSource& random);
 
 }  // namespace vorby::topics::addition

@@ -20,7 +20,8 @@ constexpr int kMostDraws = 100;
 /// How far from the right number a look-alike may be, in steps.
 constexpr int kFarthestNeighbour = 30;
 
-/// A text that is one number, and what stands round it: "£3.50", "-4 °C", "12,000m", "35%".
+/// A text that is one number, and what stands round it: "£3.50", "-4 °C", "12,000m", "35%". It is written with the
+/// point and the commas of English, as options are made: "0,5", a number in another language's marks, is none.
 struct WrittenNumber {
   std::string before, after;
   double value = 0;
@@ -28,7 +29,8 @@ struct WrittenNumber {
   bool commas = false;
 
   static std::optional<WrittenNumber> Read(const std::string& text) {
-    static const Pattern kNumber(R"(^(?<before>[^\d.-]*)(?<number>-?\d[\d,]*(?:\.\d+)?)(?<after>[^\d]*)$)");
+    static const Pattern kNumber(
+        R"(^(?<before>[^\d.-]*)(?<number>-?(?:\d{1,3}(?:,\d{3})+|\d+)(?:\.\d+)?)(?<after>[^\d]*)$)");
     const std::optional<PatternMatch> match = kNumber.Find(text);
     if (!match) return std::nullopt;
     const std::string number = match->Group("number");

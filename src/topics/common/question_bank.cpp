@@ -1,6 +1,7 @@
 #include "topics/common/question_bank.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
@@ -133,6 +134,16 @@ std::vector<Row> QuestionBank::RowsNear(Mode mode, int level) {
     return std::abs(a.level - level) < std::abs(b.level - level);
   });
   return nearest == all.end() ? all : RowsAt(mode, nearest->level);
+}
+
+std::vector<Row> QuestionBank::RowsAtOrBelow(Mode mode, int level) {
+  std::optional<int> below, above;
+  for (const Row& row : rows(mode)) {
+    std::optional<int>& side = row.level <= level ? below : above;
+    side = !side ? row.level : row.level <= level ? std::max(*side, row.level) : std::min(*side, row.level);
+  }
+  const std::optional<int> asked = below ? below : above;
+  return asked ? RowsAt(mode, *asked) : std::vector<Row>{};
 }
 
 std::vector<Row> QuestionBank::RowsOf(const std::vector<std::string>& topicKeys) {

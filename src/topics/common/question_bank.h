@@ -17,6 +17,9 @@ class QuestionBank {
   std::vector<Row> RowsAt(Mode mode, int level);
   /// The same, or else those of the nearest level that has any.
   std::vector<Row> RowsNear(Mode mode, int level);
+  /// The same, or else those of the nearest level below it that has any, so that a gap in the sheet asks easier
+  /// questions; below the lowest level, those of the lowest.
+  std::vector<Row> RowsAtOrBelow(Mode mode, int level);
   /// The practice rows of those topics.
   std::vector<Row> RowsOf(const std::vector<std::string>& topicKeys);
   /// The practice topics by rising level, and within a level in sheet order.

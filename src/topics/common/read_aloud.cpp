@@ -28,7 +28,8 @@ int ReadingLanguage(const Question& question) {
 }
 
 std::string ReadAloudText(const Question& question, TextType speech) {
-  if (ReadingLanguage(question) != kEnglish) return SpokenSigns(Shown(question));
+  // The numbers as the child reads them, "0,27" in French, which is how that language's voice reads them too.
+  if (ReadingLanguage(question) != kEnglish) return SpokenSigns(Shown(AsShown(question)));
   if (!question.spoken.empty()) return question.spoken;
   return AudioTextReplacerStatic::ReplaceText(Shown(question), speech);
 }

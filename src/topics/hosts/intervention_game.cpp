@@ -104,7 +104,7 @@ void GenericInterventionSettings::Update() {
 
 void GenericInterventionSettings::NewQuestion() {
   const int sheetLevel = std::min(ladder_.level - subject_->firstRatingLevel + 1, kLevels);
-  const std::vector<Row> rows = QuestionBank::Of(*subject_).RowsNear(Mode::Rating, sheetLevel);
+  const std::vector<Row> rows = QuestionBank::Of(*subject_).RowsAtOrBelow(Mode::Rating, sheetLevel);
   if (rows.empty()) return EndGame();
   view->Show(Ask(*subject_, asking_.random.Pick(rows), asking_), subject_->speech);
 }

@@ -145,6 +145,12 @@ void KeepRoundnessAmong(std::vector<std::string>& drawn) {
   }
 }
 
+/// Every number option as short as its value, so that none is longer than the others for its noughts: 7.5 and 2.6
+/// beside 6.5, not 7.50 and 2.60, as a range's draw is written in the question.
+void AsShortAsTheirValues(std::vector<std::string>& drawn) {
+  for (std::string& text : drawn) text = Meaning(text);
+}
+
 Choice Answers(const Row& row, const Values& values, Asking& asking) {
   const std::string unit = UnitOfOptions(row);
   std::vector<Option> options;
@@ -157,6 +163,7 @@ Choice Answers(const Row& row, const Values& values, Asking& asking) {
     const std::vector<std::string> wrong = WithALookAlike(drawn[0], {drawn.begin() + 1, drawn.end()});
     std::copy(wrong.begin(), wrong.end(), drawn.begin() + 1);
   }
+  AsShortAsTheirValues(drawn);
   for (const std::string& text : drawn) {
     // As a teacher writes them: 12,000m, but 1000m.
     Option option{.text = GroupedDigits(text) + unit, .right = options.empty()};

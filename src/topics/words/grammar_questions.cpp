@@ -3,11 +3,25 @@
 #include <set>
 
 #include "engine/core/run_state.h"
+#include "engine/core/strings.h"
 
 namespace vorby::words {
 namespace {
 
 enum Column { kQuestion = 5, kLine, kFirstOption, kLastOption = 12, kFirstAnswer, kLastAnswer = 16 };
+
+/// Trimmed, and without the quotes round it, unless it holds "said" or "say" (in any case, and also inside a longer
+/// word), where they are the speech marks that the question is about. A cell of only quotes and spaces is empty.
+std::string GrammarCell(const Cells& cells, int column) {
+  const std::string cell = column < std::ssize(cells) ? Trim(cells[column]) : "";
+  const std::string lower = Lower(cell);
+  const bool quoted = cell.starts_with('"') && cell.ends_with('"');
+  if (!quoted || Contains(lower, "said") || Contains(lower, "say")) return cell;
+  const size_t first = cell.find_first_not_of('"');
+  if (first == std::string::npos) return "";
+  const std::string inside = cell.substr(first, cell.find_last_not_of('"') - first + 1);
+  return Trim(inside).empty() ? "" : inside;
+}
 
 struct Loaded {
   WordSheet<GrammarQuestion> sheet{"Vadoriraru/Grammar"};
@@ -30,8 +44,9 @@ std::string GrammarQuestion::BothLines() const {
 }
 
 GrammarQuestion GrammarQuestion::From(const Cells& cells) {
-  return {EntryFrom(cells), CleanCell(cells, kQuestion), CleanCell(cells, kLine),
-          FilledCells(cells, kFirstOption, kLastOption), FilledCells(cells, kFirstAnswer, kLastAnswer)};
+  return {EntryFrom(cells, GrammarCell), GrammarCell(cells, kQuestion), GrammarCell(cells, kLine),
+          FilledCells(cells, kFirstOption, kLastOption, GrammarCell),
+          FilledCells(cells, kFirstAnswer, kLastAnswer, GrammarCell)};
 }
 
 std::string GrammarQuestion::Fault() const {

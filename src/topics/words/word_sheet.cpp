@@ -12,12 +12,12 @@ enum Column { kYear, kTopicKey, kId, kLevel, kTopicName };
 
 }  // namespace
 
-Entry EntryFrom(const Cells& cells) {
-  return {.year = ParseInt(CleanCell(cells, kYear)).value_or(0),
-          .topicKey = CleanCell(cells, kTopicKey),
-          .id = CleanCell(cells, kId),
-          .level = ParseInt(CleanCell(cells, kLevel)).value_or(0),
-          .topicName = CleanCell(cells, kTopicName)};
+Entry EntryFrom(const Cells& cells, CellReader read) {
+  return {.year = ParseInt(read(cells, kYear)).value_or(0),
+          .topicKey = read(cells, kTopicKey),
+          .id = read(cells, kId),
+          .level = ParseInt(read(cells, kLevel)).value_or(0),
+          .topicName = read(cells, kTopicName)};
 }
 
 std::string EntryFault(const Entry& entry) {
@@ -33,9 +33,9 @@ std::string CleanCell(const Cells& cells, int column) {
   return wrapped ? CSVReader::Unescape(cell.substr(1, cell.size() - 2)) : cell;
 }
 
-std::vector<std::string> FilledCells(const Cells& cells, int first, int last) {
+std::vector<std::string> FilledCells(const Cells& cells, int first, int last, CellReader read) {
   std::vector<std::string> filled;
-  for (int column = first; column <= last; ++column) filled.push_back(CleanCell(cells, column));
+  for (int column = first; column <= last; ++column) filled.push_back(read(cells, column));
   std::erase(filled, "");
   return filled;
 }

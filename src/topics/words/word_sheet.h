@@ -25,13 +25,16 @@ struct Entry {
   std::string topicName;
 };
 
-Entry EntryFrom(const Cells& cells);
-/// What is wrong with it, or "".
-std::string EntryFault(const Entry& entry);
 /// Trimmed, and without the quotes that a spreadsheet puts round a cell with a comma; empty beyond the line's end.
 std::string CleanCell(const Cells& cells, int column);
+/// How a sheet's cells are read: `CleanCell`, or a sheet's own way.
+using CellReader = std::string (*)(const Cells& cells, int column);
+
+Entry EntryFrom(const Cells& cells, CellReader read = CleanCell);
+/// What is wrong with it, or "".
+std::string EntryFault(const Entry& entry);
 /// The cells from `first` to `last` that are not blank.
-std::vector<std::string> FilledCells(const Cells& cells, int first, int last);
+std::vector<std::string> FilledCells(const Cells& cells, int first, int last, CellReader read = CleanCell);
 
 /// The topics of the worksheet that the pupil is doing; none when there is no worksheet.
 std::vector<std::string> WorksheetKeys();

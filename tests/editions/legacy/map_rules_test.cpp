@@ -37,7 +37,8 @@ TEST(MapRules, ALevelOpensOnceTheOneBeforeIsPassedOrItIsPassedItself) {
        "the first level of a continent needs no score"},
       {{Scored(600), NotBuilt(), Scored(0), Scored(0)}, 0, "o-o-", "a game not built is passed over, and stays locked"},
       {{NotBuilt(), Scored(0)}, 0, "-o", "nor does it hold up the map's first game"},
-      {{OfYear(3, 500), OfYear(4), OfYear(3)}, 3, "oo-", "in a year-3 build the next level opens whatever its year"},
+      {{OfYear(3, 500), OfYear(4), OfYear(3)}, 3, "o-o", "in a year-3 build passing a level opens the next of year 3"},
+      {{OfYear(3, 500), OfYear(3), OfYear(4)}, 3, "oo-", "and never one of another year"},
       {{OfYear(3, 500), OfYear(4, 500), OfYear(3)},
        3,
        "o-o",
@@ -56,38 +57,74 @@ TEST(MapRules, ALevelOpensOnceTheOneBeforeIsPassedOrItIsPassedItself) {
   for (const Case& c : cases) EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
 }
 
-TEST(MapRules, ASingleYearsBuildOpensItsOwnYearAndGivesTheLastOpenedForTheShip) {
+TEST(MapRules, ASingleYearsBuildOpensItsOwnYearAndStartsTheShipWhereThePupilGoesOn) {
   struct Case {
     std::vector<MapStop> stops;
     int buildYear;
     std::string open;
-    std::optional<int> last;
+    int start;
     const char* why;
   };
+  const MapStop open = {.year = 4, .unlocked = true};
   const std::vector<Case> cases = {
-      {{OfYear(3), OfYear(3, 500), OfYear(4)}, 0, "ooo", 2, "every year's build opens by score alone"},
+      {{Film(false), OfYear(3, 500), OfYear(4)}, 0, "ooo", 0, "every year's build starts at the beginning"},
       {{OfYear(3, 800), kBreak, OfYear(4), OfYear(4)}, 4, "-|o-", 2, "year 4: a year-3 level stays shut, even passed"},
       {{OfYear(3), OfYear(3), kBreak, OfYear(4, 500)}, 3, "o-|-", 0, "year 3: and a year-4 level too"},
-      {{OfYear(4, 500), Film(false), OfYear(4)}, 4, "oo-", 1, "year 4: a film for every year is the last opened"},
-      {{OfYear(4, 500), Film(false), OfYear(4)}, 3, "-o-", std::nullopt, "year 3: it is not, and year 4 stays shut"},
-      {{OfYear(3, 500), Film(false), OfYear(3)}, 0, "oo-", 0, "nor with every year"},
-      {{Film(false), OfYear(4)}, 4, "o-", std::nullopt, "the map's first stop is never the last opened"},
-      {{OfYear(4, 500), Film(true), OfYear(3), OfYear(4)},
+      {{OfYear(3), kBreak, Film(false), OfYear(4), OfYear(4), Film(false)},
        4,
+       "-|o--o",
+       2,
+       "a new pupil stands on the film that opens the year, not on the film that closes it"},
+      {{OfYear(3), kBreak, Film(false), open, OfYear(4), Film(false)},
+       4,
+       "-|oo-o",
+       3,
+       "or on the year's first level when that is open"},
+      {{Film(false), open, Film(false), OfYear(4)}, 4, "ooo-", 1, "which is played before the film after it"},
+      {{OfYear(3), kBreak, Film(true), OfYear(4, 450), OfYear(4), Film(false)},
+       4,
+       "-|oooo",
+       4,
+       "then on the last level open"},
+      {{Film(true), OfYear(3, 450), Film(false), OfYear(3), Film(false)},
+       3,
+       "ooo-o",
+       2,
+       "and on a film when the next level waits for it"},
+      {{Film(false), OfYear(3, 500), OfYear(3, 400), Film(false)},
+       3,
        "oooo",
-       1,
-       "a watched film opens its year's next level, and the one after it whatever its year"},
+       2,
+       "with every level passed, on the last"},
+      {{Film(false), OfYear(4, 500), Film(true), OfYear(3), OfYear(4)},
+       4,
+       "ooo-o",
+       4,
+       "a watched film opens its year's next level, past one of another year"},
   };
   for (const Case& c : cases) {
     std::vector<MapStop> stops = c.stops;
-    const std::optional<int> last = RefreshPadlocks(stops, c.buildYear);
+    RefreshPadlocks(stops, c.buildYear);
     EXPECT_EQ(Open(c.stops, c.buildYear), c.open) << c.why;
-    EXPECT_EQ(last, c.last) << c.why;
+    EXPECT_EQ(StartStop(stops, c.buildYear), c.start) << c.why;
   }
   EXPECT_TRUE(CanTravelTo(OfYear(3), 0));
   EXPECT_TRUE(CanTravelTo(OfYear(3), 3));
   EXPECT_FALSE(CanTravelTo(OfYear(3), 4)) << "the ship never flies to a level of another year";
   EXPECT_TRUE(CanTravelTo(Film(false), 4)) << "but to a film of any";
+}
+
+TEST(MapRules, ALockedLevelsCardNamesWhatOpensIt) {
+  std::vector<MapStop> stops = {Film(false), OfYear(3), OfYear(3),  Film(false),
+                                OfYear(4),   OfYear(3), NotBuilt(), OfYear(3, 450)};
+  RefreshPadlocks(stops, 3);
+  EXPECT_EQ(WhyLocked(stops, 1, 3), Lock::WatchTheFilm);
+  EXPECT_EQ(WhyLocked(stops, 2, 3), Lock::PassTheLevel);
+  EXPECT_EQ(WhyLocked(stops, 4, 3), Lock::OtherYear);
+  EXPECT_EQ(WhyLocked(stops, 5, 3), Lock::WatchTheFilm) << "past the level of another year, the film";
+  EXPECT_EQ(WhyLocked(stops, 6, 3), Lock::NotBuilt);
+  EXPECT_EQ(WhyLocked(stops, 7, 3), Lock::Open);
+  EXPECT_EQ(WhyLocked(stops, 0, 3), Lock::Open);
 }
 
 TEST(MapRules, ContinentsAreCountedByTheirBreaks) {

@@ -6,8 +6,8 @@
 namespace vorby::legacy {
 namespace {
 
-Level At(std::string path, int firstScore, int score, int year = 3) {
-  return {.id = path, .year = year, .levelPath = std::move(path), .firstScore = firstScore, .score = score};
+Level At(std::string path, int firstScore, int score, int year = 3, std::string id = "Lvl_a01") {
+  return {.id = std::move(id), .year = year, .levelPath = std::move(path), .firstScore = firstScore, .score = score};
 }
 
 TEST(StoryMenuProgress, FirstTriesAndBestScoresAreCountedInGems) {
@@ -26,15 +26,25 @@ TEST(StoryMenuProgress, FirstTriesAndBestScoresAreCountedInGems) {
   EXPECT_EQ(ProgressIn(levels, "Vevuzi", 0).played, 0);
 }
 
-TEST(StoryMenuProgress, TheSuggestionIsTheFirstLevelNotPassedWorldByWorld) {
+TEST(StoryMenuProgress, TheSuggestionIsTheFirstLevelNotPassedWorldByWorldOfThoseTheMapsCount) {
   const std::vector<std::string> worlds = {"Rurore", "Zudezodez"};
   std::vector<Level> levels = {At("Levels/Rurore/1", 0, 500), At("Levels/Zudezodez/1", 0, 0),
                                At("Levels/Rurore/2", 0, 120)};
-  EXPECT_EQ(SuggestedLevel(levels, worlds)->id, "Levels/Rurore/2");
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 0)->levelPath, "Levels/Rurore/2");
   levels[2].score = 400;
-  EXPECT_EQ(SuggestedLevel(levels, worlds)->id, "Levels/Zudezodez/1") << "400 is a pass";
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 0)->levelPath, "Levels/Zudezodez/1") << "400 is a pass";
   levels[1].score = 450;
-  EXPECT_EQ(SuggestedLevel(levels, worlds)->id, "Levels/Rurore/2") << "all passed: the lowest, the earlier on a tie";
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 0)->levelPath, "Levels/Rurore/2")
+      << "all passed: the lowest, the earlier on a tie";
+
+  // A year-4 build suggests a level of year 4, and none of a planet that no map shows, whatever its score.
+  levels = {At("Levels/Rurore/1", 0, 0, 2), At("Levels/Daverod/1", 0, 0, 4, "Lvl_daverod01"),
+            At("Levels/Zudezodez/1", 0, 0, 4), At("Levels/Rurore/2", 0, 0, 3)};
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 4)->levelPath, "Levels/Zudezodez/1");
+  levels[2].score = 900;
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 4)->levelPath, "Levels/Zudezodez/1") << "the only one of year 4";
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 0)->levelPath, "Levels/Rurore/1");
+  EXPECT_EQ(SuggestedLevel(levels, worlds, 6), nullptr);
 }
 
 }  // namespace

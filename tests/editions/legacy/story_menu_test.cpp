@@ -19,12 +19,16 @@
 #include "editions/legacy/water_checker.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/render/frame.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "framework/edition.h"
+#include "framework/kit/panels.h"
 #include "framework/widgets/generic_menus.h"
 #include "hub/maps/ship.h"
 #include "hub/maps/story_videos.h"
+#include "pilot/look_faults.h"
 #include "pilot/menu_walk.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
@@ -212,7 +216,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
     OpenRadazoz(pilot);
     ToTheSecondLevel(pilot);
     EXPECT_FALSE(pilot.CanTap("Play level")) << "locked until the first level is passed";
-    EXPECT_TRUE(pilot.Sees("Score 400 in the level before"));
+    EXPECT_TRUE(pilot.Sees("Score 400 in level 1 to open this one."));
     pilot.Tap("Close");
     pilot.Wait(1);
     pilot.Tap("Lvl_t01");
@@ -255,6 +259,7 @@ TEST(StoryMenu, APupilSignsInPlaysALevelOpensTheNextAndFindsItAfterARestart) {
 }
 
 void EnterSignedIn(Pilot& pilot, const std::string& pupil, const std::string& password);
+void FlyTo(Pilot& pilot, const std::string& stop);
 
 /// Radazoz's film halfway, between Zidaru Zavovev and Estimation Diving.
 constexpr char kFilm[] = "Vid_radazoz_middle";
@@ -415,6 +420,13 @@ TEST(StoryMenu, AGuestPlaysOnTheDeviceAndACardWhoseGameIsNotBuiltIsLocked) {
   pilot.Wait(1);
   EXPECT_TRUE(pilot.Sees("This game is still being built."));
   EXPECT_FALSE(pilot.CanTap("Play level"));
+  // The level after it waits for the one before that, and its card names that one by its number.
+  pilot.Tap("Close");
+  pilot.Wait(0.6f);
+  FlyTo(pilot, "Lvl_f05");
+  pilot.Tap("Select level");
+  pilot.Wait(0.6f);
+  EXPECT_TRUE(pilot.Sees(Said(Say::PassLevel, 3)));
 }
 
 TEST(StoryMenu, TheProfileCountsWhatIsOwnedAndTheMenuSpeaksTheLanguageChosen) {
@@ -466,6 +478,8 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   pilot.Tap("Next");
   EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
   EXPECT_EQ(pilot.Read("TrophiesWon"), "1/16");
+  EXPECT_TRUE(Find("Shelf/Ach_c04/Won")) << "a trophy won is ticked";
+  EXPECT_TRUE(Find("Shelf/Ach_c01/Padlock")) << "and one still to win has a padlock";
   pilot.Tap("Ach_c04");
   pilot.Wait(0.5f);
   const std::vector<SeenText> name = pilot.TextsOn("TrophyName");
@@ -474,6 +488,17 @@ TEST(StoryMenu, AWonTrophyTellsItsNameAtAReadableSize) {
   EXPECT_GE(name[0].label->shownFontSize(), kLeastNameSize);
   EXPECT_FALSE(name[0].label->overflows());
   EXPECT_TRUE(pilot.Sees("Completed Irregular Perimeter Race."));
+
+  // Zudezodez's sixteen fill two pages before the next planet's.
+  pilot.TapAt({1, 1});  // beside the trophy's card, which closes it
+  EXPECT_FALSE(pilot.Sees("Completed Irregular Perimeter Race."));
+  pilot.Tap("Next");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "ZUDEZODEZ");
+  EXPECT_TRUE(Find("Shelf/Ach_c15"));
+  pilot.Tap("Next");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), "VODOVADI");
+  pilot.Tap("Previous");
+  EXPECT_TRUE(Find("Shelf/Ach_c15")) << "back to Zudezodez's last page";
 }
 
 TEST(StoryMenu, TheTrophyRoomOpensOnThePlanetAtTheFrontOfTheRing) {
@@ -742,7 +767,7 @@ TEST(StoryMenu, AYearFourBuildOpensEachMapOnYearFourAndLocksYearThreeGrey) {
   ASSERT_TRUE(MapShown());
   EXPECT_EQ(MapShown()->continent(), 1) << "year 4's continent";
   EXPECT_TRUE(pilot.Sees(Said(Say::Year, 4)));
-  EXPECT_TRUE(MapShown()->levelHere().unlocked) << "the ship stands on the last stop open";
+  EXPECT_EQ(MapShown()->levelHere().id, "Vid_radazoz_arrival") << "the ship stands on the film that opens year 4";
   EXPECT_FALSE(pilot.CanTap("Previous")) << "the first time, the pupil stays on their year";
   EXPECT_FALSE(pilot.CanTap("Next"));
   for (const Level& level : Saving::save->levels) {
@@ -758,6 +783,12 @@ TEST(StoryMenu, AYearFourBuildOpensEachMapOnYearFourAndLocksYearThreeGrey) {
   pilot.Wait(1);
   EXPECT_EQ(MapShown()->continent(), 0);
   EXPECT_EQ(MapShown()->levelHere().id, "Lvl_t02");
+  pilot.Tap("Select level");
+  pilot.Wait(0.6f);
+  EXPECT_TRUE(pilot.Sees(Said(Say::ForYear, 3))) << "its card says whose it is";
+  EXPECT_FALSE(pilot.CanTap("Play level"));
+  pilot.Tap("Close");
+  pilot.Wait(0.6f);
   const Ref<Sprite> padlock = PadlockOf("Lvl_t03");
   ASSERT_TRUE(padlock) << "a year-3 level is locked";
   EXPECT_EQ(padlock->colour, (Colour{0.5f, 0.5f, 0.5f, 1}));
@@ -767,6 +798,297 @@ TEST(StoryMenu, AYearFourBuildOpensEachMapOnYearFourAndLocksYearThreeGrey) {
   pilot.Tap(kFilm);
   pilot.Wait(2);
   EXPECT_EQ(MapShown()->levelHere().id, kFilm) << "but flies to a film of any year";
+}
+
+/// Where a new pupil of a single year's build finds the ship on each planet: on the year's first level when that is
+/// open from the start, or else on the film that opens it.
+struct WayIn {
+  int year;
+  PlanetId planet;
+  const char* start;
+  const char* firstLevel;
+};
+constexpr WayIn kWaysIn[] = {
+    {3, PlanetId::Rurore, "Vid_rurore_arrival", "Lvl_a02"},
+    {3, PlanetId::Zudezodez, "Vid_zudezodez_arrival", "Lvl_c03"},
+    {3, PlanetId::Vodovadi, "Lvl_f01", "Lvl_f01"},
+    {3, PlanetId::Meso, "Vid_meso_arrival", "Lvl_m03"},
+    {3, PlanetId::Reravezud, "Vid_reravezud_arrival", "Lvl_p05"},
+    {3, PlanetId::Vevuzi, "Lvl_pr01", "Lvl_pr01"},
+    {3, PlanetId::Radazoz, "Vid_radazoz_arrival", "Lvl_t02"},
+    {4, PlanetId::Rurore, "Vid_rurore_arrival", "Lvl_a03"},
+    {4, PlanetId::Zudezodez, "Lvl_c01", "Lvl_c01"},
+    {4, PlanetId::Vodovadi, "Vid_vodovadi_arrival", "Lvl_f03"},
+    {4, PlanetId::Meso, "Lvl_m01", "Lvl_m01"},
+    {4, PlanetId::Reravezud, "Lvl_p01", "Lvl_p01"},
+    {4, PlanetId::Vevuzi, "Vid_vevuzi_arrival", "Lvl_pr02"},
+    {4, PlanetId::Radazoz, "Vid_radazoz_arrival", "Lvl_t05"},
+};
+
+PilotOptions YearBuild(int year, const std::string& pupil = "") {
+  return {.pupil = pupil, .settings = {{setting::kYear, std::to_string(year)}}};
+}
+
+/// Into the story menu of a single year's build, as a guest or signed in as a pupil who has never played.
+void EnterAsNewPupil(Pilot& pilot, bool signedIn) {
+  if (signedIn) {
+    EnterSignedIn(pilot, "noah", "planet");
+    ASSERT_EQ(pilot.Read("PlayerName"), "Noah");
+  } else {
+    EnterFromTheHub(pilot);
+    pilot.Tap("Play as guest");
+    pilot.Wait(1);
+  }
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+}
+
+std::string NameOf(PlanetId planet) {
+  return WordOf(static_cast<Word>(kPlanetLooks[static_cast<int>(planet)].nameWord));
+}
+
+/// Turns the ring until that planet is at the front, and flies down to it.
+void VisitPlanet(Pilot& pilot, PlanetId planet) {
+  for (int turns = 0; pilot.Read("FrontPlanet") != NameOf(planet); ++turns) {
+    ASSERT_LT(turns, kPlanetCount) << "no planet " << NameOf(planet) << " on the ring";
+    pilot.Tap("Next");
+    pilot.Wait(1);
+  }
+  pilot.Tap("Visit planet");
+  pilot.Wait(1.5f);
+  ASSERT_TRUE(MapShown());
+}
+
+bool FilmShown() { return static_cast<bool>(Find("Film")); }
+
+/// Plays the film where the ship stands, skipping to its end.
+void WatchTheFilmHere(Pilot& pilot) {
+  ASSERT_EQ(pilot.Read("Select level"), WordOf(Word::PlayVideo));
+  pilot.Tap("Select level");
+  pilot.WaitUntil(FilmShown);
+  pilot.Tap("Skip");
+  pilot.WaitUntil([] { return !FilmShown(); });
+}
+
+/// Flies to a stop of the map shown and waits for the ship to land.
+void FlyTo(Pilot& pilot, const std::string& stop) {
+  pilot.Tap(stop);
+  pilot.Wait(0.2f);
+  pilot.WaitUntil([] { return !MapShown()->animating(); });
+  ASSERT_EQ(MapShown()->levelHere().id, stop);
+}
+
+TEST(StoryMenu, ANewPupilOfASingleYearFindsTheShipOnTheWayIntoThatYearOnEveryPlanet) {
+  for (const int year : {3, 4}) {
+    for (const bool signedIn : {false, true}) {
+      SCOPED_TRACE(fmt::format("year {}, {}", year, signedIn ? "Noah" : "a guest"));
+      Pilot pilot(YearBuild(year, signedIn ? "noah" : ""));
+      EnterAsNewPupil(pilot, signedIn);
+      for (const WayIn& way : kWaysIn) {
+        if (way.year != year) continue;
+        SCOPED_TRACE(NameOf(way.planet));
+        VisitPlanet(pilot, way.planet);
+        const Ref<LevelMap> map = MapShown();
+        EXPECT_TRUE(pilot.Sees(Said(Say::Year, year))) << "on the continent of the year";
+        ASSERT_EQ(map->levelHere().id, way.start);
+        EXPECT_TRUE(map->levelHere().unlocked);
+        const Vec2 ship = pilot.Where(Find("Route/Flight/Ship")),
+                   stop = pilot.Where(Find("Route/" + map->levelHere().id));
+        EXPECT_LT(Length(ship - stop), 2) << "the ship stands on it";
+        if (way.start == std::string_view(way.firstLevel)) {
+          EXPECT_EQ(pilot.Read("Select level"), WordOf(Word::SelectLevel));
+          pilot.Tap("Select level");
+          pilot.Wait(0.6f);
+          EXPECT_TRUE(pilot.CanTap("Play level"));
+          pilot.Tap("Close");
+          pilot.Wait(0.6f);
+        } else {
+          EXPECT_FALSE(LevelOpen(way.firstLevel)) << "until the film is watched";
+          WatchTheFilmHere(pilot);
+          EXPECT_TRUE(LevelOpen(way.firstLevel)) << "the film opens the year's first level";
+        }
+        pilot.Tap("Back");
+        pilot.Wait(1.5f);
+      }
+    }
+  }
+}
+
+/// How a child of a single year's build gets on, on one planet: from the film that opens the year, by its first level
+/// to the next of the year, and by the film between them where there is one.
+struct FirstSteps {
+  int year;
+  PlanetId planet;
+  const char* film;
+  const char* firstLevel;
+  const char* between;  ///< a film before the next level, or none
+  const char* nextLevel;
+  bool played;  ///< by the pilot's player of the game, or else its score is recorded as the game would
+};
+constexpr FirstSteps kFirstSteps[] = {
+    {3, PlanetId::Meso, "Vid_meso_arrival", "Lvl_m03", nullptr, "Lvl_m04", true},
+    {3, PlanetId::Radazoz, "Vid_radazoz_arrival", "Lvl_t02", "Vid_radazoz_middle", "Lvl_t03", true},
+    {4, PlanetId::Radazoz, "Vid_radazoz_arrival", "Lvl_t05", nullptr, "Lvl_t07", true},
+    {4, PlanetId::Vodovadi, "Vid_vodovadi_arrival", "Lvl_f03", nullptr, "Lvl_f06", false},
+};
+
+/// Plays the level where the ship stands from its card to a pass, and comes back to its map.
+void PassTheLevelHere(Pilot& pilot, bool played) {
+  const Level level = MapShown()->levelHere();
+  pilot.Tap("Select level");
+  pilot.Wait(0.6f);
+  pilot.Tap("Play level");
+  pilot.WaitForScene(level.levelPath);
+  if (played) {
+    PlayToTheEnd(pilot);
+    EXPECT_GE(pilot.Score(), kPassScore);
+    pilot.Wait(2);
+    pilot.Tap("Back to menu");
+  } else {
+    CurrentEdition().TakeResult({.levelId = level.id, .score = kPassScore});
+    CurrentEdition().LeaveGame(GameKind::Level);
+  }
+  pilot.WaitForScene(kStoryMenu);
+  pilot.Wait(1);
+  while (pilot.CanTap("OK")) pilot.Tap("OK");  // the trophies won
+  ASSERT_TRUE(MapShown());
+  ASSERT_EQ(MapShown()->levelHere().id, level.id) << "back on the map where the level was played";
+}
+
+class SingleYear : public testing::TestWithParam<int> {};
+
+TEST_P(SingleYear, AChildFliesToTheYearsFirstLevelPassesItAndFindsTheNextOfTheYearOpen) {
+  const int year = GetParam();
+  Pilot pilot(YearBuild(year));
+  EnterAsNewPupil(pilot, false);
+  for (const FirstSteps& steps : kFirstSteps) {
+    if (steps.year != year) continue;
+    SCOPED_TRACE(NameOf(steps.planet));
+    VisitPlanet(pilot, steps.planet);
+    ASSERT_EQ(MapShown()->levelHere().id, steps.film);
+    WatchTheFilmHere(pilot);
+    FlyTo(pilot, steps.firstLevel);
+    PassTheLevelHere(pilot, steps.played);
+    if (steps.between) {
+      FlyTo(pilot, steps.nextLevel);
+      pilot.Tap("Select level");
+      pilot.Wait(0.6f);
+      EXPECT_FALSE(pilot.CanTap("Play level"));
+      EXPECT_TRUE(pilot.Sees(Said(Say::WatchTheFilm))) << "the card says what opens it";
+      pilot.Tap("Close");
+      pilot.Wait(0.6f);
+      FlyTo(pilot, steps.between);
+      WatchTheFilmHere(pilot);
+    }
+    EXPECT_TRUE(LevelOpen(steps.nextLevel));
+    EXPECT_FALSE(PadlockOf(steps.nextLevel));
+    FlyTo(pilot, steps.nextLevel);
+    pilot.Tap("Select level");
+    pilot.Wait(0.6f);
+    EXPECT_TRUE(pilot.CanTap("Play level"));
+    pilot.Tap("Close");
+    pilot.Wait(0.6f);
+    pilot.Tap("Back");
+    pilot.Wait(1.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Year, SingleYear, testing::Values(3, 4));
+
+TEST(StoryMenu, AYearFourBuildSuggestsALevelOfYearFourWhoseScoreCountsOnItsPlanet) {
+  Pilot pilot(YearBuild(4));
+  EnterAsNewPupil(pilot, false);
+  pilot.Tap("Suggested");
+  pilot.Wait(1);
+  EXPECT_EQ(pilot.Read("LevelName"), "Searching the Temple") << "Rurore's level of year 4";
+  const Level* suggested = Saving::save->FindLevel("Lvl_a03");
+  ASSERT_TRUE(suggested);
+  pilot.Tap("Play level");
+  pilot.WaitForScene(suggested->levelPath);
+  CurrentEdition().TakeResult({.levelId = suggested->id, .score = 650});
+  CurrentEdition().LeaveGame(GameKind::Level);
+  pilot.WaitForScene(kStoryMenu);
+  pilot.Wait(1);
+  while (pilot.CanTap("OK")) pilot.Tap("OK");
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  EXPECT_EQ(pilot.Read("Progress"), Said(Say::LevelsPassed, 1, 1)) << "the planet's one level of year 4";
+  pilot.Tap("Back");
+  pilot.Wait(0.5f);
+  pilot.Tap("Trophies");
+  EXPECT_EQ(pilot.Read("TrophyPlanet"), NameOf(PlanetId::Rurore));
+  EXPECT_EQ(pilot.Read("TrophiesWon"), "2/2") << "the level's trophy and the planet's";
+  pilot.Tap("Close");
+  pilot.Tap("Profile");
+  EXPECT_THAT(pilot.Read("TrophyCount"), testing::StartsWith("2/")) << "and so does the profile";
+  pilot.Tap("Close");
+  pilot.Tap("Solo Play");
+  pilot.Wait(0.5f);
+  pilot.Tap("Suggested");
+  pilot.Wait(1);
+  const std::string shown = pilot.Read("LevelName");
+  const auto level = std::find_if(Saving::save->levels.begin(), Saving::save->levels.end(),
+                                  [&](const Level& l) { return l.name == shown; });
+  ASSERT_NE(level, Saving::save->levels.end());
+  EXPECT_EQ(level->year, 4) << shown;
+  EXPECT_LT(level->score, kPassScore) << "the next not yet passed";
+}
+
+/// What the look finds amiss on the screen shown, a few frames apart so that what moves is not taken for cut off.
+void PassesTheLook(Pilot& pilot) {
+  constexpr int kFramesToSeeMotion = 4;
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(kFramesToSeeMotion);
+  for (const LookFault& fault :
+       LookFaults(pilot, CaptureFrame(pilot.options().width, pilot.options().height), earlier)) {
+    ADD_FAILURE() << fault.kind << ": " << fault.what;
+  }
+}
+
+TEST(StoryMenu, TheLevelCardKeepsItsKeysClearOfItsScoreAndTheTrophyRoomPassesTheLookOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    AsAGuestToTheRing(pilot);
+    pilot.Tap("Visit planet");
+    pilot.Wait(1.5f);
+    FlyTo(pilot, "Lvl_a01");
+    pilot.Tap("Select level");
+    pilot.Wait(0.6f);
+    const Ref<Object> card = Find("LevelCard");
+    ASSERT_TRUE(card);
+    std::vector<Rect> keys;
+    for (const Ref<GenericMenus>& key : card->GetAllInChildren<GenericMenus>()) {
+      for (const Ref<Renderer>& drawn : key->object()->GetAllInChildren<Renderer>()) keys.push_back(drawn->bounds());
+    }
+    ASSERT_GE(keys.size(), 2u) << "the key that plays and the one that closes";
+    std::vector<Ref<Renderer>> told;
+    for (const char* name : {"TrophyCount", "BestScore"}) told.push_back(Find(name)->Get<Label>());
+    for (const Ref<kit::GemRow>& gems : card->GetAllInChildren<kit::GemRow>()) {
+      for (const Ref<Renderer>& gem : gems->object()->GetAllInChildren<Renderer>()) told.push_back(gem);
+    }
+    for (const Ref<Renderer>& shown : told) {
+      for (const Rect& key : keys) EXPECT_FALSE(shown->bounds().Overlaps(key)) << shown->path();
+    }
+    EXPECT_EQ(pilot.Read("TrophyCount"), "0/3");
+    EXPECT_FALSE(Find("TrophyCount")->Get<Label>()->overflows());
+    PassesTheLook(pilot);
+    pilot.Tap("Close");
+    pilot.Wait(0.6f);
+
+    // The trophy room, with one trophy won, on a planet's first page of two.
+    Saving::save->SetScore("Lvl_c04", 900);
+    while (pilot.CanTap("OK")) pilot.Tap("OK");
+    pilot.Tap("Back");
+    pilot.Wait(1.5f);
+    pilot.Tap("Back");
+    pilot.Wait(0.5f);
+    pilot.Tap("Trophies");
+    pilot.Tap("Next");
+    pilot.Wait(0.5f);
+    ASSERT_EQ(pilot.Read("TrophiesWon"), "1/16");
+    PassesTheLook(pilot);
+  }
 }
 
 TEST(StoryMenu, TheSchoolsOwnEditionSignsThePupilInOnceAndOffersAssessmentsInEnglishAlone) {

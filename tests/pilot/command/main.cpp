@@ -74,6 +74,8 @@ PilotOptions OptionsFrom(const Arguments& arguments) {
   PilotOptions options{.seed = static_cast<uint32_t>(arguments.Number("--seed", 1, 0)),
                        .dataFolder = arguments.Text("--data"),
                        .schoolUrl = arguments.Text("--school")};
+  // A script or a monkey plays on past a game's end, on to its end page's buttons.
+  options.stopsAtTheEnd = false;
   // A running school dates its homework by the real calendar.
   if (!options.schoolUrl.empty()) options.calendarStart = std::time(nullptr);
   if (arguments.Has("--trust")) options.settings[setting::kTrustedCertificate] = arguments.Text("--trust");

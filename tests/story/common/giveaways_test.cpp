@@ -4,6 +4,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 
 #include "pilot/giveaways.h"
 #include "pilot/pilot.h"
@@ -18,6 +19,9 @@ namespace vorby::story {
 namespace {
 
 constexpr int kDraws = 200;
+/// A level that asks several kinds of question, such as those drawn from a sheet of topics, is drawn until each kind
+/// has about this many, and each kind is counted by itself, as a subject's topics are.
+constexpr int kDrawsAKind = 25;
 constexpr int kMostReported = 30;
 
 /// Games whose numbers on show are not the options of one question: each is the right one for things of its own, or
@@ -26,8 +30,6 @@ const std::map<std::string, const char*> kNotOneQuestionsOptions = {
     {"Lvl_daverod01", "the bubbles rise one after another until the answer's comes"},
     {"Lvl_daverod03", "the fish swim in one after another, now and then with the answer"},
     {"Lvl_t06", "the fruit is thrown one at a time, now and then with the answer on it"},
-    {"Lvl_t06_2", "the fruit is thrown one at a time, now and then with the answer on it"},
-    {"Lvl_t07_2", "the schematics fall one at a time, now and then with the answer on one"},
     {"Lvl_f07", "each of the three rays, 0.25, 0.5 and 0.75, is the right one for the barrels of its value"},
     {"Lvl_f07_2", "each of the three rays, 0.25, 0.5 and 0.75, is the right one for the barrels of its value"},
     {"Lvl_f16", "each cart is the right one for the rocks of its value"},
@@ -153,6 +155,13 @@ TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
     std::vector<ListedQuestion> questions;
     try {
       questions = list(pilot, level.id, "practice", kDraws);
+      std::set<std::string> kinds;
+      for (const ListedQuestion& question : questions) kinds.insert(question.key);
+      const int more = kinds.size() > 1 ? static_cast<int>(kinds.size()) * kDrawsAKind - kDraws : 0;
+      if (more > 0) {
+        const std::vector<ListedQuestion> further = list(pilot, level.id, "practice", more);
+        questions.insert(questions.end(), further.begin(), further.end());
+      }
     } catch (const std::exception&) {
       continue;  // a game that asks nothing with options, such as a race
     }
@@ -160,7 +169,7 @@ TEST(StoryQuestions, NoRightOptionGivesItselfAwayByItsLook) {
     for (const ListedQuestion& question : questions) {
       if (question.options.empty()) continue;
       ++drawn;
-      telltales.Add(level.id, question.text, Shown(question));
+      telltales.Add(level.id + " " + question.key, question.text, Shown(question));
       const std::string giveaway = Giveaway(question.text, Shown(question));
       if (giveaway.empty() || ++reported > kMostReported) continue;
       ADD_FAILURE() << level.id << " \"" << question.text << "\" " << testing::PrintToString(question.options)

@@ -1,7 +1,9 @@
 // Every story level's questions and every subject's, as `pilot questions` lists them, marked for what no child should
-// meet: two options of one value, an answer that exact arithmetic contradicts, a number asked to be rounded to a place
-// that it sits on already, an estimate whose two ways of working disagree, and "1 gems"; and in each of the nine
-// languages, number words glued into no number and a noun that keeps one form whatever number it follows.
+// meet: two options of one value, a decimal option written longer than its value beside shorter ones, an answer that
+// exact arithmetic contradicts, a number asked to be rounded to a place that it sits on already, an estimate whose two
+// ways of working disagree, and "1 gems"; and in each of the nine languages, number words glued into no number, a
+// noun that keeps one form whatever number it follows, a number shown or heard in another language's marks, and an
+// option that stands for another value than the English line's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,25 @@ void CheckOptions(const ListedQuestion& question, std::vector<std::string>& faul
   for (const std::string& right : Split(question.answer, " or ")) {
     if (!rightOnes.insert(ValueOf(right)).second) faults.push_back("the answer names " + right + " twice");
   }
+}
+
+/// "6.6m", "7.50m", "6.5m": a decimal option written longer than its value, with a nought at its end, beside one with
+/// fewer places. Money, which is written to the penny beside whole pounds, may, and so may the slips of a question
+/// about writing decimals ("7.10" for 7/10).
+void CheckPlaces(const ListedQuestion& question, std::vector<std::string>& faults) {
+  if (Contains(Lower(question.text), "decimal")) return;
+  static const std::regex kDecimal(R"(^[^\d£$€]*\d[\d,]*(?:\.(\d+))?[^\d£$€]*$)");
+  std::optional<size_t> fewest, padded;
+  for (const std::string& option : question.options) {
+    std::smatch m;
+    const std::string trimmed = Trim(option);
+    if (!std::regex_match(trimmed, m, kDecimal)) return;
+    const std::string places = m[1].str();
+    fewest = std::min(fewest.value_or(places.size()), places.size());
+    if (places.ends_with("0")) padded = std::max(padded.value_or(0), places.size());
+  }
+  if (padded && *fewest < *padded)
+    faults.push_back("a decimal written longer than its value beside a shorter one: " + Join(question.options, ", "));
 }
 
 /// "12 × 3 = ?", "1,250 + 875 =" or "x - 16 = 30": worked out again with whole numbers.
@@ -164,6 +185,7 @@ std::vector<std::string> FaultsOf(const ListedQuestion& question) {
   CheckOne(question, faults);
   CheckSpacing(question, faults);
   CheckOptions(question, faults);
+  CheckPlaces(question, faults);
   CheckArithmetic(question, faults);
   CheckRounding(question, faults);
   CheckEstimate(question, faults);
@@ -207,6 +229,11 @@ TEST(QuestionSweep, MarksEachKindOfFaultThatTheLevelsOnceHad) {
       {{"", 1, "Vezizodav has 1 gems.", {}, "1"}, true},
       {{"", 1, "What is the highest common factor of:\n6  and  12", {}, "6"}, true},
       {{"", 1, "A digit with a value of 1 ten.", {}, "1"}, false},
+      {{"", 1, "How long is that?", {"6.6m", "7.50m", "6.5m", "2.60m"}, "6.5m"}, true},
+      {{"", 1, "How long is that?", {"6.60m", "7.50m", "6.50m", "2.60m"}, "6.50m"}, false},
+      {{"", 1, "How long is that?", {"6.6m", "7.5m", "6.5m", "2.6m"}, "6.5m"}, false},
+      {{"", 1, "How much?", {"£2.50", "£3", "£2.60"}, "£3"}, false},
+      {{"", 1, "Write this as a decimal.\n7/10 =", {"0.07", "0.7", "7.10"}, "0.7"}, false},
   };
   for (const auto& [question, faulty] : kCases) EXPECT_EQ(!FaultsOf(question).empty(), faulty) << question.text;
 }
@@ -580,28 +607,34 @@ std::string OpeningOf(const char* english) {
   return frame.substr(0, frame.find('\x01'));
 }
 
-/// Each line that the voice says, as the listing writes it in brackets ("[heard: …]" in the listing's language), that
-/// is English in a listing of another language: one of its words is English and no word of that language's numbers,
-/// or, in a language of other letters, is written in Latin letters.
-void CheckSpokenLanguage(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
-  if (language == kEnglish) return;
-  static const std::regex kLatin("[A-Za-z]{2,}");
-  const bool otherLetters = language == kRussian || language == kArabic;
-  std::vector<std::string> shown = question.options;
+/// Each line that the voice says, as the listing writes it in brackets ("[heard: …]" in the listing's language).
+std::vector<std::string> HeardLines(const ListedQuestion& question) {
+  std::vector<std::string> shown = question.options, heard;
   shown.push_back(question.text);
   for (const char* english : {"[heard: {}]", "[heard and shown for a moment: {}]"}) {
     const std::string opening = OpeningOf(english);
     for (const std::string& text : shown) {
       for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
         const size_t from = at + opening.size(), end = text.find(']', from);
-        const std::string said = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        const bool latin = otherLetters && std::regex_search(said, kLatin);
-        const bool english = std::ranges::any_of(WordsOf(said), [&](const auto& word) {
-          return EnglishSpokenWords().contains(word.first) && !NumberWordsIn(language).words.contains(word.first);
-        });
-        if (latin || english) faults.push_back("it is heard in English: \"" + said + "\"");
+        heard.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
       }
     }
+  }
+  return heard;
+}
+
+/// Each heard line that is English in a listing of another language: one of its words is English and no word of
+/// that language's numbers, or, in a language of other letters, is written in Latin letters.
+void CheckSpokenLanguage(int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+  if (language == kEnglish) return;
+  static const std::regex kLatin("[A-Za-z]{2,}");
+  const bool otherLetters = language == kRussian || language == kArabic;
+  for (const std::string& said : HeardLines(question)) {
+    const bool latin = otherLetters && std::regex_search(said, kLatin);
+    const bool english = std::ranges::any_of(WordsOf(said), [&](const auto& word) {
+      return EnglishSpokenWords().contains(word.first) && !NumberWordsIn(language).words.contains(word.first);
+    });
+    if (latin || english) faults.push_back("it is heard in English: \"" + said + "\"");
   }
 }
 
@@ -615,9 +648,9 @@ TEST(QuestionSweep, FindsALineHeardInEnglishInAListingOfAnotherLanguage) {
       {kRussian, {.text = "Жми на число. [звучит: пять тысяч семьсот шестьдесят три]"}, false},
       {kRussian, {.options = {"[звучит: The area is twenty-one squares.]"}}, true},
       {kRussian, {.text = "Остров A = 12. [звучит: Нужно на 7 больше, чем у острова A.]"}, false},
-      {kFrench, {.text = "[entendu : Il te faut 7 de plus que l'île A.]"}, false},
-      {kFrench, {.text = "[entendu : You need 7 more than island A.]"}, true},
-      {kFrench, {.text = "[entendu : six mille]"}, false},
+      {kFrench, {.text = "[entendu\u00A0: Il te faut 7 de plus que l'île A.]"}, false},
+      {kFrench, {.text = "[entendu\u00A0: You need 7 more than island A.]"}, true},
+      {kFrench, {.text = "[entendu\u00A0: six mille]"}, false},
       {kArabic, {.text = "[يُسمع: stick]"}, true},
       {kEnglish, {.text = "[heard: five thousand]"}, false},
   };
@@ -963,6 +996,14 @@ void CheckMarks(int language, const ListedQuestion& question, std::vector<std::s
         faults.push_back("the number " + number + " in \"" + text + "\"");
     }
   }
+  // The voice reads a number as the language writes it, its thousands run together: "0,27" in French, not "0.27".
+  static const std::regex kHeardNumber(R"(\d+(?:[.,]\d+)*)");
+  for (const std::string& said : HeardLines(question)) {
+    for (std::sregex_iterator it(said.begin(), said.end(), kHeardNumber), end; it != end; ++it) {
+      if (!WrittenWithMarksOf(language, it->str()) && !MadeAsThreePlaces(language, it->str(), made))
+        faults.push_back("the heard number " + it->str() + " in \"" + said + "\"");
+    }
+  }
   if (std::find(question.options.begin(), question.options.end(), question.answer) == question.options.end()) return;
   std::set<std::string> values;
   for (const std::string& option : question.options) {
@@ -999,12 +1040,19 @@ TEST(QuestionSweep, FindsNumbersWithAnotherLanguagesMarks) {
       {kFrench, {.text = "Round 13,451 to 1 decimal place."}, false, {.text = "Round 13.451 to 1 decimal place."}},
       {kFrench, {.text = "Round 13,451 to the nearest 10."}, true, {.text = "Round 13,451 to the nearest 10."}},
       {kFrench, {.text = "13.451"}, true, {.text = "13.451"}},
+      // What the voice says is read with the language's marks too.
+      {kFrench, {.text = "0,27 + 0,28 [entendu\u00A0: 0.27 plus 0.28]"}, true},
+      {kFrench, {.text = "0,27 + 0,28 [entendu\u00A0: 0,27 plus 0,28]"}, false},
+      {kRussian, {.text = "5\u00A0763 + 2 [звучит: 5763 плюс 2]"}, false},
+      {kSpanish, {.text = "0,5 × 3 [se oye: 0.5 por 3]"}, true},
   };
   for (const auto& [language, question, faulty, made] : kCases) {
+    TextReader::ChangeLanguage(language);
     std::vector<std::string> faults;
     CheckMarks(language, question, faults, made.text.empty() ? nullptr : &made);
     EXPECT_EQ(!faults.empty(), faulty) << kLanguages[language].id << ": " << question.text;
   }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 /// The numbers with other marks, and the questions with two options of one value, in each language's listings.
@@ -1091,6 +1139,146 @@ TEST(QuestionSweep, EveryLanguageWritesTheNumbersOfEverySubjectWithItsOwnMarks) 
   TextReader::ChangeLanguage(kEnglish);
   sweep.Expect(10000);
 }
+
+/// The value of each number of `text` as `language` reads it: "0,5 m" stands for 0.5 in French, and "6" for 6. A
+/// point's coordinates, "(7,0)" or "(7; 0)", are two numbers; and where `dayIn24Hours`, a time of the English 12-hour
+/// clock, "4pm", is read as the 24-hour clock writes it, 16, as French does. The picture's facts are left out.
+std::vector<std::string> ValuesIn(int language, const std::string& text, bool dayIn24Hours = false) {
+  static const std::regex kNumber("\\d+(?:(?:[.,]|\u00A0|\u202F)\\d+)*"), kAside(R"(\[[^\]]*\]|<[^>]*>)"),
+      kCoordinates("\\((-?\\d+)(?:\u00A0)?[,;] ?(-?\\d+)\\)"), kHalfDay(R"((\d{1,2})((?::\d{2})?) ?(am|pm)\b)");
+  std::string shown = std::regex_replace(text, kAside, " ");
+  std::string pointsApart;
+  std::sregex_iterator it(shown.begin(), shown.end(), kCoordinates), end;
+  size_t from = 0;
+  for (; it != end; ++it) {
+    // "(1,000)" is a number in brackets.
+    if ((*it)[2].length() == 3 && !Contains(it->str(), " ")) continue;
+    pointsApart += shown.substr(from, it->position() - from) + "(" + (*it)[1].str() + " " + (*it)[2].str() + ")";
+    from = it->position() + it->length();
+  }
+  shown = pointsApart + shown.substr(from);
+  if (dayIn24Hours) {
+    std::string hours;
+    from = 0;
+    for (std::sregex_iterator time(shown.begin(), shown.end(), kHalfDay); time != end; ++time) {
+      const int hour = std::stoi((*time)[1]) % 12 + ((*time)[3] == "pm" ? 12 : 0);
+      hours += shown.substr(from, time->position() - from) + std::to_string(hour) + (*time)[2].str();
+      from = time->position() + time->length();
+    }
+    shown = hours + shown.substr(from);
+  }
+  std::vector<std::string> values;
+  for (std::sregex_iterator number(shown.begin(), shown.end(), kNumber); number != end; ++number)
+    values.push_back(ValueIn(language, number->str()).value_or(number->str()));
+  return values;
+}
+
+/// Whether `shown` in `language` stands for the values of `english`, its times read on either clock.
+bool SameValues(int language, const std::string& shown, const std::string& english) {
+  const std::vector<std::string> values = ValuesIn(language, shown);
+  return values == ValuesIn(kEnglish, english) || values == ValuesIn(kEnglish, english, true);
+}
+
+/// Where `question` is the one that `english` asks, with the same key and numbers, each way in which its options or
+/// its answer stand for other values than the English line's.
+void CheckOptionValues(int language, const ListedQuestion& question, const ListedQuestion& english,
+                       std::vector<std::string>& faults) {
+  for (const bool dayIn24Hours : {false, true}) {
+    std::multiset<std::vector<std::string>> shown, made;
+    for (const std::string& option : question.options) shown.insert(ValuesIn(language, option));
+    for (const std::string& option : english.options) made.insert(ValuesIn(kEnglish, option, dayIn24Hours));
+    if (shown == made) break;
+    if (dayIn24Hours) {
+      faults.push_back(fmt::format("the options {} where English has {}", testing::PrintToString(question.options),
+                                   testing::PrintToString(english.options)));
+    }
+  }
+  if (!SameValues(language, question.answer, english.answer))
+    faults.push_back(fmt::format("the answer {} where English has {}", question.answer, english.answer));
+}
+
+/// Whether the two listings drew the same question: the same key, and numbers of the same values.
+bool SameQuestion(int language, const ListedQuestion& question, const ListedQuestion& english) {
+  return question.key == english.key && SameValues(language, question.text, english.text);
+}
+
+TEST(QuestionSweep, FindsOptionsThatStandForOtherValuesThanTheEnglishLines) {
+  const ListedQuestion english{
+      .key = "adddec", .text = "0.3 + 0.2", .options = {"0.47", "0.5", "0.53", "0.6"}, .answer = "0.5"};
+  const QuestionCase kCases[] = {
+      {kRussian,
+       {.key = "adddec", .text = "0,3 + 0,2", .options = {"0,47", "0,5", "0,53", "6"}, .answer = "0,5"},
+       true},
+      {kRussian,
+       {.key = "adddec", .text = "0,3 + 0,2", .options = {"0,6", "0,47", "0,50", "0,53"}, .answer = "0,5"},
+       false},
+      {kFrench, {.key = "adddec", .text = "0,3 + 0,2", .options = {"0,47", "0,5", "0,53", "0,6"}, .answer = "5"}, true},
+      {kFrench,
+       {.key = "adddec", .text = "0,3 + 0,2 m", .options = {"0,47 m", "0,5 m", "0,53 m", "0,6 m"}, .answer = "0,5 m"},
+       false},
+  };
+  // The same points, and the same times on the other clock.
+  EXPECT_TRUE(SameValues(kRiverPlate, "(7; 0) (10; 1)", "(7,0) (10,1)"));
+  EXPECT_TRUE(SameValues(kFrench, "Il est 12\u00A0h, puis 16\u00A0h 30.", "It is 12pm, then 4:30pm."));
+  EXPECT_FALSE(SameValues(kFrench, "(1\u00A0000)", "(1,001)"));
+  ExpectFaultsInQuestions(kCases, [&](int language, const ListedQuestion& question, std::vector<std::string>& faults) {
+    EXPECT_TRUE(SameQuestion(language, question, english));
+    CheckOptionValues(language, question, english, faults);
+  });
+}
+
+class OptionValues : public Sharded {};
+
+constexpr int kPerLevelAndLanguage = 400;
+
+// Each language lists the levels of its shard from the same seed as English, and so draws the same questions: each
+// option must show the value that the English line's stands for.
+TEST_P(OptionValues, EveryLanguagesOptionsStandForTheEnglishLinesValues) {
+  std::vector<std::string> levels;
+  int index = 0;
+  for (const Levels& level : catalogues::GetLevelsInfo()) {
+    if (QuestionLister::For(level.id) && IsMine(index++)) levels.push_back(level.id);
+  }
+  std::map<std::string, std::vector<ListedQuestion>> inEnglish;
+  std::vector<std::string> reported, figures;
+  int compared = 0, drawn = 0, faulty = 0;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot(PilotOptions{.seed = 1});
+    TextReader::ChangeLanguage(language);
+    int differing = 0;
+    for (const std::string& level : levels) {
+      const std::vector<ListedQuestion> listed =
+          QuestionLister::For(level)(pilot, level, "practice", kPerLevelAndLanguage);
+      if (language == kEnglish) {
+        inEnglish[level] = listed;
+        continue;
+      }
+      const std::vector<ListedQuestion>& made = inEnglish[level];
+      for (size_t i = 0; i < listed.size() && i < made.size(); ++i) {
+        ++drawn;
+        if (!SameQuestion(language, listed[i], made[i])) continue;
+        ++compared;
+        std::vector<std::string> faults;
+        CheckOptionValues(language, listed[i], made[i], faults);
+        if (faults.empty()) continue;
+        ++differing;
+        if (std::ssize(reported) < 100)
+          reported.push_back(
+              fmt::format("{} in {}: \"{}\": {}", level, kLanguages[language].id, listed[i].text, faults.front()));
+      }
+    }
+    if (language != kEnglish) figures.push_back(fmt::format("{}: {}", kLanguages[language].id, differing));
+    faulty += differing;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  fmt::print("{} levels, {} questions in the other languages, {} of them drawn as in English; differing: {}\n",
+             levels.size(), drawn, compared, Join(figures, ", "));
+  EXPECT_GT(compared, drawn / 2);
+  EXPECT_EQ(faulty, 0) << Join(figures, "\n");
+  EXPECT_EQ(reported, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, OptionValues, testing::Range(0, kShards), ShardName);
 
 }  // namespace
 }  // namespace vorby::story

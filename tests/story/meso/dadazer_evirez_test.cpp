@@ -184,6 +184,10 @@ TEST(DadazerEvirez, PuzzlesAreInThePupilsLanguage) {
   TextReader::ChangeLanguage(kRussian);
   EXPECT_EQ(WordPuzzle(Asks::Items, 0, 0, 3, 2).text, "Коробка вмещает 2 яблока. Сколько яблок вместят 3 коробки?");
   EXPECT_THAT(WordPuzzle(Asks::Items, 0, 0, 5, 21).text, testing::HasSubstr("21 яблоко"));
+  // French drops the e of "de" before a vowel.
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_THAT(WordPuzzle(Asks::Objects, 1, 2, 7, 5).text, testing::HasSubstr("combien d'arbres"));
+  EXPECT_THAT(WordPuzzle(Asks::Items, 0, 1, 3, 2).text, testing::HasSubstr("combien d'œufs"));
   TextReader::ChangeLanguage(kArabic);
   const std::string arabic = WordPuzzle(Asks::Items, 0, 0, 3, 11).text;
   EXPECT_THAT(arabic, testing::HasSubstr("11 تفاحة"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "pilot/players.h"
 #include "story/common/set_work.h"
@@ -70,6 +72,29 @@ Way WayTo(Cell from, Cell goal, bool wary) {
   return Routes(from, toll).At(goal).first;
 }
 
+/// The fewest steps in which an awake guardian can reach the cell.
+float GuardianSteps(Cell cell) {
+  float fewest = INFINITY;
+  for (const Ref<Security>& guardian : FindAll<Security>()) {
+    if (guardian->awake()) fewest = std::min(fewest, Routes(NearestCell(guardian->position().xy())).At(cell).cost);
+  }
+  return fewest;
+}
+
+/// The way chosen, unless it steps next to a guardian: then, as a child does, the open way that keeps farthest from
+/// them until the way ahead is clear.
+Way Careful(Cell from, Way chosen, bool wary) {
+  if (!wary || GuardianSteps(Next(from, chosen)) > 1) return chosen;
+  Way safest = chosen;
+  float farthest = GuardianSteps(Next(from, chosen));
+  for (const Way way : kWays) {
+    if (!IsOpen(from, way) || IsAltar(Next(from, way))) continue;
+    if (const float steps = GuardianSteps(Next(from, way)); steps > farthest)
+      std::tie(farthest, safest) = std::pair{steps, way};
+  }
+  return safest;
+}
+
 void WalkToTheAltars(Pilot& pilot) {
   constexpr float kThinkingSeconds = 3, kBoldSeconds = 4;
   std::string question;
@@ -85,7 +110,7 @@ void WalkToTheAltars(Pilot& pilot) {
     const bool bold = FindFirst<Security>()->statue->flash != kClear && SceneTime() < askedAt + kBoldSeconds;
     const Vec2 here = pilot.Where(Find("Walker"));
     const Cell cell = NearestCell(here);
-    pilot.TapAt(here + (PlaceOf(Next(cell, WayTo(cell, goal, !bold))) - PlaceOf(cell)) * 0.3f);
+    pilot.TapAt(here + (PlaceOf(Next(cell, Careful(cell, WayTo(cell, goal, !bold), !bold))) - PlaceOf(cell)) * 0.3f);
     pilot.Step(3);
   }
   pilot.WaitUntil([&] { return pilot.GameOver(); }, 60);

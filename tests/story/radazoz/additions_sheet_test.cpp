@@ -127,12 +127,34 @@ TEST(AdditionsSheet, HundredthsAreWrittenAsDecimalsWithoutTrailingZeros) {
   EXPECT_EQ(AdditionQuestion{}.Label(50), "50");
 }
 
-TEST(AdditionsSheet, NearMissesAreNeverTheAnswer) {
+// The options are the addition subject's: near misses, with a ten too many or too few beside a round answer, so that
+// it is never the one round number; or a question's own, such as a multiplication fact's slips, first. A game whose
+// numbers come one at a time shows the same ones in turn.
+TEST(AdditionsSheet, OptionsAreTheSubjectsAndARoundAnswerIsNotTheOneRoundNumber) {
   RandomSource random(6);
-  for (int i = 0; i < 1000; ++i) {
-    const int miss = NearMiss(3, random);
-    EXPECT_NE(miss, 3);
-    EXPECT_LE(std::abs(miss - 3), 9);
+  for (const AdditionQuestion& asked :
+       {AdditionQuestion{.text = "79 + 1 =", .answer = 80}, AdditionQuestion{.text = "100 + _ + 3 = 163", .answer = 60},
+        AdditionQuestion{.text = "4 + 3 =", .answer = 7},
+        AdditionQuestion{.text = "0.3 + 0.2", .answer = 50, .decimal = true},
+        AdditionQuestion{.text = "4 x 10 =", .answer = 40, .wrong = {400, 4, 44}}}) {
+    for (int i = 0; i < 200; ++i) {
+      const std::vector<std::string> options = asked.Options(5, random);
+      ASSERT_EQ(options.size(), 5u) << asked.text;
+      EXPECT_EQ(options[0], asked.Label(asked.answer));
+      EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), options.size()) << asked.text;
+      const auto round = [](const std::string& label) { return label != "0" && label.ends_with("0"); };
+      if (!asked.decimal && asked.answer % 10 == 0)
+        EXPECT_TRUE(std::any_of(options.begin() + 1, options.end(), round)) << asked.text << " " << Join(options, " ");
+      for (const std::string& option : options) EXPECT_FALSE(option.starts_with("-")) << option;
+      for (const int wrong : asked.wrong)
+        EXPECT_NE(std::find(options.begin(), options.end(), asked.Label(wrong)), options.end()) << asked.text;
+    }
+    Decoys decoys;
+    std::set<int> shown;
+    for (int i = 0; i < 20; ++i) shown.insert(decoys.Next(asked, random));
+    if (asked.wrong.empty()) EXPECT_EQ(shown.size(), 2u) << asked.text;
+    if (!asked.wrong.empty()) EXPECT_EQ(shown, std::set<int>(asked.wrong.begin(), asked.wrong.end())) << asked.text;
+    EXPECT_FALSE(shown.contains(asked.answer)) << asked.text;
   }
 }
 

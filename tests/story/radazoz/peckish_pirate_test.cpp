@@ -162,9 +162,9 @@ TEST(PeckishPirateSums, TheAnswerComesAtLeastOnceInThreeFruit) {
   FruitNumbers numbers;
   int wrongInARow = 0, answers = 0;
   for (int i = 0; i < 600; ++i) {
-    const int number = numbers.Next(4, random);
+    const int number = numbers.Next({.answer = 4}, random);
     const bool right = number == 4;
-    if (!right) EXPECT_TRUE(number >= -5 && number <= 13) << number;
+    if (!right) EXPECT_TRUE(number >= 0 && number <= 13) << number;
     wrongInARow = right ? 0 : wrongInARow + 1;
     answers += right;
     EXPECT_LE(wrongInARow, 2);

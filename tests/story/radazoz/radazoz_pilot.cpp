@@ -39,34 +39,42 @@ namespace {
 
 constexpr int kFruitShown = 3;
 
-std::vector<std::string> FruitNumbers(int answer, const std::function<std::string(int)>& write, RandomSource& random) {
-  std::vector<std::string> options{write(answer)};
-  while (std::ssize(options) < kFruitShown) {
-    const std::string wrong = write(NearMiss(answer, random));
+/// The answer and the decoys that come after it, as the fruit in the air or the first schematics show them, in the
+/// pupil's marks.
+std::vector<std::string> NumbersInTheAir(const AdditionQuestion& asked, RandomSource& random) {
+  Decoys decoys;
+  std::vector<std::string> options{asked.Shown(asked.answer)};
+  for (int tries = 0; std::ssize(options) < kFruitShown && tries < 10; ++tries) {
+    const std::string wrong = asked.Shown(decoys.Next(asked, random));
     if (std::find(options.begin(), options.end(), wrong) == options.end()) options.push_back(wrong);
   }
   random.Shuffle(options);
   return options;
 }
 
+/// The options of a game that shows them all at once, as its buttons or birds show them.
+std::vector<std::string> ShownOptions(const AdditionQuestion& asked, int count, RandomSource& random) {
+  std::vector<std::string> options = asked.Options(count, random);
+  random.Shuffle(options);
+  for (std::string& option : options) option = NumberMarks(option);
+  return options;
+}
+
 ListedQuestion FromTheSheet(const std::string& levelKey, int level, topics::Asking& asking) {
+  constexpr int kChestButtons = 4;
   const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
-  // As the games show them, with the pupil's marks in their numbers.
-  const auto write = [&](int value) { return asked.Shown(value); };
   std::vector<std::string> options =
-      levelKey.starts_with("Lvl_t01")   ? vovoro_zedezevorir::TopicLabels(asked.answer, write, asking.random)
-      : levelKey.starts_with("Lvl_t05") ? NearLabels(asked.answer, 4, write, asking.random)
-                                        : FruitNumbers(asked.answer, write, asking.random);
-  asking.random.Shuffle(options);
+      levelKey.starts_with("Lvl_t01")   ? ShownOptions(asked, vovoro_zedezevorir::kBirds, asking.random)
+      : levelKey.starts_with("Lvl_t05") ? ShownOptions(asked, kChestButtons, asking.random)
+                                        : NumbersInTheAir(asked, asking.random);
   return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
 }
 
 ListedQuestion PirateSum(RandomSource& random) {
   const peckish_pirate::PirateSum sum = peckish_pirate::SpawnQuestion(random);
+  const AdditionQuestion asked{.answer = sum.answer()};
   return {"threedigits", 1, peckish_pirate::QuestionText(peckish_pirate::kTextTable, sum),
-          FruitNumbers(
-              sum.answer(), [](int n) { return std::to_string(n); }, random),
-          std::to_string(sum.answer())};
+          NumbersInTheAir(asked, random), asked.Shown(asked.answer)};
 }
 
 ListedQuestion Bond(int score, RandomSource& random) {
@@ -190,13 +198,8 @@ ListedQuestion SchematicQuestion(const std::string& key, int i, topics::Asking& 
   using namespace stolen_schematics;
   if (key == "Lvl_t07_2") {
     const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), i % kSheetLevels, asking);
-    std::vector<std::string> options{asked.Shown(asked.answer)};
-    while (options.size() < 3) {
-      const std::string decoy = asked.Shown(stolen_schematics::DecoyValue(asked.answer, false, asking.random));
-      if (std::find(options.begin(), options.end(), decoy) == options.end()) options.push_back(decoy);
-    }
-    asking.random.Shuffle(options);
-    return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
+    return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), NumbersInTheAir(asked, asking.random),
+            asked.Shown(asked.answer)};
   }
   const EstimationSum sum = RandomQuestion(asking.random);
   const int right = sum.roundedAnswer();
@@ -222,19 +225,9 @@ ListedQuestion CaveQuestion(int i, RandomSource& random) {
 /// The second stage's stars: a row of the sheet at each level in turn, with the four answers on its buttons.
 ListedQuestion CaveSheetQuestion(int level, topics::Asking& asking) {
   const AdditionQuestion asked = SpawnEasyQuestion(FFQuestions::Shared(), level, asking);
-  std::vector<int> values{asked.answer};
-  while (values.size() < 4) {
-    const int option = asking.random.Between(std::max(0, asked.answer - 10), asked.answer + 9);
-    if (std::find(values.begin(), values.end(), option) == values.end()) values.push_back(option);
-  }
-  std::vector<std::string> wrong;
-  for (size_t i = 1; i < values.size(); ++i) wrong.push_back(asked.Label(values[i]));
-  std::vector<std::string> options = topics::WithALookAlike(asked.Label(asked.answer), wrong);
-  options.push_back(asked.Label(asked.answer));
-  asking.random.Shuffle(options);
-  // As the stars' buttons show them.
-  for (std::string& option : options) option = NumberMarks(option);
-  return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), options, asked.Shown(asked.answer)};
+  constexpr int kStarButtons = 4;
+  return {asked.topicKey, asked.currentLevel + 1, asked.ShownText(), ShownOptions(asked, kStarButtons, asking.random),
+          asked.Shown(asked.answer)};
 }
 
 /// The first fruit is thrown 2 seconds in; a few seconds more put several in the air.

@@ -258,10 +258,9 @@ TEST(StolenSchematics, OnlyAFullTurnedRoundSumChecksTheEstimate) {
 TEST(StolenSchematics, DecoysAreNearTheAnswerAndAtMostThreeFallInARow) {
   RandomSource random(5);
   for (int i = 0; i < 200; ++i) {
-    const int estimate = DecoyValue(610, true, random), exact = DecoyValue(47, false, random);
+    const int estimate = EstimateDecoy(610, random);
     EXPECT_TRUE(estimate == 600 || estimate == 620) << estimate;
-    EXPECT_TRUE(exact != 47 && std::abs(exact - 47) <= 9) << exact;
-    EXPECT_GE(DecoyValue(3, false, random), 0);
+    EXPECT_EQ(EstimateDecoy(3, random), 13);
   }
   SchematicDraw draw;
   int decoysInARow = 0;

@@ -14,9 +14,9 @@
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
 #include "story/common/story_mode.h"
+#include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/radazoz_sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
-#include "topics/addition/sums.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
 namespace {
@@ -180,8 +180,8 @@ TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
       EXPECT_EQ(std::count(labels.begin(), labels.end(), labels[at]), 1);
     }
   }
-  const std::vector<std::string> decimals = TopicLabels(
-      30, [](int hundredths) { return topics::addition::Hundredths(hundredths); }, random);
+  const std::vector<std::string> decimals =
+      radazoz::AdditionQuestion{.answer = 30, .decimal = true}.Options(kBirds, random);
   EXPECT_EQ(decimals.front(), "0.3");
   for (const std::string& label : decimals) EXPECT_TRUE(label.starts_with("0.")) << label;
 }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -63,9 +67,117 @@ std::vector<GridCell> Around(GridCell cell) {
   return around;
 }
 
+/// How likely each tile is to hide a bomb and to hide the chest, over every way of burying `bombs` bombs and the
+/// chest that agrees with what the island shows; none when the clues leave too many ways to go through.
+struct Chances {
+  std::array<double, kTiles> bomb{}, chest{};
+};
+std::optional<Chances> Weigh(const std::array<SeenTile, kTiles>& seen, int bombs) {
+  // Each clue says how many bombs lie under its hidden neighbours, and whether the chest does.
+  struct Clue {
+    std::vector<int> hidden;
+    int bombs;
+    bool chest;
+  };
+  std::vector<Clue> clues;
+  std::vector<int> frontier;
+  std::array<bool, kTiles> near{};
+  int left = bombs;
+  for (int i = 0; i < kTiles; ++i) left -= seen[i].bomb ? 1 : 0;
+  for (int i = 0; i < kTiles; ++i) {
+    const SeenTile& tile = seen[i];
+    if (!tile.open || tile.bomb || tile.chest || tile.count == 0) continue;
+    Clue clue{{}, tile.count - (tile.nearChest ? 1 : 0), tile.nearChest};
+    for (GridCell next : Around({i % kSide, i / kSide})) {
+      const int j = next.y * kSide + next.x;
+      if (seen[j].bomb) --clue.bombs;
+      if (seen[j].open) continue;
+      clue.hidden.push_back(j);
+      if (!std::exchange(near[j], true)) frontier.push_back(j);
+    }
+    clues.push_back(clue);
+  }
+  std::vector<int> outside;
+  for (int i = 0; i < kTiles; ++i) {
+    if (!seen[i].open && !near[i]) outside.push_back(i);
+  }
+  // 0 empty, 1 bomb, 2 chest; -1 not yet chosen.
+  std::array<int, kTiles> what;
+  what.fill(-1);
+  Chances chances;
+  double total = 0;
+  long tries = 0;
+  const auto fits = [&](bool whole) {
+    for (const Clue& clue : clues) {
+      int found = 0, chests = 0, open = 0;
+      for (int j : clue.hidden) {
+        found += what[j] == 1;
+        chests += what[j] == 2;
+        open += what[j] < 0;
+      }
+      if (found > clue.bombs || found + open < clue.bombs || chests > (clue.chest ? 1 : 0)) return false;
+      if (clue.chest && chests == 0 && open == 0) return false;
+      if (whole && (found != clue.bombs || chests != (clue.chest ? 1 : 0))) return false;
+    }
+    return true;
+  };
+  const std::function<void(size_t, int, bool)> choose = [&](size_t k, int placed, bool chestPlaced) {
+    if (++tries > 200'000 || placed > left || !fits(k == frontier.size())) return;
+    if (k < frontier.size()) {
+      for (int kind = 0; kind < 3; ++kind) {
+        if (kind == 2 && chestPlaced) continue;
+        what[frontier[k]] = kind;
+        choose(k + 1, placed + (kind == 1), chestPlaced || kind == 2);
+      }
+      what[frontier[k]] = -1;
+      return;
+    }
+    // The rest lie anywhere among the tiles that no clue touches.
+    const int rest = left - placed, room = static_cast<int>(outside.size()) - (chestPlaced ? 0 : 1);
+    if (rest > room || room < 0) return;
+    double ways = std::tgamma(room + 1.0) / std::tgamma(rest + 1.0) / std::tgamma(room - rest + 1.0);
+    if (!chestPlaced) ways *= static_cast<double>(outside.size());
+    total += ways;
+    for (int j : frontier) {
+      chances.bomb[j] += what[j] == 1 ? ways : 0;
+      chances.chest[j] += what[j] == 2 ? ways : 0;
+    }
+    for (int j : outside) {
+      chances.bomb[j] += ways * rest / static_cast<double>(outside.size());
+      chances.chest[j] += chestPlaced ? 0 : ways / static_cast<double>(outside.size());
+    }
+  };
+  choose(0, 0, false);
+  if (tries > 200'000 || total <= 0) return std::nullopt;
+  for (int i = 0; i < kTiles; ++i) {
+    chances.bomb[i] /= total;
+    chances.chest[i] /= total;
+  }
+  return chances;
+}
+
 /// Reads the clues as a careful digger does, and chooses the next tile: the chest once it is sure where it is, else a
 /// tile that cannot hide a bomb, else the likeliest to be clear.
-GridCell NextDig(const std::array<SeenTile, kTiles>& seen, RandomSource& luck) {
+GridCell NextDig(const std::array<SeenTile, kTiles>& seen, RandomSource& luck, int buried) {
+  // The tile least likely to hide a bomb, and of those the likeliest to hide the chest.
+  if (const std::optional<Chances> chances = Weigh(seen, buried)) {
+    std::vector<int> best;
+    for (int i = 0; i < kTiles; ++i) {
+      if (seen[i].open || seen[i].bomb) continue;
+      const auto better = [&](int j) {
+        const double bomb = chances->bomb[i] - chances->bomb[j];
+        return bomb < -1e-9 || (bomb < 1e-9 && chances->chest[i] > chances->chest[j] + 1e-9);
+      };
+      if (best.empty() || better(best.front())) {
+        best = {i};
+      } else if (!better(best.front()) && std::abs(chances->bomb[i] - chances->bomb[best.front()]) < 1e-9 &&
+                 std::abs(chances->chest[i] - chances->chest[best.front()]) < 1e-9) {
+        best.push_back(i);
+      }
+    }
+    const int j = luck.Pick(best);
+    return {j % kSide, j / kSide};
+  }
   const auto at = [&](GridCell cell) -> const SeenTile& { return seen[cell.y * kSide + cell.x]; };
   std::set<int> bombs, clear, chestMaybe, notChest;
   for (int i = 0; i < kTiles; ++i) {
@@ -163,25 +275,47 @@ void ChooseTheAnswer(Pilot& pilot) {
   throw std::runtime_error("no answer button shows " + answer + " for " + pilot.Read("Question"));
 }
 
+/// The tile that the frame around the shovel stands on.
+GridCell SelectedTile(const Pilot& pilot) {
+  const Vec2 frame = pilot.Where(Find("Selected"));
+  GridCell nearest{};
+  float best = INFINITY;
+  for (int i = 0; i < kTiles; ++i) {
+    const GridCell cell{i % kSide, i / kSide};
+    const float away = Distance(pilot.Where(Find(TileName(cell))), frame);
+    if (away < best) std::tie(best, nearest) = std::pair{away, cell};
+  }
+  return nearest;
+}
+
+bool NothingDug() {
+  for (int i = 0; i < kTiles; ++i) {
+    if (Showing({i % kSide, i / kSide}, "Dug")) return false;
+  }
+  return true;
+}
+
 /// Digs island after island until the game ends, opening every chest with the right answer.
 int DigForTreasure(Pilot& pilot, uint32_t luckSeed = 3) {
   RandomSource luck(luckSeed);
-  std::optional<GridCell> selected;
   int chests = 0;
   for (int digs = 0; !pilot.GameOver(); ++digs) {
     if (digs > 2000) throw std::runtime_error("the game does not end");
     if (Find("Lock") || Find("Chest question")) {
       Find("Lock") ? SetTheDials(pilot) : ChooseTheAnswer(pilot);
       ++chests;
-      pilot.WaitUntil([&] { return pilot.GameOver() || (!Find("Fog") && !Find("Lock") && !Find("Chest question")); },
-                      10);
-      pilot.Wait(0.3f);
-      selected.reset();
+      // The opened island stays a moment, then the fog brings the next one, with nothing dug on it.
+      pilot.WaitUntil(
+          [&] {
+            return pilot.GameOver() || (!Find("Fog") && !Find("Lock") && !Find("Chest question") && NothingDug());
+          },
+          10);
       continue;
     }
-    const GridCell next = NextDig(LookAtTheIsland(pilot), luck);
-    if (selected != next) pilot.Tap(TileName(next));
-    selected = next;
+    const GridCell next = NextDig(LookAtTheIsland(pilot), luck, BombsFor(chests));
+    if (SelectedTile(pilot) != next) pilot.Tap(TileName(next));
+    // A tap on the shovel's own tile flags it, and another takes the flag off again.
+    if (Showing(next, "Flag")) pilot.Tap(TileName(next));
     pilot.Tap("Dig");
     pilot.Wait(0.6f);
   }
@@ -242,7 +376,7 @@ void DigToTheChest(Pilot& pilot) {
   RandomSource luck(5);
   for (int digs = 0; !Find("Lock") && !Find("Chest question"); ++digs) {
     ASSERT_LT(digs, 80);
-    pilot.Tap(TileName(NextDig(LookAtTheIsland(pilot), luck)));
+    pilot.Tap(TileName(NextDig(LookAtTheIsland(pilot), luck, BombsFor(0))));
     pilot.Tap("Dig");
     pilot.Wait(0.6f);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/audio/audio.h"
@@ -170,33 +172,131 @@ bool DragTheAnswer(Pilot& pilot, const std::string& number) {
   return true;
 }
 
-/// Steers the cage over the lobster and drops it once no other lobster swims in the way.
-bool DropTheCage(Pilot& pilot, const std::string& number) {
-  // The clock can end the game while the cage is steered or waits for a clear drop.
-  for (int steps = 0; steps < 60 && !pilot.GameOver(); ++steps) {
-    const std::optional<SeenText> lobster = Lobster(pilot, number);
-    if (!lobster) return false;
-    const float dx = lobster->area.centre().x - ActiveNet(pilot).area.centre().x;
-    if (std::abs(dx) < 0.4f) {
-      const float y = lobster->area.centre().y;
-      bool clear = true;
-      for (const SeenText& other : pilot.TextsOn("Sign")) {
-        if (other.text != number && !other.text.empty() && other.area.centre().y > y - 0.5f &&
-            std::abs(other.area.centre().x - lobster->area.centre().x) < 3) {
-          clear = false;
+/// A swimming lobster as a child sees it over a moment: its number, where it is (its body, above the sign) and how
+/// fast it swims along its lane.
+struct SeenLobster {
+  std::string number;
+  Vec2 at;
+  float speed = 0;
+  /// Where it will be after `seconds`, turning at the sea's ends as lobsters do.
+  Vec2 After(float seconds) const {
+    constexpr float kLeftEnd = 2.5f, kRightEnd = 29.5f;
+    float x = at.x + speed * seconds;
+    for (int turns = 0; turns < 4 && (x < kLeftEnd || x > kRightEnd); ++turns) {
+      x = x < kLeftEnd ? 2 * kLeftEnd - x : 2 * kRightEnd - x;
+    }
+    return {x, at.y};
+  }
+};
+
+/// Watches the lobsters for a tenth of a second.
+std::vector<SeenLobster> WatchTheLobsters(Pilot& pilot) {
+  const auto look = [&] {
+    std::map<std::string, Vec2> seen;
+    for (const SeenText& sign : pilot.TextsOn("Sign")) {
+      if (!sign.text.empty()) seen[sign.text] = sign.area.centre() + Vec2{0, 0.65f};
+    }
+    return seen;
+  };
+  const std::map<std::string, Vec2> before = look();
+  const float from = SceneTime();
+  pilot.Step(6);
+  const float seconds = SceneTime() - from;
+  std::vector<SeenLobster> lobsters;
+  for (const auto& [number, at] : look()) {
+    const auto earlier = before.find(number);
+    if (earlier == before.end() || seconds <= 0) continue;
+    const float moved = at.x - earlier->second.x;
+    // A lobster that turned meanwhile is read as swimming its new way.
+    lobsters.push_back({number, at, std::abs(moved) > 1 ? 0 : moved / seconds});
+  }
+  return lobsters;
+}
+
+/// How near the cage's middle a lobster's body must come to be taken.
+constexpr float kCageReach = 1.3f;
+
+/// When to drop the cage, and where it must hang then.
+struct Drop {
+  float wait, x;
+};
+
+/// The soonest drop, no sooner than `soonest`, from which the cage meets the wanted lobster before any other and with
+/// no other near it: the cage falls from `top` at `speed` and takes the first lobster whose body comes within `reach`.
+std::optional<Drop> PlanTheDrop(const std::vector<SeenLobster>& lobsters, const std::string& number, float top,
+                                float speed, float reach, const std::function<float(float)>& soonest) {
+  const auto wanted = std::find_if(lobsters.begin(), lobsters.end(),
+                                   [&](const SeenLobster& lobster) { return lobster.number == number; });
+  if (wanted == lobsters.end()) return std::nullopt;
+  constexpr float kStep = 1 / 60.f, kRoom = 0.3f;
+  for (float wait = 0; wait < 4; wait += kStep) {
+    const float falling = (top - wanted->at.y) / speed;
+    // Over the lobster as the cage reaches its lane, or a little behind or ahead of it, to keep clear of another.
+    for (const float aside : {0.f, -0.3f, 0.3f, -0.6f, 0.6f, -0.9f, 0.9f}) {
+      const float x = wanted->After(wait + falling).x + aside;
+      if (wait < soonest(x)) continue;
+      bool clear = true, met = false;
+      for (float t = 0; t <= falling + kStep && clear && !met; t += kStep) {
+        const Vec2 cage{x, top - speed * t};
+        for (const SeenLobster& lobster : lobsters) {
+          const float away = Distance(lobster.After(wait + t), cage);
+          if (&lobster == &*wanted) {
+            met = away <= reach - 0.1f;
+          } else if (away <= reach + kRoom) {
+            clear = false;
+          }
         }
       }
-      if (!clear) {
-        pilot.Wait(0.2f);
-        continue;
-      }
+      if (clear && met) return Drop{wait, x};
+    }
+  }
+  return std::nullopt;
+}
+
+/// Watches the lobsters, steers the cage to where the wanted one will swim under it with none other in the way, and
+/// drops it then, as a child who has watched a few drops learns to.
+bool DropTheCage(Pilot& pilot, const std::string& number) {
+  const Ref<L2Settings> game = FindFirst<L2Settings>();
+  const float top = ActiveNet(pilot).area.centre().y;
+  // How fast the cage goes across while an arrow is held, as the child finds by steering it; at first, and for
+  // when to be there, no faster than the cage falls.
+  const float slowest = game->NetSpeed;
+  float across = slowest;
+  for (int looks = 0; looks < 40 && !pilot.GameOver(); ++looks) {
+    if (!Lobster(pilot, number)) return false;
+    const float cage = ActiveNet(pilot).area.centre().x;
+    const std::optional<Drop> drop =
+        PlanTheDrop(WatchTheLobsters(pilot), number, top, game->NetSpeed, kCageReach,
+                    [&](float x) { return std::abs(x - cage) < 0.3f ? 0 : std::abs(x - cage) / slowest + 0.15f; });
+    if (!drop) {
+      pilot.Wait(0.2f);
+      continue;
+    }
+    if (drop->wait < 0.05f) {
       pilot.Tap("Catch");
-      pilot.Wait(2);
+      pilot.Wait(0.2f);
+      // Until the cage is up again: with its catch judged, the next place's cage or the exchange is shown.
+      pilot.WaitUntil(
+          [&] {
+            const std::vector<SeenText> nets = pilot.TextsOn("NetTag");
+            return pilot.GameOver() || nets.empty() || ActiveNet(pilot).area.centre().y >= top - 0.01f;
+          },
+          5);
       return true;
     }
-    pilot.Press(pilot.Where(Find(dx < 0 ? "NetControls/Left" : "NetControls/Right")));
-    pilot.Wait(std::min(std::abs(dx) / 12, 0.15f));
-    pilot.Release();
+    const float from = SceneTime(), dx = drop->x - cage;
+    if (std::abs(dx) >= 0.3f) {
+      pilot.Press(pilot.Where(Find(dx < 0 ? "NetControls/Left" : "NetControls/Right")));
+      pilot.Wait(std::abs(dx) / across);
+      pilot.Release();
+      const float now = ActiveNet(pilot).area.centre().x, moved = std::abs(now - cage);
+      // A cage stopped by the sea's end says nothing of its speed.
+      if (moved > 0.3f && now > game->lowerLimit + 0.1f && now < game->higherLimit - 0.1f) {
+        across = std::clamp(moved / std::max(SceneTime() - from, 1 / 60.f), slowest / 2, slowest * 4);
+      }
+    }
+    // Looks again just before the moment, to drop on what the lobsters do then.
+    pilot.Wait(std::max(0.f, drop->wait - (SceneTime() - from) - 0.1f));
   }
   return false;
 }

@@ -167,7 +167,7 @@ TEST(BalancingBoxes, TheCratesAreStackedFromTheDeckAndEachOfferHoldsOneThatIsNee
   }
 }
 
-TEST(BalancingBoxes, ReflectingACrateInTheMastGivesItsPartnersPicture) {
+TEST(BalancingBoxes, ReflectingEachCrateInTheMastGivesItsPartnersPictureAndEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   int built = 0;

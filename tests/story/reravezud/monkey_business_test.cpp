@@ -196,7 +196,7 @@ TEST(MonkeyBusiness, TheTurnsSayHowManyRightAnglesInTheFormForThatNumber) {
       {kRussian, kRightTurnWords, 2, "Повернись на два прямых угла направо"},
       {kRussian, kRightTurnWords, 4, "Повернись на четыре прямых угла направо"},
       {kArabic, kLeftTurnWords, 2, "استدر زاويتين قائمتين إلى اليسار"},
-      {kFrench, kLeftTurnWords, 1, "Tourne vers la gauche : un angle droit"},
+      {kFrench, kLeftTurnWords, 1, "Tourne vers la gauche\u00A0: un angle droit"},
   };
   Pilot pilot(kScene);
   for (const auto& turn : cases) {

@@ -201,7 +201,7 @@ TEST(VuvazoroRazudo, NoSolidOfAWaveLiesOverAnotherOrUnderTheFirstHint) {
     if (game->q != wave) {
       wave = game->q;
       // From the second wave on, five solids at once, as from five hundred points.
-      if (++waves == 2) game->scoreCount = 500;
+      if (++waves == 2) game->SetScore(500);
     }
     std::vector<Rect> taps;
     for (const Ref<Collider>& solid : wave->GetAllInChildren<Collider>()) {

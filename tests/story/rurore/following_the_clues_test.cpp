@@ -90,12 +90,18 @@ TEST(FollowingTheClues, ADifferenceOfOneIsWordedRightlyInEachLanguage) {
            {kSpanish, "Hay más leones que cebras: la diferencia es de uno."},
            {kRussian, "Львов на один больше, чем зебр."},
            {kTurkish, "Aslan sayısı zebra sayısından bir fazla."},
-           {kFrench, "Il y a plus de lions que de zèbres : la différence est exactement de un."},
+           {kFrench, "Il y a plus de lions que de zèbres\u00A0: la différence est exactement de un."},
            {kVietnamese, "Số sư tử nhiều hơn số ngựa vằn là một con."},
            {kPortugueseBrazil, "Há mais leões que zebras: a diferença é exatamente de um."}}) {
     TextReader::ChangeLanguage(language);
     EXPECT_EQ(Sentence(clue), sentence);
   }
+  // French drops the e of "de" before an animal that begins with a vowel, but keeps it before a number.
+  TextReader::ChangeLanguage(kFrench);
+  EXPECT_EQ(Sentence({.larger = 0, .smaller = 3, .difference = 1}),
+            "Il y a plus d'éléphants que de zèbres\u00A0: la différence est exactement de un.");
+  EXPECT_EQ(Sentence({.larger = 0, .smaller = 2, .difference = 1, .saysFewer = true}),
+            "Il y a moins de lions que d'éléphants\u00A0: la différence est exactement de un.");
   TextReader::ChangeLanguage(kEnglish);
 }
 

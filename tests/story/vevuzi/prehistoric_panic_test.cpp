@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <regex>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/minigame/generic_settings.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -80,17 +82,21 @@ int Rounded(const std::string& question) {
   return number - below >= size / 2 ? below + size : below;
 }
 
-/// Walks Vorby's net under the lowest gliding bird, by the arrow keys.
-void FollowABird(Pilot& pilot, std::string& held) {
-  std::optional<Vec2> lowest;
+/// The gliding bird nearest the ground: the one whose question the card along the bottom shows.
+Ref<BabyBird> LowestGliding(const Pilot& pilot) {
+  Ref<BabyBird> lowest;
   for (const Ref<BabyBird>& bird : FindAll<BabyBird>()) {
     if (bird->state() != BabyBird::State::Gliding) continue;
-    const Vec2 at = pilot.Where(bird);
-    if (!lowest || at.y < lowest->y) lowest = at;
+    if (!lowest || pilot.Where(bird).y < pilot.Where(lowest).y) lowest = bird;
   }
+  return lowest;
+}
+
+/// Walks Vorby's net under the lowest gliding bird, by the arrow keys.
+void FollowABird(Pilot& pilot, std::string& held) {
   std::string wanted;
-  if (lowest) {
-    const float gap = lowest->x - pilot.Where(Find("DinoSpot")).x;
+  if (const Ref<BabyBird> lowest = LowestGliding(pilot)) {
+    const float gap = pilot.Where(lowest).x - pilot.Where(Find("DinoSpot")).x;
     if (gap > 0.3f) wanted = "right";
     if (gap < -0.3f) wanted = "left";
   }
@@ -121,27 +127,38 @@ TEST(DozuzadezurIdozu, EachStagePlayedThroughEarnsThreeGemsAndItsTrophy) {
     SCOPED_TRACE(scene);
     Pilot pilot(scene, {.pupil = school::kNewPupil.username});
     pilot.Tap("Play");
-    std::string held, comingDown;
+    std::string held, lastCard;
+    // What the card said while each gliding bird was the lowest: the sheet's next question, or that bird's rounding.
+    std::map<const BabyBird*, std::string> carded;
     int answered = 0, asShown = 0;
     for (int step = 0; step < 6000 && !pilot.GameOver(); ++step) {
       const std::vector<SeenText> shown = pilot.TextsOn("Question");
       if (!shown.empty()) {
         if (!held.empty()) pilot.KeyUp(held);
         held.clear();
-        // The card along the bottom asked it already, in the same words, as the bird came down.
-        if (comingDown == shown[0].text) ++asShown;
+        // The card along the bottom asked it already, in the same words, as the bird came down. Now and then the
+        // net catches a bird that never was the lowest, whose question no card showed.
+        const std::string promised = fromSheet ? lastCard : carded[FindFirst<NetVorby>()->babyBird.get()];
+        if (!promised.empty()) {
+          EXPECT_EQ(shown[0].text, promised);
+          ++asShown;
+        }
         Answer(pilot, shown[0].text, fromSheet);
         ++answered;
-        comingDown.clear();
+        carded.clear();
+        lastCard.clear();
       } else {
-        if (const std::vector<SeenText> next = pilot.TextsOn("Next question"); !next.empty()) comingDown = next[0].text;
+        std::erase_if(carded, [](const auto& entry) { return entry.first->state() != BabyBird::State::Gliding; });
+        if (const std::vector<SeenText> next = pilot.TextsOn("Next question"); !next.empty()) {
+          lastCard = next[0].text;
+          if (const Ref<BabyBird> lowest = LowestGliding(pilot)) carded[lowest.get()] = lastCard;
+        }
         FollowABird(pilot, held);
       }
       pilot.Wait(0.1f);
     }
     EXPECT_GE(answered, 20);
-    // Now and then the net catches a bird other than the lowest, whose question the card showed.
-    EXPECT_GE(asShown, answered - (fromSheet ? 0 : 2));
+    EXPECT_GE(asShown, answered / 2);
     EXPECT_GE(pilot.Score(), 800);
     EXPECT_EQ(ZavadSave::save->FindLevel(level)->score, pilot.Score());
     EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy(std::string("T") + level));
@@ -212,6 +229,23 @@ TEST(DozuzadezurIdozu, TheCragStandsOnTheGroundAtTheFootOfATallScreen) {
   }
 }
 
+// The fourth bird joins at 401 points, into its own nest on the crag, and glides out from there as the others do.
+TEST(DozuzadezurIdozu, TheFourthBirdJoinsInItsOwnNestAndGlidesFromIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const std::vector<Ref<BabyBird>>& birds = FindFirst<EggManager>()->birds;
+  ASSERT_EQ(birds.size(), 4u);
+  const Vec3 nest = birds[3]->position();
+  EXPECT_TRUE(Screen().Contains(nest.xy()));
+  GenericSettings::Current()->IncreaseScore(401);
+  pilot.WaitUntil([&] { return birds[3]->object()->active() && birds[3]->idle(); }, 10);
+  EXPECT_EQ(birds[3]->position(), nest);
+  // Sent out, it glides down across the screen rather than landing where it stands.
+  birds[3]->GlideDown(401, false, 17, 20);
+  pilot.Step(10);
+  EXPECT_EQ(birds[3]->state(), BabyBird::State::Gliding);
+}
+
 TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEachCostHalf) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -220,18 +254,20 @@ TEST(DozuzadezurIdozu, BirdsKeepComingAfterAPauseAndTheFirstThreeWrongAnswersEac
   pilot.Tap("Pause");
   pilot.Wait(20);
   pilot.Tap("Play");
-  // Vorby stands still, answering the bird that glides into his net if one does, until the first is home again and
-  // another leaves.
-  for (const int gliding : {0, 1}) {
-    for (float waited = 0; Gliding(birds) != gliding; waited += 0.1f) {
-      ASSERT_LT(waited, 20) << "no bird leaves after the pause";
-      if (const std::vector<SeenText> shown = pilot.TextsOn("Question"); !shown.empty()) {
-        Answer(pilot, shown[0].text, false);
-      }
-      pilot.KeyDown("shift");  // keeps the idle pause away
-      pilot.Wait(0.1f);
-      pilot.KeyUp("shift");
+  // Vorby stands still, answering the bird that glides into his net if one does, until another bird leaves its nest.
+  // The first may come home in the very moment that it goes.
+  const Ref<BabyBird> first = *std::find_if(birds.begin(), birds.end(), [](const auto& bird) { return !bird->idle(); });
+  const auto another = [&] {
+    return std::any_of(birds.begin(), birds.end(), [&](const auto& bird) { return bird != first && !bird->idle(); });
+  };
+  for (float waited = 0; !another(); waited += 0.1f) {
+    ASSERT_LT(waited, 30) << "no bird leaves after the pause";
+    if (const std::vector<SeenText> shown = pilot.TextsOn("Question"); !shown.empty()) {
+      Answer(pilot, shown[0].text, false);
     }
+    pilot.KeyDown("shift");  // keeps the idle pause away
+    pilot.Wait(0.1f);
+    pilot.KeyUp("shift");
   }
 
   const Ref<QuestionManager_Net> questions = FindFirst<QuestionManager_Net>();

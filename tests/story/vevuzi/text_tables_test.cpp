@@ -87,7 +87,12 @@ TEST(VevuziTextTables, EveryLevelTableIsWrittenInTheNineLanguages) {
         {kEnglish, 0, 131, "Tap the arrows to catch a baby dinosaur, then tap the right answer to the question."},
         {kEnglish, 0, 132, "Tap an arrow to move Vorby."},
         {kEnglish, 0, 133, "Tap the arrows to catch a baby dinosaur, then type it rounded and tap the tick."}}},
-      {"Vevuzi/ZadizidaVazazav", {{0, 130 + 5}}, {{kEnglish, 0, 27, "and"}}},
+      {"Vevuzi/ZadizidaVazazav",
+       {{0, 130 + 5}},
+       // A number heard is compared with the one a thousand more or less, not with a thousand itself.
+       {{kEnglish, 0, 27, "and"},
+        {kVietnamese, 0, 132, "Hãy nghe số. Số nào lớn hơn số đó một nghìn?"},
+        {kVietnamese, 0, 133, "Hãy nghe số. Số nào nhỏ hơn số đó một nghìn?"}}},
       {"Vevuzi/VineSwinging",
        {{0, 71}},
        {{kEnglish, 0, 65, "The strong vines are numbered in multiples of ?."}, {kEnglish, 0, 69, "twenty-five"}}},

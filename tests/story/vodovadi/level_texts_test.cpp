@@ -36,8 +36,9 @@ TEST(BeamBedlumTexts, EveryLanguageHasEveryRowAndItsOwnFireButton) {
       }
     }
   }
-  // The River Plate's questions would otherwise be empty: it reads the Spanish.
-  EXPECT_EQ(Rows("Vodovadi/BeamBedlum", kRiverPlate), Rows("Vodovadi/BeamBedlum", kSpanish));
+  // The River Plate's questions would otherwise be empty: it reads Spain's, in "vos".
+  ExpectSpainsRowsAreTheRiverPlatesInTu(Rows("Vodovadi/BeamBedlum", kSpanish),
+                                        Rows("Vodovadi/BeamBedlum", kRiverPlate));
   EXPECT_EQ(english[2], "Work fast: if the blue bar reaches the gems you will lose!");
 }
 
@@ -214,7 +215,9 @@ TEST(ExplosiveExerciseTexts, EveryLanguageHasEveryRowAndTheStageTableRepeatsTheE
       }
     }
   }
-  EXPECT_EQ(Rows("Vodovadi/ExplosiveExercise", kRiverPlate), Rows("Vodovadi/ExplosiveExercise", kSpanish));
+  // The River Plate scores a "puntaje" and gathers with "juntar".
+  ExpectSpainsRowsAreTheRiverPlatesInTu(Rows("Vodovadi/ExplosiveExercise", kSpanish),
+                                        Rows("Vodovadi/ExplosiveExercise", kRiverPlate), {10, 11, 15});
   EXPECT_EQ(english[17], "Tap an answer button to drop a bomb.");
 
   for (int language : {kEnglish, kRiverPlate}) {
@@ -263,7 +266,8 @@ TEST(DesolateDefenderTexts, EveryLanguageHasEveryRowItsQuestionsMarkersAndItsNum
       }
     }
   }
-  EXPECT_EQ(Rows("Vodovadi/DesolateDefender", kRiverPlate), Rows("Vodovadi/DesolateDefender", kSpanish));
+  ExpectSpainsRowsAreTheRiverPlatesInTu(Rows("Vodovadi/DesolateDefender", kSpanish),
+                                        Rows("Vodovadi/DesolateDefender", kRiverPlate), {17});
   EXPECT_EQ(english[51], "21\nTwenty-one");
   EXPECT_EQ(english[61], "1.1\nOne point one");
 }
@@ -294,7 +298,7 @@ TEST(ScrappingSatellitesTexts, EveryLanguageHasEveryRowAndEachQuestionItsPlaceho
       for (int row : {1, 3, 4, 5, 13, 17, 18, 19, 21, 28, 29}) EXPECT_NE(rows[row], english[row]) << row;
     }
   }
-  EXPECT_EQ(Rows("Vodovadi/Pool", kRiverPlate), Rows("Vodovadi/Pool", kSpanish));
+  ExpectSpainsRowsAreTheRiverPlatesInTu(Rows("Vodovadi/Pool", kSpanish), Rows("Vodovadi/Pool", kRiverPlate));
   EXPECT_EQ(english[23], "What is 5 tenths as a decimal number?");
 }
 

@@ -15,6 +15,7 @@
 #include "story/vodovadi/projected_pipes/pipes.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::vodovadi::projected_pipes {
 namespace {
@@ -269,7 +270,8 @@ TEST(ProjectedPipes, TheTextsHaveEveryRowInEveryLanguageAndTheRiverPlateReadsThe
       for (const int row : {1, 3, 10, 13, 21, 24, 25, 29}) EXPECT_NE(texts[row], english[row]) << row;
     }
   }
-  EXPECT_EQ(rows(kRiverPlate), rows(kSpanish)) << "the River Plate's questions would otherwise be empty";
+  // The River Plate's questions would otherwise be empty: it reads Spain's, in "vos".
+  ExpectSpainsRowsAreTheRiverPlatesInTu(rows(kSpanish), rows(kRiverPlate));
   EXPECT_EQ(english[27], "Go!");
   EXPECT_EQ(english[19], "Numerator \n(number of parts we have)");
 }

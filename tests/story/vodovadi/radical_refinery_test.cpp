@@ -16,6 +16,7 @@
 #include "story/vodovadi/radical_refinery/rounding.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
+#include "texts/voseo.h"
 
 namespace vorby::vodovadi::radical_refinery {
 namespace {
@@ -200,7 +201,7 @@ TEST(RadicalRefinery, TheTextsTeachRoundingUpAndDownInEveryLanguage) {
       for (const int row : {1, 3, 4, 5, 6, 7, 8, 117, 118, 119, 121}) EXPECT_NE(texts[row], english[row]) << row;
     }
   }
-  EXPECT_EQ(rows(kRiverPlate), rows(kSpanish));
+  ExpectSpainsRowsAreTheRiverPlatesInTu(rows(kSpanish), rows(kRiverPlate));
   EXPECT_EQ(english[38], "Twenty-One");
   EXPECT_EQ(english[116], "Ninety-Nine");
   EXPECT_EQ(english[12], english[27]);

@@ -19,7 +19,7 @@ namespace vorby::zudezodez::dado_razav_evo {
 namespace {
 
 constexpr char kScene[] = "Levels/Zudezodez/DadoRazavEvo/Stage1";
-constexpr float kReadingSeconds = 4, kSumSeconds = 5, kTapSeconds = 0.8f;
+constexpr float kReadingSeconds = 3, kSumSeconds = 4, kTapSeconds = 0.5f;
 
 /// The millilitres that an order asks for, worked out from its words as a child would.
 int Wanted(const std::string& request) {

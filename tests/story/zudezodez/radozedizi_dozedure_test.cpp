@@ -74,7 +74,7 @@ void Buy(Pilot& pilot, Bought& bought) {
   }
 }
 
-TEST(RadozediziDozedure, AChildWhoWorksOutEverySumDefendsTheStatueThroughThreeWaves) {
+TEST(RadozediziDozedure, WorkingOutEverySumDefendsTheStatueThroughThreeWavesAndEarnsThreeGems) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   EXPECT_EQ(pilot.Read("Purse"), "£20.00");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -108,18 +109,35 @@ std::optional<Cell> NextWall(const Sighting& seen, Cell a, Cell b) {
   return std::nullopt;
 }
 
+/// The wall nearest two lions that share a pen and stand too close to be parted by a line: the one to knock down so
+/// that they can wander out of each other's way.
+std::optional<Cell> WallToKnockDown(const Sighting& seen, Cell a, Cell b) {
+  const std::vector<Cell> region = Region(seen.field, a);
+  std::optional<Cell> nearest;
+  int best = 1 << 20;
+  for (const Cell cell : region) {
+    for (const Cell step : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}}) {
+      const Cell wall{cell.row + step.row, cell.col + step.col};
+      if (!Inside(wall) || seen.field[wall.row][wall.col] != CellType::Block) continue;
+      const int away = std::abs(2 * wall.row - a.row - b.row) + std::abs(2 * wall.col - a.col - b.col);
+      if (away < best) std::tie(best, nearest) = std::pair{away, wall};
+    }
+  }
+  return nearest;
+}
+
 /// Builds walls until every lion has a pen of its own, reading the yard again after each one.
 void PenTheLions(Pilot& pilot) {
   float stuckFor = 0;
   while (!pilot.GameOver() && !Asking()) {
     const Sighting seen = Look(pilot);
     std::optional<Cell> wall;
-    bool shared = false;
+    std::optional<std::pair<Cell, Cell>> shared;
     for (size_t i = 0; i < seen.lions.size() && !wall; ++i) {
       for (size_t j = i + 1; j < seen.lions.size() && !wall; ++j) {
         const std::vector<Cell> region = Region(seen.field, seen.lions[i]);
         if (std::find(region.begin(), region.end(), seen.lions[j]) == region.end()) continue;
-        shared = true;
+        shared = {seen.lions[i], seen.lions[j]};
         wall = NextWall(seen, seen.lions[i], seen.lions[j]);
       }
     }
@@ -130,17 +148,13 @@ void PenTheLions(Pilot& pilot) {
       // Each lion is alone: the pens are being coloured.
       pilot.Wait(0.5f);
     } else {
-      // Two lions side by side: wait for them to wander apart, and after a while knock a wall down for room.
+      // Two lions side by side: wait for them to wander apart, and after a while, when walls hem them in together,
+      // knock down the wall nearest them for room.
       pilot.Wait(0.5f);
       stuckFor += 0.5f;
-      if (stuckFor > 8) {
-        for (int row = 0; row < kSide; ++row) {
-          for (int col = 0; col < kSide; ++col) {
-            if (seen.field[row][col] == CellType::Block) {
-              DropTool(pilot, "RemoveTile", {row, col});
-              row = col = kSide;
-            }
-          }
+      if (stuckFor > 4) {
+        if (const std::optional<Cell> knocked = WallToKnockDown(seen, shared->first, shared->second)) {
+          DropTool(pilot, "RemoveTile", *knocked);
         }
         stuckFor = 0;
       }
@@ -579,7 +593,7 @@ TEST(VivorIru, TheVillaQuestionReadsAsASentenceInEveryLanguage) {
                                                 {kRiverPlate, "El área de esta villa romana es:"},
                                                 {kTurkish, "Bu Roma villasının alanı şudur:"},
                                                 {kArabic, "مساحة هذه الفيلا الرومانية هي:"},
-                                                {kFrench, "L'aire de cette villa romaine est :"},
+                                                {kFrench, "L'aire de cette villa romaine est\u00A0:"},
                                                 {kRussian, "Площадь этой римской виллы равна:"},
                                                 {kVietnamese, "Diện tích của căn biệt thự của người La Mã là:"},
                                                 {kPortugueseBrazil, "A área desta vila romana é:"}}) {

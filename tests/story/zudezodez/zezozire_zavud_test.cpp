@@ -209,6 +209,32 @@ TEST(ZezozireZavud, ADurationCardSaysItsHoursInTheFormThatFollowsTheNumber) {
   }
 }
 
+// A length of time is "durante 4 horas", never "para" (which is what it is for); a Turkish ending after a time follows
+// the time as it is said.
+TEST(ZezozireZavud, AQuestionJoinsItsHoursAndItsTimesAsThePupilsLanguageDoes) {
+  Pilot pilot;
+  const PairQuestion fourHoursFromNine = QuestionFor(CardKind::Start, 9, CardKind::Duration, 4);
+  const PairQuestion fromOneUntilFive = QuestionFor(CardKind::Start, 13, CardKind::End, 17);
+  const PairQuestion fromNineUntilFive = QuestionFor(CardKind::Start, 9, CardKind::End, 17);
+  struct Case {
+    int language;
+    const PairQuestion& question;
+    const char* says;
+  };
+  for (const Case& c : {Case{kSpanish, fourHoursFromNine, "aceitunas durante 4 horas. "},
+                        Case{kRiverPlate, fourHoursFromNine, "aceitunas durante 4 horas. "},
+                        Case{kPortugueseBrazil, fourHoursFromNine, "azeitonas durante 4 horas. "},
+                        Case{kArabic, fourHoursFromNine, "الزيتون لمدة 4 ساعات. "},
+                        Case{kTurkish, fromOneUntilFive, "Vorby 13:00'te zeytin"},
+                        Case{kTurkish, fromNineUntilFive, "Vorby 9:00'da zeytin"}}) {
+    TextReader::ChangeLanguage(c.language);
+    const std::string text =
+        QuestionText(c.question, 0, [](int paragraph) { return TableText("Zudezodez/ComparingCards", 0, paragraph); });
+    EXPECT_NE(text.find(c.says), std::string::npos) << kLanguages[c.language].id << ": " << text;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 // In every language each card's activity and time keep inside its band and its card, in two lines at most, at a size
 // a child can read.
 TEST(ZezozireZavud, EveryCardsWordsFitItsBandAndItsCardInEveryLanguage) {

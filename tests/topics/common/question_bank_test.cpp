@@ -45,6 +45,26 @@ TEST(QuestionBank, SkipsBadRowsAndListsEachTopicOnce) {
   EXPECT_THAT(KeysOf(bank.Topics()), ElementsAre("renamed", "more", "hard"));
 }
 
+// The climb through the rating game's levels asks an easier level where the sheet has a gap.
+TEST(QuestionBank, ALevelThatTheSheetLacksAsksTheNearestLevelBelowIt) {
+  Pilot pilot;
+  resources::Mount("sheets/Vadoriraru/Gaps.tsv",
+                   "category\tkey\tid\tdifficulty\ttopic\n"
+                   "1\tone\t1\t1\tOne\n"
+                   "1\ttwo\t2\t2\tTwo\n"
+                   "1\tfive\t3\t5\tFive\n"
+                   "1\tfive\t4\t5\tFive\n");
+  const Subject subject{.ratingSheet = "Gaps"};
+  QuestionBank& bank = QuestionBank::Of(subject);
+  constexpr std::pair<int, const char*> kAsked[] = {{4, "two"},   {3, "two"}, {5, "five"},
+                                                    {10, "five"}, {1, "one"}, {0, "one"}};
+  for (const auto& [level, asked] : kAsked) {
+    EXPECT_THAT(KeysOf(bank.RowsAtOrBelow(Mode::Rating, level)), testing::Each(std::string(asked))) << level;
+    EXPECT_FALSE(bank.RowsAtOrBelow(Mode::Rating, level).empty()) << level;
+  }
+  EXPECT_EQ(bank.RowsAtOrBelow(Mode::Rating, 9).size(), 2u);
+}
+
 TEST(QuestionBank, IsReadAgainAfterASceneThatAskedForNothingAndKeepsItsUpdates) {
   Pilot pilot;
   const auto sheet = [](const char* lastTopic) {

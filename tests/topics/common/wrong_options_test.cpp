@@ -32,6 +32,9 @@ TEST(WrongOptions, AreNeverNegativeUnlessTheAnswerIs) {
 // is, written another way.
 TEST(WrongOptions, ALookAlikeIsNoOtherOptionWrittenAnotherWay) {
   EXPECT_EQ(WithALookAlike("0.2", {"0.10", "0.30", "0.15"}), (std::vector<std::string>{"0.10", "0.30", "0.4"}));
+  // Options are made in English's marks, and shown in the pupil's: a number already in a comma's marks is left alone,
+  // never read as another ("0,6" as 6).
+  EXPECT_EQ(WithALookAlike("0,5", {"0,47", "0,53", "0,6"}), (std::vector<std::string>{"0,47", "0,53", "0,6"}));
 }
 
 }  // namespace

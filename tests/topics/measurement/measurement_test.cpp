@@ -138,7 +138,7 @@ TEST(Measurement, OptionsFollowTheRow) {
       {"?;;2.50;;;;ImageValue*2;7", {"5", "7"}},
       {"?;;5(cm);;;;ImageValue*2;7", {"10cm", "7cm"}},
       {"?;;(kg);;;;<;>", {"<", ">"}},
-      {"?;;;;;;2.5;£1.5;$2.5;1.5 cent", {"2.50", "£1.5", "2.51", "$2.5"}},
+      {"?;;;;;;2.5;£1.5;$2.5;1.5 cent", {"2.5", "£1.5", "2.51", "$2.5"}},
       {"?;;5;;;;ImageValue*60;1/9;1/9;1/9", {"300", "500", "50", "30"}},
       {"?;;5;;;;ImageValue*60;1/9;1/9;1/9", {"300", "500", "5000", "30"}, Mode::Rating},
       {"?;;;;;;4;4/6;4/6;4/6", {"4", "5"}, Mode::CatchUp},
@@ -147,6 +147,9 @@ TEST(Measurement, OptionsFollowTheRow) {
       {"Area?;Rectangle;4;;3;Cuboid;12;14", {"12cm²", "14cm²"}, Mode::Rating},
       {"?;DigClock;9;;;;ImageValue;9/11", {"9 o'clock", "10 o'clock"}},
       {"?;DigClock;15;;;;ImageValue;3/5", {"3 o'clock", "4 o'clock"}},
+      // Every option as short as its value, none longer than the others for its noughts.
+      {"?;;3.25(m);;;;ImageValue*2;7.5;2.6", {"6.5m", "7.5m", "6.6m"}},
+      {"?;;3.25(m);;;;ImageValue*2;7.25;2.6", {"6.5m", "7.25m", "6.6m"}},
   };
   for (const Case& each : cases) {
     Asking asking{.mode = each.mode};

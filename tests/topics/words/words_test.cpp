@@ -115,6 +115,29 @@ TEST(Words, BadRowsAreNamedAndSkippedAndAnEmptyLevelBorrowsTheNearest) {
   resources::Unmount("sheets/Small.tsv");
 }
 
+TEST(Words, AGrammarCellLosesTheQuotesRoundItUnlessItQuotesWhatSomeoneSaid) {
+  constexpr std::pair<const char*, const char*> kCells[] = {
+      {"  \"noun\"  ", "noun"},
+      {"\"\"a, b\"\"", "a, b"},
+      {"\"Tom said, \"\"Hello.\"\"\"", "\"Tom said, \"\"Hello.\"\"\""},
+      {"\"Mum SAID no\"", "\"Mum SAID no\""},
+      {"\"Say cheese\"", "\"Say cheese\""},
+      {"\"an essay\"", "\"an essay\""},
+      {"\"Stop!\" shouted Sam.", "\"Stop!\" shouted Sam."},
+  };
+  for (const auto& [cell, cleaned] : kCells) {
+    Cells cells(17);
+    cells[5] = cell;
+    EXPECT_EQ(GrammarQuestion::From(cells).QuestionText, cleaned) << cell;
+  }
+  // Options of only quotes and spaces are none.
+  const GrammarQuestion question = GrammarQuestion::From({"2", "g", "q1", "\"3\"", "Nouns", "Which is a noun?", "",
+                                                          "\"dog\"", "\" \"", "\"\"\"", "run", "", "", "\"dog\""});
+  EXPECT_EQ(question.level, 3);
+  EXPECT_THAT(question.Options, ElementsAre("dog", "run"));
+  EXPECT_THAT(question.CorrectAnswers, ElementsAre("dog"));
+}
+
 TEST(Words, ATeachersWordBecomesAGapOnlyWhereItStandsWhole) {
   EXPECT_EQ(WithGap("The boys' coats are wet.", "boys'"), "The $ coats are wet.");
   EXPECT_EQ(WithGap("The cat sat by the catflap.", "cat"), "The $ sat by the catflap.");

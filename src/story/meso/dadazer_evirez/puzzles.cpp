@@ -79,7 +79,7 @@ Puzzle WordPuzzle(Asks asks, int holder, int item, int m, int c) {
     std::string text = TableText(kTextTable, 0, kFirstTemplate + static_cast<int>(asks));
     int next = 0;
     for (const char* placeholder : {"X1", "X", "Y1", "Y"}) text = Replace(text, placeholder, words[next++]);
-    return Puzzle{FirstCharToUpper(text), answer, x.picture, y.picture};
+    return Puzzle{FirstCharToUpper(WithElidedVowels(TextReader::getLang(), text)), answer, x.picture, y.picture};
   };
   if (asks == Asks::Items) return fill({x.Counted(m), x.singular, y.plural, y.Counted(c)}, m * c);
   if (asks == Asks::Holders) return fill({x.plural, x.singular, y.Counted(m * c), y.Counted(c)}, m);

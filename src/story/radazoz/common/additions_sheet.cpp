@@ -192,6 +192,33 @@ std::string AdditionQuestion::Shown(int value) const { return NumberMarks(Label(
 
 std::string AdditionQuestion::ShownText() const { return NumberMarks(text); }
 
+std::vector<std::string> AdditionQuestion::Options(int count, RandomSource& random) const {
+  std::vector<std::string> labels{Label(answer)};
+  const auto add = [&](int value) {
+    if (std::ssize(labels) < count && std::find(labels.begin(), labels.end(), Label(value)) == labels.end())
+      labels.push_back(Label(value));
+  };
+  for (const int value : wrong) add(value);
+  if (std::ssize(labels) < count) {
+    for (const int value : topics::addition::WrongValues(answer, decimal, count - 1, random)) add(value);
+  }
+  return labels;
+}
+
+int Decoys::Next(const AdditionQuestion& asked, RandomSource& random) {
+  constexpr int kBeside = 2;
+  if (wrong_.empty() || asked.text != text_ || asked.answer != answer_) {
+    text_ = asked.text;
+    answer_ = asked.answer;
+    wrong_ =
+        asked.wrong.empty() ? topics::addition::WrongValues(asked.answer, asked.decimal, kBeside, random) : asked.wrong;
+    if (wrong_.empty()) wrong_.push_back(asked.answer + 1);
+    random.Shuffle(wrong_);
+    next_ = 0;
+  }
+  return wrong_[next_++ % wrong_.size()];
+}
+
 int AdditionsLevel() { return AskingLevel(PupilsLevel(kAdditionApp)); }
 
 AdditionQuestion SpawnEasyQuestion(const FFQuestions& sheet, int level, topics::Asking& asking) {
@@ -224,23 +251,6 @@ QuestionSource AdditionsAsker::Choose(const std::string& taskTopic, bool fromShe
 AdditionQuestion AdditionsAsker::Next() {
   return topic_.empty() ? SpawnEasyQuestion(FFQuestions::Shared(), AdditionsLevel(), asking_)
                         : QuestionOn(topic_, asking_);
-}
-
-int NearMiss(int answer, RandomSource& random) {
-  const int step = random.Between(1, 9);
-  return random.Chance() ? answer - step : answer + step;
-}
-
-std::vector<std::string> NearLabels(int answer, int count, const std::function<std::string(int)>& write,
-                                    RandomSource& random) {
-  std::vector<std::string> labels{write(answer)};
-  while (std::ssize(labels) < count) {
-    const std::string label = write(NearMiss(answer, random));
-    if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
-  }
-  const std::vector<std::string> wrong = topics::WithALookAlike(labels[0], {labels.begin() + 1, labels.end()});
-  std::copy(wrong.begin(), wrong.end(), labels.begin() + 1);
-  return labels;
 }
 
 }  // namespace vorby::radazoz

@@ -10,7 +10,6 @@
 // The sheet is tab-separated with a header row: category, topic key, id, difficulty, topic.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +55,9 @@ struct AdditionQuestion {
   int answer = 0;
   /// The answer counts hundredths.
   bool decimal = false;
+  /// The wrong answers of a question that brings its own, such as a multiplication fact's slips; the addition
+  /// subject's are offered where it has none, or too few.
+  std::vector<int> wrong;
 
   /// A number as this question's answers are written: 50 hundredths are "0.5", 125 are "1.25", and 12500 whole ones
   /// "12,500".
@@ -65,6 +67,23 @@ struct AdditionQuestion {
   std::string Shown(int value) const;
   /// The question as the child reads it.
   std::string ShownText() const;
+  /// `count` different labels, the right one first, then the question's own wrong answers or else the addition
+  /// subject's, each written as `Label` writes it: the same options as the subject offers.
+  std::vector<std::string> Options(int count, RandomSource& random) const;
+};
+
+/// The wrong numbers of a game whose numbers come one at a time, in turn: the question's own wrong answers, or the two
+/// that the addition subject would offer beside the answer on a board of three, so that those in the air at once look
+/// alike. A new question draws them anew.
+class Decoys {
+ public:
+  int Next(const AdditionQuestion& asked, RandomSource& random);
+
+ private:
+  std::string text_;
+  int answer_ = 0;
+  std::vector<int> wrong_;
+  size_t next_ = 0;
 };
 
 /// The pupil's level in adding and taking away, from 0 to 9, during the daily workout too.
@@ -91,11 +110,5 @@ class AdditionsAsker {
   std::string topic_;
   topics::Asking asking_;
 };
-
-/// A wrong answer near the right one: from 9 below it to 9 above, never the answer itself.
-int NearMiss(int answer, RandomSource& random);
-/// `count` different labels, the right one first and near misses after it, each written as `write` writes it.
-std::vector<std::string> NearLabels(int answer, int count, const std::function<std::string(int)>& write,
-                                    RandomSource& random);
 
 }  // namespace vorby::radazoz

@@ -68,7 +68,7 @@ void FruitSettings::SpawnEasyMultQuestion() {
   const story::NumberProblem problem = story::TaskGame::SpawnEasyMultQuestion();
   question->text = problem.text;
   answer = problem.answer;
-  asked_ = {.text = problem.text, .answer = answer};
+  asked_ = {.text = problem.text, .answer = answer, .wrong = problem.wrong};
 }
 
 std::string FruitSettings::Label(int number) const { return asked_.Label(number); }
@@ -83,7 +83,7 @@ Routine FruitSettings::SpawnFruit() {
 }
 
 void FruitSettings::Throw() {
-  const int number = numbers_.Next(answer, Random());
+  const int number = numbers_.Next(asked_, Random());
   const float scale = Decor().Real(0.5f, 1);
   const Ref<Object> thrown = Instantiate(Decor().Pick(fruit));
   // Each fruit goes up in the one of three columns that neither of the last two went up in.

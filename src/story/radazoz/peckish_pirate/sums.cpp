@@ -38,13 +38,13 @@ PirateSum SpawnQuestion(RandomSource& random) {
   return sum;
 }
 
-int FruitNumbers::Next(int answer, RandomSource& random) {
+int FruitNumbers::Next(const AdditionQuestion& asked, RandomSource& random) {
   if (random.Range(0, fakes_) == 0) {
     fakes_ = 3;
-    return answer;
+    return asked.answer;
   }
   --fakes_;
-  return NearMiss(answer, random);
+  return decoys_.Next(asked, random);
 }
 
 int CutPoints(bool right, int tenths) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "story/radazoz/common/additions_sheet.h"
 
 namespace vorby::radazoz::peckish_pirate {
 
@@ -23,15 +24,17 @@ inline constexpr char kTextTable[] = "Radazoz/PeckishPirate";
 /// The question of a sum, from the line of `table` that words it: "How much is 354 + 436?".
 std::string QuestionText(std::string_view table, const PirateSum& sum);
 
-/// Which number the next fruit carries: the answer now and then, and never more than two wrong fruit in a row.
+/// Which number the next fruit carries: the answer now and then, and never more than two wrong fruit in a row; the
+/// wrong ones are those that the addition subject offers beside the answer.
 class FruitNumbers {
  public:
-  int Next(int answer, RandomSource& random);
+  int Next(const AdditionQuestion& asked, RandomSource& random);
   /// How many fruit may still come before the answer must.
   int fakes() const { return fakes_; }
 
  private:
   int fakes_ = 3;
+  Decoys decoys_;
 };
 
 /// Points for a cut of a fruit that has been up for `tenths` of a second: a right cut scores less the longer it waited,

@@ -46,6 +46,7 @@ constexpr float kHalfWidth = 0.55f, kHeight = 2.1f;
 constexpr float kDamage = 5;
 constexpr float kHurtSeconds = 1.2f;  ///< after a Vezling's touch, when no other can hurt
 constexpr int kRightPoints = 75, kWrongPoints = -10;
+constexpr int kAnswers = 4;  ///< on the buttons of a star of the sheet
 constexpr float kScatterWait = 3, kReassemblyStep = 0.02f, kReassemblyShare = 0.01f;
 constexpr float kArrived = 0.1f;
 /// How much of the next question's card shows while Vorby is behind it, and how long it takes to fade.
@@ -162,17 +163,8 @@ void TCQuestionPoint::SpawnEasyQuestion(AdditionsAsker& asker) {
   const AdditionQuestion asked = asker.Next();
   text = asked.text;
   answer = asked.Label(asked.answer);
-  // The answer and three more from ten below it to nine above, none twice and none below nothing.
-  std::vector<int> options{asked.answer};
-  while (options.size() < 4) {
-    const int option = Random().Between(std::max(0, asked.answer - 10), asked.answer + 9);
-    if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);
-  }
-  // One of the three looks like the answer at a glance.
-  std::vector<std::string> wrong;
-  for (size_t i = 1; i < options.size(); ++i) wrong.push_back(asked.Label(options[i]));
-  optionalAnswers = topics::WithALookAlike(answer, wrong);
-  optionalAnswers.push_back(answer);
+  // The answer and the three wrong ones that the subject offers beside it.
+  optionalAnswers = asked.Options(kAnswers, Random());
   Random().Shuffle(optionalAnswers);
   log::Debug("{}: {} = {}", object()->name(), text, answer);
 }

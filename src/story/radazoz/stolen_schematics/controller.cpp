@@ -351,7 +351,7 @@ void StolenSchematicSettings::NextQuestion() {
       break;
     case QuestionSource::Multiplication: {
       const story::NumberProblem problem = SpawnEasyMultQuestion();
-      asked_ = {.text = problem.text, .answer = problem.answer};
+      asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
       break;
     }
     case QuestionSource::AdditionsSheet:
@@ -377,7 +377,8 @@ void StolenSchematicSettings::NextQuestion() {
 }
 
 int StolenSchematicSettings::DecoyValue() {
-  return stolen_schematics::DecoyValue(roundedAnswer, source_ == QuestionSource::OwnRules, Random());
+  return source_ == QuestionSource::OwnRules ? stolen_schematics::EstimateDecoy(roundedAnswer, Random())
+                                             : decoys_.Next(asked_, Random());
 }
 
 std::string StolenSchematicSettings::Label(int value) const {

@@ -226,6 +226,7 @@ class StolenSchematicSettings : public story::TaskGame {
   QuestionSource source_ = QuestionSource::OwnRules;
   AdditionsAsker additions_;
   AdditionQuestion asked_;
+  Decoys decoys_;
   EstimationSum sum_;
   int answer = 0;
   std::array<Ref<StolenSInverseBoxes>, 3> boxes_;

@@ -6,7 +6,7 @@ namespace {
 constexpr int kAddendLow = 100, kAddendHigh = 493;
 constexpr int kMinuendLow = 300, kMinuendHigh = 999, kSubtrahendLow = 100, kSubtrahendGap = 101;
 constexpr int kOddsAfterARightOne = 4;
-constexpr int kLargestDecoyStep = 9, kEstimateDecoyStep = 10;
+constexpr int kEstimateDecoyStep = 10;
 constexpr float kLowHealth = 50;
 
 }  // namespace
@@ -49,11 +49,10 @@ bool SchematicDraw::NextIsRight(RandomSource& random) {
   return false;
 }
 
-int DecoyValue(int right, bool estimating, RandomSource& random) {
+int EstimateDecoy(int estimate, RandomSource& random) {
   const bool above = random.Chance();
-  const int step = estimating ? kEstimateDecoyStep : random.Between(1, kLargestDecoyStep);
   // A number below nothing would give the right one away.
-  return above || right - step < 0 ? right + step : right - step;
+  return above || estimate - kEstimateDecoyStep < 0 ? estimate + kEstimateDecoyStep : estimate - kEstimateDecoyStep;
 }
 
 Upgrade NextUpgrade(int upgrades, float health) {

@@ -40,9 +40,9 @@ class SchematicDraw {
   int fakeChance_ = 2;
 };
 
-/// A decoy: ten more or less than the estimate, or, for a question of the sheet, one to nine more or less than its
-/// answer.
-int DecoyValue(int right, bool estimating, RandomSource& random);
+/// A decoy for an estimate: ten more or less than it, never below nothing. A question of the sheet or of the tables
+/// has the addition subject's wrong answers, `Decoys`.
+int EstimateDecoy(int estimate, RandomSource& random);
 
 /// What one upgrade gives, in the order they come.
 enum class Upgrade { TripleCannons, FasterSailing, RapidFire, MultipleTorpedoes, Health, MoreTorpedoes };

@@ -78,8 +78,4 @@ std::vector<std::string> BondLabels(const BondSum& question, int answerAt, Rando
   return labels;
 }
 
-std::vector<std::string> TopicLabels(int answer, const std::function<std::string(int)>& write, RandomSource& random) {
-  return NearLabels(answer, kBirds, write, random);
-}
-
 }  // namespace vorby::radazoz::vovoro_zedezevorir

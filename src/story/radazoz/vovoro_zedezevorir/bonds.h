@@ -31,8 +31,4 @@ BondSum SetNumbers(int bond, bool isPositive, int score, int points);
 /// Five different labels, the answer at `answerAt` and near misses elsewhere.
 std::vector<std::string> BondLabels(const BondSum& question, int answerAt, RandomSource& random);
 
-/// Five different labels for a question made from a topic, the right one first: the others lie from 9 below it to 9
-/// above, written as `write` writes the right one.
-std::vector<std::string> TopicLabels(int answer, const std::function<std::string(int)>& write, RandomSource& random);
-
 }  // namespace vorby::radazoz::vovoro_zedezevorir

@@ -56,14 +56,15 @@ void L1S1Settings::NewQuestion() {
     const std::string shown[] = {bond_.isPositive ? "?" : WithCommas(sum[0]), WithCommas(sum[1]),
                                  bond_.isPositive ? WithCommas(sum[2]) : "?"};
     for (int i = 0; i < 3; ++i) _questionDisplays[i]->text = NumberMarks(shown[i]);
-    speaker->SetMessage(fmt::format("{} {} {} = {}", shown[0], bond_.isPositive ? "+" : "-", shown[1], shown[2]));
+    speaker->SetMessage(
+        NumberMarks(fmt::format("{} {} {} = {}", shown[0], bond_.isPositive ? "+" : "-", shown[1], shown[2])));
     right_ = WithCommas(bond_.answer());
     labels_ = BondLabels(bond_, Random().Range(0, kBirds), Random());
     return;
   }
   if (source_ == QuestionSource::Multiplication) {
     const story::NumberProblem problem = SpawnEasyMultQuestion();
-    asked_ = {.text = problem.text, .answer = problem.answer};
+    asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
   } else {
     asked_ = additions_.Next();
     Asked(asked_.topicKey, {asked_.text, asked_.answer});
@@ -71,8 +72,7 @@ void L1S1Settings::NewQuestion() {
   question->text = NumberMarks(asked_.text);
   speaker->label = question;
   right_ = asked_.Label(asked_.answer);
-  labels_ = TopicLabels(
-      asked_.answer, [&](int value) { return asked_.Label(value); }, Random());
+  labels_ = asked_.Options(kBirds, Random());
   Random().Shuffle(labels_);
 }
 

@@ -240,18 +240,16 @@ void LSSettings::SpawnQuestion() {
 }
 
 void LSSettings::SpawnEasyQuestion2() {
-  std::function<std::string(int)> write = [](int value) { return std::to_string(value); };
   if (source_ == QuestionSource::Multiplication) {
     const story::NumberProblem problem = SpawnEasyMultQuestion();
-    asked_ = {.text = problem.text, .answer = problem.answer};
+    asked_ = {.text = problem.text, .answer = problem.answer, .wrong = problem.wrong};
   } else {
     asked_ = additions_.Next();
     Asked(asked_.topicKey, {asked_.text, asked_.answer});
-    write = [this](int value) { return asked_.Label(value); };
   }
   answer = asked_.answer;
   questionText->text = NumberMarks(asked_.text);
-  options_ = NearLabels(asked_.answer, kOptions, write, Random());
+  options_ = asked_.Options(kOptions, Random());
   Random().Shuffle(options_);
   for (int i = 0; i < kOptions; ++i) answerButtons[i]->SetText(NumberMarks(options_[i]));
   question->SetActive(true);

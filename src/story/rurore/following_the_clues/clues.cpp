@@ -61,7 +61,7 @@ std::string Sentence(const Clue& clue) {
   text = Replace(text, "^", subject);
   text = Replace(text, "&", Word(kFirstAnimalWord + (clue.saysFewer ? clue.larger : clue.smaller)));
   // A language with no word for "is" (Russian) leaves the verb out and begins with the animal.
-  return FirstCharToUpper(Replace(text, "#", Word(one ? kIs : kAre)));
+  return FirstCharToUpper(WithElidedVowels(TextReader::getLang(), Replace(text, "#", Word(one ? kIs : kAre))));
 }
 
 }  // namespace vorby::rurore::following_the_clues

@@ -114,7 +114,7 @@ void PieSettings::IncreaseScore(int newPoints) {
 void PieSettings::Drain() {
   constexpr float kGentlerHaste = 0.8f;
   const float haste = onLine() || asksQuestion() ? kGentlerHaste : 1;
-  minusScore_ += DeltaTime() * (1 + std::max(scoreCount, 0) / kPointsPerDrainStep * haste);
+  minusScore_ += DeltaTime() * (1 + std::max<int>(scoreCount, 0) / kPointsPerDrainStep * haste);
   if (minusScore_ <= 1 || health->health == health->minHealth) return;
   --minusScore_;
   health->TakeDamage(1);

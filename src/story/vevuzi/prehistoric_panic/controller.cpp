@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
@@ -37,8 +38,13 @@ Ref<EggManager> Spawner() { return Find("EggManager")->Get<EggManager>(); }
 // Birds.
 
 void BabyBird::Start() {
-  nest_ = position();
+  KeepNest();
   if (paper) paper->SetActive(false);
+}
+
+void BabyBird::KeepNest() {
+  if (std::exchange(nestKept_, true)) return;
+  nest_ = position();
 }
 
 void BabyBird::GlideDown(int score, bool wide, float fromX, float toX) {
@@ -112,6 +118,7 @@ void BabyBird::ReleaseBird() {
 }
 
 void BabyBird::DropHome() {
+  KeepNest();
   state_ = State::Dropping;
   SetPosition(nest_ + Vec3{0, kNestDrop, 0});
 }

@@ -60,9 +60,12 @@ class BabyBird : public Component {
   /// One step along the arc from `startPos_` towards `to`; true once there.
   bool ArcTowards(Vec3 to, float height);
   Routine PickedUp();
+  /// The nest is where the bird was put, even for the fourth bird, which joins before its first frame.
+  void KeepNest();
 
   State state_ = State::Idle;
   Vec3 nest_, startPos_;
+  bool nestKept_ = false;
   float flightArc_ = 0;
 };
 

@@ -271,7 +271,9 @@ kit::MinigameOptions Options() {
                          kit::PictureRow({kCoconut, "→", std::string(kArt) + "cart", "→", "+7"})}},
           .theory = {{story::Lesson(kLettersLesson, kLettersLesson + 1), SplitNumeral({10, 5, 1})},
                      {story::Lesson(kLongLesson, kLongLesson + 1), SplitNumeral({1000, 900, 90})}},
-          .seconds = 300};
+          // Each answer waits on the coconuts that crack its digits: in five minutes a child who reads every numeral
+          // right and aims well could still fall short of the top band on an unlucky board.
+          .seconds = 360};
 }
 
 void Build(Scene& scene) {

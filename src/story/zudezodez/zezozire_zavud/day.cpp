@@ -6,6 +6,7 @@
 #include "texts/plural.h"
 #include "texts/text_reader.h"
 #include "texts/times_of_day.h"
+#include "texts/turkish_suffixes.h"
 
 namespace vorby::zudezodez::zezozire_zavud {
 namespace {
@@ -32,7 +33,8 @@ enum Text {
 std::string Joined(const std::string& fragment, const std::string& number) {
   const size_t gap = fragment.find("...");
   if (gap == std::string::npos) return fragment + " " + number;
-  return fragment.substr(0, gap) + number + fragment.substr(gap + 3);
+  // Turkish "Vorby ...'de" is "Vorby 13:00'te" and "Vorby 9:00'da".
+  return WithSuffixesHeard(TextReader::getLang(), fragment.substr(0, gap) + number + fragment.substr(gap + 3));
 }
 
 }  // namespace
