@@ -433,6 +433,9 @@ void Look(const Arguments& arguments) {
   const std::string languageName = arguments.Text("--language", "English");
   const int language = LanguageNamed(languageName);
   const std::set<std::string> known = KnownLookFaults(arguments.Text("--known", ""));
+  // No openings leave random play out.
+  const int openings = arguments.Number("--openings", kUsualOpenings, 0);
+  const int moves = arguments.Number("--moves", kUsualMoves);
   const std::filesystem::path tally =
       std::filesystem::temp_directory_path() / fmt::format("vorby-look-{}", static_cast<long>(getpid()));
   std::filesystem::remove(tally);
@@ -484,23 +487,22 @@ void Look(const Arguments& arguments) {
       // A box of advice that something passes under, or that has yet to make way for what has come to rest under
       // it, covers it only when it has done so for a while.
       std::map<std::string, double> coveringSince;
-      LookAboutAsMonkey(pilot, scene, arguments.Number("--openings", kUsualOpenings), kSecondsWatched,
-                        arguments.Number("--moves", kUsualMoves), [&] {
-                          const Glance earlier = TakeGlance(pilot);
-                          pilot.Step(kFramesToSeeMotion);
-                          std::vector<LookFault> faults = PlayFaults(pilot, earlier);
-                          std::map<std::string, double> covering;
-                          std::erase_if(faults, [&](const LookFault& fault) {
-                            if (std::string_view(fault.kind) != "hint-covers") return false;
-                            const auto since = coveringSince.find(fault.what);
-                            const double from = since == coveringSince.end() ? Now() : since->second;
-                            covering[fault.what] = from;
-                            return Now() - from < kSecondsCovered;
-                          });
-                          coveringSince = std::move(covering);
-                          report(scene + "/play", faults);
-                          pilot.CheckForErrors();
-                        });
+      LookAboutAsMonkey(pilot, scene, openings, kSecondsWatched, moves, [&] {
+        const Glance earlier = TakeGlance(pilot);
+        pilot.Step(kFramesToSeeMotion);
+        std::vector<LookFault> faults = PlayFaults(pilot, earlier);
+        std::map<std::string, double> covering;
+        std::erase_if(faults, [&](const LookFault& fault) {
+          if (std::string_view(fault.kind) != "hint-covers") return false;
+          const auto since = coveringSince.find(fault.what);
+          const double from = since == coveringSince.end() ? Now() : since->second;
+          covering[fault.what] = from;
+          return Now() - from < kSecondsCovered;
+        });
+        coveringSince = std::move(covering);
+        report(scene + "/play", faults);
+        pilot.CheckForErrors();
+      });
     });
   }
   std::map<std::string, int> counts;

@@ -57,9 +57,13 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
   const story::Sliceable pieces = story::MakeSliceable(fruit, kind.picture, kind.height, kind.outline, kFruitGravity);
   stuff->picture = pieces.picture;
   stuff->label = pieces.label;
-  const Ref<Panel> tag = AddPanel(stuff->label, {}, {2.6f, 1.5f}, kit::kPaper.WithAlpha(0.92f), 0.75f);
+  // A long number shrinks to keep a margin inside its tag rather than run to the tag's ends.
+  constexpr Vec2 kTag{2.6f, 1.5f};
+  constexpr float kMargin = 0.25f;
+  const Ref<Panel> tag = AddPanel(stuff->label, {}, kTag, kit::kPaper.WithAlpha(0.92f), 0.75f);
   tag->lip = 0.12f;
-  stuff->labelText = AddLabel(stuff->label, "", {}, {.size = 9.5f, .colour = kit::kInk, .box = {2.4f, 1.3f}});
+  stuff->labelText =
+      AddLabel(stuff->label, "", {}, {.size = 9.5f, .colour = kit::kInk, .box = {kTag.x - 2 * kMargin, 1.3f}});
   return AsTemplate(fruit);
 }
 
