@@ -10,6 +10,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "framework/widgets/speech_handler.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -56,6 +57,13 @@ Sighting Look(Pilot& pilot) {
   for (int row = 0; row < kSide; ++row) {
     for (int col = 0; col < kSide; ++col) {
       if (ShowsWall({row, col})) seen.field[row][col] = CellType::Block;
+      for (const auto& [name, type] : {std::pair{"Meat", CellType::Meat}, std::pair{"Speaker", CellType::Speaker}}) {
+        const Ref<Object> lure = CellObject({row, col})->FindChild(name);
+        if (!lure) continue;
+        for (const Ref<Sprite>& shown : lure->GetAllInChildren<Sprite>()) {
+          if (shown->active()) seen.field[row][col] = type;
+        }
+      }
     }
   }
   for (int i = 1; i <= 4; ++i) {
@@ -126,6 +134,79 @@ std::optional<Cell> WallToKnockDown(const Sighting& seen, Cell a, Cell b) {
   return nearest;
 }
 
+/// How many are left on a limited tile, as its corner shows.
+int Stock(const char* tile) {
+  const std::string shown = Find(tile)->parent()->FindChild("Amount")->Get<Label>()->plainText();
+  return shown.empty() ? 0 : std::stoi(shown);
+}
+
+bool Together(const Sighting& seen, Cell a, Cell b) {
+  const std::vector<Cell> region = Region(seen.field, a);
+  return std::find(region.begin(), region.end(), b) != region.end();
+}
+
+/// Where to put meat or a speaker so that two lions too close for a wall between them part: the cell from which the
+/// lions, running to the meat or from the speaker as they do, soonest stand apart or with room for a wall between them.
+std::optional<Cell> LureToPart(const Sighting& seen, Cell a, Cell b, CellType lure) {
+  constexpr int kSteps = 4;
+  std::optional<Cell> best;
+  int soonest = kSteps + 1;
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      const Cell at{row, col};
+      if (seen.field[row][col] != CellType::Empty || Taken(seen, at)) continue;
+      Sighting after = seen;
+      after.field[row][col] = lure;
+      Cell first = a, second = b;
+      for (int step = 1; step < soonest; ++step) {
+        bool moved = false;
+        for (Cell& lion : after.lions) {
+          const std::optional<Cell> to =
+              lure == CellType::Meat ? StepTowardsMeat(after.field, lion) : StepFromSpeaker(after.field, lion);
+          if (!to || *to == lion) continue;
+          const CellType there = after.field[to->row][to->col];
+          if (there != CellType::Empty && there != CellType::Meat) continue;
+          after.field[lion.row][lion.col] = CellType::Empty;
+          after.field[to->row][to->col] = CellType::Lion;
+          if (lion == first)
+            first = *to;
+          else if (lion == second)
+            second = *to;
+          lion = *to;
+          moved = true;
+        }
+        if (!moved) break;
+        after.taken = after.lions;
+        if (!Together(after, first, second) || NextWall(after, first, second)) {
+          std::tie(soonest, best) = std::pair{step, at};
+          break;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+/// Parts two lions too close for a wall between them as a child would: with a speaker that one of them runs from, or
+/// meat that one runs to, while there are any and none is already at work. Whether one was put down.
+bool PartWithALure(Pilot& pilot, const Sighting& seen, Cell a, Cell b) {
+  for (const auto& row : seen.field) {
+    if (std::any_of(row.begin(), row.end(),
+                    [](CellType type) { return type == CellType::Meat || type == CellType::Speaker; }))
+      return false;
+  }
+  for (const auto& [tile, lure] :
+       {std::pair{"SpeakerTile", CellType::Speaker}, std::pair{"MeatTile", CellType::Meat}}) {
+    if (Stock(tile) == 0) continue;
+    if (const std::optional<Cell> cell = LureToPart(seen, a, b, lure)) {
+      pilot.Drag(pilot.Where(Find(tile)), pilot.Where(CellObject(*cell)), 0.3f);
+      pilot.Wait(0.3f);
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Builds walls until every lion has a pen of its own, reading the yard again after each one.
 void PenTheLions(Pilot& pilot) {
   float stuckFor = 0;
@@ -148,8 +229,9 @@ void PenTheLions(Pilot& pilot) {
       // Each lion is alone: the pens are being coloured.
       pilot.Wait(0.5f);
     } else {
-      // Two lions side by side: wait for them to wander apart, and after a while, when walls hem them in together,
-      // knock down the wall nearest them for room.
+      // Two lions side by side: part them with a speaker or meat; else wait for them to wander apart, and after a
+      // while, when walls hem them in together, knock down the wall nearest them for room.
+      if (PartWithALure(pilot, seen, shared->first, shared->second)) continue;
       pilot.Wait(0.5f);
       stuckFor += 0.5f;
       if (stuckFor > 4) {
