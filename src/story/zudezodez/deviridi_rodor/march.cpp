@@ -34,8 +34,13 @@ std::optional<float> FreeDistance(RandomSource& random, const std::vector<float>
   return std::nullopt;
 }
 
+bool AnyOnTheNearGround(const std::vector<float>& potatoes) {
+  return std::any_of(potatoes.begin(), potatoes.end(), [](float steps) { return steps <= kFarthest; });
+}
+
 std::optional<float> ArrivalDistance(RandomSource& random, const std::vector<float>& potatoes,
                                      const std::vector<float>& used) {
+  if (!AnyOnTheNearGround(potatoes)) return FreeDistance(random, potatoes);
   const float far = OneDecimal(random.Real(kArrivalNear, kArrivalFar));
   if (!Crowded(far, potatoes)) return far;
   return FreeDistance(random, used);
