@@ -167,8 +167,9 @@ TEST(DeviridiRodor, ARockSetForOneOfTwoPotatoesOnOneSpotFreesThatOne) {
     Ref<Potato> aimed, other;
     for (const Ref<Potato>& potato : game->potatoes()) {
       Ref<Potato>& pick = potato->kilometres == kilometres ? aimed : other;
-      if (!pick && potato->hitsNeeded == 1) {
+      if (!pick) {
         pick = potato;
+        potato->hitsNeeded = 1;  // one rock frees it, whatever it wears
         potato->SetPosition({12, potato->position().y, potato->position().z});
       } else {
         potato->SetPosition({30, potato->position().y, potato->position().z});  // out of the way
@@ -282,7 +283,7 @@ TEST(DeviridiRodor, FreeingEveryPotatoInSightEndsTheTurnAndBringsTheNextOntoTheN
   const size_t onTheirWay = game->potatoes().size();
   pilot.Step();
   ASSERT_EQ(game->potatoes().size(), onTheirWay + 1);
-  EXPECT_LE(game->potatoes().back()->steps(), kFarthest);
+  EXPECT_LE(game->potatoes().back()->steps(), kFarthest + 0.01f);
   EXPECT_EQ(game->turnLeft(), TurnSeconds(0));
   ASSERT_TRUE(NearestPotato(pilot));
 }

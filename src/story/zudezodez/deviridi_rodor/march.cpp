@@ -35,7 +35,9 @@ std::optional<float> FreeDistance(RandomSource& random, const std::vector<float>
 }
 
 bool AnyOnTheNearGround(const std::vector<float>& potatoes) {
-  return std::any_of(potatoes.begin(), potatoes.end(), [](float steps) { return steps <= kFarthest; });
+  // A potato placed at the far end of it may stand a hair beyond it, as its steps are counted back from its x.
+  constexpr float kHair = 0.01f;
+  return std::any_of(potatoes.begin(), potatoes.end(), [](float steps) { return steps <= kFarthest + kHair; });
 }
 
 std::optional<float> ArrivalDistance(RandomSource& random, const std::vector<float>& potatoes,
