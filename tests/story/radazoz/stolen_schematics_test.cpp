@@ -31,6 +31,9 @@ constexpr char kAtYourLevel[] = "Levels/Radazoz/StolenSchematics/Stage2";
 /// Where the finger steers, between Vorby's ship and the small ships' lanes.
 constexpr float kSteerY = 5.6f;
 constexpr float kLeftmost = 9.5f, kRightmost = 30.5f;
+/// How far below the ship a falling schematic still touches it: half the hull's height and half the page's, with a
+/// little to spare. A page that has sunk only to the hull's foot is still in the way.
+constexpr float kBelowTheHull = 0.8f + 1 + 0.3f;
 
 /// To the nearest ten, halves up, as a child rounds.
 int Rounded(int n) { return (n + 5) / 10 * 10; }
@@ -97,7 +100,7 @@ void PlayCatchingEveryAnswer(Pilot& pilot) {
     bool chasing = false;
     for (const SeenText& schematic : pilot.TextsOn("Schematic")) {
       const Vec2 at = schematic.area.centre();
-      if (at.y < ship.y - 1) continue;
+      if (at.y < ship.y - kBelowTheHull) continue;
       if (schematic.text == wanted) {
         x = at.x;
         chasing = true;

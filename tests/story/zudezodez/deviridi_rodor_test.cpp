@@ -167,8 +167,9 @@ TEST(DeviridiRodor, ARockSetForOneOfTwoPotatoesOnOneSpotFreesThatOne) {
     Ref<Potato> aimed, other;
     for (const Ref<Potato>& potato : game->potatoes()) {
       Ref<Potato>& pick = potato->kilometres == kilometres ? aimed : other;
-      if (!pick && potato->hitsNeeded == 1) {
+      if (!pick) {
         pick = potato;
+        potato->hitsNeeded = 1;  // one rock frees it, whatever it wears
         potato->SetPosition({12, potato->position().y, potato->position().z});
       } else {
         potato->SetPosition({30, potato->position().y, potato->position().z});  // out of the way
@@ -255,10 +256,36 @@ TEST(DeviridiRodor, PlacesPotatoesApartAndPlacesNoneWhenTheGroundIsFull) {
   for (float d = kNearest; d <= kFarthest + 1; d += 1.5f) full.push_back(d);
   EXPECT_FALSE(FreeDistance(random, full));
   // Far out there is room unless a potato stands near; then it falls back on the near ground, which is full too.
-  EXPECT_GE(*ArrivalDistance(random, {}, full), 1.2f * kFarthest);
-  std::vector<float> crowdedFarOut;
+  EXPECT_GE(*ArrivalDistance(random, {5}, full), 1.2f * kFarthest);
+  std::vector<float> crowdedFarOut{5};
   for (float d = 20; d <= 34; d += 1) crowdedFarOut.push_back(d);
   EXPECT_FALSE(ArrivalDistance(random, crowdedFarOut, full));
+  // With none left on the near ground, the next comes onto it, clear of those on their way, however full it was.
+  for (const std::vector<float>& onTheirWay : {std::vector<float>{}, {18.5f, 24, 30}}) {
+    const std::optional<float> arrival = ArrivalDistance(random, onTheirWay, full);
+    ASSERT_TRUE(arrival);
+    EXPECT_LE(*arrival, kFarthest);
+    for (const float other : onTheirWay) EXPECT_GE(std::abs(*arrival - other), kSpacing - 1e-4f);
+  }
+}
+
+// A child who frees every potato in sight has the next one to convert at once, not turns later with nothing to do.
+TEST(DeviridiRodor, FreeingEveryPotatoInSightEndsTheTurnAndBringsTheNextOntoTheNearGround) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<RodorSettings> game = Find("Player")->Get<RodorSettings>();
+  pilot.Wait(3);
+  float out = kFarthest + 2;
+  for (const Ref<Potato>& potato : game->potatoes()) {
+    potato->SetPosition({potato->origin + out * potato->unitsPerStep, potato->position().y, potato->position().z});
+    out += 2;
+  }
+  const size_t onTheirWay = game->potatoes().size();
+  pilot.Step();
+  ASSERT_EQ(game->potatoes().size(), onTheirWay + 1);
+  EXPECT_LE(game->potatoes().back()->steps(), kFarthest + 0.01f);
+  EXPECT_EQ(game->turnLeft(), TurnSeconds(0));
+  ASSERT_TRUE(NearestPotato(pilot));
 }
 
 }  // namespace

@@ -155,7 +155,9 @@ void RodorSettings::Start() {
 void RodorSettings::update() {
   if (!playing()) return;
   timer_ -= DeltaTime();
-  if (timer_ <= 0) {
+  // Once the last potato in sight is freed, the turn ends at once and brings the next onto the near ground: a child
+  // who frees them quickly is never left watching an empty field.
+  if (timer_ <= 0 || !AnyOnTheNearGround(Standing())) {
     MovePotatoes();
     SpawnAPotato();
     timer_ = static_cast<float>(TurnSeconds(scoreCount));
@@ -214,10 +216,14 @@ Ref<Potato> RodorSettings::AddPotato() {
   return Place(distance);
 }
 
+std::vector<float> RodorSettings::Standing() const {
+  std::vector<float> steps;
+  for (const Ref<Potato>& potato : potatoes_) steps.push_back(potato->steps());
+  return steps;
+}
+
 Ref<Potato> RodorSettings::SpawnAPotato() {
-  std::vector<float> standing;
-  for (const Ref<Potato>& potato : potatoes_) standing.push_back(potato->steps());
-  const std::optional<float> distance = ArrivalDistance(Random(), standing, used_);
+  const std::optional<float> distance = ArrivalDistance(Random(), Standing(), used_);
   if (!distance) {
     log::Debug("no room for another potato");
     return {};

@@ -106,6 +106,8 @@ class RodorSettings : public GenericSettings {
 
  private:
   Ref<Potato> Place(float distance);
+  /// How far out, in steps, each potato still under the spell stands.
+  std::vector<float> Standing() const;
   Ref<Potato> RandomPotato();
   /// Potatoes that stand together, as they do at the villa, can all lie under a rock: it comes down on one that it
   /// was set for, in the other unit, when there is one there, else on `first`.

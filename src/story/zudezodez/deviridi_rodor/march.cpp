@@ -34,8 +34,15 @@ std::optional<float> FreeDistance(RandomSource& random, const std::vector<float>
   return std::nullopt;
 }
 
+bool AnyOnTheNearGround(const std::vector<float>& potatoes) {
+  // A potato placed at the far end of it may stand a hair beyond it, as its steps are counted back from its x.
+  constexpr float kHair = 0.01f;
+  return std::any_of(potatoes.begin(), potatoes.end(), [](float steps) { return steps <= kFarthest + kHair; });
+}
+
 std::optional<float> ArrivalDistance(RandomSource& random, const std::vector<float>& potatoes,
                                      const std::vector<float>& used) {
+  if (!AnyOnTheNearGround(potatoes)) return FreeDistance(random, potatoes);
   const float far = OneDecimal(random.Real(kArrivalNear, kArrivalFar));
   if (!Crowded(far, potatoes)) return far;
   return FreeDistance(random, used);

@@ -22,8 +22,13 @@ inline constexpr float kSpacing = 1.6f;
 /// the draws find no room.
 std::optional<float> FreeDistance(RandomSource& random, const std::vector<float>& used);
 
+/// Whether any of the potatoes at these distances stands on the near ground, where the child can aim at it.
+bool AnyOnTheNearGround(const std::vector<float>& potatoes);
+
 /// Where a potato brought in by the clock stands: far out, beyond the starting ground, or, when a potato is already
-/// near that spot, at a free distance on the near ground. None when there is no room there either.
+/// near that spot, at a free distance on the near ground. None when there is no room there either. When no potato
+/// stands on the near ground it comes onto it, clear of those still on their way, so that a child who has freed
+/// every potato in sight has the next one to convert at once rather than turns later.
 std::optional<float> ArrivalDistance(RandomSource& random, const std::vector<float>& potatoes,
                                      const std::vector<float>& used);
 
