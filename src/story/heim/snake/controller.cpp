@@ -93,6 +93,15 @@ void SnakeSettings::SpawnFruits(const std::vector<std::string>& labels) {
     if (fruit->widerThanItsCell()) {
       for (int side : {-1, 1}) std::erase(free, Cell{fruit->cell.x + side, fruit->cell.y});
     }
+    // No wrong fruit grows beside the wanted one, so that two of them and a corner cannot wall it in: it can always
+    // be reached without eating another.
+    if (fruit_.size() == 1) {
+      std::vector<Cell> away = free;
+      for (const Cell& side : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+        std::erase(away, Cell{fruit->cell.x + side.x, fruit->cell.y + side.y});
+      }
+      if (away.size() >= 3 * (labels.size() - 1)) free = std::move(away);
+    }
     fruit->SetPosition(PlaceOf(fruit->cell));
     StartRoutine(PopIn(fruit));
   }
