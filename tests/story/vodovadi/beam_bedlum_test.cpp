@@ -14,7 +14,9 @@ namespace vorby::vodovadi::beam_bedlum {
 namespace {
 
 constexpr char kScene[] = "Levels/Vodovadi/BeamBedlum/Stage1";
-constexpr float kThinkingSeconds = 2.5f;
+/// How long a quick child takes to read the sum, work out the gem and choose where it goes: the bar rises by each
+/// shot's whole time, so a slower player would lose stages that a quick one clears.
+constexpr float kThinkingSeconds = 1.5f;
 
 /// A gem that the pupil can see.
 struct SeenGem {
