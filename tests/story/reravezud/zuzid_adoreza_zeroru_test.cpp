@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kScene[] = "Levels/Reravezud/ZuzidAdorezaZeroru/Stage1";
 constexpr float kCountingSeconds = 2;
+/// How long a child watches the leaves fall before choosing one to count.
+constexpr int kLookingFrames = 6;
 
 /// Square corners, counted by hand: the sides meet at 90°, and the corner points outwards.
 int CountRightAngles(const std::vector<Vec2>& corners) {
@@ -83,24 +85,49 @@ bool Covered(const Ref<W1L1S1LeavesFalling>& leaf, const std::vector<Ref<W1L1S1L
   });
 }
 
+/// Where a child takes a leaf: below, the leaves lie over the boxes; above, they have hardly come into the forest.
+constexpr float kLowestTaken = 5, kHighestTaken = 14;
+
+/// Whether a child can take the leaf now: it is in reach, not let go already, and no other leaf lies over its middle.
+bool Takeable(const Ref<Object>& leaf) {
+  if (!leaf || IsDoomed(leaf)) return false;
+  const auto falling = leaf->Get<W1L1S1LeavesFalling>();
+  const float y = leaf->position().y;
+  if (y > kHighestTaken || y < kLowestTaken || falling->isLetGo) return false;
+  return !Covered(falling, FindAll<W1L1S1LeavesFalling>(), Find("Player")->Get<W1L1S1Settings>()->leafSize);
+}
+
 /// The leaves that a child can take, lowest first: those that stand alone, or, when the leaves come thick and none
 /// does, those with no other leaf over the middle.
 std::vector<Ref<Object>> LeavesInView() {
   const std::vector<Ref<W1L1S1LeavesFalling>> all = FindAll<W1L1S1LeavesFalling>();
-  const float size = Find("Player")->Get<W1L1S1Settings>()->leafSize;
   std::vector<Ref<Object>> alone, uncovered;
   for (const Ref<W1L1S1LeavesFalling>& leaf : all) {
-    if (IsDoomed(leaf) || leaf->position().y > 14 || leaf->position().y < 5 || leaf->isLetGo) continue;
+    if (!Takeable(leaf->object())) continue;
     const bool apart = std::none_of(all.begin(), all.end(), [&](const Ref<W1L1S1LeavesFalling>& other) {
       return other != leaf && !IsDoomed(other) && Distance(other->position(), leaf->position()) < 3.6f;
     });
     if (apart) alone.push_back(leaf->object());
-    if (!Covered(leaf, all, size)) uncovered.push_back(leaf->object());
+    uncovered.push_back(leaf->object());
   }
   std::vector<Ref<Object>>& leaves = alone.empty() ? uncovered : alone;
   std::sort(leaves.begin(), leaves.end(),
             [](const Ref<Object>& a, const Ref<Object>& b) { return a->position().y < b->position().y; });
   return leaves;
+}
+
+/// The leaf that a child sets about counting: the lowest that will still be in reach once it is counted, by how fast
+/// the leaves are seen to fall.
+Ref<Object> LeafToCount(Pilot& pilot, const std::vector<Ref<Object>>& leaves) {
+  std::vector<float> before;
+  for (const Ref<Object>& leaf : leaves) before.push_back(leaf->position().y);
+  pilot.Step(kLookingFrames);
+  for (size_t i = 0; i < leaves.size(); ++i) {
+    if (!leaves[i] || IsDoomed(leaves[i])) continue;
+    const float speed = (before[i] - leaves[i]->position().y) * 60 / kLookingFrames;
+    if (leaves[i]->position().y - speed * kCountingSeconds > kLowestTaken + 0.5f) return leaves[i];
+  }
+  return {};
 }
 
 /// The box whose label begins with the number.
@@ -129,19 +156,17 @@ TEST(ZuzidAdorezaZeroru, SortingEveryLeafByItsRightAnglesEarnsThreeGems) {
   float idle = 0;
   while (!pilot.GameOver()) {
     ASSERT_LT(idle, 25) << "no leaf to take at " << pilot.Score() << " points";
-    const std::vector<Ref<Object>> leaves = LeavesInView();
-    if (leaves.empty()) {
+    const Ref<Object> leaf = LeafToCount(pilot, LeavesInView());
+    idle += kLookingFrames / 60.f;
+    if (!leaf) {
       pilot.Wait(0.2f);
       idle += 0.2f;
       continue;
     }
     pilot.Wait(kCountingSeconds);
     idle += kCountingSeconds;
-    if (pilot.GameOver() || !leaves.front() || IsDoomed(leaves.front())) continue;
-    const Ref<Object> leaf = leaves.front();
-    // Another leaf has come too near to pick this one up alone, or the boxes are changing places: wait.
-    const std::vector<Ref<Object>> now = LeavesInView();
-    if (std::find(now.begin(), now.end(), leaf) == now.end() || BoxesMoving(pilot)) continue;
+    // Another leaf has come over this one's middle, or the boxes are changing places: wait.
+    if (pilot.GameOver() || !Takeable(leaf) || BoxesMoving(pilot)) continue;
     const int count = Count(leaf);
     // The picture and the leaf's own number agree.
     EXPECT_EQ(W1L1S1Settings::NumberIn(leaf->name()), count);

@@ -11,6 +11,7 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/common/word_heard.h"
+#include "story/vodovadi/moving_metal/controller.h"
 #include "story/vodovadi/moving_metal/fractions.h"
 #include "texts/number_words.h"
 
@@ -67,12 +68,16 @@ class Driver {
     }
   }
 
-  /// Waits for the magnet to hang still.
+  /// Waits for the magnet, and the piece that hangs from it, to hang still: a magnet that rocks on its chain swings
+  /// the piece below it, though its own middle hardly moves.
   void Settle() {
+    const auto hanging = [&] { return held_ ? pilot_.Where(held_->object()) : magnet(); };
     for (int frame = 0; frame < 300; ++frame) {
-      const Vec2 before = magnet();
+      const Vec2 before = magnet(), below = hanging();
       pilot_.Step();
-      if (Distance(before, magnet()) < 0.005f && std::abs(magnet().x - crane().x) < 0.15f) return;
+      if (Distance(before, magnet()) < 0.005f && Distance(below, hanging()) < 0.005f &&
+          std::abs(magnet().x - crane().x) < 0.15f)
+        return;
     }
   }
 
@@ -86,22 +91,19 @@ class Driver {
     Over(piece.x);
     Hold("down", [&] { return magnet().y < piece.y + 2.6f; });
     pilot_.Wait(0.5f);
-    const std::vector<Seen> before = Fractions(pilot_);
     if (!pilot_.TapIfThere("Grab")) return std::nullopt;
     pilot_.Wait(0.2f);
     if (!pilot_.Sees("Wait") && !pilot_.CanTap("Drop")) return std::nullopt;
     for (int frame = 0; frame < 180 && !pilot_.CanTap("Drop"); ++frame) pilot_.Step();
     if (!pilot_.CanTap("Drop")) return std::nullopt;
-    // The one that flew up to the magnet is the one that has moved furthest.
+    // The one that flew up is the one that hangs from the magnet, nearest it of all the pieces.
     std::optional<MetalFraction> held;
-    float furthest = 0;
+    float nearest = 0;
     for (const Seen& now : Fractions(pilot_)) {
-      for (const Seen& then : before) {
-        if (then.label == now.label && Distance(then.at, now.at) > furthest) {
-          furthest = Distance(then.at, now.at);
-          held = now.fraction;
-        }
-      }
+      if (now.fraction.numerator == 1 || (held && Distance(now.at, magnet()) >= nearest)) continue;
+      nearest = Distance(now.at, magnet());
+      held = now.fraction;
+      held_ = now.label;
     }
     return held;
   }
@@ -115,6 +117,7 @@ class Driver {
     });
     Over(bin->at.x);
     const int before = pilot_.Score();
+    held_ = {};
     if (!pilot_.TapIfThere("Drop")) return 0;
     for (int frame = 0; frame < 240 && pilot_.Score() == before; ++frame) pilot_.Step();
     return pilot_.Score() - before;
@@ -142,6 +145,7 @@ class Driver {
 
  private:
   Pilot& pilot_;
+  Ref<Label> held_;  ///< the fraction of the piece on the magnet
 };
 
 TEST(MovingMetal, SortingEveryPieceRightEarnsThreeGemsAndTheTrophyInEveryStage) {
@@ -266,6 +270,26 @@ TEST(MovingMetal, EveryKindOfPieceCanBeDroppedIntoEveryBin) {
     tried.insert({unit, bin});
   }
   EXPECT_EQ(tried.size(), 16u);
+}
+
+// The pusher may shove a piece from the top of a high pile over the end of the track: the pupil never dropped it, so
+// it scores nothing and goes back on the track to be sorted.
+TEST(MovingMetal, APieceThatSpillsIntoABinFromTheTrackScoresNothingAndGoesBack) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const Ref<Node> track = Find("Player")->Get<LevelOneSettings_Vodovadi>()->spawner;
+  ASSERT_FALSE(track->children().empty());
+  for (int unit = kFirstBin; unit <= kLastBin; ++unit) {
+    SCOPED_TRACE(unit);
+    const Ref<Object> piece = track->children().front(), bin = Find("Bin" + std::to_string(unit));
+    piece->SetPosition(bin->position() + Vec3{0, 2.5f});
+    pilot.Wait(1.5f);
+    EXPECT_EQ(pilot.Score(), 0);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->parent(), track);
+    EXPECT_GT(piece->position().x, 14.7f) << "on the track's side of its end";
+  }
 }
 
 TEST(MovingMetal, TheRopeChangesALinkAtATimeAndStopsAtItsShortestAndLongest) {

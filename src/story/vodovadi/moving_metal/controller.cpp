@@ -51,14 +51,16 @@ void LevelOneSettings_Vodovadi::update() {
   if (spawner->children().empty()) return SpawnMetal();
   int index = 0;
   for (Ref<Object> piece : spawner->children()) {
-    if (Distance(piece->position(), spawner->position()) > kStrayDistance) {
-      piece->SetPosition(spawner->position() + Vec3{0, static_cast<float>(index)});
-      piece->SetRotation({});
-      if (auto body = piece->Get<Body>()) body->velocity = body->angularVelocity = {};
-      MetalOnTrack();
-    }
+    if (Distance(piece->position(), spawner->position()) > kStrayDistance) PutBack(piece, index);
     ++index;
   }
+}
+
+void LevelOneSettings_Vodovadi::PutBack(Ref<Object> piece, int place) {
+  piece->SetPosition(spawner->position() + Vec3{0, kLowestInStack + kStackPitch * static_cast<float>(place)});
+  piece->SetRotation({});
+  if (auto body = piece->Get<Body>()) body->velocity = body->angularVelocity = {};
+  MetalOnTrack();
 }
 
 void LevelOneSettings_Vodovadi::SpawnMetal() {
@@ -112,6 +114,12 @@ void LevelOneSettings_Vodovadi::SayMetal(int index) {
 void MetalBin::OnTriggerEnter(Ref<Collider> other) {
   const Ref<Object> piece = other->object();
   if (!IsPiece(*piece)) return;
+  // Lifted, a piece leaves the track for good; one still on it has not been dropped by the pupil. One that is being
+  // pulled up passes through.
+  if (piece->parent() == player->spawner) {
+    if (!piece->Get<Body>()->kinematic) player->PutBack(piece, kStackSize);
+    return;
+  }
   player->Answer(piece->name() == target, position() + Vec3{0, 1.5f});
   Destroy(piece);
 }

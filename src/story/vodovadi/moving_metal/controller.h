@@ -37,6 +37,8 @@ class LevelOneSettings_Vodovadi : public GenericSettings {
   /// Scores one piece that has reached a bin.
   using GenericSettings::Answer;
   void Answer(bool correct, Vec3 where);
+  /// Puts a piece that was never lifted back on the track, still and level, at that place of a stack from the bottom.
+  void PutBack(Ref<Object> piece, int place);
   /// In stage 4, says the name of the fraction at that place of `metalNames`; nothing in another stage.
   void SayMetal(int index);
 
@@ -64,7 +66,8 @@ class KeepLevel : public Component {
   void LateUpdate() override { SetRotation({}); }
 };
 
-/// A bin: it takes in each piece that falls into it, and scores it.
+/// A bin: it takes in each piece that the magnet lets fall into it, and scores it. A piece that was never lifted and
+/// spills in over the end of the track is nobody's answer: it goes back on the track.
 class MetalBin : public Component {
  public:
   std::string target;  ///< "2" to "5"
