@@ -32,7 +32,7 @@ constexpr char kArt[] = "art/vodovadi/moving_metal/";
 constexpr float kGroundTop = 3;
 constexpr Vec2 kBinSize{3.1f, 2.8f};
 constexpr float kFirstBinX = 2.3f, kBinPitch = 3.45f;
-/// The end of the track, as high as a pile of pieces, so that none can spill into a bin.
+/// The end of the track, as high as a pile of pieces; a piece shoved over it into a bin is put back on the track.
 constexpr Vec2 kEndStopPlace{14.7f, kGroundTop}, kEndStopSize{0.5f, 5.5f};
 /// Where the pusher stops, it leaves this much room for the pieces that it has shoved.
 constexpr float kPileRoom = 5;
