@@ -267,6 +267,21 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
 });
 
+/// A box with its number in a yard, and a question card with a key over it, laid in the bar's layer over the yard as
+/// a question pops up; and the same card left in the game's own layer, over a second box, where it lies among them.
+const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (const auto& [x, raised] : {std::pair(8.f, true), std::pair(24.f, false)}) {
+    const Ref<Panel> box = AddPanel(scene, {x, 7}, {2.3f, 2.3f}, kit::kOrange, 0.25f);
+    box->object()->SetName(raised ? "Hidden" : "AmongThem");
+    AddLabel(box, "5.58", {}, {.size = 8.5f});
+    const Ref<Panel> card = kit::Card(scene, {x, 10}, {7, 6.4f});
+    card->object()->SetName(raised ? "Raised" : "Among");
+    if (raised) card->object()->SetLayer(Layer::Hud);
+    AddLabel(card, "<", {0, -2.6f}, {.size = 14});
+  }
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -431,6 +446,19 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
   pilot.Tap("Card");
   EXPECT_THAT(inPlay(), testing::UnorderedElementsAre(
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
+}
+
+// A number hidden under a question card that pops up over the game is not seen, so it piles on nothing; one that a card
+// among the pieces lies over is.
+TEST(PilotLook, InPlayLeavesWordsThatACardLaidOverTheGameHides) {
+  Pilot pilot("PilotLook/CardOverTheGame");
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(4);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  EXPECT_THAT(found, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(found, testing::Each(testing::HasSubstr("Among")));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

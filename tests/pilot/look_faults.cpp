@@ -449,6 +449,23 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
   return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
 }
 
+/// Words of the game that a card laid over it in the bar's layer hides for the most part, as a question that pops up
+/// over a yard while the yard waits for its answer: a child sees the card and its words, not what lies behind it. A
+/// box of advice is no such card: what it lies over is judged as a hint that covers.
+bool IsUnderACardOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
+  constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
+  if (seen.label->layer() >= Layer::Hud) return false;
+  const Rect ink = InkArea(seen);
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& thing) {
+    const Ref<Renderer>& card = thing.renderer;
+    if (!card.As<Panel>() || card->layer() < Layer::Hud || card->colour.a * card->opacity() < kPlainEnough)
+      return false;
+    if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
+    if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
+    return OverlapArea(ink, thing.area) >= kMostlyHidden * AreaOf(ink);
+  });
+}
+
 /// Words that fill the card or key they are written on from edge to edge, leaving it no margin.
 void FindFilledCards(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn,
                      std::vector<LookFault>& faults) {
@@ -921,8 +938,9 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
     return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
            Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
   });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
   const std::vector<Drawn> drawn = DrawnThings();
+  std::erase_if(texts, [&](const SeenText& seen) { return IsUnderACardOverTheGame(seen, drawn); });
+  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
   FindOverlaps(texts, drawn, faults, /*characters=*/false);
   return faults;

@@ -183,7 +183,7 @@ void LevelNineSettings_Vodovadi::DrawQuestion() {
   const Sum question = NextSum(map_, Random());
   currentAmmo_ = question.product();
   sum->text = "<frac=" + std::to_string(question.numerator) + "/" + std::to_string(question.denominator) + "> × " +
-              std::to_string(question.whole);
+              std::to_string(question.whole) + " <size=75%>= ?</size>";
   strip->DestroyChildren();
   DrawStrip(strip, question, kStripWidth);
 }
