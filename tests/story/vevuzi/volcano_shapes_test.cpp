@@ -84,6 +84,8 @@ TEST(VolcanoShapes, SteeringThroughEveryShapeThatTheSignAsksForReachesThreeGems)
 TEST(VolcanoShapes, HoweverFastTheRockSlidesByNewGatesKeepComing) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
+  const Ref<RoadGenerator> road = Find("TerrainGenerator")->Get<RoadGenerator>();
+  EXPECT_EQ(road->roads.size(), size_t{5}) << "the four laid first, and the one that the newest of them asked for";
   Find("Vorby")->Get<VolcanoVorby>()->multiplier = 40;  // 200 units a second, as after four minutes of right gates
   for (int second = 0; second < 10; ++second) {
     pilot.Wait(1);

@@ -30,6 +30,8 @@ Ref<RandomRoadGenerator> RunnerRoad::Lay(Scene& scene, std::vector<Ref<Object>> 
     road->currentRoad =
         InstantiateAt(first[i], {endMarker + length * static_cast<float>(i - 3), 0, 0}, road)->Get<Road>();
     road->roads.push_back(road->currentRoad);
+    // Those laid before the newest have passed `endMarker` already, and the newest asks for what follows them.
+    if (i < 3) road->currentRoad->Child("Start")->Get<RoadStart>()->usePosition = false;
   }
   Sensor(NewObject(scene, "Grinder", {grinderX, height, 0})->Add<Grinder>(), {1, 24});
   return road;
