@@ -44,8 +44,8 @@ constexpr float kMovingLayerSaving = 0.5f;
 constexpr float kLeastScenery = 0.1f;
 /// Where nothing scrolls, the still runs are worth keeping where smaller things change, as stars that twinkle; which
 /// those are changes from frame to frame, so a run that was kept in the last frame keeps its picture until another
-/// would save this many times as much there: the one picture of a wide phone does not go from run to run, drawn whole
-/// each time, as each thing stirs.
+/// would save this many times as much there: two runs that save about as much do not take the one picture of a wide
+/// phone in turns, each drawn whole as it comes.
 constexpr float kKeepingMargin = 2;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
