@@ -20,6 +20,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
@@ -900,6 +901,17 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
+/// Whether words lie under a list that the child has opened, which hangs over the form until a choice closes it, as
+/// a page does.
+bool IsUnderAnOpenList(const SeenText& seen) {
+  for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
+    if (!dropdown->isOpen() || seen.label->IsInside(dropdown->object())) continue;
+    const Ref<Panel> list = dropdown->panel->Get<Panel>();
+    if (list && OnScreen(list, list->bounds()).Contains(seen.area.centre())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
@@ -911,10 +923,11 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
-  // cross; words that have come to rest are judged.
+  // cross; words that have come to rest are judged, unless a list opened over them hides them.
   constexpr float kLeastMove = 0.02f;
   const InkPlaces ink = InkOfTexts(pilot);
   std::erase_if(texts, [&](const SeenText& seen) {
+    if (IsUnderAnOpenList(seen)) return true;
     const auto before = earlier.ink.find(seen.label.get());
     if (before == earlier.ink.end()) return true;
     const Rect now = ink.at(seen.label.get());

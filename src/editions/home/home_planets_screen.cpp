@@ -191,15 +191,15 @@ class HomePlanetScreen : public Component {
       strip->SetName(fmt::format("Level {}", game.difficulty));
       AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
-      kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
+      kit::Gems(strip, {-0.9, 0}, 1.1f, GemsWon(settings, game));
       const Action action = !IsUnlocked(settings, game)
                                 ? settings.gems >= game.gemCost ? Action::kUnlock : Action::kBuyGems
                             : settings.HasEnoughEnergy(kHomeEnergyCost) ? Action::kPlay
                                                                         : Action::kNeedEnergy;
       const bool plays = action == Action::kPlay || action == Action::kNeedEnergy;
       const Ref<GenericMenus> button =
-          kit::Button(strip, {4.3, 0}, ActionText(action, game),
-                      {.size = {5, 1.6},
+          kit::Button(strip, {3.95, 0}, ActionText(action, game),
+                      {.size = {5.8, 1.6},
                        .colour = action == Action::kPlay         ? kit::kGo
                                  : action == Action::kNeedEnergy ? kit::kGo.Lighter(0.6f)
                                                                  : kit::kAttention,
