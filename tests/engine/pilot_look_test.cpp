@@ -15,6 +15,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
 #include "pilot/look_faults.h"
@@ -267,6 +268,23 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
 });
 
+/// A list's window that has scrolled a game's name half out of sight, with a tab's badge below the window's edge over
+/// the hidden line and another over the line still seen; and a list opened over a form's words and a pill's number.
+const SceneEntry kHidden("PilotLook/Hidden", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Object> window = NewObject(scene, "Window", {8, 8});
+  window->SetClip(Rect::Around({}, {8, 3}));
+  AddLabel(window, "Roman\nNumerals", {0, -1}, {.size = 8, .colour = kit::kInk});
+  for (const auto& [text, place] : {std::pair{"9+", Vec3{8, 6.05f, -0.1f}}, {"3", Vec3{8, 7.7f, -0.1f}}}) {
+    AddLabel(AddOval(scene, place, {1.15f, 1.15f}, kit::kStop), text, {}, {.size = 6, .colour = kWhite});
+  }
+  const Ref<GenericDropdown> subjects =
+      kit::Dropdown(scene, {24, 12, -0.2f}, {6, 1.6f}, {"Spelling", "Fractions", "Grammar"});
+  AddLabel(scene, "Your level: 10", {24, 9.6f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(kit::Pill(scene, {24, 7.4f}, {3, 1.4f}), "8", {}, {.size = 7, .colour = kWhite});
+  subjects->Toggle();
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -431,6 +449,18 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
   pilot.Tap("Card");
   EXPECT_THAT(inPlay(), testing::UnorderedElementsAre(
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
+}
+
+// What a window or an opened list hides lies over nothing; what still shows of a line cut by the window does.
+TEST(PilotLook, InPlayPassesWordsThatAWindowOrAnOpenedListHides) {
+  Pilot pilot("PilotLook/Hidden");
+  pilot.Step(2);
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(4);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  EXPECT_THAT(found, testing::ElementsAre(testing::HasSubstr("overlap: \"3\" overlaps \"Roman Numerals\"")));
 }
 
 // The third page's picture makes way for its words, and so has no fault.
