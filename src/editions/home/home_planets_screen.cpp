@@ -191,7 +191,7 @@ class HomePlanetScreen : public Component {
       strip->SetName(fmt::format("Level {}", game.difficulty));
       AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
-      kit::Gems(strip, {-0.9, 0}, 1.1f, GemsWon(settings, game));
+      kit::Gems(strip, {-0.8, 0}, 1.f, GemsWon(settings, game));
       const Action action = !IsUnlocked(settings, game)
                                 ? settings.gems >= game.gemCost ? Action::kUnlock : Action::kBuyGems
                             : settings.HasEnoughEnergy(kHomeEnergyCost) ? Action::kPlay
