@@ -281,6 +281,7 @@ const SceneEntry kHidden("PilotLook/Hidden", [](Scene& scene) {
   const Ref<GenericDropdown> subjects =
       kit::Dropdown(scene, {24, 12, -0.2f}, {6, 1.6f}, {"Spelling", "Fractions", "Grammar"});
   AddLabel(scene, "Your level: 10", {24, 9.6f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(scene, "Start: 13/03 | Due: 16/03", {18.5f, 7.9f}, {.size = 7, .colour = kit::kInk});
   AddLabel(kit::Pill(scene, {24, 7.4f}, {3, 1.4f}), "8", {}, {.size = 7, .colour = kWhite});
   subjects->Toggle();
 });

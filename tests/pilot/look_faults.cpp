@@ -901,15 +901,25 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
-/// Whether words lie under a list that the child has opened, which hangs over the form until a choice closes it, as
-/// a page does.
-bool IsUnderAnOpenList(const SeenText& seen) {
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
+/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
+  std::vector<std::pair<Ref<Object>, Rect>> lists;
   for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
-    if (!dropdown->isOpen() || seen.label->IsInside(dropdown->object())) continue;
-    const Ref<Panel> list = dropdown->panel->Get<Panel>();
-    if (list && OnScreen(list, list->bounds()).Contains(seen.area.centre())) return true;
+    const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
+    if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
   }
-  return false;
+  return lists;
+}
+
+bool IsUnderAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) {
+    return !seen.label->IsInside(list.first) && list.second.Overlaps(seen.area);
+  });
+}
+
+bool IsOnAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return seen.label->IsInside(list.first); });
 }
 
 }  // namespace
@@ -926,18 +936,21 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   // cross; words that have come to rest are judged, unless a list opened over them hides them.
   constexpr float kLeastMove = 0.02f;
   const InkPlaces ink = InkOfTexts(pilot);
+  const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
-    if (IsUnderAnOpenList(seen)) return true;
+    if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
     if (before == earlier.ink.end()) return true;
     const Rect now = ink.at(seen.label.get());
     return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
            Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
   });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
+  std::vector<SeenText> piled = texts;
+  std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
+  for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   const std::vector<Drawn> drawn = DrawnThings();
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(texts, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults, /*characters=*/false);
   return faults;
 }
 
