@@ -164,7 +164,7 @@ class HomePlanetScreen : public Component {
         const Ref<Sprite> picture = AddSprite(card, game.image, {0, 1.3}, 3.9f);
         picture->size = {5.8, 3.9};
       }
-      AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {6, 1.9}, .name = "Name"});
+      AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {5.4, 1.9}, .name = "Name"});
       int won = 0;
       for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
         won += GemsWon(*HomeAppSettings::settings, game.AtDifficulty(difficulty));
