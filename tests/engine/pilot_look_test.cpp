@@ -286,6 +286,13 @@ const SceneEntry kHidden("PilotLook/Hidden", [](Scene& scene) {
   subjects->Toggle();
 });
 
+/// A page of progress opened over a page of the same layer, whose heading lies under the new one's.
+const SceneEntry kStacked("PilotLook/Stacked", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Popup(scene, "Profile", "Profile", {14, 8});
+  kit::Popup(scene, "Progress", "Your Progress", {14, 8});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -452,8 +459,9 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
 }
 
-// What a window or an opened list hides lies over nothing; what still shows of a line cut by the window does.
-TEST(PilotLook, InPlayPassesWordsThatAWindowOrAnOpenedListHides) {
+// What a window, an opened list or a page opened over another page hides lies over nothing; what still shows of a
+// line cut by the window does.
+TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
   Pilot pilot("PilotLook/Hidden");
   pilot.Step(2);
   const Glance earlier = TakeGlance(pilot);
@@ -462,6 +470,11 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowOrAnOpenedListHides) {
   for (const LookFault& fault : PlayFaults(pilot, earlier))
     found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
   EXPECT_THAT(found, testing::ElementsAre(testing::HasSubstr("overlap: \"3\" overlaps \"Roman Numerals\"")));
+  pilot.Open("PilotLook/Stacked");
+  pilot.Wait(1);  // as the pages pop up
+  const Glance before = TakeGlance(pilot);
+  pilot.Step(4);
+  EXPECT_THAT(PlayFaults(pilot, before), testing::IsEmpty());
 }
 
 // The third page's picture makes way for its words, and so has no fault.

@@ -51,7 +51,13 @@ bool IsBehindAPage(const SeenText& seen) {
   const Vec2 middle = seen.area.centre();
   const Ref<Collider> front =
       Pick({std::clamp(middle.x, screen.min.x, screen.max.x), std::clamp(middle.y, screen.min.y, screen.max.y)});
-  return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
+  if (!front || front->layer() < Layer::Menu || front->layer() < seen.label->layer()) return false;
+  if (front->layer() > seen.label->layer()) return true;
+  // A page of the same layer opened over another, as a panel of progress over a profile, hides the one under it with
+  // its shade.
+  Ref<Object> page = front->object();
+  while (page && !page->FindChild("Shade")) page = page->parent();
+  return page && !seen.label->IsInside(page);
 }
 
 namespace {
