@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
@@ -19,6 +21,7 @@
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
 #include "pilot/look_faults.h"
+#include "story/heim/speller.h"
 
 namespace vorby {
 namespace {
@@ -475,6 +478,66 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
   const Glance before = TakeGlance(pilot);
   pilot.Step(4);
   EXPECT_THAT(PlayFaults(pilot, before), testing::IsEmpty());
+}
+
+// Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
+// under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
+// "Not Enough Gems".
+TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
+  struct Moment {
+    const char* scene;
+    std::function<void(Pilot&)> play;
+  };
+  const Moment moments[] = {
+      {"Levels/Vadoriraru/Addition/AdditionLevel",
+       [](Pilot& pilot) {
+         pilot.Tap("Play");
+         pilot.Wait(2);
+         pilot.Type("0");
+         pilot.Key("return");
+       }},
+      {"Levels/Vadoriraru/KS1/KS1Assessments",
+       [](Pilot& pilot) {
+         pilot.Tap("Start");
+         pilot.Wait(1);
+         pilot.Type("324347781");
+       }},
+      {"Levels/Heim/Mjolnir/Stage1",
+       [](Pilot& pilot) {
+         pilot.Tap("Play");
+         // Two words ended quickly by a wrong first letter, each shown on a sign of its own.
+         for (int word = 0; word < 2; ++word) {
+           pilot.Wait(0.6f);
+           const std::string first = Substring(heim::ReadWordCard(pilot).word, 0, 1);
+           for (const SeenText& key : pilot.TextsOn("Letters")) {
+             if (key.text != first) {
+               pilot.Tap(key.label);
+               break;
+             }
+           }
+         }
+       }},
+      {"HomeApp/Levels/HomeAdventureMenu",
+       [](Pilot& pilot) {
+         pilot.Tap("Choose this planet");
+         pilot.Wait(1);
+         pilot.Tap("River Hop");
+         pilot.Wait(1);
+         pilot.Tap("Unlock 10");
+       }},
+  };
+  Pilot pilot;
+  for (const Moment& moment : moments) {
+    pilot.Open(moment.scene);
+    moment.play(pilot);
+    pilot.Wait(1);  // as what it brought settles
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> found;
+    for (const LookFault& fault : PlayFaults(pilot, earlier))
+      found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
+  }
 }
 
 // The third page's picture makes way for its words, and so has no fault.
