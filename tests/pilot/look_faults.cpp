@@ -20,6 +20,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
@@ -920,6 +921,27 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
+/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
+  std::vector<std::pair<Ref<Object>, Rect>> lists;
+  for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
+    const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
+    if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
+  }
+  return lists;
+}
+
+bool IsUnderAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) {
+    return !seen.label->IsInside(list.first) && list.second.Overlaps(seen.area);
+  });
+}
+
+bool IsOnAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return seen.label->IsInside(list.first); });
+}
+
 }  // namespace
 
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
@@ -931,10 +953,12 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
-  // cross; words that have come to rest are judged.
+  // cross; words that have come to rest are judged, unless a list opened over them hides them.
   constexpr float kLeastMove = 0.02f;
   const InkPlaces ink = InkOfTexts(pilot);
+  const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
+    if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
     if (before == earlier.ink.end()) return true;
     const Rect now = ink.at(seen.label.get());
@@ -943,9 +967,11 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   });
   const std::vector<Drawn> drawn = DrawnThings();
   std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
+  std::vector<SeenText> piled = texts;
+  std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
+  for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(texts, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults, /*characters=*/false);
   return faults;
 }
 
