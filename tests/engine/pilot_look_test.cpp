@@ -387,6 +387,23 @@ TEST(PilotLook, ABoxOfAdviceMayLieOverATriggerThatThePointerPassesThrough) {
   EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Marker")));
 }
 
+// A pill laid on a building, as a table's heading is, holds nothing else of it: a box of advice over the building's
+// foot keeps clear of the pill; one over the pill does not.
+TEST(PilotLook, ABoxOfAdviceBesideWhatHoldsAPillKeepsClearOfThePill) {
+  Pilot pilot;
+  const Ref<Object> building = NewObject({}, "Building", {12, 9});
+  AddPanel(building, {0, 0, 0.1f}, {12, 9}, kWhite)->SetLayer(Layer::Scenery);
+  kit::Pill(building, {0, 4}, {10, 1.4f});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Panel> box = AddPanel(tutorial, {12, 3.6f}, {8, 2}, kWhite, 0.3f);
+  tutorial->AddStage({box});
+  pilot.Step(2);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  box->SetLocalPosition({12, 13, 0});
+  pilot.Step(1);
+  EXPECT_THAT(HintsCovering(pilot), testing::ElementsAre(testing::HasSubstr("covers Building/Pill")));
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
