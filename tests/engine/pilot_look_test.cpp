@@ -17,6 +17,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
+#include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
 
 namespace vorby {
@@ -424,6 +425,18 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
   for (int frame = 0; frame < 120; frame += 10) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
+  }
+  // A hand that pushes a stick's knob lies on the stick's pad, as a thumb does, at either end of its push and while
+  // the child holds the knob over to one side.
+  const Ref<Joystick> stick = kit::Stick({}, {26, 5});
+  tutorial->AddStage({kit::StickHand(tutorial, stick->knob, 1)});
+  tutorial->ChangeStage(3);
+  for (const Vec3 held : {Vec3{}, Vec3{-1.2f, -1.2f, 0}, Vec3{0, -1.6f, 0}}) {
+    stick->knob->SetLocalPosition(held);
+    for (int frame = 0; frame < 120; frame += 5) {
+      pilot.Step(5);
+      EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the push";
+    }
   }
 }
 

@@ -445,6 +445,11 @@ std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutor
   return hands;
 }
 
+Ref<Node> StickPushedBy(Ref<Node> hand) {
+  const Ref<HandGesture> gesture = hand ? hand->Get<HandGesture>() : Ref<HandGesture>();
+  return gesture && gesture->stickSide != 0 ? gesture->key : Ref<Node>();
+}
+
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
   lastSeen_.clear();
