@@ -20,6 +20,7 @@
 #include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
+#include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
 #include "story/heim/speller.h"
 
@@ -436,6 +437,23 @@ TEST(PilotLook, ABoxOfAdviceMayLieOverATriggerThatThePointerPassesThrough) {
   EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Marker")));
 }
 
+// A pill laid on a building, as a table's heading is, holds nothing else of it: a box of advice over the building's
+// foot keeps clear of the pill; one over the pill does not.
+TEST(PilotLook, ABoxOfAdviceBesideWhatHoldsAPillKeepsClearOfThePill) {
+  Pilot pilot;
+  const Ref<Object> building = NewObject({}, "Building", {12, 9});
+  AddPanel(building, {0, 0, 0.1f}, {12, 9}, kWhite)->SetLayer(Layer::Scenery);
+  kit::Pill(building, {0, 4}, {10, 1.4f});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Panel> box = AddPanel(tutorial, {12, 3.6f}, {8, 2}, kWhite, 0.3f);
+  tutorial->AddStage({box});
+  pilot.Step(2);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  box->SetLocalPosition({12, 13, 0});
+  pilot.Step(1);
+  EXPECT_THAT(HintsCovering(pilot), testing::ElementsAre(testing::HasSubstr("covers Building/Pill")));
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
@@ -456,6 +474,18 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
   for (int frame = 0; frame < 120; frame += 10) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
+  }
+  // A hand that pushes a stick's knob lies on the stick's pad, as a thumb does, at either end of its push and while
+  // the child holds the knob over to one side.
+  const Ref<Joystick> stick = kit::Stick({}, {26, 5});
+  tutorial->AddStage({kit::StickHand(tutorial, stick->knob, 1)});
+  tutorial->ChangeStage(3);
+  for (const Vec3 held : {Vec3{}, Vec3{-1.2f, -1.2f, 0}, Vec3{0, -1.6f, 0}}) {
+    stick->knob->SetLocalPosition(held);
+    for (int frame = 0; frame < 120; frame += 5) {
+      pilot.Step(5);
+      EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the push";
+    }
   }
 }
 

@@ -625,6 +625,8 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
   constexpr float kLeastShareOfWords = 0.15f, kLeastShareOfKey = 0.3f;
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
     for (const auto& [hand, palm] : RestingHands(tutorial)) {
+      // A hand that pushes a stick's knob lies on the stick's pad, between its arrows, as a child's thumb does.
+      const Ref<Node> knob = StickPushedBy(hand);
       for (const SeenText& seen : texts) {
         if (seen.label->IsInside(tutorial) || seen.label->layer() >= Layer::Menu) continue;
         const Rect ink = InkArea(seen);
@@ -633,7 +635,8 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
       }
       for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) ||
-            collider->layer() >= Layer::Menu || collider->IsInside(tutorial))
+            collider->layer() >= Layer::Menu || collider->IsInside(tutorial) ||
+            (knob && knob->IsInside(collider->object())))
           continue;
         // What shows of it where it takes a finger: a point on a grid is its dot, not the square about it.
         const Rect reach = OnScreen(collider, collider->bounds());
