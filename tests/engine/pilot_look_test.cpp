@@ -272,6 +272,22 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
 });
 
+/// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
+/// with a number.
+const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Sprite> window = NewObject(scene, "Window", {10, 8})->Add<Sprite>();
+  window->size = {3, 3};
+  window->SetEnabled(false);
+  const Ref<Object> egg = NewObject(scene, "Egg", {10, 2.8f});
+  const Ref<Panel> tag = AddPanel(egg, {}, {3, 1.4f}, kWhite, 0.4f);
+  const Ref<Label> number = AddLabel(tag, "15", {}, {.size = 8, .colour = kit::kInk});
+  tag->mask = number->mask = window;
+  AddLabel(AddPanel(scene, {10.5f, 3.6f}, {2, 1}, kWhite, 0.3f), "3", {}, {.size = 7, .colour = kit::kInk});
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  hint->Add<GennericTutorial>()->AddStage({AddPanel(hint, {10, 1.5f}, {8, 2}, kWhite, 0.3f)});
+});
+
 /// Boxes with their numbers in a yard, each under a card: a question with its key, laid in the bar's layer over the
 /// yard as a question pops up while the yard waits for its answer; a notice laid there too, which has no key and so
 /// leaves the game going on under it; and a question left in the game's own layer, where it lies among the boxes.
@@ -510,6 +526,23 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
   pilot.Tap("Card");
   EXPECT_THAT(inPlay(), testing::UnorderedElementsAre(
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
+}
+
+// What the window of its hole hides is not there for a child: neither the box of advice nor a sign lies over it, until
+// it rises into sight.
+TEST(PilotLook, InPlayPassesOverWhatItsMaskHides) {
+  Pilot pilot("PilotLook/InAHole");
+  pilot.StartPlaying();
+  const auto inPlay = [&] {
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> kinds;
+    for (const LookFault& fault : PlayFaults(pilot, earlier)) kinds.push_back(fault.kind);
+    return kinds;
+  };
+  EXPECT_THAT(inPlay(), testing::IsEmpty());
+  Find("Window")->SetLocalPosition({10, 2.8f, 0});
+  EXPECT_THAT(inPlay(), testing::AllOf(testing::Contains("hint-covers"), testing::Contains("overlap")));
 }
 
 // A number hidden under a question that pops up over the game is not seen, so it piles on nothing; one that a notice

@@ -366,6 +366,7 @@ std::vector<Drawn> DrawnThings(bool onPages = false) {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
     if (onPages != (appearance.layer >= Layer::Menu) || appearance.layer <= Layer::Backdrop) return;
+    if (renderer->HiddenByMask()) return;
     Rect world = renderer->bounds();
     if (appearance.clip) {
       if (!appearance.clip->Contains(world.centre())) return;

@@ -41,7 +41,7 @@ std::vector<SeenText> VisibleTexts() {
     const Rect world = label->bounds();
     const Rect area = AreaOnStage(label, world);
     if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(Screen())) return;
-    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
+    if ((appearance.clip && !appearance.clip->Contains(world.centre())) || label->HiddenByMask()) return;
     const std::optional<Rect> window =
         appearance.clip ? std::optional(AreaOnStage(label, *appearance.clip)) : std::nullopt;
     byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area, window};
