@@ -42,7 +42,8 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
 
 /// Of those, what a moment of play can bring that the first screen may not show: words over words or over what
 /// carries a number, a box of advice or a tutorial's hand over what a child must read or tap, and words that fill
-/// their card edge to edge. Words that have moved since `earlier` are on their way, and pass what they cross.
+/// their card edge to edge. Words that have moved since `earlier` are on their way, and pass what they cross; so does
+/// a piece that moves under a box of advice.
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier);
 
 }  // namespace vorby
