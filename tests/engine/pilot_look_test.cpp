@@ -333,6 +333,22 @@ const SceneEntry kStacked("PilotLook/Stacked", [](Scene& scene) {
   kit::Popup(scene, "Progress", "Your Progress", {14, 8});
 });
 
+/// A box of advice over two pieces: one at rest, and one that rises past it, as a balloon let go does.
+const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (const auto& [name, x] : {std::pair{"Resting", 18.f}, std::pair{"Rising", 22.f}}) {
+    const Ref<Object> piece = NewObject(scene, name, {x, 9.5f});
+    AddPanel(piece, {}, {1.5f, 1.5f}, kWhite, 0.3f);
+    AddBox(piece, {1.5f, 1.5f});
+    piece->Add<Pressable>();
+    if (std::string_view(name) == "Rising") piece->Add<Rises>();
+  }
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {20, 10}, {8, 2}, kWhite, 0.3f);
+  box->SetLayer(Layer::Front);
+  hint->Add<GennericTutorial>()->AddStage({box});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -632,6 +648,19 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
       found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
     EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
   }
+}
+
+// In play, a box of advice covers a piece at rest under it, and one that rises past it passes.
+TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
+  Pilot pilot("PilotLook/Floating");
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(4);
+  std::vector<std::string> covered;
+  for (const LookFault& fault : PlayFaults(pilot, earlier)) {
+    if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+  }
+  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
+  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/strings.h"
@@ -183,8 +184,10 @@ bool PassesThePointer(const HintObstacle& obstacle) {
   return collider && !collider->pickable;
 }
 
-/// `characters`: a box of advice over a character counts too.
-void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
+/// `characters`: a box of advice over a character counts too. `passing`: what is moving under it, as a balloon let go
+/// rises past it, which a child does not look for there.
+void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true,
+                       const std::function<bool(const Node*)>& passing = {}) {
   std::vector<Ref<Panel>> showing;
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
@@ -203,7 +206,7 @@ void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
     }
     std::vector<const Node*> reported;
     for (const HintObstacle& obstacle : obstacles) {
-      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) ||
+      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) || (passing && passing(obstacle.what.get())) ||
           std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
         continue;
       reported.push_back(obstacle.what.get());
@@ -952,22 +955,26 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::vector<LookFault> faults;
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
-  FindCoveringHints(faults, /*characters=*/false);
+  // Less than this, in units, is a thing at rest.
+  constexpr float kLeastMove = 0.02f;
+  const Glance now = TakeGlance(pilot);
+  const auto moved = [&](const Rect& before, const Rect& after) {
+    return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+  };
+  FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
+    const auto before = earlier.places.find(what), after = now.places.find(what);
+    return before != earlier.places.end() && after != now.places.end() && moved(before->second, after->second);
+  });
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
   // cross; words that have come to rest are judged, unless a list opened over them hides them.
-  constexpr float kLeastMove = 0.02f;
-  const InkPlaces ink = InkOfTexts(pilot);
   const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
     if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
-    if (before == earlier.ink.end()) return true;
-    const Rect now = ink.at(seen.label.get());
-    return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
-           Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
+    return before == earlier.ink.end() || moved(before->second, now.ink.at(seen.label.get()));
   });
   const std::vector<Drawn> drawn = DrawnThings();
   std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
