@@ -42,7 +42,9 @@ std::vector<SeenText> VisibleTexts() {
     const Rect area = AreaOnStage(label, world);
     if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(Screen())) return;
     if ((appearance.clip && !appearance.clip->Contains(world.centre())) || label->HiddenByMask()) return;
-    byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area};
+    const std::optional<Rect> window =
+        appearance.clip ? std::optional(AreaOnStage(label, *appearance.clip)) : std::nullopt;
+    byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area, window};
   });
   std::vector<SeenText> texts;
   for (auto& [depth, seen] : byDepth) texts.push_back(std::move(seen));

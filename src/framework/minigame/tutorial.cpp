@@ -379,10 +379,17 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   // The pills of the top bar and of a game's own gauges, such as a ship's health, with their icons.
   for (const Ref<Panel>& pill : FindAll<Panel>()) {
     if (pill->tag() != "Pill" && pill->name() != "Pill") continue;
-    // A gauge holds its pill and the icons that stick out of it; the top bar holds many pills, each with its own.
+    // A gauge holds its pill and the icons that stick out of it; the top bar holds many pills, each with its own. A
+    // pill laid straight on a game's board or a building holds nothing else of theirs: its own are what lie on it and
+    // are smaller than it.
     const Ref<Object> gauge =
         pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>() ? pill->parent() : pill->object();
-    for (const Ref<Renderer>& look : gauge->GetAllInChildren<Renderer>()) addWatched(pill, look);
+    const Rect strip = OnScreen(pill, pill->bounds());
+    const auto area = [](Rect rect) { return rect.size().x * rect.size().y; };
+    for (const Ref<Renderer>& look : gauge->GetAllInChildren<Renderer>()) {
+      const Rect where = OnScreen(look, look->bounds());
+      if (look == pill || (where.Overlaps(strip) && area(where) <= area(strip))) addWatched(pill, look);
+    }
   }
   for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
     const std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
@@ -437,6 +444,11 @@ std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutor
     hands.emplace_back(picture, *palm);
   }
   return hands;
+}
+
+Ref<Node> StickPushedBy(Ref<Node> hand) {
+  const Ref<HandGesture> gesture = hand ? hand->Get<HandGesture>() : Ref<HandGesture>();
+  return gesture && gesture->stickSide != 0 ? gesture->key : Ref<Node>();
 }
 
 void KeepsClear::OnEnable() {
