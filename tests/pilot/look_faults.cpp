@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/strings.h"
@@ -20,6 +21,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
@@ -182,8 +184,10 @@ bool PassesThePointer(const HintObstacle& obstacle) {
   return collider && !collider->pickable;
 }
 
-/// `characters`: a box of advice over a character counts too.
-void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
+/// `characters`: a box of advice over a character counts too. `passing`: what is moving under it, as a balloon let go
+/// rises past it, which a child does not look for there.
+void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true,
+                       const std::function<bool(const Node*)>& passing = {}) {
   std::vector<Ref<Panel>> showing;
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
@@ -202,7 +206,7 @@ void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
     }
     std::vector<const Node*> reported;
     for (const HintObstacle& obstacle : obstacles) {
-      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) ||
+      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) || (passing && passing(obstacle.what.get())) ||
           std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
         continue;
       reported.push_back(obstacle.what.get());
@@ -365,6 +369,7 @@ std::vector<Drawn> DrawnThings(bool onPages = false) {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
     if (onPages != (appearance.layer >= Layer::Menu) || appearance.layer <= Layer::Backdrop) return;
+    if (renderer->HiddenByMask()) return;
     Rect world = renderer->bounds();
     if (appearance.clip) {
       if (!appearance.clip->Contains(world.centre())) return;
@@ -447,6 +452,26 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
   const bool acrossX = area.min.x < inside.min.x || area.max.x > inside.max.x;
   const bool acrossY = area.min.y < inside.min.y || area.max.y > inside.max.y;
   return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
+}
+
+/// Words of the game that a question laid over it in the bar's layer hides for the most part, as a card with its keys
+/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. A card
+/// without keys, such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that
+/// covers.
+bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
+  constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
+  if (seen.label->layer() >= Layer::Hud) return false;
+  const Rect ink = InkArea(seen);
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& thing) {
+    const Ref<Renderer>& card = thing.renderer;
+    if (!card.As<Panel>() || card->layer() < Layer::Hud || card->colour.a * card->opacity() < kPlainEnough)
+      return false;
+    if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
+    if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
+    if (OverlapArea(ink, thing.area) < kMostlyHidden * AreaOf(ink)) return false;
+    const std::vector<Ref<GenericMenus>> keys = card->object()->GetAllInChildren<GenericMenus>();
+    return std::any_of(keys.begin(), keys.end(), [](const Ref<GenericMenus>& key) { return key->active(); });
+  });
 }
 
 /// Words that fill the card or key they are written on from edge to edge, leaving it no margin.
@@ -903,32 +928,72 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
+/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
+  std::vector<std::pair<Ref<Object>, Rect>> lists;
+  for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
+    const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
+    if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
+  }
+  return lists;
+}
+
+bool IsUnderAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) {
+    return !seen.label->IsInside(list.first) && list.second.Overlaps(seen.area);
+  });
+}
+
+bool IsOnAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return seen.label->IsInside(list.first); });
+}
+
 }  // namespace
 
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::vector<LookFault> faults;
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
-  FindCoveringHints(faults, /*characters=*/false);
+  // Less than this, in units, is a thing at rest.
+  constexpr float kLeastMove = 0.02f;
+  const Glance now = TakeGlance(pilot);
+  const auto moved = [&](const Rect& before, const Rect& after) {
+    return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+  };
+  FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
+    const auto before = earlier.places.find(what), after = now.places.find(what);
+    return before != earlier.places.end() && after != now.places.end() && moved(before->second, after->second);
+  });
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
-  // cross; words that have come to rest are judged.
-  constexpr float kLeastMove = 0.02f;
-  const InkPlaces ink = InkOfTexts(pilot);
+  // cross; words that have come to rest are judged, unless a list opened over them hides them.
+  const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
+    if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
-    if (before == earlier.ink.end()) return true;
-    const Rect now = ink.at(seen.label.get());
-    return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
-           Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
+    return before == earlier.ink.end() || moved(before->second, now.ink.at(seen.label.get()));
   });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
   const std::vector<Drawn> drawn = DrawnThings();
+  std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
+  std::vector<SeenText> piled = texts;
+  std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
+  for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(texts, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults, /*characters=*/false);
   return faults;
+}
+
+std::vector<std::string> PlayFaultsNow(Pilot& pilot) {
+  constexpr int kFramesToSeeMotion = 4;
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(kFramesToSeeMotion);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  return found;
 }
 
 Glance TakeGlance(const Pilot& pilot) {

@@ -354,12 +354,12 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Rect world = label->bounds();
     if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
     // Nor one that its mask hides, as an egg's number is while the egg waits down in its hole.
-    if (label->mask && label->mask->bounds().Contains(world.centre()) == label->outsideMask) return;
+    if (label->HiddenByMask()) return;
     obstacles.push_back({label, OnScreen(label, world), true});
   });
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
-    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box)) continue;
+    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) continue;
     const Rect area = OnScreen(panel, panel->bounds());
     // A card has round corners; square panels are scenery and shading.
     if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
@@ -368,7 +368,8 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
   // their weight or by the keys (a body that carries a whole world past the screen is no piece).
   const auto addWatched = [&](Ref<Node> what, Ref<Renderer> look) {
-    if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) return;
+    if (!look->live() || look->HiddenByMask() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop)
+      return;
     if (OwnPart(look, tutorial) || look->IsInside(box) || box->IsInside(look)) return;
     obstacles.push_back({what, OnScreen(look, look->bounds()), false});
   };
