@@ -283,6 +283,26 @@ const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// Boxes with their numbers in a yard, each under a card: a question with its key, laid in the bar's layer over the
+/// yard as a question pops up while the yard waits for its answer; a notice laid there too, which has no key and so
+/// leaves the game going on under it; and a question left in the game's own layer, where it lies among the boxes.
+const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (const auto& [x, name] : {std::pair(5.5f, "Question"), std::pair(16.f, "Notice"), std::pair(26.5f, "Among")}) {
+    const Ref<Panel> box = AddPanel(scene, {x, 7}, {2.3f, 2.3f}, kit::kOrange, 0.25f);
+    box->object()->SetName(std::string(name) + "Box");
+    AddLabel(box, "5.58", {}, {.size = 8.5f});
+    const Ref<Panel> card = kit::Card(scene, {x, 10}, {7, 6.4f});
+    card->object()->SetName(name);
+    if (std::string_view(name) != "Among") card->object()->SetLayer(Layer::Hud);
+    if (std::string_view(name) == "Notice") {
+      AddLabel(card, "Look out!", {0, -2.6f}, {.size = 10});
+    } else {
+      kit::Button(card, {0, -2.6f}, "<", {.size = {2.8f, 2.2f}, .fontSize = 14});
+    }
+  }
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -460,6 +480,17 @@ TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
   }
   EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
   EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
+}
+
+// A number hidden under a question that pops up over the game is not seen, so it piles on nothing; one that a notice
+// over the game, or a card among the pieces, lies over is.
+TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
+  Pilot pilot("PilotLook/CardOverTheGame");
+  const std::vector<std::string> found = PlayFaultsNow(pilot);
+  using testing::HasSubstr;
+  EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("Question"))));
+  EXPECT_THAT(found, testing::Contains(HasSubstr("Notice")));
+  EXPECT_THAT(found, testing::Contains(HasSubstr("Among")));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

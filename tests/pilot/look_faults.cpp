@@ -452,6 +452,26 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
   return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
 }
 
+/// Words of the game that a question laid over it in the bar's layer hides for the most part, as a card with its keys
+/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. A card
+/// without keys, such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that
+/// covers.
+bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
+  constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
+  if (seen.label->layer() >= Layer::Hud) return false;
+  const Rect ink = InkArea(seen);
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& thing) {
+    const Ref<Renderer>& card = thing.renderer;
+    if (!card.As<Panel>() || card->layer() < Layer::Hud || card->colour.a * card->opacity() < kPlainEnough)
+      return false;
+    if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
+    if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
+    if (OverlapArea(ink, thing.area) < kMostlyHidden * AreaOf(ink)) return false;
+    const std::vector<Ref<GenericMenus>> keys = card->object()->GetAllInChildren<GenericMenus>();
+    return std::any_of(keys.begin(), keys.end(), [](const Ref<GenericMenus>& key) { return key->active(); });
+  });
+}
+
 /// Words that fill the card or key they are written on from edge to edge, leaving it no margin.
 void FindFilledCards(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn,
                      std::vector<LookFault>& faults) {
@@ -928,11 +948,22 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
     const auto before = earlier.ink.find(seen.label.get());
     return before == earlier.ink.end() || moved(before->second, now.ink.at(seen.label.get()));
   });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
   const std::vector<Drawn> drawn = DrawnThings();
+  std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
+  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
   FindOverlaps(texts, drawn, faults, /*characters=*/false);
   return faults;
+}
+
+std::vector<std::string> PlayFaultsNow(Pilot& pilot) {
+  constexpr int kFramesToSeeMotion = 4;
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(kFramesToSeeMotion);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  return found;
 }
 
 Glance TakeGlance(const Pilot& pilot) {

@@ -144,7 +144,15 @@ bool CatchAnEstimate(Pilot& pilot) {
     const float apart = bubble ? bubble->area.centre().x - pilot.Where(Find("Diver")).x : 0;
     const float toward = apart > 0 ? 1 : -1;
     std::vector<Hold> choices;
-    if (std::abs(apart) >= kCloseEnough) choices.push_back(Vec2{toward * std::min(1.2f, 0.4f + std::abs(apart)), 0});
+    // Held level he dives twice as fast, so a bubble far to the side can rise past him before he is there: then he
+    // swims across and up, which holds the sea still once he has risen as far as he may.
+    const Hold across = Vec2{toward * std::min(1.2f, 0.4f + std::abs(apart)), 0}, acrossAndUp = Vec2{toward * 0.9f, 1};
+    if (bubble && std::abs(apart) >= kCloseEnough) {
+      const float below = pilot.Where(Find("Diver")).y - bubble->area.centre().y;
+      const float swim = kSwim * Length(*across) / std::max(kStickRing, Length(*across));
+      if ((std::abs(apart) - kCloseEnough) / swim > below / (2 * kDrift)) choices.push_back(acrossAndUp);
+    }
+    if (std::abs(apart) >= kCloseEnough) choices.push_back(across);
     choices.push_back(std::nullopt);
     for (const float side : {0.f, toward, -toward}) choices.push_back(Vec2{side * 0.9f, 1.0f});
     choices.push_back(Vec2{-toward * 1.2f, 0});

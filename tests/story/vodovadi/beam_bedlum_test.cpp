@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,9 +6,11 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/text/label.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/vodovadi/beam_bedlum/controller.h"
 #include "story/vodovadi/beam_bedlum/gems.h"
 
 namespace vorby::vodovadi::beam_bedlum {
@@ -180,6 +183,18 @@ TEST(BeamBedlum, ClearingEveryStageByWorkingOutEachGemEarnsThreeGemsAndTheTrophy
   EXPECT_GE(pilot.Score(), 800) << shots << " shots";
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f09")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f09"));
+}
+
+// The widest sum of each fraction, its "= ?" with it, on one line inside the board with room to spare.
+TEST(BeamBedlum, EverySumFitsItsBoardBesideItsQuestionMark) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);  // as the gems pop in
+  const Ref<LevelNineSettings_Vodovadi> game = FindFirst<LevelNineSettings_Vodovadi>();
+  for (const int denominator : kDenominators) {
+    game->Ask({1, denominator, denominator * kValues});
+    EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << pilot.Read("Sum");
+  }
 }
 
 TEST(BeamBedlum, TheBlueBarEndsTheGameWhenItReachesTheGems) {

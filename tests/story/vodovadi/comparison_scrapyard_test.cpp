@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/text/label.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/vodovadi/comparison_scrapyard/boxes.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::vodovadi::comparison_scrapyard {
 namespace {
@@ -74,7 +78,7 @@ void AnswerTheQuestion(Pilot& pilot, bool right = true) {
 }
 
 /// Where a child's finger rests between moves, on nothing, so that the game sees someone is there.
-constexpr Vec2 kRestingFinger{27, 7};
+constexpr Vec2 kRestingFinger{30.5f, 8};
 
 /// How a child fills a gap in the bottom row, where no line can run: the top box of the tallest stack steps a cell
 /// towards the nearest empty column, into the empty cell beside it, and falls there.
@@ -214,6 +218,21 @@ TEST(ComparisonScrapyard, ThePadlockHoldsTheBoxesWhereTheyStandAndTheHandLetsThe
   pilot.Tap("FreeBoxes");
   EXPECT_TRUE(pilot.CanTap("HoldBoxes"));
   EXPECT_FALSE(dragAndLook()) << "a freed box stayed";
+}
+
+// The padlock's word, locked or open, keeps a margin on its key in every language.
+TEST(ComparisonScrapyard, ThePadlocksWordsFitTheirKeyInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].id);
+    Pilot pilot;
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
+    pilot.StartPlaying();
+    for (const char* key : {"HoldBoxes", "FreeBoxes"}) {
+      pilot.Wait(0.5f);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << "before tapping " << key;
+      pilot.Tap(key);
+    }
+  }
 }
 
 Yard Boxes(std::initializer_list<std::tuple<int, int, BoxKind, int>> boxes) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -205,6 +207,19 @@ TEST(MonorailMania, AnUnmendedBridgeSlowsTheTrainAndDrainsItsEnergyOnEmergencyRa
   EXPECT_FLOAT_EQ(train->speed, 1.5f);
   WaitWithoutAnswering(pilot, [&] { return !Find("EmergencyRail(Clone)"); });
   EXPECT_EQ(pilot.Score(), 0);
+}
+
+// The first bridge's pieces drift across the sky towards the train as it comes in: the first hint lies over none of
+// them, nor over anything else that a child must read or touch, until the train meets the gap.
+TEST(MonorailMania, TheFirstHintLiesOverNoPieceAsTheFirstBridgeComesIn) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::set<std::string> found;
+  WaitWithoutAnswering(pilot, [&] {
+    for (const std::string& fault : PlayFaultsNow(pilot)) found.insert(fault);
+    return static_cast<bool>(Find("EmergencyRail(Clone)"));
+  });
+  EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST(MonorailManiaTexts, EveryLanguageAsksForFuelWithOneNumberAndNamesVorby) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/strings.h"
 #include "pilot/label_faults.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -276,16 +277,22 @@ TEST(ProjectedPipes, TheTextsHaveEveryRowInEveryLanguageAndTheRiverPlateReadsThe
   EXPECT_EQ(english[19], "Numerator \n(number of parts we have)");
 }
 
-TEST(ProjectedPipes, TheQuestionAndWarningsReadInArabicAndTurkish) {
-  for (const int language : {kArabic, kTurkish}) {
+// The warning keeps clear of the answer boxes beside it, whose fractions stay in sight.
+TEST(ProjectedPipes, TheQuestionAndWarningsReadInArabicAndTurkishAndLeaveTheAnswersInSight) {
+  for (const int language : {kEnglish, kArabic, kTurkish}) {
     Pilot pilot;
     pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
     pilot.StartPlaying();
     pilot.Wait(0.5f);
     pilot.Tap("Go");
     pilot.Wait(0.2f);
-    EXPECT_TRUE(pilot.Sees(language == kArabic ? "لا يتصل بأي شيء" : "bağlanmayan bir boru"));
+    const char* warning = language == kEnglish  ? "doesn't connect"
+                          : language == kArabic ? "لا يتصل بأي شيء"
+                                                : "bağlanmayan bir boru";
+    EXPECT_TRUE(pilot.Sees(warning));
     EXPECT_THAT(LabelFaults(pilot), IsEmpty());
+    pilot.Wait(0.5f);  // as the warning pops up
+    EXPECT_THAT(PlayFaultsNow(pilot), IsEmpty());
   }
 }
 

@@ -179,11 +179,12 @@ Ref<Object> LevelNineSettings_Vodovadi::MakeGem(Vec3 at, int value) {
   return gem;
 }
 
-void LevelNineSettings_Vodovadi::DrawQuestion() {
-  const Sum question = NextSum(map_, Random());
+void LevelNineSettings_Vodovadi::DrawQuestion() { Ask(NextSum(map_, Random())); }
+
+void LevelNineSettings_Vodovadi::Ask(const Sum& question) {
   currentAmmo_ = question.product();
   sum->text = "<frac=" + std::to_string(question.numerator) + "/" + std::to_string(question.denominator) + "> × " +
-              std::to_string(question.whole);
+              std::to_string(question.whole) + " <size=75%>= ?</size>";
   strip->DestroyChildren();
   DrawStrip(strip, question, kStripWidth);
 }

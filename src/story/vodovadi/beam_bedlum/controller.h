@@ -54,6 +54,9 @@ class LevelNineSettings_Vodovadi : public GenericSettings {
   /// Where the gem in flight stops: touching the roof or a gem of the grid.
   bool Touches(Vec3 point) const;
 
+  /// Loads a gem of the sum's value, and shows the sum on the board with its strip.
+  void Ask(const Sum& question);
+
   bool running() const { return running_; }
   float lowestGem() const { return lowestGem_; }
 

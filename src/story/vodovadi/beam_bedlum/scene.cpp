@@ -137,8 +137,11 @@ void Bar(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
 
 void Board(Scene& scene, Ref<LevelNineSettings_Vodovadi> game) {
   const auto board = kit::Card(scene, kBoardPlace, kBoardSize);
-  AddLabel(board, "= ?", {2.6f, 0.9f}, {.size = 12});
-  game->sum = AddLabel(board, "", {-1.1f, 0.9f}, {.size = 16, .name = "Sum"});
+  // The sum and its "= ?" are one line, centred, which shrinks to keep a margin inside the board however wide the
+  // fraction is.
+  const auto sum = game->sum =
+      AddLabel(board, "", {0, 0.9f}, {.size = 16, .box = {kBoardSize.x - 1.2f, 3.2f}, .name = "Sum"});
+  sum->wrap = false;
   game->strip = NewObject(board, "Strip", {0, -1.6f});
 }
 

@@ -72,8 +72,8 @@ constexpr Vec3 kGuidePlace{5, 10.6f};
 /// Along the foot, below the yard's frame and between Vezizodav and Vorby.
 constexpr Rect kHintArea{{5.6f, 0.25f}, {26.4f, 2.55f}};
 /// Between the yard and Vorby, wide enough for its word in every language.
-constexpr Vec3 kHoldPlace{kYardLeft + kYardWidth + 2.2f, 6.7f};
-constexpr Vec2 kHoldSize{3.6f, 3};
+constexpr Vec3 kHoldPlace{kYardLeft + kYardWidth + 2.35f, 6.7f};
+constexpr Vec2 kHoldSize{4, 3};
 /// Above the bottom rows, where most lines are made, so that the line stays in sight.
 constexpr Vec3 kQuestionPlace{kYardLeft + kYardWidth / 2, 11.2f};
 constexpr Colour kBoxColour = kRust, kBoxLip = Hex(0xA85A2E);

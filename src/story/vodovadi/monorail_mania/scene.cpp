@@ -74,8 +74,9 @@ constexpr Colour kBeamColour = Hex(0x6E7FA3), kBeamLip = Hex(0x4A577A), kTileCol
                  kChasm = Hex(0x2F3853), kGoo = Hex(0x3DDC97), kGooDeep = Hex(0x22A874), kEmergency = Hex(0xB85C5C),
                  kDrone = Hex(0x5B6785);
 
-/// In the sky above the train, under the energy meter: clear of the pieces, the gaps and the way between them.
-constexpr Rect kHintArea{{0.5f, 9.2f}, {14, 12.9f}};
+/// On the ground below the rail, under the train and the first blocks of a bridge: the loose pieces hang in the sky
+/// and drift past the train's side of it as the bridge comes in, so no place up there stays clear of them.
+constexpr Rect kHintArea{{0.5f, 0.15f}, {14, 2.6f}};
 constexpr float kShootingHintSeconds = 6;
 
 /// The first steps: how to mend a bridge, until the first piece is in; then, for a while, how to shoot.

@@ -182,7 +182,8 @@ void Stacks(Scene& scene, Ref<ProjectedPipesSettings> game) {
 }
 
 Ref<Object> Warning(Scene& scene, int text, const char* name) {
-  const Ref<Label> sign = kit::Sign(scene, {13.25f, 7, -2}, {12, 2.6f}, SceneText(0, text), 8, kit::kAttention);
+  // Inside the plate's four inner columns, clear of the answer boxes on either side, whose fractions stay in sight.
+  const Ref<Label> sign = kit::Sign(scene, {13.25f, 7, -2}, {9, 3.2f}, SceneText(0, text), 8, kit::kAttention);
   const Ref<Object> warning = sign->object()->parent() ? sign->object()->parent() : sign->object();
   warning->SetName(name);
   warning->SetLayer(Layer::Hud);
