@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
@@ -343,6 +344,13 @@ const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
     piece->Add<Pressable>();
     if (std::string_view(name) == "Rising") piece->Add<Rises>();
   }
+  // And two that move by their own way, as rockets do, which no finger takes: one moored, one flying past.
+  for (const auto& [name, x] : {std::pair{"Moored", 17.f}, std::pair{"Flying", 23.f}}) {
+    const Ref<Object> piece = NewObject(scene, name, {x, 10.5f});
+    AddPanel(piece, {}, {1, 1}, kWhite, 0.3f);
+    piece->Add<Body2D>()->kinematic = true;
+    if (std::string_view(name) == "Flying") piece->Add<Rises>();
+  }
   const Ref<Object> hint = NewObject(scene, "Tutorial");
   const Ref<Panel> box = AddPanel(hint, {20, 10}, {8, 2}, kWhite, 0.3f);
   box->SetLayer(Layer::Front);
@@ -678,6 +686,8 @@ TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
   }
   EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
   EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
+  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Moored")));
+  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Flying"))));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

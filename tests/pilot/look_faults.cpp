@@ -1002,6 +1002,11 @@ Glance TakeGlance(const Pilot& pilot) {
   for (const Drawn& thing : DrawnThings()) glance.places[thing.renderer.get()] = thing.area;
   for (const Ref<Collider>& collider : FindAll<Collider>())
     glance.places[collider.get()] = OnScreen(collider, collider->bounds());
+  // A piece that moves by its weight or along its way, such as a rocket, is where its object stands.
+  for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
+    const Vec2 at = OnStage(body, body->position());
+    glance.places[body.get()] = {at, at};
+  }
   return glance;
 }
 

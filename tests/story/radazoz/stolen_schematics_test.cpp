@@ -188,6 +188,39 @@ TEST(StolenSchematics, TheFishAndDolphinsSwimUnderTheTopBarOnBothStages) {
   }
 }
 
+// Once the boat is steered, the hint along the foot stays there, below its hull, in one line or two, however rockets
+// and shells cross it: it never runs up onto the boat.
+TEST(StolenSchematics, TheHintAlongTheFootStaysBelowTheBoatWhileItIsSteered) {
+  constexpr int kEnglish = 0, kRussian = 6;
+  for (const char* scene : {kScene, kAtYourLevel}) {
+    for (const int language : {kEnglish, kRussian}) {
+      for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        const std::string where = fmt::format("{} in language {} at {}x{}", scene, language, width, height);
+        Pilot pilot({.width = width, .height = height});
+        TextReader::ChangeLanguage(language);
+        pilot.Open(scene);
+        pilot.Tap("Play");
+        pilot.Press({kLeftmost, kSteerY});
+        pilot.Wait(0.5f);
+        const Ref<Object> found = Find("Tutorial/TextBox");
+        ASSERT_TRUE(found) << where;
+        const Ref<Panel> box = found->Get<Panel>();
+        const Vec3 laid = box->position();
+        for (float waited = 0; waited < 20 && box->active(); waited += 0.25f) {
+          pilot.MoveTo({waited < 10 ? kRightmost : kLeftmost, kSteerY});
+          pilot.Wait(0.25f);
+          ASSERT_EQ(box->position(), laid) << where << " after " << waited << " s";
+          const Rect hint = Rect::Around(box->position().xy(), box->size);
+          for (const Ref<Sprite>& part : Find("Player")->GetAllInChildren<Sprite>()) {
+            if (part->live()) ASSERT_FALSE(hint.Overlaps(part->bounds())) << where << ": " << part->path();
+          }
+        }
+        pilot.Release();
+      }
+    }
+  }
+}
+
 // The first moment shows an answer to catch: the big ship drops its first schematic, with its number, as play begins;
 // a Vezling ship is seen only once all of it is past the harbour wall and inside the screen's sides; and no two touch.
 TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) {

@@ -52,9 +52,9 @@ enum Text {
 
 constexpr float kCoast = 8.6f;  ///< the sea lies to the right of the harbour wall
 constexpr float kShoalTop = 12;
-// Vorby's boat sails high enough that the hint along the foot keeps clear of its hull.
+// Vorby's boat sails high enough that the hint along the foot keeps clear of its hull, in two lines too.
 /// The big ship starts off to the side of Vorby's, so that the schematic it drops as play begins falls beside him.
-constexpr Vec3 kShipHome{20, 3.9f, 0}, kBossHome{26, 13.2f, 0};
+constexpr Vec3 kShipHome{20, 4.4f, 0}, kBossHome{26, 13.2f, 0};
 constexpr Vec3 kPanelCentre{20, 8.6f, 0};
 constexpr float kSlotY = 0.7f, kBoxY = -2.3f, kSlotSpacing = 5.6f;
 constexpr Colour kVezlingPurple = Hex(0x8E6CCF), kVezlingRed = Hex(0xE0795E), kBossHull = Hex(0x6A4C9C),
@@ -323,7 +323,13 @@ void Build(Scene& scene, bool fromSheet) {
 
   game->tut = kit::Tutorial(scene);
   const Rect hintArea{{kCoast + 0.6f, 0.15f}, {31.4f, 1.9f}};
-  const auto hint = [&](int paragraph) { return story::FittedHint(game->tut, hintArea, story::Paragraph(paragraph)); };
+  // Along the foot, below the hull of Vorby's boat, which sails only across: what crosses it there (a rocket, a
+  // falling shell) passes by, so it stays where it is rather than run up onto the boat.
+  const auto hint = [&](int paragraph) {
+    const Ref<Object> box = story::FittedHint(game->tut, hintArea, story::Paragraph(paragraph));
+    box->Get<KeepsClear>()->SetEnabled(false);
+    return box;
+  };
   // The first schematic falls through the sea at once: a hand alone shows the steering, with no words in its way.
   game->tut->AddStage({kit::PointingHand(game->tut, kShipHome.xy() + Vec2{-3, 1.6f}, kShipHome.xy() + Vec2{3, 1.6f})});
   game->tut->AddStage({hint(fromSheet ? kSheetTip : kAutomaticFire)}, true);
