@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
@@ -15,9 +17,12 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
+#include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
+#include "story/heim/speller.h"
 
 namespace vorby {
 namespace {
@@ -267,6 +272,22 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
 });
 
+/// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
+/// with a number.
+const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Sprite> window = NewObject(scene, "Window", {10, 8})->Add<Sprite>();
+  window->size = {3, 3};
+  window->SetEnabled(false);
+  const Ref<Object> egg = NewObject(scene, "Egg", {10, 2.8f});
+  const Ref<Panel> tag = AddPanel(egg, {}, {3, 1.4f}, kWhite, 0.4f);
+  const Ref<Label> number = AddLabel(tag, "15", {}, {.size = 8, .colour = kit::kInk});
+  tag->mask = number->mask = window;
+  AddLabel(AddPanel(scene, {10.5f, 3.6f}, {2, 1}, kWhite, 0.3f), "3", {}, {.size = 7, .colour = kit::kInk});
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  hint->Add<GennericTutorial>()->AddStage({AddPanel(hint, {10, 1.5f}, {8, 2}, kWhite, 0.3f)});
+});
+
 /// Boxes with their numbers in a yard, each under a card: a question with its key, laid in the bar's layer over the
 /// yard as a question pops up while the yard waits for its answer; a notice laid there too, which has no key and so
 /// leaves the game going on under it; and a question left in the game's own layer, where it lies among the boxes.
@@ -285,6 +306,47 @@ const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) 
       kit::Button(card, {0, -2.6f}, "<", {.size = {2.8f, 2.2f}, .fontSize = 14});
     }
   }
+});
+
+/// A list's window that has scrolled a game's name half out of sight, with a tab's badge below the window's edge over
+/// the hidden line and another over the line still seen; and a list opened over a form's words and a pill's number.
+const SceneEntry kHidden("PilotLook/Hidden", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<Object> window = NewObject(scene, "Window", {8, 8});
+  window->SetClip(Rect::Around({}, {8, 3}));
+  AddLabel(window, "Roman\nNumerals", {0, -1}, {.size = 8, .colour = kit::kInk});
+  for (const auto& [text, place] : {std::pair{"9+", Vec3{8, 6.05f, -0.1f}}, {"3", Vec3{8, 7.7f, -0.1f}}}) {
+    AddLabel(AddOval(scene, place, {1.15f, 1.15f}, kit::kStop), text, {}, {.size = 6, .colour = kWhite});
+  }
+  const Ref<GenericDropdown> subjects =
+      kit::Dropdown(scene, {24, 12, -0.2f}, {6, 1.6f}, {"Spelling", "Fractions", "Grammar"});
+  AddLabel(scene, "Your level: 10", {24, 9.6f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(scene, "Start: 13/03 | Due: 16/03", {18.5f, 7.9f}, {.size = 7, .colour = kit::kInk});
+  AddLabel(kit::Pill(scene, {24, 7.4f}, {3, 1.4f}), "8", {}, {.size = 7, .colour = kWhite});
+  subjects->Toggle();
+});
+
+/// A page of progress opened over a page of the same layer, whose heading lies under the new one's.
+const SceneEntry kStacked("PilotLook/Stacked", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Popup(scene, "Profile", "Profile", {14, 8});
+  kit::Popup(scene, "Progress", "Your Progress", {14, 8});
+});
+
+/// A box of advice over two pieces: one at rest, and one that rises past it, as a balloon let go does.
+const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  for (const auto& [name, x] : {std::pair{"Resting", 18.f}, std::pair{"Rising", 22.f}}) {
+    const Ref<Object> piece = NewObject(scene, name, {x, 9.5f});
+    AddPanel(piece, {}, {1.5f, 1.5f}, kWhite, 0.3f);
+    AddBox(piece, {1.5f, 1.5f});
+    piece->Add<Pressable>();
+    if (std::string_view(name) == "Rising") piece->Add<Rises>();
+  }
+  const Ref<Object> hint = NewObject(scene, "Tutorial");
+  const Ref<Panel> box = AddPanel(hint, {20, 10}, {8, 2}, kWhite, 0.3f);
+  box->SetLayer(Layer::Front);
+  hint->Add<GennericTutorial>()->AddStage({box});
 });
 
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
@@ -407,6 +469,23 @@ TEST(PilotLook, ABoxOfAdviceMayLieOverATriggerThatThePointerPassesThrough) {
   EXPECT_THAT(covered(), testing::ElementsAre(testing::HasSubstr("covers Marker")));
 }
 
+// A pill laid on a building, as a table's heading is, holds nothing else of it: a box of advice over the building's
+// foot keeps clear of the pill; one over the pill does not.
+TEST(PilotLook, ABoxOfAdviceBesideWhatHoldsAPillKeepsClearOfThePill) {
+  Pilot pilot;
+  const Ref<Object> building = NewObject({}, "Building", {12, 9});
+  AddPanel(building, {0, 0, 0.1f}, {12, 9}, kWhite)->SetLayer(Layer::Scenery);
+  kit::Pill(building, {0, 4}, {10, 1.4f});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Panel> box = AddPanel(tutorial, {12, 3.6f}, {8, 2}, kWhite, 0.3f);
+  tutorial->AddStage({box});
+  pilot.Step(2);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  box->SetLocalPosition({12, 13, 0});
+  pilot.Step(1);
+  EXPECT_THAT(HintsCovering(pilot), testing::ElementsAre(testing::HasSubstr("covers Building/Pill")));
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
@@ -427,6 +506,18 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
   for (int frame = 0; frame < 120; frame += 10) {
     pilot.Step(10);
     EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the drag";
+  }
+  // A hand that pushes a stick's knob lies on the stick's pad, as a thumb does, at either end of its push and while
+  // the child holds the knob over to one side.
+  const Ref<Joystick> stick = kit::Stick({}, {26, 5});
+  tutorial->AddStage({kit::StickHand(tutorial, stick->knob, 1)});
+  tutorial->ChangeStage(3);
+  for (const Vec3 held : {Vec3{}, Vec3{-1.2f, -1.2f, 0}, Vec3{0, -1.6f, 0}}) {
+    stick->knob->SetLocalPosition(held);
+    for (int frame = 0; frame < 120; frame += 5) {
+      pilot.Step(5);
+      EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the push";
+    }
   }
 }
 
@@ -453,6 +544,23 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
 }
 
+// What the window of its hole hides is not there for a child: neither the box of advice nor a sign lies over it, until
+// it rises into sight.
+TEST(PilotLook, InPlayPassesOverWhatItsMaskHides) {
+  Pilot pilot("PilotLook/InAHole");
+  pilot.StartPlaying();
+  const auto inPlay = [&] {
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> kinds;
+    for (const LookFault& fault : PlayFaults(pilot, earlier)) kinds.push_back(fault.kind);
+    return kinds;
+  };
+  EXPECT_THAT(inPlay(), testing::IsEmpty());
+  Find("Window")->SetLocalPosition({10, 2.8f, 0});
+  EXPECT_THAT(inPlay(), testing::AllOf(testing::Contains("hint-covers"), testing::Contains("overlap")));
+}
+
 // A number hidden under a question that pops up over the game is not seen, so it piles on nothing; one that a notice
 // over the game, or a card among the pieces, lies over is.
 TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
@@ -462,6 +570,97 @@ TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
   EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("Question"))));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Notice")));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Among")));
+}
+
+// What a window, an opened list or a page opened over another page hides lies over nothing; what still shows of a
+// line cut by the window does.
+TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
+  Pilot pilot("PilotLook/Hidden");
+  pilot.Step(2);
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(4);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  EXPECT_THAT(found, testing::ElementsAre(testing::HasSubstr("overlap: \"3\" overlaps \"Roman Numerals\"")));
+  pilot.Open("PilotLook/Stacked");
+  pilot.Wait(1);  // as the pages pop up
+  const Glance before = TakeGlance(pilot);
+  pilot.Step(4);
+  EXPECT_THAT(PlayFaults(pilot, before), testing::IsEmpty());
+}
+
+// Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
+// under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
+// "Not Enough Gems".
+TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
+  struct Moment {
+    const char* scene;
+    std::function<void(Pilot&)> play;
+  };
+  const Moment moments[] = {
+      {"Levels/Vadoriraru/Addition/AdditionLevel",
+       [](Pilot& pilot) {
+         pilot.Tap("Play");
+         pilot.Wait(2);
+         pilot.Type("0");
+         pilot.Key("return");
+       }},
+      {"Levels/Vadoriraru/KS1/KS1Assessments",
+       [](Pilot& pilot) {
+         pilot.Tap("Start");
+         pilot.Wait(1);
+         pilot.Type("324347781");
+       }},
+      {"Levels/Heim/Mjolnir/Stage1",
+       [](Pilot& pilot) {
+         pilot.Tap("Play");
+         // Two words ended quickly by a wrong first letter, each shown on a sign of its own.
+         for (int word = 0; word < 2; ++word) {
+           pilot.Wait(0.6f);
+           const std::string first = Substring(heim::ReadWordCard(pilot).word, 0, 1);
+           for (const SeenText& key : pilot.TextsOn("Letters")) {
+             if (key.text != first) {
+               pilot.Tap(key.label);
+               break;
+             }
+           }
+         }
+       }},
+      {"HomeApp/Levels/HomeAdventureMenu",
+       [](Pilot& pilot) {
+         pilot.Tap("Choose this planet");
+         pilot.Wait(1);
+         pilot.Tap("River Hop");
+         pilot.Wait(1);
+         pilot.Tap("Unlock 10");
+       }},
+  };
+  Pilot pilot;
+  for (const Moment& moment : moments) {
+    pilot.Open(moment.scene);
+    moment.play(pilot);
+    pilot.Wait(1);  // as what it brought settles
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> found;
+    for (const LookFault& fault : PlayFaults(pilot, earlier))
+      found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
+  }
+}
+
+// In play, a box of advice covers a piece at rest under it, and one that rises past it passes.
+TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
+  Pilot pilot("PilotLook/Floating");
+  const Glance earlier = TakeGlance(pilot);
+  pilot.Step(4);
+  std::vector<std::string> covered;
+  for (const LookFault& fault : PlayFaults(pilot, earlier)) {
+    if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+  }
+  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
+  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

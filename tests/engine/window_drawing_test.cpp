@@ -9,6 +9,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/compositing.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/pace.h"
@@ -939,6 +940,79 @@ TEST(WindowDrawing, WhereOnePictureIsKeptItHoldsTheGroundBehindTheScrollingScene
             << frame;
       }
     }
+  }
+}
+
+TEST(WindowDrawing, TheTouchedCellsTellHowMuchOfAnyAreaLiesInThemAsTheCellsThemselvesDo) {
+  // A wide phone's window, whose top row of cells is half a cell high: a star, a prop across its top edge, a band
+  // across its right edge, and two that overlap.
+  using compositing::TouchedCells;
+  const Rect window{{}, {2400, 1080}};
+  const std::vector<Rect> changed{{{5, 7}, {15, 17}},
+                                  {{300.5f, 1070}, {340, 1090}},
+                                  {{2390, 200}, {2500, 260}},
+                                  {{1000, 400}, {1200, 500}},
+                                  {{1100, 450}, {1300, 620}}};
+  EXPECT_TRUE(TouchedCells({}, window).empty());
+  const TouchedCells touched(changed, window);
+  EXPECT_FALSE(touched.empty());
+  const std::vector<Rect> cells = compositing::CoveringCells(changed, window);
+  for (const Rect& area : {Rect{{0, 0}, {2400, 1080}}, Rect{{8.5f, 3}, {9.5f, 40}}, Rect{{290, 1000}, {2400, 1080}},
+                           Rect{{2395.25f, 100}, {2600, 300}}, Rect{{1050.7f, 420.2f}, {1250.1f, 600.9f}},
+                           Rect{{600, 600}, {700, 700}}, Rect{{-50, -50}, {3, 3}}}) {
+    float expected = 0;
+    for (const Rect& cell : cells) expected += compositing::AreaOf(Intersection(cell, area));
+    EXPECT_NEAR(touched.Covered(area), expected, 0.01f * expected + 0.5f) << area.min.x << "," << area.min.y;
+  }
+}
+
+TEST(WindowDrawing, WhereOnePictureIsKeptAndNothingScrollsItHoldsTheSkyBehindTheTwinklingStarsAndStaysThere) {
+  // A menu's sky: a haze, then a night and its glow over the whole window, with eight stars that twinkle in turn, and
+  // a sign-in card of four rounded panels, dearer in all than the sky, over which nothing changes. A comet and a
+  // satellite bob between them. A wide phone keeps one picture: the sky, copied in as whole pixels where the stars
+  // twinkle and the comet bobs, and kept as the stars change, not drawn whole again for the card.
+  constexpr int width = 2400, height = 1080;
+  {
+    Runtime runtime;
+    runtime.Step();
+    AddPanel({}, {16, 9}, {32, 18}, {0.3f, 0.4f, 0.8f, 0.5f});
+    const Ref<Panel> comet = AddPanel({}, {3, 15}, {1, 1}, kWhite);
+    AddPanel({}, {16, 9}, {32, 18}, {0.05f, 0.05f, 0.2f});
+    AddPanel({}, {16, 9}, {32, 18}, {0.5f, 0.3f, 0.9f, 0.3f});
+    std::vector<Ref<Panel>> stars;
+    for (int star = 0; star < 8; ++star) {
+      stars.push_back(AddOval({}, {1.5f + 1.2f * static_cast<float>(star), 2 + 1.7f * static_cast<float>(star % 4)},
+                              {0.3f, 0.3f}, kWhite));
+    }
+    const Ref<Panel> satellite = AddPanel({}, {30, 2}, {1, 1}, kWhite);
+    for (int panel = 0; panel < 4; ++panel) {
+      AddPanel({}, {19, 9}, {14.f - static_cast<float>(panel), 9.f - static_cast<float>(panel)},
+               {1, 0.95f - 0.1f * static_cast<float>(panel), 0.9f}, 1);
+    }
+    int solid = 0, mostLayerPixels = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+      for (const Ref<Panel>& prop : {comet, satellite}) prop->Move({0, frame % 2 ? 0.1f : -0.1f, 0});
+      Colour& twinkling = stars[static_cast<size_t>(frame % 8)]->colour;
+      twinkling.a = twinkling.a < 1 ? 1 : 0.6f;
+      runtime.Step();
+      const FrameStats stats = RenderFrame(width, height);
+      if (frame > 30) {
+        solid += stats.solidPixels;
+        mostLayerPixels = std::max(mostLayerPixels, stats.layerPixels);
+      }
+      if (frame % 15 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
+    }
+    // The sky is copied in round a star or a prop in each frame; a card kept instead is never copied in.
+    EXPECT_GT(solid, 60 * 32 * 32);
+    // Only the cells of the stars that changed are drawn into the picture again.
+    EXPECT_LT(mostLayerPixels, width * height / 20);
+  }
+  // The story menu, whose picture holds its sky behind the sign-in card, shows what drawing it all would.
+  Pilot pilot("StoryMenu");
+  for (int frame = 1; frame <= 90; ++frame) {
+    pilot.Step();
+    RenderFrame(width, height);
+    if (frame % 15 == 0) EXPECT_EQ(DifferentPixels(ReadWindow(), CaptureFrame(width, height)), 0) << frame;
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
+#include "engine/scene/routine.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
@@ -41,6 +43,24 @@ struct HandsInOnLeaving : GenericSettings {
 
 const SceneEntry kQuittingEntry(kQuittingScene, [](Scene& scene) { kit::Minigame<HandsInOnLeaving>(scene, {}); });
 
+constexpr char kWatchingScene[] = "Test/Watching";
+
+/// A throw that lands, and is scored, long after the tap that threw it.
+struct SlowThrow : GenericSettings {
+  static constexpr float kFlight = 25;
+  void Throw() { StartRoutine(Fly()); }
+  Routine Fly() {
+    co_await Seconds(kFlight);
+    IncreaseScore(10);
+    GiveFeedback({16, 9, 0}, true);
+  }
+};
+
+const SceneEntry kWatchingEntry(kWatchingScene, [](Scene& scene) {
+  const auto game = kit::Minigame<SlowThrow>(scene, {.title = "Sample", .goal = "Win.", .seconds = 600});
+  game->controls.push_back(kit::Button(scene, {16, 4}, "Throw")->OnTap(game, &SlowThrow::Throw));
+});
+
 int Experience() {
   int total = 0;
   for (const PlayerExp& entry : ZavadSave::save->pExp) total += entry.playerEXP;
@@ -68,6 +88,45 @@ TEST(Minigame, WaitsOnItsStartPageAndPausesForHelpAndIdleness) {
   pilot.Wait(100);
   EXPECT_TRUE(pilot.Sees("Continue"));
   EXPECT_NEAR(GenericSettings::Current()->timeCount, 31, 1);
+}
+
+// The game pauses itself for a pupil who has gone, not for one who holds on, steers or watches what they started.
+TEST(Minigame, PausesItselfWhenThePupilHasGoneButNotWhileTheyPlayWithoutPressing) {
+  Pilot pilot(kWatchingScene);
+  pilot.Tap("Play");
+  const auto paused = [&] { return pilot.Sees("Continue"); };
+
+  pilot.KeyDown("right");  // steering with a key held down, as long as it takes
+  pilot.Wait(70);
+  pilot.KeyUp("right");
+  pilot.Press({4, 8});  // and with a finger that rests on the screen
+  pilot.Wait(70);
+  pilot.Release();
+  EXPECT_FALSE(paused());
+
+  // Watching a throw land and being told that it scored, then reading what it scored.
+  pilot.Tap("Throw");
+  pilot.Wait(SlowThrow::kFlight + 20);
+  EXPECT_FALSE(paused()) << "watching a throw, which scored " << pilot.Score();
+  // Gone since: the pause comes once the game has had nothing to say for as long.
+  pilot.Wait(11);
+  EXPECT_TRUE(paused());
+  pilot.Tap("Continue");
+
+  // Points that the game gives by itself count only while the pupil may still be there to see them.
+  const Ref<GenericSettings> game = GenericSettings::Current();
+  pilot.Wait(25);
+  game->IncreaseScore(5);
+  pilot.Wait(25);
+  game->IncreaseScore(5);
+  pilot.Wait(6);
+  EXPECT_TRUE(paused()) << "56 s after the last touch, and 31 s after the last points that may have been seen";
+  pilot.Tap("Continue");
+
+  pilot.Wait(2);
+  input::Post({.type = input::Event::Type::Hidden});
+  pilot.Step(2);
+  EXPECT_TRUE(paused()) << "as the window is hidden";
 }
 
 TEST(Minigame, EscapeLeavesFromTheStartPage) {

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/scene/scene.h"
 #include "framework/edition.h"
 #include "framework/kit/hud.h"
@@ -15,6 +17,11 @@
 
 namespace vorby {
 namespace {
+
+// Only the controller writes the score, neither by a number nor by another's score; a copy of the game copies it.
+static_assert(!std::is_assignable_v<ReadOnly<int>&, int>);
+static_assert(!std::is_copy_assignable_v<ReadOnly<int>> && !std::is_move_assignable_v<ReadOnly<int>>);
+static_assert(std::is_copy_constructible_v<ReadOnly<int>>);
 
 constexpr int kScoreAtTheEnd = 430;
 

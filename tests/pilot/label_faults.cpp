@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/geometry.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 
@@ -50,7 +51,13 @@ bool IsBehindAPage(const SeenText& seen) {
   const Vec2 middle = seen.area.centre();
   const Ref<Collider> front =
       Pick({std::clamp(middle.x, screen.min.x, screen.max.x), std::clamp(middle.y, screen.min.y, screen.max.y)});
-  return front && front->layer() >= Layer::Menu && front->layer() > seen.label->layer();
+  if (!front || front->layer() < Layer::Menu || front->layer() < seen.label->layer()) return false;
+  if (front->layer() > seen.label->layer()) return true;
+  // A page of the same layer opened over another, as a panel of progress over a profile, hides the one under it with
+  // its shade.
+  Ref<Object> page = front->object();
+  while (page && !page->FindChild("Shade")) page = page->parent();
+  return page && !seen.label->IsInside(page);
 }
 
 namespace {
@@ -118,12 +125,18 @@ std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) 
 }
 
 std::vector<TextFault> OverlappingTexts(const std::vector<SeenText>& texts) {
+  // Letters that a list's window hides, as it scrolls a row out of sight, lie over nothing.
+  const auto shown = [](const SeenText& seen) {
+    const Rect ink = InkOf(seen);
+    return seen.window ? Intersection(ink, *seen.window) : ink;
+  };
   std::vector<TextFault> faults;
   for (auto seen = texts.begin(); seen != texts.end(); ++seen) {
-    const Rect ink = InkOf(*seen);
+    const Rect ink = shown(*seen);
     for (auto behind = texts.begin(); behind != seen; ++behind) {
-      const Rect other = InkOf(*behind);
-      if (ink.Overlaps(other) && !IsAShadow(*seen, ink, *behind, other)) {
+      const Rect other = shown(*behind);
+      const auto showsAtAll = [](const Rect& rect) { return rect.size().x > 0 && rect.size().y > 0; };
+      if (showsAtAll(ink) && showsAtAll(other) && ink.Overlaps(other) && !IsAShadow(*seen, ink, *behind, other)) {
         faults.push_back({TextFault::Overlap,
                           fmt::format("{} overlaps {} ({})", Quoted(*seen), Quoted(*behind), seen->label->path())});
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/strings.h"
@@ -20,6 +21,7 @@
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/minigame/tutorial.h"
+#include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
@@ -182,8 +184,10 @@ bool PassesThePointer(const HintObstacle& obstacle) {
   return collider && !collider->pickable;
 }
 
-/// `characters`: a box of advice over a character counts too.
-void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
+/// `characters`: a box of advice over a character counts too. `passing`: what is moving under it, as a balloon let go
+/// rises past it, which a child does not look for there.
+void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true,
+                       const std::function<bool(const Node*)>& passing = {}) {
   std::vector<Ref<Panel>> showing;
   const auto look = [&](const Ref<GennericTutorial>& tutorial, const Ref<Panel>& box) {
     showing.push_back(box);
@@ -202,7 +206,7 @@ void FindCoveringHints(std::vector<LookFault>& faults, bool characters = true) {
     }
     std::vector<const Node*> reported;
     for (const HintObstacle& obstacle : obstacles) {
-      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) ||
+      if (!area.Overlaps(obstacle.area) || PassesThePointer(obstacle) || (passing && passing(obstacle.what.get())) ||
           std::find(reported.begin(), reported.end(), obstacle.what.get()) != reported.end())
         continue;
       reported.push_back(obstacle.what.get());
@@ -365,6 +369,7 @@ std::vector<Drawn> DrawnThings(bool onPages = false) {
     auto* renderer = dynamic_cast<Renderer*>(&component);
     if (!renderer || renderer->colour.a * appearance.tint.a < kLeastVisibleAlpha) return;
     if (onPages != (appearance.layer >= Layer::Menu) || appearance.layer <= Layer::Backdrop) return;
+    if (renderer->HiddenByMask()) return;
     Rect world = renderer->bounds();
     if (appearance.clip) {
       if (!appearance.clip->Contains(world.centre())) return;
@@ -624,6 +629,8 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
   constexpr float kLeastShareOfWords = 0.15f, kLeastShareOfKey = 0.3f;
   for (const Ref<GennericTutorial>& tutorial : FindAll<GennericTutorial>()) {
     for (const auto& [hand, palm] : RestingHands(tutorial)) {
+      // A hand that pushes a stick's knob lies on the stick's pad, between its arrows, as a child's thumb does.
+      const Ref<Node> knob = StickPushedBy(hand);
       for (const SeenText& seen : texts) {
         if (seen.label->IsInside(tutorial) || seen.label->layer() >= Layer::Menu) continue;
         const Rect ink = InkArea(seen);
@@ -632,7 +639,8 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
       }
       for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) ||
-            collider->layer() >= Layer::Menu || collider->IsInside(tutorial))
+            collider->layer() >= Layer::Menu || collider->IsInside(tutorial) ||
+            (knob && knob->IsInside(collider->object())))
           continue;
         // What shows of it where it takes a finger: a point on a grid is its dot, not the square about it.
         const Rect reach = OnScreen(collider, collider->bounds());
@@ -920,32 +928,61 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
+/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
+  std::vector<std::pair<Ref<Object>, Rect>> lists;
+  for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
+    const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
+    if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
+  }
+  return lists;
+}
+
+bool IsUnderAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) {
+    return !seen.label->IsInside(list.first) && list.second.Overlaps(seen.area);
+  });
+}
+
+bool IsOnAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object>, Rect>>& lists) {
+  return std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return seen.label->IsInside(list.first); });
+}
+
 }  // namespace
 
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::vector<LookFault> faults;
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
-  FindCoveringHints(faults, /*characters=*/false);
+  // Less than this, in units, is a thing at rest.
+  constexpr float kLeastMove = 0.02f;
+  const Glance now = TakeGlance(pilot);
+  const auto moved = [&](const Rect& before, const Rect& after) {
+    return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+  };
+  FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
+    const auto before = earlier.places.find(what), after = now.places.find(what);
+    return before != earlier.places.end() && after != now.places.end() && moved(before->second, after->second);
+  });
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
-  // cross; words that have come to rest are judged.
-  constexpr float kLeastMove = 0.02f;
-  const InkPlaces ink = InkOfTexts(pilot);
+  // cross; words that have come to rest are judged, unless a list opened over them hides them.
+  const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
+    if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
-    if (before == earlier.ink.end()) return true;
-    const Rect now = ink.at(seen.label.get());
-    return Length(Vec3(now.min - before->second.min, 0)) > kLeastMove ||
-           Length(Vec3(now.max - before->second.max, 0)) > kLeastMove;
+    return before == earlier.ink.end() || moved(before->second, now.ink.at(seen.label.get()));
   });
   const std::vector<Drawn> drawn = DrawnThings();
   std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
-  for (TextFault& fault : OverlappingTexts(texts)) faults.push_back({"overlap", std::move(fault.what)});
+  std::vector<SeenText> piled = texts;
+  std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
+  for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(texts, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults, /*characters=*/false);
   return faults;
 }
 

@@ -42,8 +42,8 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
 
 /// Of those, what a moment of play can bring that the first screen may not show: words over words or over what
 /// carries a number, a box of advice or a tutorial's hand over what a child must read or tap, and words that fill
-/// their card edge to edge. Words that have moved since `earlier` are on their way, and pass what they cross; words of
-/// the game that a question laid over it hides are not seen.
+/// their card edge to edge. Words that have moved since `earlier` are on their way, and pass what they cross; so does
+/// a piece that moves under a box of advice. Words of the game that a question laid over it hides are not seen.
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier);
 
 /// Looks at the scene as `pilot look` does in play, twice a few frames apart, and gives each fault as "kind: what".

@@ -45,6 +45,8 @@ struct SeenText {
   Ref<Label> label;
   std::string text;
   Rect area;  ///< on the stage
+  /// Where a window that it is seen through, such as a list's, lies on the stage: what lies outside it is hidden.
+  std::optional<Rect> window;
 };
 
 /// Whatever cannot be done (no such button, a wait that never ends) throws, saying what is on the screen.

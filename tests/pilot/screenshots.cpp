@@ -140,6 +140,7 @@ void ScreenshotTool::SetAllInactive() {
 
 Routine ScreenshotTool::AutoScreenshot() {
   running_ = true;
+  if (studio) studio->SetActive(false);
   switch (mode) {
     case ScreenshotMode::Normal:
     case ScreenshotMode::Combine:
@@ -162,6 +163,7 @@ Routine ScreenshotTool::AutoScreenshot() {
       co_await OneCosmetic();
       break;
   }
+  if (studio) studio->SetActive(true);
   running_ = false;
   ++finishedRuns_;
 }
@@ -337,7 +339,7 @@ void Studio(Scene& scene, Ref<ScreenshotTool> tool) {
   kit::Hills(meadow, 5.2f, Hex(0x9ED98F), {.shift = 5, .left = -8, .right = 40});
   kit::Hills(meadow, 3.6f, Hex(0x7CC97A), {.shift = 13, .left = -8, .right = 40});
   kit::Ground(meadow, 2, Hex(0x5DB66A), {.left = -8, .right = 40});
-  const Ref<Object> front = NewObject(scene, "Front");
+  const Ref<Object> front = tool->studio = NewObject(scene, "Front");
   front->SetLayer(Layer::Hud);
   const Ref<Panel> card = kit::Card(front, {16, 10.9f}, {18, 7.2f});
   AddLabel(card, "Picture studio", {0, 2.45f}, {.size = 10, .box = {16, 1.7f}});

@@ -63,6 +63,8 @@ class ScreenshotTool : public Component {
   std::string targetID;
   /// Each picture as it is taken, with the name of its file without ".png".
   std::function<void(const std::string& name, const Image& picture)> save;
+  /// The studio's card and its keys, which step aside while a run lasts so that what is shot shows whole.
+  Ref<Object> studio;
 
   bool running() const { return running_; }
   int finishedRuns() const { return finishedRuns_; }

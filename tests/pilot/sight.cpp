@@ -41,8 +41,10 @@ std::vector<SeenText> VisibleTexts() {
     const Rect world = label->bounds();
     const Rect area = AreaOnStage(label, world);
     if (std::min(area.size().x, area.size().y) < kLeastVisibleSize || !area.Overlaps(Screen())) return;
-    if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
-    byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area};
+    if ((appearance.clip && !appearance.clip->Contains(world.centre())) || label->HiddenByMask()) return;
+    const std::optional<Rect> window =
+        appearance.clip ? std::optional(AreaOnStage(label, *appearance.clip)) : std::nullopt;
+    byDepth[FrontKey(appearance, label->position().z)] = {label, label->plainText(), area, window};
   });
   std::vector<SeenText> texts;
   for (auto& [depth, seen] : byDepth) texts.push_back(std::move(seen));

@@ -164,7 +164,7 @@ class HomePlanetScreen : public Component {
         const Ref<Sprite> picture = AddSprite(card, game.image, {0, 1.3}, 3.9f);
         picture->size = {5.8, 3.9};
       }
-      AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {6, 1.9}, .name = "Name"});
+      AddLabel(card, game.gameName, {0, -1.6}, {.size = 8, .box = {5.4, 1.9}, .name = "Name"});
       int won = 0;
       for (int difficulty = 1; difficulty <= kHomeDifficulties; ++difficulty) {
         won += GemsWon(*HomeAppSettings::settings, game.AtDifficulty(difficulty));
@@ -191,15 +191,15 @@ class HomePlanetScreen : public Component {
       strip->SetName(fmt::format("Level {}", game.difficulty));
       AddLabel(strip, HomeText(kPlanets, kLevel, game.difficulty), {-4.7, 0},
                {.size = 8, .box = {4.2, 1.7}, .align = Align::Left, .name = "Difficulty"});
-      kit::Gems(strip, {-0.6, 0}, 1.1f, GemsWon(settings, game));
+      kit::Gems(strip, {-0.8, 0}, 1.f, GemsWon(settings, game));
       const Action action = !IsUnlocked(settings, game)
                                 ? settings.gems >= game.gemCost ? Action::kUnlock : Action::kBuyGems
                             : settings.HasEnoughEnergy(kHomeEnergyCost) ? Action::kPlay
                                                                         : Action::kNeedEnergy;
       const bool plays = action == Action::kPlay || action == Action::kNeedEnergy;
       const Ref<GenericMenus> button =
-          kit::Button(strip, {4.3, 0}, ActionText(action, game),
-                      {.size = {5, 1.6},
+          kit::Button(strip, {3.95, 0}, ActionText(action, game),
+                      {.size = {5.8, 1.6},
                        .colour = action == Action::kPlay         ? kit::kGo
                                  : action == Action::kNeedEnergy ? kit::kGo.Lighter(0.6f)
                                                                  : kit::kAttention,

@@ -14,6 +14,9 @@
 #include "engine/render/texture.h"
 
 namespace vorby {
+namespace compositing {
+class TouchedCells;
+}
 
 using PackedColour = std::array<uint8_t, 4>;  ///< premultiplied
 
@@ -332,7 +335,16 @@ class Batcher {
   /// The run that a scan from one piece found, where it saves enough to be kept.
   std::optional<StillRun> RunWorthKeeping(size_t from, RunScan& scan, size_t firstShown, const Rect& window) const;
   /// Keeps the runs that save most, as many as the window's size allows, in order.
-  static void KeepMostSaving(std::vector<StillRun>& runs, const Rect& window);
+  void KeepMostSaving(std::vector<StillRun>& runs, size_t firstShown, const Rect& window) const;
+  /// In the window, where the pieces that changed or moved within the frames that a piece takes to settle lie.
+  std::vector<Rect> Changing(const Rect& window) const;
+  /// What keeping a run saves within these cells of the window: what drawing its pieces there costs, less copying it.
+  float SavingWithin(const StillRun& run, const compositing::TouchedCells& cells, size_t firstShown,
+                     const Rect& window) const;
+  /// What drawing a pixel of a piece costs, in pixels copied.
+  static float DrawingCost(const Piece& piece);
+  /// Whether most of a run's pieces stood amid the runs kept in the window's last frame.
+  bool HeldLastFrame(const StillRun& run, const Rect& window) const;
   /// Leaves out the layers that have no picture to keep or copy on from.
   void DropNewLayers(std::vector<StillRun>& runs, std::vector<StillLayer>& kept);
   /// Marks the pieces that stand amid a kept run.

@@ -94,4 +94,22 @@ using HiddenCell = std::function<bool(size_t change, const Rect& cell)>;
 /// cross do not make the whole of the box round both.
 std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window, const HiddenCell& hidden = {});
 
+/// The cells that changed areas touch, as `CoveringCells` finds them, with the sums that tell at once how much of any
+/// part of the window lies in them.
+class TouchedCells {
+ public:
+  TouchedCells(const std::vector<Rect>& changed, const Rect& window);
+  bool empty() const { return empty_; }
+  /// The pixels of an area that lie in touched cells of the window.
+  float Covered(const Rect& area) const;
+
+ private:
+  /// The touched cells of the columns and rows before these.
+  int Sum(int column, int row) const { return sums_[static_cast<size_t>(row * (columns_ + 1) + column)]; }
+  Rect window_;
+  int columns_, rows_;
+  bool empty_ = true;
+  std::vector<int> sums_;
+};
+
 }  // namespace vorby::compositing

@@ -3,6 +3,7 @@
 // the frame's pieces are matched with the window's last (frame_matching.cpp), and before anything is drawn; the still
 // layers use its cells too, to copy in only what their pieces touch.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,74 @@ void AddArea(std::vector<Rect>& areas, Rect area) {
 /// Whether the change of that number leaves the pixels of a cell as they were, as where something opaque in front hides
 
 }  // namespace
+
+TouchedCells::TouchedCells(const std::vector<Rect>& changed, const Rect& window)
+    : window_(window),
+      columns_(static_cast<int>(std::ceil(window.max.x / kDamageCell))),
+      rows_(static_cast<int>(std::ceil(window.max.y / kDamageCell))) {
+  // Each area adds one to the cells that it touches, marked at its corners, whose running sums give how many touch
+  // each cell; running sums of whether any does then give the touched cells before each column and row.
+  const int stride = columns_ + 1;
+  sums_.assign(static_cast<size_t>(stride * (rows_ + 1)), 0);
+  const auto cell = [](float pixel, int most) { return std::clamp(static_cast<int>(pixel / kDamageCell), 0, most); };
+  const auto at = [&](int column, int row) -> int& { return sums_[static_cast<size_t>(row * stride + column)]; };
+  for (const Rect& area : changed) {
+    if (Empty(area)) continue;
+    const int left = cell(area.min.x, columns_), right = cell(std::ceil(area.max.x + kDamageCell - 1), columns_);
+    const int bottom = cell(area.min.y, rows_), top = cell(std::ceil(area.max.y + kDamageCell - 1), rows_);
+    if (left >= right || bottom >= top) continue;
+    ++at(left, bottom);
+    --at(right, bottom);
+    --at(left, top);
+    ++at(right, top);
+  }
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      at(column, row) += (column > 0 ? at(column - 1, row) : 0) + (row > 0 ? at(column, row - 1) : 0) -
+                         (column > 0 && row > 0 ? at(column - 1, row - 1) : 0);
+    }
+  }
+  std::vector<int> touched(static_cast<size_t>(stride * (rows_ + 1)), 0);
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const int is = at(column, row) > 0;
+      empty_ = empty_ && !is;
+      touched[static_cast<size_t>((row + 1) * stride + column + 1)] =
+          is + touched[static_cast<size_t>(row * stride + column + 1)] +
+          touched[static_cast<size_t>((row + 1) * stride + column)] -
+          touched[static_cast<size_t>(row * stride + column)];
+    }
+  }
+  sums_ = std::move(touched);
+}
+
+float TouchedCells::Covered(const Rect& area) const {
+  const Rect inside = Intersection(area, window_);
+  if (Empty(inside) || empty_) return 0;
+  // What a cell holds of the area is the product of what its column and its row hold, so the cells fall into three
+  // columns (the first, those wholly across and the last) by three rows, each of whose touched cells hold alike.
+  struct Band {
+    int from, to;
+    float pixels;
+  };
+  const auto bands = [](float from, float to, int most) {
+    const int first = std::clamp(static_cast<int>(from / kDamageCell), 0, most - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to / kDamageCell)) - 1, first, most - 1);
+    if (first == last) return std::array<Band, 3>{Band{first, first + 1, to - from}, Band{}, Band{}};
+    return std::array<Band, 3>{Band{first, first + 1, (first + 1) * kDamageCell - from},
+                               Band{first + 1, last, kDamageCell}, Band{last, last + 1, to - last * kDamageCell}};
+  };
+  float covered = 0;
+  for (const Band& column : bands(inside.min.x, inside.max.x, columns_)) {
+    for (const Band& row : bands(inside.min.y, inside.max.y, rows_)) {
+      if (column.to <= column.from || row.to <= row.from) continue;
+      const int count =
+          Sum(column.to, row.to) - Sum(column.from, row.to) - Sum(column.to, row.from) + Sum(column.from, row.from);
+      covered += static_cast<float>(count) * column.pixels * row.pixels;
+    }
+  }
+  return covered;
+}
 
 std::vector<Rect> CoveringCells(const std::vector<Rect>& changed, const Rect& window, const HiddenCell& hidden) {
   const int columns = static_cast<int>(std::ceil(window.max.x / kDamageCell));

@@ -58,6 +58,8 @@ Rect Renderer::bounds() const {
   return extent.rect();
 }
 
+bool Renderer::HiddenByMask() const { return mask && mask->bounds().Contains(bounds().centre()) == outsideMask; }
+
 Rect Sprite::localBounds() const {
   Vec2 shown = size;
   if (picture && !stretch && sliceCorner <= 0) {

@@ -22,6 +22,8 @@ class Renderer : public Component {
   virtual Rect localBounds() const = 0;
   /// The upright rectangle around it in the world.
   Rect bounds() const;
+  /// Whether its mask hides its middle, as a hole's edge hides an egg that waits down in it.
+  bool HiddenByMask() const;
   virtual void Draw(Canvas& canvas) const = 0;
   /// Whether all that it draws lies at a local z of 0, so that its bounds tell when it is out of sight.
   virtual bool flat() const { return true; }

@@ -40,9 +40,13 @@ size_t MostStillLayers(const Rect& window) {
 /// this share of the window's pixels, or more, in every frame.
 constexpr float kMovingLayerSaving = 0.5f;
 /// A run that moves as one over this share of the window, or more, is scenery that scrolls, and the still runs behind
-/// it or in front are worth keeping where they overlap it. A smaller mover, as a leaf that flutters, does not rank
-/// them: were it to, the one picture of a wide phone would go from run to run as each thing stirs.
+/// it or in front are worth keeping where they overlap it, whatever smaller things stir beside it.
 constexpr float kLeastScenery = 0.1f;
+/// Where nothing scrolls, the still runs are worth keeping where smaller things change, as stars that twinkle; which
+/// those are changes from frame to frame, so a run that was kept in the last frame keeps its picture until another
+/// would save this many times as much there: two runs that save about as much do not take the one picture of a wide
+/// phone in turns, each drawn whole as it comes.
+constexpr float kKeepingMargin = 2;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
 /// program.
@@ -108,6 +112,9 @@ struct Batcher::StillRun {
   Vec2 shift;
   std::vector<size_t> holes, patched;
   bool moving;
+  /// What its pieces that moved within the last second cover, as a list that a finger drags and holds still for a
+  /// moment.
+  Rect moved;
   /// The lone mover that it ends before, where it could have gone on round it; `kNone` where none.
   size_t cut = kNone;
 };
@@ -121,7 +128,7 @@ struct Batcher::RunScan {
   size_t cut = kNone;
   /// The run's first still piece: a run holds pieces that have lately moved, all alike, or pieces that have not.
   const Piece* first = nullptr;
-  Rect area;
+  Rect area, moved;
   float cost = 0;  ///< of drawing its pieces
   /// Pieces that changed lately amid the run: they are left out of its picture and drawn after its copy, as they would
   /// be over it, or, those that something after them in a run that scrolls overlaps (`patched`), with the run in their
@@ -131,11 +138,15 @@ struct Batcher::RunScan {
   /// Where each lone mover became a hole, and what the run was before it, so that the run may end there.
   struct Mark {
     size_t at, end, holes, shown;
-    Rect area;
+    Rect area, moved;
     float cost;
   };
   std::vector<Mark> movers;
 };
+
+float Batcher::DrawingCost(const Piece& piece) {
+  return piece.needs.shading == Shading::Full || piece.needs.shading == Shading::Shapes ? kFullShadingCost : 1;
+}
 
 bool Batcher::MovedLately(const Piece& piece) const { return frame_ - piece.movedAt < kSettlingFrames; }
 
@@ -164,6 +175,39 @@ bool Batcher::MovesAlone(size_t index, const Rect& window) const {
   return true;
 }
 
+std::vector<Rect> Batcher::Changing(const Rect& window) const {
+  std::vector<Rect> changing;
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    if (piece.indexCount == 0 || (frame_ - piece.since >= kSettlingFrames && !MovedLately(piece))) continue;
+    if (const Rect shown = Intersection(pixels_[i], window); !Empty(shown)) changing.push_back(shown);
+  }
+  return changing;
+}
+
+float Batcher::SavingWithin(const StillRun& run, const TouchedCells& cells, size_t firstShown,
+                            const Rect& window) const {
+  float drawing = 0;
+  for (size_t i = run.from; i < run.to; ++i) {
+    if (pieces_[i].indexCount == 0 || std::binary_search(run.holes.begin(), run.holes.end(), i)) continue;
+    drawing += cells.Covered(Intersection(pixels_[i], window)) * DrawingCost(pieces_[i]);
+  }
+  return drawing - cells.Covered(run.area) * (run.from <= firstShown ? kWholePixelCopyingCost : 1);
+}
+
+bool Batcher::HeldLastFrame(const StillRun& run, const Rect& window) const {
+  size_t shown = 0, held = 0;
+  for (size_t i = run.from; i < run.to; ++i) {
+    if (pieces_[i].indexCount == 0 || Empty(Intersection(pixels_[i], window)) ||
+        std::binary_search(run.holes.begin(), run.holes.end(), i)) {
+      continue;
+    }
+    ++shown;
+    held += pieces_[i].held;
+  }
+  return 2 * held > shown;
+}
+
 void Batcher::KeepStillLayers(const Rect& window, bool seldom) {
   layerAt_.assign(pieces_.size(), -1);
   // The first piece that shows: a run that starts no later lies over nothing but the background.
@@ -173,7 +217,7 @@ void Batcher::KeepStillLayers(const Rect& window, bool seldom) {
     ++firstShown;
   }
   std::vector<StillRun> runs = FindStillRuns(firstShown, window);
-  KeepMostSaving(runs, window);
+  KeepMostSaving(runs, firstShown, window);
   // What the allowance leaves beside the layers' own pictures, for one that they take turns with or shift through.
   const float spareRoom =
       savings_.movingLayers ? kMostPixelsTakingTurns - static_cast<float>(runs.size()) * AreaOf(window) : 0;
@@ -220,7 +264,8 @@ Batcher::RunScan Batcher::ScanRun(size_t from, const Rect& window) const {
     }
     if (changed || (alone && scan.first && !MovedLately(*scan.first))) {
       if (!scan.first || scan.holes.size() >= kMostHolesInARun) break;
-      if (!changed) scan.movers.push_back({at, scan.end, scan.holes.size(), scan.shown.size(), scan.area, scan.cost});
+      if (!changed)
+        scan.movers.push_back({at, scan.end, scan.holes.size(), scan.shown.size(), scan.area, scan.moved, scan.cost});
       scan.holes.push_back(at);
       continue;
     }
@@ -253,6 +298,7 @@ bool Batcher::EndsOverHole(RunScan& scan, const Rect& pixels, const Rect& window
     scan.holes.resize(after->holes);
     scan.shown.resize(after->shown);
     scan.area = after->area;
+    scan.moved = after->moved;
     scan.cost = after->cost;
   }
   return true;
@@ -268,9 +314,9 @@ void Batcher::AddToRun(RunScan& scan, const Rect& pixels, const Rect& window) co
   if (!scan.first) scan.first = &pieces_[scan.to];
   scan.end = scan.to + 1;
   scan.area = Union(scan.area, pixels);
+  if (frame_ - pieces_[scan.to].movedAt < kLoneMoverFrames) scan.moved = Union(scan.moved, pixels);
   scan.shown.push_back(pixels);
-  const Shading shading = pieces_[scan.to].needs.shading;
-  scan.cost += AreaOf(pixels) * (shading == Shading::Full || shading == Shading::Shapes ? kFullShadingCost : 1);
+  scan.cost += AreaOf(pixels) * DrawingCost(pieces_[scan.to]);
 }
 
 std::optional<Batcher::StillRun> Batcher::RunWorthKeeping(size_t from, RunScan& scan, size_t firstShown,
@@ -297,6 +343,7 @@ std::optional<Batcher::StillRun> Batcher::RunWorthKeeping(size_t from, RunScan& 
                   std::move(holes),
                   std::move(scan.patched),
                   moves,
+                  scan.moved,
                   scan.cut};
 }
 
@@ -321,22 +368,26 @@ void Batcher::DropNewLayers(std::vector<StillRun>& runs, std::vector<StillLayer>
   MarkHeldPieces(runs);
 }
 
-void Batcher::KeepMostSaving(std::vector<StillRun>& runs, const Rect& window) {
+void Batcher::KeepMostSaving(std::vector<StillRun>& runs, size_t firstShown, const Rect& window) const {
   if (runs.size() > MostStillLayers(window) && MostStillLayers(window) < kMostStillLayers) {
     // Where fewer pictures fit than runs want them, as on a wide phone, a still run saves only where the window is
-    // drawn again round it: where scenery scrolls, that is where the scenery lies, in every frame that it steps. A
-    // band of ground behind the scenery saves more there than a sky of the whole window that is cheap to draw, though
-    // the sky's pieces cost more in all.
-    std::vector<Rect> scrolling;
+    // drawn again round it: what its own pieces would cost to draw there, less copying it there. Where scenery
+    // scrolls, that is where the scenery lies, in every frame that it steps: a band of ground behind the scenery saves
+    // more there than a sky of the whole window that is cheap to draw, though the sky's pieces cost more in all. Where
+    // none scrolls, it is where pieces are changing, as stars that twinkle and props that bob: the sky behind them
+    // saves more than a card over which little stirs.
+    std::vector<Rect> changing;
+    // (Scenery that pauses for a moment, as a list that a finger holds still, is scenery still.)
     for (const StillRun& run : runs) {
-      if (run.moving && AreaOf(run.area) >= kLeastScenery * AreaOf(window)) scrolling.push_back(run.area);
+      if (AreaOf(run.moved) >= kLeastScenery * AreaOf(window)) changing.push_back(run.moved);
     }
-    const std::vector<Rect> cells = CoveringCells(scrolling, window);
+    const bool scrolling = !changing.empty();
+    if (!scrolling) changing = Changing(window);
+    const TouchedCells cells(changing, window);
     for (StillRun& run : runs) {
       if (run.moving || cells.empty()) continue;
-      float over = 0;
-      for (const Rect& cell : cells) over += AreaOf(Intersection(cell, run.area));
-      run.saving *= std::min(1.0f, over / std::max(1.0f, AreaOf(run.area)));
+      run.saving = SavingWithin(run, cells, firstShown, window);
+      if (!scrolling && run.saving > 0 && HeldLastFrame(run, window)) run.saving *= kKeepingMargin;
     }
   }
   std::stable_sort(runs.begin(), runs.end(), [](const StillRun& a, const StillRun& b) { return a.saving > b.saving; });

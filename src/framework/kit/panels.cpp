@@ -139,11 +139,16 @@ Ref<Label> Heading(Ref<Node> parent, std::string text) {
                   {.size = 11, .colour = kWhite, .box = {20, 1.8}, .name = "Heading"});
 }
 
-Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size) {
+Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size, float fontSize) {
+  // Inside the yellow edge, a little over a quarter of an em of white on either side, at the size the digits are
+  // written at before they shrink.
+  constexpr float kSideRoomInEms = 0.3f, kFontSizeOfOneUnit = 10;
   const Ref<Panel> box = Paint(NewObject(parent, "AnswerBox", centre), size, kWhite, CornerFor(size));
   box->borderWidth = 0.18f;
   box->borderColour = kAttention;
-  const Ref<Label> label = Write(box, "", std::min(13.f, size.y * 6), size - Vec2{0.6, 0.2}, kInk);
+  const float font = fontSize > 0 ? fontSize : std::min(13.f, size.y * 6);
+  const float side = std::max(0.3f, box->borderWidth + kSideRoomInEms * font / kFontSizeOfOneUnit);
+  const Ref<Label> label = Write(box, "", font, size - Vec2{2 * side, 0.2}, kInk);
   label->wrap = false;
   label->groupsDigits = true;
   label->thousandsMark = ThousandsMark();

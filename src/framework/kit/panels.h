@@ -27,9 +27,10 @@ Ref<Label> BoardCounter(Ref<Node> parent, Vec3 centre, float width, Picture pict
 /// A menu's heading, white, in the middle of the top edge.
 Ref<Label> Heading(Ref<Node> parent, std::string text);
 
-/// The white box with a yellow edge in which a typed answer appears, a long number with its thousands commas. The
-/// label's object is the box.
-Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size = {6.5, 2.4});
+/// The white box with a yellow edge in which a typed answer appears, a long number with its thousands commas, which
+/// shrinks to keep a margin of the box on either side. The label's object is the box. `fontSize`: 0 for the box's
+/// own, as large as its height allows.
+Ref<Label> AnswerBox(Ref<Node> parent, Vec3 centre, Vec2 size = {6.5, 2.4}, float fontSize = 0);
 
 /// Dims the whole screen and catches every touch. Its origin is the stage's, so what is added to it uses stage
 /// positions. It lies in that layer, which must be one fixed to the stage.

@@ -44,7 +44,7 @@ void GenericSettings::StartGame() {
 }
 
 void GenericSettings::ContinueGame() {
-  idleSeconds_ = 0;
+  idleSeconds_ = sinceInput_ = 0;
   SetTimeScale(1);
   ShowControls(true);
 }
@@ -81,8 +81,13 @@ void GenericSettings::CountDown() {
 }
 
 void GenericSettings::WatchForIdleness() {
-  idleSeconds_ = input::AnyActivity() ? 0 : idleSeconds_ + DeltaTime();
+  sinceInput_ = input::AnyActivity() ? 0 : sinceInput_ + DeltaTime();
+  idleSeconds_ = sinceInput_ == 0 ? 0 : idleSeconds_ + DeltaTime();
   if (playing() && (idleSeconds_ > inactiveTime || input::WasHidden())) menu->Pause();
+}
+
+void GenericSettings::Answered() {
+  if (sinceInput_ <= inactiveTime) idleSeconds_ = 0;
 }
 
 void GenericSettings::StartFinish() {
@@ -95,6 +100,7 @@ void GenericSettings::setTime() { infinite = untimed_ = false; }
 
 void GenericSettings::GiveFeedback(Vec3 position, bool correct, bool playAudio) {
   audioQueue->Reset();
+  Answered();
   kit::FeedbackMark({}, position, correct, playAudio);
 }
 
@@ -107,12 +113,14 @@ bool GenericSettings::TakesPoints(int change) const {
 
 void GenericSettings::IncreaseScore(int newPoints) {
   if (!TakesPoints(newPoints)) return;
+  Answered();
   scoreCount = scoreCount + newPoints;
   topBar->AddToScore(scoreCount, newPoints);
 }
 
 void GenericSettings::SetScore(int score) {
   if (!TakesPoints(score - scoreCount)) return;
+  if (score != scoreCount) Answered();
   scoreCount = score;
   topBar->SetScore(score);
 }
@@ -121,6 +129,7 @@ void GenericSettings::AddPoints(int points) { SetScore(scoreCount + points); }
 
 void GenericSettings::NewChallenge(bool success) {
   ++totalChallenges;
+  Answered();
   if (success) ++successfulChallenges;
 }
 

@@ -24,10 +24,14 @@ class GenericSettings;
 template <typename T>
 class ReadOnly {
  public:
+  ReadOnly() = default;
+  /// Copied with the controller, as `Instantiate` copies it.
+  ReadOnly(const ReadOnly&) = default;
   operator T() const { return value_; }
 
  private:
   friend class GenericSettings;
+  ReadOnly& operator=(const ReadOnly&) = default;
   ReadOnly& operator=(T value) {
     value_ = value;
     return *this;
@@ -45,9 +49,11 @@ class GenericSettings : public Component {
   static Ref<GenericSettings> Current();
 
   std::string LevelID;
-  float timeCount = 300;    ///< seconds left; 0 from the start means untimed
-  bool infinite = false;    ///< the countdown does not end the game
-  float inactiveTime = 30;  ///< idle seconds after which the game pauses itself
+  float timeCount = 300;  ///< seconds left; 0 from the start means untimed
+  bool infinite = false;  ///< the countdown does not end the game
+  /// Idle seconds after which the game pauses itself: seconds in which the pupil has touched, moved, held and typed
+  /// nothing, and the game has told them of nothing that they did (see `WatchForIdleness`).
+  float inactiveTime = 30;
   /// At 0 seconds it gets `NewRound` instead of `EndGame`, and the end starts no upload.
   bool learnMode = false;
   /// Shown only while the game runs.
@@ -143,7 +149,14 @@ class GenericSettings : public Component {
 
  private:
   void CountDown();
+  /// A pupil who steers, holds a key or a finger, or is scored or told right or wrong for what they did is playing,
+  /// not idle, however long ago they last pressed anything; one who has gone is idle, and the game pauses itself
+  /// `inactiveTime` after the last of those, or at once when the window is hidden.
   void WatchForIdleness();
+  /// The game has answered the pupil, with points or a mark. It counts as play only while the pupil is still there:
+  /// within `inactiveTime` of their last touch, so that points that a game gives by itself keep no game from pausing
+  /// when the pupil has gone.
+  void Answered();
   void ShowControls(bool shown);
   /// Whether the score may still change; it logs a change that comes after the end.
   bool TakesPoints(int change) const;
@@ -151,7 +164,8 @@ class GenericSettings : public Component {
   bool started_ = false;
   bool finishing_ = false;
   bool untimed_ = false;
-  float idleSeconds_ = 0;
+  float idleSeconds_ = 0;  ///< since the pupil's last input or the game's last answer to it
+  float sinceInput_ = 0;   ///< since the pupil last touched, moved, held or typed anything
 };
 
 }  // namespace vorby

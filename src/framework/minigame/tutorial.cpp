@@ -354,12 +354,12 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Rect world = label->bounds();
     if (appearance.clip && !appearance.clip->Contains(world.centre())) return;
     // Nor one that its mask hides, as an egg's number is while the egg waits down in its hole.
-    if (label->mask && label->mask->bounds().Contains(world.centre()) == label->outsideMask) return;
+    if (label->HiddenByMask()) return;
     obstacles.push_back({label, OnScreen(label, world), true});
   });
   for (const Ref<Panel>& panel : FindAll<Panel>()) {
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
-    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box)) continue;
+    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) continue;
     const Rect area = OnScreen(panel, panel->bounds());
     // A card has round corners; square panels are scenery and shading.
     if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
@@ -368,7 +368,8 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
   // their weight or by the keys (a body that carries a whole world past the screen is no piece).
   const auto addWatched = [&](Ref<Node> what, Ref<Renderer> look) {
-    if (!look->live() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop) return;
+    if (!look->live() || look->HiddenByMask() || look->layer() >= Layer::Menu || look->layer() <= Layer::Backdrop)
+      return;
     if (OwnPart(look, tutorial) || look->IsInside(box) || box->IsInside(look)) return;
     obstacles.push_back({what, OnScreen(look, look->bounds()), false});
   };
@@ -378,10 +379,17 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
   // The pills of the top bar and of a game's own gauges, such as a ship's health, with their icons.
   for (const Ref<Panel>& pill : FindAll<Panel>()) {
     if (pill->tag() != "Pill" && pill->name() != "Pill") continue;
-    // A gauge holds its pill and the icons that stick out of it; the top bar holds many pills, each with its own.
+    // A gauge holds its pill and the icons that stick out of it; the top bar holds many pills, each with its own. A
+    // pill laid straight on a game's board or a building holds nothing else of theirs: its own are what lie on it and
+    // are smaller than it.
     const Ref<Object> gauge =
         pill->name() == "Pill" && pill->parent() && !pill->parent()->Get<TopBar>() ? pill->parent() : pill->object();
-    for (const Ref<Renderer>& look : gauge->GetAllInChildren<Renderer>()) addWatched(pill, look);
+    const Rect strip = OnScreen(pill, pill->bounds());
+    const auto area = [](Rect rect) { return rect.size().x * rect.size().y; };
+    for (const Ref<Renderer>& look : gauge->GetAllInChildren<Renderer>()) {
+      const Rect where = OnScreen(look, look->bounds());
+      if (look == pill || (where.Overlaps(strip) && area(where) <= area(strip))) addWatched(pill, look);
+    }
   }
   for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
     const std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
@@ -436,6 +444,11 @@ std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutor
     hands.emplace_back(picture, *palm);
   }
   return hands;
+}
+
+Ref<Node> StickPushedBy(Ref<Node> hand) {
+  const Ref<HandGesture> gesture = hand ? hand->Get<HandGesture>() : Ref<HandGesture>();
+  return gesture && gesture->stickSide != 0 ? gesture->key : Ref<Node>();
 }
 
 void KeepsClear::OnEnable() {

@@ -96,6 +96,9 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
 /// The pointing hands of `tutorial` that rest just now, each with where its palm lies on the stage: a hand that taps
 /// always rests, one that drags only at either end of its way, which it may cross things on.
 std::vector<std::pair<Ref<Node>, Rect>> RestingHands(Ref<GennericTutorial> tutorial);
+/// The knob that a hand of `kit::StickHand` pushes, which lies on its stick as no other hand lies on its key; else
+/// nothing.
+Ref<Node> StickPushedBy(Ref<Node> hand);
 
 /// Moves a box of advice, when it is shown and whenever it has come to cover one of its `HintObstacles`, to the
 /// nearest place where it covers none, and hides any other such box that is showing, so that there is one at a time.

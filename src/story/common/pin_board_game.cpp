@@ -181,12 +181,12 @@ HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultL
 }
 
 void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
-                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea) {
+                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea, float hintFontSize) {
   const auto tut = game->gt = kit::Tutorial(parent);
   const auto hint = [&](int stage) {
     // The keypad's column is narrow: its two lines take smaller words.
     if (stage < 2 && emptyKeysArea) return FittedHint(tut, *emptyKeysArea, Paragraph(paragraphs[stage]), 6);
-    return FittedHint(tut, hintArea, Paragraph(paragraphs[stage]));
+    return FittedHint(tut, hintArea, Paragraph(paragraphs[stage]), hintFontSize);
   };
   // The hand hangs down from its fingertip, so it drags along the catapult's sides at the height of its pivot, where
   // even its cuff stays above the top row of pins.

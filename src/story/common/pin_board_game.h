@@ -113,8 +113,10 @@ HangingCatapult AddHangingCatapult(Ref<Node> parent, Vec3 pivot, const CatapultL
 /// The first steps of a pin-board game, one hint a stage in `hintArea`, from the paragraphs of aiming, firing,
 /// striking pins, typing and submitting: a hand shows the drag beside the catapult hanging from `pivot`, then taps the
 /// fire button at `firePlace`. Given `emptyKeysArea`, the aiming and firing hints lie there instead, where the keypad
-/// is still empty and nothing falls.
+/// is still empty and nothing falls. A strip of `hintArea` lower than two lines at the usual size and a box's edges can
+/// ask for smaller words, `hintFontSize`.
 void AddPinBoardTutorial(Ref<Node> parent, Ref<PinBoardGame> game, Rect hintArea, Vec3 pivot, Vec2 firePlace,
-                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea = std::nullopt);
+                         const std::array<int, 5>& paragraphs, std::optional<Rect> emptyKeysArea = std::nullopt,
+                         float hintFontSize = 7);
 
 }  // namespace vorby::story

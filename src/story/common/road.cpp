@@ -42,7 +42,7 @@ void RandomRoadGenerator::GenerateRoad() {
 }
 
 void RoadStart::Update() {
-  if (usePosition && position().x < 0) AskForTheNext();
+  if (usePosition && position().x < askAt) AskForTheNext();
 }
 
 void RoadStart::Meet(Ref<Collider> other) {

@@ -72,10 +72,13 @@ class RandomRoadGenerator : public RoadGenerator {
 };
 
 /// The marker at the front of a segment, which asks the generator above it for the next segment, once. It asks when it
-/// meets an object tagged or named "End" (it needs a trigger for that), or with `usePosition` when it passes x = 0.
+/// meets an object tagged or named "End" (it needs a trigger for that), or with `usePosition` when it passes x =
+/// `askAt`. A trigger is passed unmet by a road that moves further in a physics step than the two triggers are wide
+/// together: a road that speeds up without end asks by its place.
 class RoadStart : public Component {
  public:
   bool usePosition = false;
+  float askAt = 0;  ///< with `usePosition`, in the world
 
   bool generatedRoad() const { return generatedRoad_; }
 

@@ -56,9 +56,10 @@ void PracticeHud::AddTopBar() {
       AddLabel(scorePill_, ScoreText(0), {1.9, 0}, {.size = 9, .colour = kWhite, .box = {3.2, 1.6}, .name = "Score"});
   FitScorePill(scorePill_, gems_->object(), score_->text.empty());
   timer_ = kit::Counter(topBar, {14.1, kBarHeight}, 4.2f, "stock/alarm-clock", "", "Timer");
-  right_ = kit::Counter(topBar, {21.5, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
-  wrong_ = kit::Counter(topBar, {25.3, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
-  markSpot_ = NewObject(topBar, "MarkSpot", {18, kBarHeight});
+  // The counts end short of the keypad's swap key, which keeps to the right edge beside the exit key.
+  right_ = kit::Counter(topBar, {19.3, kBarHeight}, 3.5f, "art/ui/right-mark", "0", "CorrectAmount");
+  wrong_ = kit::Counter(topBar, {23.1, kBarHeight}, 3.5f, "art/ui/wrong-mark", "0", "IncorrectAmount");
+  markSpot_ = NewObject(topBar, "MarkSpot", {16.9, kBarHeight});
   markSpot_->SetLocalScale(0.5f);
   back = KeepToEdges(kit::IconButton(topBar, {30.55, kBarHeight}, "Back", "exit"), {1, 0});
   // Under a night sky the ink pills would melt into it; a lighter ink keeps them pills, with no rim round them.

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "framework/minigame/tutorial.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "story/meso/common/calculation_sheet.h"
 #include "story/meso/common/number_store.h"
@@ -128,6 +129,23 @@ void HuntBug(Pilot& pilot, int digit) {
 TEST(SymbolSwapper, MatchingSymbolsAndMultiplyingEarnsThreeGems) { PlayToThreeGems(kSwapper, GatherSymbols); }
 
 TEST(SlitherySnake, EatingBugsAndMultiplyingEarnsThreeGems) { PlayToThreeGems(kSnake, HuntBug); }
+
+// A hundred's three digits keep a margin inside a bug's round back and inside their key in the store.
+TEST(SlitherySnake, EachPlacesNumbersKeepAMarginOnTheBugsAndTheKeys) {
+  Pilot pilot(kSnake);
+  pilot.StartPlaying();
+  for (const char* page : {"1s", "10s", "100s"}) {
+    pilot.Tap(page);
+    pilot.Wait(0.5f);
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> filled;
+    for (const LookFault& fault : PlayFaults(pilot, earlier)) {
+      if (std::string_view(fault.kind) == "cut-off") filled.push_back(fault.what);
+    }
+    EXPECT_THAT(filled, testing::IsEmpty()) << page;
+  }
+}
 
 TEST(SymbolSwapper, AGroupMatchesOnceAndOnlyWithTheCellsInItsLines) {
   using symbol_swapper::FindMatches;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "service/school_pilot.h"
@@ -35,20 +36,36 @@ bool WayIsClear(Ref<Option> meteor) {
   return kOpenSpace.Contains(meteor->position().xy());
 }
 
-/// Keeps a finger down until something is hit, looking afresh each moment: away from any other rock that comes near,
-/// toward the meteor while the way to it is clear, and otherwise on the ship, holding it still.
+/// How much room a rock's picture leaves a point, for every rock but the one flown to.
+float Room(Vec2 point, Ref<Option> target) {
+  float room = std::numeric_limits<float>::max();
+  for (const Ref<AsteroidPhonicsMeteor>& rock : FindAll<AsteroidPhonicsMeteor>()) {
+    const float reach = rock->rock->localScale().x * kDrawnRadiusPerScale;
+    if (rock->option != target) room = std::min(room, Distance(point, rock->position().xy()) - reach);
+  }
+  return room;
+}
+
+/// Keeps a finger down until something is hit, looking afresh each moment: a step aside when another rock's edge comes
+/// near, to wherever the rocks leave most room and the finger still steers; toward the meteor while the way to it is
+/// clear; and otherwise on the ship, holding it still.
 void FlyInto(Pilot& pilot, Ref<Option> meteor) {
+  constexpr float kSafeRoom = 0.8f, kStep = 3;
+  const Rect steering = Find("Ship")->Get<AsteroidPhonicsShip>()->steeringArea;
   pilot.Press(Find("Ship")->position().xy());
   while (meteor && !pilot.GameOver()) {
     const Vec2 ship = Find("Ship")->position().xy();
-    Ref<Option> near;
-    for (const Ref<Option>& other : FindAll<Option>()) {
-      const float away = Length(other->position().xy() - ship);
-      if (other != meteor && away < 3.5f && (!near || away < Length(near->position().xy() - ship))) near = other;
-    }
-    if (near) {
-      const Vec2 from = ship - near->position().xy();
-      pilot.MoveTo(ship + from * (3 / std::max(Length(from), 1e-3f)));
+    if (Room(ship, meteor) < kSafeRoom) {
+      Vec2 aside = ship;
+      float most = -std::numeric_limits<float>::max();
+      for (int way = 0; way < 360; way += 15) {
+        const Vec2 to = ship + Direction(static_cast<float>(way)) * kStep;
+        if (const float room = Room(to, meteor); steering.Contains(to) && room > most) {
+          aside = to;
+          most = room;
+        }
+      }
+      pilot.MoveTo(aside);
     } else if (WayIsClear(meteor)) {
       pilot.MoveTo(pilot.Where(meteor));
     } else {
@@ -164,6 +181,17 @@ TEST(PhobiaAsteroids, MeteorsDoNotPushOneAnotherIntoAPupilWhoIsThinking) {
     hits += !Think(pilot, 7);
   }
   EXPECT_LE(hits, 1) << "only one that has come round the stage again may hit";
+}
+
+TEST(PhobiaAsteroids, ARockDriftingAlongOutOfSightComesBackRound) {
+  Pilot pilot(kNumbers);
+  pilot.Tap("Play");
+  pilot.Wait(1.5f);  // the sum's rocks come a moment after it
+  const Ref<AsteroidPhonicsMeteor> rock = FindFirst<AsteroidPhonicsMeteor>();
+  ASSERT_TRUE(rock);
+  rock->SetPosition({30, 19});
+  rock->Launch(0);  // along the top, above the stage
+  pilot.WaitUntil([&] { return rock->inSight.Contains(rock->position().xy()); }, 8);
 }
 
 TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/kit/palette.h"
@@ -17,6 +18,7 @@
 #include "story/radazoz/common/additions_sheet.h"
 #include "story/radazoz/radazoz_sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
+#include "story/radazoz/vovoro_zedezevorir/controller.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
 namespace {
@@ -122,6 +124,25 @@ TEST(VovoroZedezevorir, AWrongBirdCostsTwentyAndKeepsTheQuestion) {
   }
   EXPECT_EQ(pilot.Score(), -20);
   EXPECT_EQ(AnswerOnTheCard(pilot), answer);
+}
+
+// Between flocks the birds wait above the tallest screen, so that none hangs its number over the top bar.
+TEST(VovoroZedezevorir, BirdsWaitingForTheNextFlockAreOutOfSightOnTheTallestScreen) {
+  Pilot pilot(kScene, {.width = 1024, .height = 768});
+  pilot.Tap("Play");
+  pilot.Wait(4);
+  for (int shot = 0; shot < 10 && pilot.Score() <= 0; ++shot) ShootAt(pilot, AnswerOnTheCard(pilot));
+  ASSERT_GT(pilot.Score(), 0);
+  int waiting = 0;
+  for (int frame = 0; frame < 240; frame += 4) {
+    pilot.Step(4);
+    for (const Ref<BirdAi>& bird : FindAll<BirdAi>()) {
+      if (bird->Active || bird->flight != BirdAi::Flight::None) continue;
+      ++waiting;
+      ASSERT_FALSE(Screen().Overlaps(bird->sign->bounds())) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(waiting, 0);
 }
 
 TEST(VovoroZedezevorir, TheSecondStageOnTheMapAsksFromTheSheetAtThePupilsLevel) {

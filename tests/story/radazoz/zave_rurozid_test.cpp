@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "story/common/set_work.h"
 #include "story/common/story_mode.h"
 #include "story/radazoz/radazoz_sums.h"
+#include "story/radazoz/zave_rurozid/controller.h"
 #include "story/radazoz/zave_rurozid/island.h"
 
 namespace vorby::radazoz::zave_rurozid {
@@ -399,6 +401,29 @@ TEST(ZaveRurozid, AWrongCodeCostsFiftyAndAChestOpenedVeryLateScoresNothing) {
   EXPECT_FALSE(Find("Lock"));
 }
 
+int HeartsShown();
+
+// A child digging the first tile of an island has no clue to read yet: whatever was buried there has gone elsewhere.
+TEST(ZaveRurozid, AnIslandsFirstDigOpensGroundEvenWhereABombWasBuried) {
+  Pilot pilot(kDials);
+  pilot.Tap("Play");
+  std::optional<GridCell> bomb;
+  for (int i = 0; i < kTiles && !bomb; ++i) {
+    const GridCell cell{i % kSide, i / kSide};
+    if (Find(TileName(cell))->Get<LSSelectTile>()->Mine) bomb = cell;
+  }
+  ASSERT_TRUE(bomb);
+  if (SelectedTile(pilot) != *bomb) pilot.Tap(TileName(*bomb));
+  pilot.Tap("Dig");
+  pilot.Wait(1);
+  EXPECT_EQ(HeartsShown(), kLives);
+  const std::array<SeenTile, kTiles> seen = LookAtTheIsland(pilot);
+  const SeenTile& dug = seen[bomb->y * kSide + bomb->x];
+  EXPECT_TRUE(dug.open && !dug.bomb && dug.count == 0);
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](const SeenTile& tile) { return tile.open; }), 1)
+      << "the ground around it opens up";
+}
+
 int HeartsShown() {
   int shown = 0;
   for (const Ref<Object>& heart : Find("Health")->children()) {
@@ -513,6 +538,34 @@ TEST(ZaveRurozidIsland, BombsGrowEveryTwoChestsButAlwaysLeaveRoomForTheChest) {
   int chests = 0;
   for (int i = 0; i < kTiles; ++i) chests += full.chestAt({i % kSide, i / kSide}) ? 1 : 0;
   EXPECT_EQ(chests, 1);
+}
+
+// Before the first dig no clue shows, so what lies under it and around it goes elsewhere: the first dig opens ground.
+TEST(ZaveRurozidIsland, TheFirstDigIsClearedAndItsNeighboursTooWhereThereIsRoom) {
+  struct Case {
+    int bombs;
+    GridCell dug;
+    int clearedAround;  ///< the tiles, the dug one among them, that nothing lies under
+  };
+  RandomSource random(8);
+  for (const Case& c : {Case{3, {0, 0}, 4}, {3, {5, 2}, 6}, {8, {2, 3}, 9}, {30, {2, 3}, 1}, {kMostBombs, {0, 5}, 1}}) {
+    for (int draw = 0; draw < 200; ++draw) {
+      // Bombs and the chest put wherever they may cover the dug tile and its neighbours.
+      Island island = Island::Bury(c.bombs, random);
+      island.ClearAround(c.dug, random);
+      EXPECT_EQ(island.bombs(), c.bombs);
+      int chests = 0, cleared = 0;
+      for (int i = 0; i < kTiles; ++i) {
+        const GridCell cell{i % kSide, i / kSide};
+        chests += island.chestAt(cell) ? 1 : 0;
+        const bool near = std::abs(cell.x - c.dug.x) <= 1 && std::abs(cell.y - c.dug.y) <= 1;
+        cleared += near && !island.mineAt(cell) && !island.chestAt(cell) ? 1 : 0;
+      }
+      EXPECT_EQ(chests, 1);
+      EXPECT_FALSE(island.mineAt(c.dug) || island.chestAt(c.dug));
+      EXPECT_GE(cleared, c.clearedAround) << c.bombs << " bombs, dug at " << c.dug.x << "," << c.dug.y;
+    }
+  }
 }
 
 TEST(ZaveRurozidIsland, LocksAskFourDigitResultsAndPayLessTheLongerTheChestTakes) {

@@ -423,21 +423,40 @@ TEST(ZidaruZavovev, NoSwimmingLobsterLiesOverTheLoweredNet) {
   }
 }
 
-// The first hint stays on the sand, and no lobster's number ever swims under it there.
-TEST(ZidaruZavovev, TheFirstHintStaysOnTheSandBelowEveryLobster) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
-    Pilot pilot(kDrag, {.width = width, .height = height});
-    pilot.Tap("Play");
-    pilot.Step();
-    const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
-    ASSERT_TRUE(box);
-    const Vec3 laid = box->position();
-    for (int frame = 0; frame < 60 * 30 && box->active(); frame += 6) {
-      pilot.Step(6);
-      EXPECT_EQ(box->position(), laid) << width << "x" << height << ", frame " << frame;
-      const Rect hint = Rect::Around(box->position().xy(), box->size);
-      for (const SeenText& sign : pilot.TextsOn("Sign")) {
-        EXPECT_FALSE(hint.Overlaps(sign.area)) << width << "x" << height << ", frame " << frame << ": " << sign.text;
+// The first hint stays on the sand, and no lobster's sign ever swims under it there, nor touches the sign of the
+// next lane as the lobsters pass, in the stages that drag and those that steer the cage, in a language whose hints
+// are long.
+TEST(ZidaruZavovev, TheFirstHintStaysOnTheSandBelowEveryLobsterWhoseSignsKeepApart) {
+  constexpr int kEnglish = 0, kRussian = 6;
+  for (const char* scene : {kDrag, kCage, kTyping}) {
+    for (const int language : {kEnglish, kRussian}) {
+      for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        const std::string where = fmt::format("{} in language {} at {}x{}", scene, language, width, height);
+        Pilot pilot({.width = width, .height = height});
+        TextReader::ChangeLanguage(language);
+        pilot.Open(scene);
+        pilot.Tap("Play");
+        pilot.Step();
+        const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+        ASSERT_TRUE(box) << where;
+        const Vec3 laid = box->position();
+        for (int frame = 0; frame < 60 * 20 && box->active(); frame += 6) {
+          pilot.Step(6);
+          ASSERT_EQ(box->position(), laid) << where << ", frame " << frame;
+          const Rect hint = Rect::Around(box->position().xy(), box->size);
+          std::vector<Rect> signs;
+          for (const Ref<FishAnswer>& fish : FindAll<FishAnswer>()) {
+            if (!fish->object()->active()) continue;
+            const Ref<Panel> board = fish->object()->GetInChildren<Panel>();
+            signs.push_back(Rect::Around(board->position().xy(), board->size + Vec2{0, 2 * board->lip}));
+            ASSERT_FALSE(hint.Overlaps(signs.back())) << where << ", frame " << frame << ": " << fish->Text->text;
+          }
+          for (const Rect& one : signs) {
+            for (const Rect& other : signs) {
+              if (&one != &other) ASSERT_FALSE(one.Overlaps(other)) << where << ", frame " << frame;
+            }
+          }
+        }
       }
     }
   }

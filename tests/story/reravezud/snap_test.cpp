@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/shapes.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/snap/controller.h"
 #include "texts/text_reader.h"
@@ -227,6 +228,28 @@ TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   pilot.Tap("Snap");
   pilot.Wait(0.5f);
   EXPECT_EQ(Game()->deck, 1);
+}
+
+// Only the top card of a table pile shows its words, and the cards taken to a pile leave its count in sight.
+TEST(Snap, NoWordsPeekFromUnderTheTopCardNorLieOverAPilesCount) {
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  std::vector<std::string> found;
+  const auto watch = [&](float seconds) {
+    for (float watched = 0; watched < seconds; watched += 0.25f) {
+      pilot.Wait(0.2f);
+      const Glance earlier = TakeGlance(pilot);
+      pilot.Step(4);
+      for (const LookFault& fault : PlayFaults(pilot, earlier)) {
+        if (std::string_view(fault.kind) == "overlap") found.push_back(fault.what);
+      }
+    }
+  };
+  watch(16);
+  pilot.WaitUntil([&] { return Game()->deck >= 2 && !Game()->takingDeck; }, 10);
+  pilot.Tap("Snap");
+  watch(4);
+  EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
 }
 
 // Watching is how Snap is played: a minute with no match to snap leaves the cards coming and the clock running.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/render/sprite.h"
+#include "pilot/covering.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/zuzid_adoreza_zeroru/controller.h"
 #include "story/reravezud/zuzid_adoreza_zeroru/leaves.h"
@@ -199,6 +200,26 @@ TEST(ZuzidAdorezaZeroru, AWrongBoxScoresNothingAndAnUntouchedLeafFallsThrough) {
   leaf = LeavesInView().front();
   pilot.WaitUntil([&] { return !leaf || IsDoomed(leaf); }, 30);
   EXPECT_EQ(pilot.Score(), 0);
+}
+
+// While the first hint shows, the leaves fall clear of it in the language whose hint is widest too, so that none
+// passes under it where the child must count its right angles.
+TEST(ZuzidAdorezaZeroru, NoLeafFallsUnderTheFirstHint) {
+  for (const int language : {kEnglish, kFrench}) {
+    TextReader::ChangeLanguage(language);
+    Pilot pilot(kScene);
+    pilot.StartPlaying();
+    pilot.WaitUntil([] { return !BoxesShowing().empty(); });
+    for (float watched = 0; watched < 20; watched += 0.25f) {
+      pilot.Wait(0.25f);
+      const std::vector<std::string> showing = BoxesShowing();
+      ASSERT_EQ(showing.size(), 1u) << watched;
+      for (const std::string& covered : WhatItCovers(Find(showing.front()))) {
+        EXPECT_EQ(covered.find("Leaf"), std::string::npos) << covered << " at " << watched << " s in " << language;
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 // On the learning pages a child taps a number, the right angle or a shape to hear its name.

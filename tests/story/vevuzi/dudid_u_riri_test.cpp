@@ -7,6 +7,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "pilot/pilot.h"
@@ -113,19 +114,26 @@ TEST(DudidURiri, CountingOnInFoursEightsFiftiesAndHundredsHatchesFortyEggsAndTur
 }
 
 /// The first hint lies along the path at the foot, with air between it and the lowest nests, far from the clue,
-/// on every screen shape, however the eggs bob up and down in their holes.
+/// on every screen shape, however the eggs bob up and down in their holes: an egg takes a finger only where it
+/// shows above its hole, so none lies unseen under the hint, which has nothing to make way for.
 TEST(DudidURiri, TheFirstHintLiesAlongThePathWellBelowTheNests) {
   for (const char* scene : {kCounting, kAsking}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
       Pilot pilot(scene, {.width = width, .height = height});
       pilot.StartPlaying();
-      pilot.Wait(1);
       const std::string where = std::string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height);
-      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
-      ASSERT_TRUE(box && box->active()) << where;
-      const Rect hint = Rect::Around(box->position().xy(), box->size);
-      // The lowest nests' rims lie about 0.7 below their holes.
-      EXPECT_LT(hint.max.y, kHoleRows[1] - 0.7f - 0.3f) << where;
+      for (float waited = 0; waited < 12; waited += 0.25f) {
+        pilot.Wait(0.25f);
+        const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+        ASSERT_TRUE(box && box->active()) << where;
+        const Rect hint = Rect::Around(box->position().xy(), box->size);
+        // The lowest nests' rims lie about 0.7 below their holes.
+        ASSERT_LT(hint.max.y, kHoleRows[1] - 0.7f - 0.3f) << where << " after " << waited << " s";
+        for (const Ref<HatchEggs>& egg : FindAll<HatchEggs>()) {
+          if (!egg->box->enabled()) continue;
+          ASSERT_GE(egg->box->bounds().min.y, kHoleRows[1] - 0.15f) << where << " after " << waited << " s";
+        }
+      }
     }
   }
 }

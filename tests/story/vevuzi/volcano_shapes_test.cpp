@@ -80,6 +80,19 @@ TEST(VolcanoShapes, SteeringThroughEveryShapeThatTheSignAsksForReachesThreeGems)
   EXPECT_GE(pilot.Score(), 800);
 }
 
+// A child who never misses speeds the rock up without end: the gates must keep coming however fast it goes.
+TEST(VolcanoShapes, HoweverFastTheRockSlidesByNewGatesKeepComing) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<RoadGenerator> road = Find("TerrainGenerator")->Get<RoadGenerator>();
+  EXPECT_EQ(road->roads.size(), size_t{5}) << "the four laid first, and the one that the newest of them asked for";
+  Find("Vorby")->Get<VolcanoVorby>()->multiplier = 40;  // 200 units a second, as after four minutes of right gates
+  for (int second = 0; second < 10; ++second) {
+    pilot.Wait(1);
+    EXPECT_TRUE(Find("Question")) << "no gate ahead after " << second + 1 << " s";
+  }
+}
+
 /// The roof is one flat band, so only the points hanging from it, the gates and what moves near them are drawn anew as
 /// the rock scrolls by, not the whole top of the screen.
 TEST(VolcanoShapes, WhileTheRockScrollsByTheWindowRedrawsLittleOfTheRoof) {

@@ -56,18 +56,20 @@ float FromSegment(Vec2 point, Vec2 a, Vec2 b) {
   return Distance(point, a + ab * t);
 }
 
-/// Waits until nothing on the table moves.
+/// Waits until the table has settled, as a child does before the next shot: nothing on it rolls faster than an eye can
+/// tell from still, a quarter of a unit a second. The last slow roll of every ball takes seconds more.
 void WaitForStillness(Pilot& pilot) {
+  constexpr float kLook = 0.25f, kStill = 0.25f;
   std::vector<Vec2> before;
   for (int i = 0; i < 60; ++i) {
     std::vector<Vec2> now{pilot.Where(Find("RobotBall"))};
     for (const Seen& each : On(pilot, "Balls", "Satellite")) now.push_back(each.at);
-    if (now.size() == before.size() &&
-        std::equal(now.begin(), now.end(), before.begin(), [](Vec2 a, Vec2 b) { return Distance(a, b) < 0.02f; })) {
+    if (now.size() == before.size() && std::equal(now.begin(), now.end(), before.begin(),
+                                                  [&](Vec2 a, Vec2 b) { return Distance(a, b) < kStill * kLook; })) {
       return;
     }
     before = now;
-    pilot.Wait(0.25f);
+    pilot.Wait(kLook);
   }
 }
 

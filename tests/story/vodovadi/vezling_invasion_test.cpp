@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 #include "pilot/label_faults.h"
@@ -14,6 +15,7 @@
 #include "pilot/players.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/vodovadi/vezling_invasion/controller.h"
 #include "story/vodovadi/vezling_invasion/questions.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -93,8 +95,20 @@ void DriveAndFireless(Pilot& pilot, float x, bool& holding) {
   pilot.Step();
 }
 
+/// Where the right sign will be when a shot fired now reaches it: the Vezlings march on while the finger lets go,
+/// taps and the shot climbs, and the gap between two Vezlings of the row below that it must pass through is narrow.
+std::optional<float> Ahead(Pilot& pilot, const std::string& answer) {
+  constexpr float kLeadSeconds = 0.3f;
+  const auto first = SignShowing(pilot, answer);
+  if (!first) return std::nullopt;
+  pilot.Step();
+  const auto then = SignShowing(pilot, answer);
+  if (!then) return std::nullopt;
+  return then->x + (then->x - first->x) / kFrameSeconds * kLeadSeconds;
+}
+
 /// Drives the cart under a sign, out of the way of goo, and fires once it is there. Returns whether it fired.
-bool DriveAndFire(Pilot& pilot, float x, bool& holding) {
+bool DriveAndFire(Pilot& pilot, float x, bool& holding, float within = 0.5f) {
   const float cart = CartX(pilot);
   if (const auto goo = GooAbove(pilot, cart)) {
     x = OutOfTheWay(*goo, cart);
@@ -105,7 +119,7 @@ bool DriveAndFire(Pilot& pilot, float x, bool& holding) {
     return false;
   }
   const float gap = x - cart;
-  if (std::abs(gap) > 0.5f) {
+  if (std::abs(gap) > within) {
     // A finger just over two units ahead drives the cart on until it is under the sign.
     const Vec2 finger{std::clamp(x + (gap > 0 ? 2.05f : -2.05f), 0.2f, 31.8f), kCartHeight};
     holding ? pilot.MoveTo(finger) : pilot.Press(finger);
@@ -141,8 +155,8 @@ void ShootEveryAnswer(Pilot& pilot) {
       }
       continue;
     }
-    if (const auto sign = SignShowing(pilot, WorkedOut(question))) {
-      DriveAndFire(pilot, sign->x, holding);
+    if (const auto sign = Ahead(pilot, WorkedOut(question))) {
+      DriveAndFire(pilot, *sign, holding, 0.3f);
     } else {
       pilot.Wait(0.1f);  // the formation is still coming in
     }
@@ -216,6 +230,24 @@ TEST(VezlingInvasion, ANewGameMarchesAtTheFirstSpeedAgain) {
   EXPECT_NEAR(MarchSpeed(again), first, 0.05f);
 }
 
+TEST(VezlingInvasion, TheFormationTurnsAtAnEdgeAsOneAndKeepsItsShape) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::vector<Ref<Invaders>> drones;
+  for (const Ref<Object>& each : Find("Invaders")->children()) drones.push_back(each->Get<Invaders>());
+  std::vector<float> shape;
+  for (const Ref<Invaders>& drone : drones) {
+    drone->speedMulti = 20;  // to reach the edge in a moment
+    shape.push_back(drone->position().x - drones[0]->position().x);
+  }
+  pilot.WaitUntil([&] { return drones[0]->direction; }, 10);
+  pilot.Wait(1);  // down a step and back the other way
+  for (size_t i = 0; i < drones.size(); ++i) {
+    EXPECT_TRUE(drones[i]->direction) << i;
+    EXPECT_NEAR(drones[i]->position().x - drones[0]->position().x, shape[i], 0.2f) << i;
+  }
+}
+
 TEST(VezlingInvasion, AWrongVezlingCostsTenAndLeavesTheQuestionAndTheOtherSigns) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -246,20 +278,27 @@ TEST(VezlingInvasion, ABlobOfGooHarmsTheCartOnceHoweverItWobblesUnderIt) {
     return static_cast<bool>(blob);
   });
   const float x = pilot.Where(blob).x;
-  bool holding = false;
-  while (std::abs(CartX(pilot) - x) > 0.5f) DriveAndFireless(pilot, x, holding);
-  if (holding) pilot.Release();
-  // In and out of its way, again and again, as it falls through; any other blob that lands meanwhile is counted.
+  // Any other blob that lands on the way there or meanwhile is counted: a blob lands on the cart where it meets the
+  // cart's body, around the stick that it fires from.
   std::set<Object*> landed;
+  const auto countLanded = [&] {
+    const Rect cart = Rect::Around(pilot.Where(Find("Stick")), {3.4f, 2.4f});
+    for (const Ref<Object>& shot : Find("Shots")->children()) {
+      if (shot->name() == "Goo(Clone)" && cart.Contains(pilot.Where(shot))) landed.insert(&*shot);
+    }
+  };
+  bool holding = false;
+  while (std::abs(CartX(pilot) - x) > 0.5f) {
+    DriveAndFireless(pilot, x, holding);
+    countLanded();
+  }
+  if (holding) pilot.Release();
+  // In and out of its way, again and again, as it falls through.
   for (int wobble = 0; blob && pilot.Where(blob).y > 1.7f; ++wobble) {
     pilot.Press({CartX(pilot) + (wobble % 2 == 0 ? 2.3f : -2.3f), kCartHeight});
     for (int frame = 0; frame < 15; ++frame) {
       pilot.Step();
-      // A blob lands on the cart where it meets the cart's body, around the stick that it fires from.
-      const Rect cart = Rect::Around(pilot.Where(Find("Stick")), {3.4f, 2.4f});
-      for (const Ref<Object>& shot : Find("Shots")->children()) {
-        if (shot->name() == "Goo(Clone)" && cart.Contains(pilot.Where(shot))) landed.insert(&*shot);
-      }
+      countLanded();
     }
     pilot.Release();
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -187,6 +188,31 @@ TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanc
   EXPECT_TRUE(pilot.Sees("Miss!"));
   EXPECT_TRUE(pilot.Heard("speech:Miss!"));
   EXPECT_EQ(pilot.Score(), -20);
+}
+
+TEST(DivuridoRozovizuro, SaysWhatWentWrongWithAShotClearOfEveryRowOfSignsWhileTheFirstStepsWait) {
+  // Misses until three rounds have been dealt: a crowded round raises its signs in three rows into the sky.
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  int rounds = 0, looks = 0;
+  std::string dealt;
+  while (rounds < 3 && !pilot.GameOver()) {
+    std::string signs;
+    for (const Sign& sign : StandingBuildings(pilot)) signs += std::to_string(sign.metres) + " ";
+    if (signs != dealt) ++rounds;
+    dealt = signs;
+    pilot.Tap("Metres");
+    Fire(pilot);
+    const std::vector<SeenText> warning = pilot.TextsOn("warning");
+    if (warning.empty()) continue;
+    ++looks;
+    for (const Ref<KeepsClear>& box : FindAll<KeepsClear>())
+      EXPECT_FALSE(box->active()) << box->path() << " shows beside the warning";
+    for (const SeenText& sign : pilot.TextsOn("Building(Clone)")) {
+      EXPECT_FALSE(sign.area.Overlaps(warning.front().area)) << "\"" << warning.front().text << "\" over " << sign.text;
+    }
+  }
+  EXPECT_GE(looks, 5);
 }
 
 /// How far across the screen a sign reaches, post and all.

@@ -209,5 +209,37 @@ TEST(PitfallPreparation, EveryQuestionHasOneRightCoverAndTwoThatAChildMightMista
   EXPECT_EQ(LengthText(20, false), "20m");
 }
 
+TEST(PitfallPreparation, ACoversRectangleAndItsSidesKeepAMarginOfItsPaperHoweverLongItIs) {
+  // Long thin rectangles, as 8cm by 1cm, drew their width's words past the paper's side.
+  constexpr float kLeastMargin = 0.15f;
+  int looked = 0;
+  for (uint32_t game = 0; game < 3; ++game) {
+    Pilot pilot(kScene, {.seed = UsualSeed() + game});
+    for (int row = 0; row < kRows; ++row) {
+      for (int slot = 0; slot < 3; ++slot) {
+        const Ref<Object> cover = Find(fmt::format("Path/Row{}/Pit{}/Cover", row, slot));
+        ASSERT_TRUE(cover);
+        // The paper is the smallest of the cover's panels.
+        Rect paper;
+        for (const Ref<Panel>& panel : cover->GetAllInChildren<Panel>()) {
+          const Rect area = panel->bounds();
+          if (paper.size().x == 0 || area.size().x < paper.size().x) paper = area;
+        }
+        paper = {paper.min + Vec2{kLeastMargin, kLeastMargin}, paper.max - Vec2{kLeastMargin, kLeastMargin}};
+        for (const char* side : {"Length", "Width"}) {
+          const Ref<Label> words = cover->FindChild(side)->Get<Label>();
+          if (words->text.empty()) continue;
+          ++looked;
+          const Rect area = words->bounds();
+          EXPECT_TRUE(area.min.x >= paper.min.x && area.max.x <= paper.max.x)
+              << side << " \"" << words->text << "\" beside " << TextOf(cover, "Length") << " by "
+              << TextOf(cover, "Width") << " reaches past its paper's side";
+        }
+      }
+    }
+  }
+  EXPECT_GE(looked, 20);
+}
+
 }  // namespace
 }  // namespace vorby::zudezodez::pitfall_preparation

@@ -158,6 +158,27 @@ TEST(RockingRocks, ABalloonTakesItsKilogramsOffWhileTiedAndOneLetGoElsewhereFloa
   EXPECT_FALSE(tied);
 }
 
+TEST(RockingRocks, ATiedBalloonsTagStandsApartFromTheCartsSignAndItsBalloonUnderTheTagsStillToBeTaken) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  pilot.Drag(pilot.Where(Find("Balloon3")), pilot.Where(Find("Cart")) + Vec2{0, 3}, 0.4f);
+  pilot.Wait(0.2f);
+  const Ref<Object> tied = Find("B3(Clone)");
+  ASSERT_TRUE(tied);
+  // Touching, the two signs read as one.
+  constexpr float kApart = 0.1f;
+  const Rect tag = tied->FindChild("Sign")->Get<Panel>()->bounds();
+  const Rect order = Find("Order")->GetInParents<Panel>()->bounds();
+  EXPECT_GT(tag.min.y - order.max.y, kApart);
+  const Rect balloon = tied->GetInChildren<Sprite>()->bounds();
+  for (const char* source : {"Balloon2", "Balloon3", "Balloon5"}) {
+    const Rect theirs = Find(source)->FindChild("Sign")->Get<Panel>()->bounds();
+    EXPECT_LT(balloon.max.y, theirs.min.y) << "the tied balloon lies under the tag of " << source;
+  }
+}
+
 TEST(RockingRocks, ACartThatIsTooLightStaysAndOneThatIsTooHeavyGoesWithoutPoints) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

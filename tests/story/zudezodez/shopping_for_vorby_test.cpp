@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -289,6 +290,36 @@ TEST(ShoppingForVorby, PricesInFiguresTakeTheDecimalMarkOfThePupilsLanguage) {
     EXPECT_EQ(Pounds(1500, true), "£15") << language;
   }
   TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST(ShoppingForVorby, AnOpenedPriceKeepsAMarginOfItsTagOnEitherSide) {
+  // A quarter of its letters' height, as a card's words keep; "£1.64" ran from edge to edge.
+  constexpr float kLeastMarginInEms = 0.25f;
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
+  pilot.Wait(1);
+  int looked = 0;
+  for (int place = 0; place < kShelfSize; ++place) {
+    const std::string name = "Place" + std::to_string(place);
+    if (!Find(name + "/Shown")) continue;
+    const Vec2 at = pilot.Where(Find(name));
+    pilot.TapAt(at);
+    pilot.Wait(0.1f);
+    pilot.TapAt(at);
+    pilot.Wait(0.2f);
+    const Ref<Object> price = Find(name + "/Shown/Tag/Price");
+    ASSERT_TRUE(price) << name;
+    const Ref<Label> words = price->Get<Label>();
+    const Rect tag = words->GetInParents<Panel>()->bounds(), ink = words->bounds();
+    const float margin = kLeastMarginInEms * words->shownFontSize() / 10;
+    EXPECT_GE(ink.min.x - tag.min.x, margin) << words->text;
+    EXPECT_GE(tag.max.x - ink.max.x, margin) << words->text;
+    ++looked;
+    pilot.TapAt(at);
+    pilot.Wait(0.2f);
+  }
+  EXPECT_GE(looked, 10);
 }
 
 TEST(ShoppingForVorby, PricesInWordsTakeTheWholePoundsAndOffersInWordsAnyCapitals) {

@@ -229,11 +229,13 @@ void PenTheLions(Pilot& pilot) {
       // Each lion is alone: the pens are being coloured.
       pilot.Wait(0.5f);
     } else {
-      // Two lions side by side: part them with a speaker or meat; else wait for them to wander apart, and after a
-      // while, when walls hem them in together, knock down the wall nearest them for room.
+      // Two lions side by side: part them with a speaker or meat; else watch for the moment that they wander apart
+      // (quick lions are soon side by side again), and after a while, when walls hem them in together, knock down the
+      // wall nearest them for room.
       if (PartWithALure(pilot, seen, shared->first, shared->second)) continue;
-      pilot.Wait(0.5f);
-      stuckFor += 0.5f;
+      constexpr float kWatch = 0.1f;
+      pilot.Wait(kWatch);
+      stuckFor += kWatch;
       if (stuckFor > 4) {
         if (const std::optional<Cell> knocked = WallToKnockDown(seen, shared->first, shared->second)) {
           DropTool(pilot, "RemoveTile", *knocked);

@@ -7,9 +7,11 @@
 
 #include "engine/input/pointer.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/widgets/generic_menus.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -143,6 +145,28 @@ TEST(ZirevadiDade, TheCartAndItsVezlingStandWholeAboveTheFootOfEveryScreen) {
       const Rect world = part->bounds();
       EXPECT_GT(OnStage(part, {world.min, part->position().z}).y, Screen().min.y + 0.25f)
           << part->path() << " is cut by the foot of the screen";
+    }
+  }
+}
+
+TEST(ZirevadiDade, TheHintUnderThePinsFitsBetweenThemAndTheCartAtEveryScreensShape) {
+  // It touched the Vezling's cart, and on a wide screen it was pushed off the board onto the keypad.
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Tap("Fire");
+    pilot.Wait(0.5f);
+    const Ref<Object> box = Find("Tutorial/TextBox");
+    ASSERT_TRUE(box);
+    const Rect hint = box->Get<Panel>()->bounds();
+    for (const Ref<Sprite>& part : Find("Cart")->GetAllInChildren<Sprite>()) {
+      if (part->live()) EXPECT_FALSE(hint.Overlaps(part->bounds())) << part->path();
+    }
+    for (const SeenText& pin : pilot.TextsOn("QUESTION")) EXPECT_FALSE(hint.Overlaps(pin.area)) << pin.text;
+    for (const Ref<GenericMenus>& key : FindAll<GenericMenus>()) {
+      if (key->active() && !key->IsInside(box))
+        EXPECT_FALSE(hint.Overlaps(key->Get<Collider>()->bounds())) << key->path();
     }
   }
 }

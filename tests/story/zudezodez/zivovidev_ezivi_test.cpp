@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "framework/widgets/generic_menus.h"
 #include "pilot/picture_facts.h"
 #include "pilot/pilot.h"
@@ -313,6 +314,37 @@ TEST(ZivovidevEzivi, TheArrowsStepEachDigitRoundAsAClockDoes) {
   EXPECT_FALSE(PutDigit(day, 4, '3', Entry::TwentyFourHour));
   EXPECT_FALSE(PutDigit(day, 3, '6', Entry::TwentyFourHour));
   EXPECT_EQ(day, "19:00");
+}
+
+TEST(ZivovidevEzivi, EveryDigitOfTheEntryKeepsAMarginOfItsTileOnEitherSide) {
+  // A quarter of its letters' height, as a card's words keep.
+  constexpr float kLeastMarginInEms = 0.25f;
+  Pilot pilot("Levels/Zudezodez/ZivovidevEzivi/Stage1");
+  pilot.Tap("Play");
+  RunToABomb(pilot);
+  // The entry of digits, though the bomb may ask for the hands.
+  const Ref<Object> entry = Find("Defusing")->FindChild("DigitEntry");
+  entry->SetActive(true);
+  ASSERT_TRUE(entry);
+  int looked = 0;
+  for (const Ref<Label>& digit : entry->GetAllInChildren<Label>()) {
+    if (digit->object()->name() != "Digit") continue;
+    Rect tile;
+    for (const Ref<Panel>& panel : entry->GetAllInChildren<Panel>()) {
+      if (panel->bounds().Contains(digit->position().xy()) && panel->bounds().size().x < 3) tile = panel->bounds();
+    }
+    ASSERT_GT(tile.size().x, 0);
+    for (const char figure : std::string("0123456789")) {
+      digit->text = std::string(1, figure);
+      const Rect local = digit->CharacterBounds(0);
+      const float left = digit->ToWorld({local.min, 0}).x, right = digit->ToWorld({local.max, 0}).x;
+      const float margin = kLeastMarginInEms * digit->shownFontSize() / 10;
+      EXPECT_GE(left - tile.min.x, margin) << figure;
+      EXPECT_GE(tile.max.x - right, margin) << figure;
+      ++looked;
+    }
+  }
+  EXPECT_EQ(looked, 40);
 }
 
 TEST(ZivovidevEzivi, LaterTimesAndLowerScoresGiveLongerFuses) {

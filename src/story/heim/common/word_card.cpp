@@ -12,6 +12,7 @@ namespace {
 constexpr float kHeight = 2.2f;
 constexpr float kButtonRoom = 2.3f, kMargin = 0.3f;
 constexpr float kSpeltWordSeconds = 2;
+constexpr char kSpeltWordName[] = "SpeltWord";
 
 }  // namespace
 
@@ -31,7 +32,10 @@ void WordCard::SayWord(float delay) {
 }
 
 void ShowSpeltWord(Vec3 place, const std::string& word) {
+  // One word at a time: a quick speller's next word takes the place of the last, which would lie under it.
+  if (const Ref<Object> last = Find(kSpeltWordName)) DestroyNow(last);
   const Ref<Label> sign = kit::Sign({}, place, {8, 1.8}, word, 11);
+  sign->SetName(kSpeltWordName);
   sign->colour = kit::kGoText;
   sign->wrap = false;
   sign->SetLayer(Layer::Effects);

@@ -41,7 +41,7 @@ void ThorOnHisCloud(Scene& scene, Ref<WrongWordSettings> game) {
 }
 
 Ref<GenericMenus> LetterSign(Scene& scene) {
-  const auto sign = kit::Button(scene, {}, "a", {.size = kSignSize, .fontSize = 15, .name = "Sign", .radius = 0.3f});
+  const auto sign = kit::Button(scene, {}, "a", {.size = kSignSize, .fontSize = 13, .name = "Sign", .radius = 0.3f});
   AddPanel(sign, {0, -2}, {0.4, 2.6}, kPost, 0.15f)->SetSiblingIndex(0);
   return sign;
 }

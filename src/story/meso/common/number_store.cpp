@@ -28,7 +28,8 @@ constexpr Colour kTrayColour = Hex(0x5B4A3A), kSoldOut = Hex(0xD8D0C0);
 NumberStore::Item AddFace(Ref<Node> parent, int digit) {
   NumberStore::Item item;
   item.card = AddPanel(parent, {}, kItemSize, kWhite, 0.4f);
-  item.number = AddLabel(parent, "", {0, -0.1}, {.size = 11, .box = {2.1, 1.6}});
+  // A number of several digits shrinks to keep a margin inside its card.
+  item.number = AddLabel(parent, "", {0, -0.1}, {.size = 11, .box = kItemSize - Vec2{0.5, 0.1}});
   item.number->wrap = false;
 
   const Ref<Panel> circle = AddOval(parent, {0.95, 0.85}, {1, 1}, kit::kStopText);

@@ -38,6 +38,7 @@ constexpr Vec2 kFieldSize = Vec2{kColumns, kRows} * kCellSize;
 /// A bug is wider than its cell: the lawn runs on this far past the outer cells, so that a bug there, legs and
 /// antennae too, stays on the grass, clear of the frame.
 constexpr float kBugSize = 2, kLawnBorder = 0.4f;
+constexpr Vec2 kBugBack{1.5, 1.3};
 constexpr int kSegments = 12;
 constexpr Colour kLawn = Hex(0x8AD36B), kScales = Hex(0xFF9F43), kStripes = Hex(0xE67E22);
 
@@ -69,8 +70,11 @@ Ref<Object> Bug(Ref<Node> parent, int digit, int page) {
   const Ref<Object> bug = NewObject(parent, "Pellet");
   bug->Add<Pellet>()->digit = digit;
   kit::KeepMoving(AddSprite(bug, "art/meso/slithery_snake/bug", {}, kBugSize), kit::Motion::Sway);
-  AddOval(bug, {0, -0.1}, {1.5, 1.3}, kPlaceColours[page]);
-  AddLabel(bug, std::to_string(digit * PlaceValue(page)), {0, -0.1}, {.size = 9.5f - 1.4f * page});
+  AddOval(bug, {0, -0.1}, kBugBack, kPlaceColours[page]);
+  // A hundred's three digits shrink to keep a margin inside the round back.
+  AddLabel(bug, std::to_string(digit * PlaceValue(page)), {0, -0.1},
+           {.size = 9.5f - 1.4f * page, .box = kBugBack - Vec2{0.5, 0.3}})
+      ->wrap = false;
   return bug;
 }
 

@@ -48,7 +48,12 @@ void AsteroidPhonicsMeteor::Update() {
   const float bottom = position().y - rock->localScale().y * kDrawnRadiusPerScale;
   const bool goingUnder = velocity_.y < 0 && bottom < inSight.min.y - kFloorMargin;
   const float haste = inSight.Contains(position().xy()) && !goingUnder ? 1 : kHasteOutOfSight;
-  SetPosition(WrappedRoundStage(position().xy() + velocity_ * haste * DeltaTime()));
+  const Vec2 drifted = position().xy() + velocity_ * haste * DeltaTime(), wrapped = WrappedRoundStage(drifted);
+  // One that comes round heads back across the stage: along the edge it could drift out of sight for ever.
+  if (Distance(wrapped, drifted) > 1) {
+    velocity_ = Direction(BackAcross(wrapped, inSight, ship->position().xy(), Random()).heading) * Length(velocity_);
+  }
+  SetPosition(wrapped);
 }
 
 void AsteroidPhonicSettings::NewQuestion() {

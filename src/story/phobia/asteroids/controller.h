@@ -13,6 +13,7 @@ class AsteroidPhonicsMeteor : public Component {
   Ref<Option> option;
   Ref<Node> rock;
   Rect inSight;  ///< where its option can be read
+  Ref<Node> ship;  ///< a rock that comes round passes it by
 
   void Launch(float heading);
   bool Touches(Vec3 point, float reach) const;

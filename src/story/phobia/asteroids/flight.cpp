@@ -35,6 +35,18 @@ std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random) {
   return courses;
 }
 
+Course BackAcross(Vec2 from, Rect sight, Vec2 ship, RandomSource& random) {
+  constexpr int kTries = 20;
+  const Vec2 middle = sight.centre(), spread = sight.size() / 4;
+  Course course{from};
+  for (int tries = 0; tries < kTries; ++tries) {
+    const Vec2 through{middle.x + random.Real(-spread.x, spread.x), middle.y + random.Real(-spread.y, spread.y)};
+    course.heading = AngleOf(through - from);
+    if (PassesBy(course, ship)) break;
+  }
+  return course;
+}
+
 Vec2 WrappedRoundStage(Vec2 position) { return WrappedIn(kDriftArea, position); }
 
 }  // namespace vorby::phobia::asteroids

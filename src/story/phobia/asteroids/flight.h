@@ -20,6 +20,9 @@ bool PassesBy(const Course& course, Vec2 ship);
 /// can, so that a pupil who is still thinking is not hit.
 std::vector<Course> PlanCourses(int count, Vec2 ship, RandomSource& random);
 
+/// A course from `from` through the middle of `sight`, passing the ship by when it can.
+Course BackAcross(Vec2 from, Rect sight, Vec2 ship, RandomSource& random);
+
 /// What drifts well out of sight comes back at the other side.
 Vec2 WrappedRoundStage(Vec2 position);
 

@@ -73,6 +73,7 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   game->ship->steeringArea = {{0, sector.hiddenBelow}, {32, 16}};
   game->meteor = AsTemplate(Meteor(scene));
   game->meteor->inSight = {{0.5, sector.hiddenBelow + 0.5f}, {31.5, 16}};
+  game->meteor->ship = game->ship;
   game->gem = AsTemplate(AddSprite(scene, kGem, {}, 1.4f)->Add<AsteroidPhonicsHealGem>());
   game->gem->settings = game;
   game->gem->ship = game->ship;

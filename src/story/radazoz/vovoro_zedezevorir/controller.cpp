@@ -8,6 +8,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "service/current_game.h"
 #include "texts/units.h"
 
@@ -20,7 +21,8 @@ constexpr float kNetSpeed = 24;      ///< units a second
 constexpr float kArrival = 0.5f;     ///< units from the target
 constexpr float kCatchReach = 1.5f;  ///< from a bird or its number
 constexpr float kSignFall = 5;       ///< units a second
-constexpr float kExitHeight = 21;
+/// Where the birds wait out of sight, their signs hanging below them: above the top of the tallest screen.
+constexpr float kExitHeight = kFullestScreen.max.y + 3.5f;
 constexpr char kShot[] = "audio/effects/shoot";
 
 /// A label's number: hundredths for a decimal.

@@ -131,7 +131,7 @@ void LSSettings::SpawnGrid() {
   island_ = Island::Bury(BombsFor(chestsOpened_), Random());
   for (const Ref<LSSelectTile>& tile : tiles) tile->Bury(island_.mineAt(tile->cell), island_.chestAt(tile->cell));
   bonus = 100;
-  opened_ = asking_ = false;
+  opened_ = asking_ = dugYet_ = false;
   if (digButton) digButton->EnableButton();
   chestTile_ = {};
   // The shovel starts on the first tile with nothing under it.
@@ -181,6 +181,13 @@ Routine LSSettings::Digging(Ref<LSSelectTile> tile) {
 void LSSettings::DigTile(Ref<LSSelectTile> tile) {
   if (tile->clickedOn || opened_) return;
   tile->clickedOn = true;
+  if (!std::exchange(dugYet_, true)) {
+    island_.ClearAround(tile->cell, Random());
+    for (const Ref<LSSelectTile>& each : tiles) {
+      each->Mine = island_.mineAt(each->cell);
+      each->Chest = island_.chestAt(each->cell);
+    }
+  }
   if (tutorial) tutorial->ChangeStage(2);
   if (!tile->Chest) kit::Puff(tile->position(), {.colour = Hex(0xE8C27A)});
   if (tile->Mine) {

@@ -148,6 +148,7 @@ class LSSettings : public story::TaskGame {
   Island island_;
   int chestsOpened_ = 0;
   bool opened_ = false, asking_ = false;
+  bool dugYet_ = false;  ///< on this island
   LockSum lockSum_;
   QuestionSource source_ = QuestionSource::OwnRules;
   AdditionsAsker additions_;

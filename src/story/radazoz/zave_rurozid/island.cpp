@@ -1,6 +1,8 @@
 #include "story/radazoz/zave_rurozid/island.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace vorby::radazoz::zave_rurozid {
 namespace {
@@ -19,6 +21,29 @@ Island Island::Bury(int bombs, RandomSource& random) {
   for (int placed = 0; placed < std::clamp(bombs, 0, kMostBombs); ++placed) island.mine_[random.Take(tiles)] = true;
   island.chest_[random.Take(tiles)] = true;
   return island;
+}
+
+void Island::ClearAround(GridCell dug, RandomSource& random) {
+  const auto near = [&](int i) { return std::abs(i % kSide - dug.x) <= 1 && std::abs(i / kSide - dug.y) <= 1; };
+  const auto moving = [&](int i, bool wide) { return wide ? near(i) : i == At(dug); };
+  for (bool wide : {true, false}) {
+    std::vector<int> room;
+    int buried = 0;
+    for (int i = 0; i < kTiles; ++i) {
+      if (moving(i, wide)) {
+        buried += (mine_[i] ? 1 : 0) + (chest_[i] ? 1 : 0);
+      } else if (!mine_[i] && !chest_[i]) {
+        room.push_back(i);
+      }
+    }
+    if (buried > std::ssize(room)) continue;
+    for (int i = 0; i < kTiles; ++i) {
+      if (!moving(i, wide)) continue;
+      if (std::exchange(mine_[i], false)) mine_[random.Take(room)] = true;
+      if (std::exchange(chest_[i], false)) chest_[random.Take(room)] = true;
+    }
+    return;
+  }
 }
 
 Island Island::With(const std::vector<GridCell>& bombs, GridCell chest) {

@@ -28,6 +28,10 @@ class Island {
  public:
   /// Buries `bombs` bombs (at most `kMostBombs`) and the chest on distinct tiles.
   static Island Bury(int bombs, RandomSource& random);
+  /// Before an island's first dig: moves what lies under `dug` and the tiles around it to tiles elsewhere, so that
+  /// the first dig always opens ground and is never a bomb that no clue could have warned of. Where the others have
+  /// no room for all of it, only `dug` is cleared. The bombs and the chest stay as many as they were.
+  void ClearAround(GridCell dug, RandomSource& random);
   /// For a test's own layout.
   static Island With(const std::vector<GridCell>& bombs, GridCell chest);
 

@@ -121,7 +121,7 @@ void L2Settings::SpawnFish() {
   std::vector<int> order;
   for (size_t i = 0; i < _fishGameObjects.size(); ++i) order.push_back(static_cast<int>(i));
   Random().Shuffle(order);
-  const float lanes = static_cast<float>(_fishGameObjects.size());
+  const float laneStep = (HighestLane - LowestLane) / std::max(1.f, static_cast<float>(_fishGameObjects.size()) - 1);
   // They set off the same way, so that neighbours are slow to catch one another up.
   const float heading = Random().Chance() ? 1.f : -1.f;
   for (size_t i = 0; i < _fishGameObjects.size(); ++i) {
@@ -133,7 +133,7 @@ void L2Settings::SpawnFish() {
     fish->caught = false;
     fish->speed = Random().Real(fish->MinSpeed, fish->MaxSpeed) * heading;
     // A lane each, far enough apart that two signs never lie on one another as their lobsters pass.
-    const float y = SeaFloor + 0.3f + (SwimTop - SeaFloor - 0.3f) * (static_cast<float>(order[i]) + 0.5f) / lanes;
+    const float y = LowestLane + laneStep * static_cast<float>(order[i]);
     // Neighbouring lanes start far apart across the sea, and an upper lobster swims in front of a lower one, whose
     // claws reach up behind its sign: no number lies under another lobster.
     const int lane = order[i];

@@ -69,8 +69,10 @@ class L2Settings : public GenericSettings {
   float NetSpeed = 9;  ///< of the cage, units a second
   float lowerLimit = 2.5f, higherLimit = 29.5f;
   float NetRest = 8.6f, NetLowered = 5.2f;  ///< heights of a net's middle
-  float SeaFloor = 2.55f;                   ///< the lowest lane's sign clears a hint in a line along the sand
-  float SwimTop = 7.9f;
+  float SeaFloor = 2.55f;                   ///< where a cage that meets no lobster turns back
+  /// The heights of the lowest and the highest lobster's lanes: the lowest sign clears the hints along the
+  /// sand, the highest lobster swims below the chest, and the signs of neighbouring lanes keep a gap between them.
+  float LowestLane = 3.55f, HighestLane = 7.55f;
   int ScoreModifiers[2] = {25, -25};
 
   void Start() override;

@@ -145,10 +145,11 @@ void Lobsters(Scene& scene, Ref<L2Settings> game) {
     fish->picture = kit::Prop(lobster, "stock/lobster", {0, 0.85f}, 2);
     fish->picture->pivot = {0.5f, 0.5f};
     fish->picture->SetAngle(90);
-    const Ref<Panel> board = AddPanel(lobster, {0, -0.65f, -0.05f}, {2.3f, 0.95f}, kit::kPaper, 0.3f);
+    // Low enough for the lanes to keep the signs apart, and tall enough for the digits and the marks between them.
+    const Ref<Panel> board = AddPanel(lobster, {0, -0.65f, -0.05f}, {2.3f, 0.8f}, kit::kPaper, 0.3f);
     board->lip = 0.08f;
     fish->Text = AddLabel(lobster, "", {0, -0.65f, -0.1f},
-                          {.size = 8, .colour = kit::kInk, .box = {1.7f, 0.75f}, .name = "Sign"});
+                          {.size = 8, .colour = kit::kInk, .box = {1.7f, 0.66f}, .name = "Sign"});
     AddBox(lobster, {2.6f, 2.9f}, {0, 0.3f});
     if (!game->NetsMove) lobster->Add<GenericAnswerBoxes>();
     lobster->SetActive(false);
@@ -288,11 +289,16 @@ void Build(Scene& scene, int stage) {
   // controller ignores them while the game is paused.
 
   game->tutorial = kit::Tutorial(scene);
-  const Rect hintArea{{7.5f, 0.1f}, {24.5f, 2.5f}};
   if (cage) {
     // The hints name the keys beside them on the sand; a hand on a key at the foot would reach up among the lobsters.
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kArrowsHint))});
-    game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCatchHint))});
+    // Each takes one line across the room between the arrows and Catch, so that it stays below the lowest lobster's
+    // sign in every language.
+    const Rect hintArea{{6.4f, 0.1f}, {25.6f, 2.3f}};
+    const auto hint = [&](int paragraph) {
+      return story::FittedHint(game->tutorial, hintArea, story::Paragraph(paragraph), 7, 1);
+    };
+    game->tutorial->AddStage({hint(kArrowsHint)});
+    game->tutorial->AddStage({hint(kCatchHint)});
   } else {
     // In a line along the sand, below the lowest lobster's lane and the hand's drag. Every lobster swims above it, so
     // it stays there: a lobster that pauses at a turn near the sand would otherwise send it up among the others.

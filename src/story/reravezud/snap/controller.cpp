@@ -90,6 +90,12 @@ Routine SnapSettings::Game() {
     if (!card) continue;
     ++deck;
     card->SetParent(table, true);
+    // The cards that it lands on keep their blank faces: their words and shapes would peek out in scraps round it.
+    for (const Ref<Object>& under : table->object()->children()) {
+      const Ref<Object> covered = under != card ? under->Child("Face") : Ref<Object>();
+      if (!covered) continue;
+      for (const Ref<Object>& drawn : covered->children()) drawn->SetActive(false);
+    }
     (statement ? currentQ : currentA) = drawn;
     statement = !statement;
     StartRoutine(VezizodavWatch());
@@ -155,7 +161,10 @@ Routine SnapSettings::ToStack(bool vorbyStack, Ref<Node> deckCards) {
       const float begin = static_cast<float>(i) * kTakeGap;
       if (timer <= begin || !cards[i]) continue;
       const Vec3 there = destination->position() + Vec3{0, 0, 0.3f * static_cast<float>(i + 1)};
-      cards[i]->SetPosition(Lerp(start, there, Clamp01((timer - begin) / kTakeSeconds)));
+      const float gone = Clamp01((timer - begin) / kTakeSeconds);
+      cards[i]->SetPosition(Lerp(start, there, gone));
+      // Come to the pile, it is one of the pile's cards, which leave its count in sight.
+      if (gone >= 1) Destroy(cards[i]);
     }
     co_await NextFrame();
     timer += DeltaTime();

@@ -1,6 +1,7 @@
 #include "story/reravezud/zuzid_adoreza_zeroru/controller.h"
 
 #include <cctype>
+#include <numbers>
 
 #include "engine/input/pointer.h"
 #include "engine/render/sprite.h"
@@ -98,7 +99,15 @@ void W1L1S1Settings::SpawnLeaf() {
   if (timeCount <= 0) return;
   const int count = scoreCount < 100 ? 5 : static_cast<int>(Leaves().size());
   const int index = Random().Between(0, count - 1);
-  const float x = Random().Real(minX, maxX);
+  float leftmost = minX;
+  // The hint may not have shown yet when the first leaf comes.
+  if (firstHint && tut->currentStage() == 0) {
+    // A leaf's box, turned any way, reaches out from its middle at most half its diagonal.
+    const float reach = leafSize * kLeafBoxShare * std::numbers::sqrt2_v<float> / 2;
+    const float hintRight = firstHint->position().x + firstHint->size.x / 2;
+    leftmost = std::min(std::max(minX, hintRight + reach), maxX);
+  }
+  const float x = Random().Real(leftmost, maxX);
   const int angle = Random().Between(0, 359);
   const Ref<Object> leaf = Instantiate(leafTemplate);
   leaf->SetActive(true);

@@ -11,6 +11,9 @@
 
 namespace vorby::reravezud::zuzid_adoreza_zeroru {
 
+/// A leaf takes a tap in a square this share of its picture's side.
+inline constexpr float kLeafBoxShare = 0.8f;
+
 class W1L1S1Settings;
 
 /// A falling leaf. Dragged, it follows the finger; let go outside a box, it glides back to its path for a second and
@@ -50,6 +53,8 @@ class W1L1S1Settings : public GenericSettings {
   Ref<Object> leafTemplate;  ///< a sprite with a box collider and `W1L1S1LeavesFalling`
   float leafSize = 4.6f;
   float minX = 12, maxX = 26, spawnY = 15.2f;
+  /// Until the tutorial moves on, the leaves fall to the right of this first hint, so that none passes under it.
+  Ref<Panel> firstHint;
   float catchY = -3;  ///< a leaf that falls below this is lost
   Vec2 boxSize{3.3, 2.6};
   std::array<NumberBox, 9> boxes;

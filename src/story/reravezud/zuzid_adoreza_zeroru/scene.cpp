@@ -70,7 +70,7 @@ Ref<Object> LeafTemplate(float size) {
   const Ref<Object> leaf = NewTemplate("Leaf");
   leaf->SetLayer(Layer::Game);
   AddSprite(leaf, {}, {}, size);
-  AddBox(leaf, {size * 0.8f, size * 0.8f});
+  AddBox(leaf, {size * kLeafBoxShare, size * kLeafBoxShare});
   leaf->Add<W1L1S1LeavesFalling>();
   return leaf;
 }
@@ -180,8 +180,10 @@ void Build(Scene& scene) {
 
   const auto tutorial = game->tut = kit::Tutorial(scene);
   // Above the trees at the left, wide enough for the two unwrapped lines, so that the box keeps clear of the edge.
-  tutorial->AddStage(
-      {story::FittedHint(tutorial, {{0.7, 8.6}, {20.7, 13.4}}, story::Unwrapped(story::Paragraph(kFirstLeafHint)))});
+  const Ref<Object> hint =
+      story::FittedHint(tutorial, {{0.7, 8.6}, {20.7, 13.4}}, story::Unwrapped(story::Paragraph(kFirstLeafHint)));
+  tutorial->AddStage({hint});
+  game->firstHint = hint->Get<Panel>();
 }
 
 const SceneEntry kScene("Levels/Reravezud/ZuzidAdorezaZeroru/Stage1", Build);

@@ -26,7 +26,8 @@ struct RunnerRoad {
   /// An empty segment template with its `Road`, its end and its start marker, to which a game adds what it carries.
   Ref<Object> Segment(std::string name) const;
   /// "TerrainGenerator", which picks among `segments` and never the same twice running, with two `plain` segments up
-  /// to the runner and the first two of `segments` after him; the marker "End" and the grinder far behind.
+  /// to the runner and the first two of `segments` after him, and the grinder far behind. Each segment asks for the
+  /// next as its start passes `endMarker`.
   Ref<RandomRoadGenerator> Lay(Scene& scene, std::vector<Ref<Object>> segments, Ref<Object> plain) const;
 };
 

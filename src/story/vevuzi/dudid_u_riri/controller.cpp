@@ -11,6 +11,7 @@
 #include "framework/minigame/time_to_score.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/vevuzi/common/place_value_sheet.h"
+#include "story/vevuzi/dudid_u_riri/eggs.h"
 #include "story/vevuzi/dudid_u_riri/hatchery.h"
 #include "texts/text_reader.h"
 #include "texts/units.h"
@@ -23,6 +24,8 @@ constexpr Vec3 kOutOfSight{-20, -20, 0};
 constexpr Vec3 kFeedbackPlace{16, 11, 0};
 /// How far below its hole an egg waits, and how far it sinks when the field is cleared.
 constexpr float kDepth = 8;
+/// How much of an egg shows above its hole when it first takes a tap, and how far its box reaches past its picture.
+constexpr float kPeep = 0.3f, kBoxAbove = 0.1f;
 constexpr float kClearSeconds = 0.5f, kClueSeconds = 0.5f, kHammerSeconds = 0.25f, kHopSeconds = 0.92f;
 constexpr float kHopHeight = 4;
 /// A new set's eggs peep out one after another at once, so that the child sees the choice as soon as it is set;
@@ -45,6 +48,12 @@ void HatchEggs::ShowIn(Ref<Sprite> window) {
        {Ref<Renderer>(whole), Ref<Renderer>(cracked), Ref<Renderer>(number), Ref<Renderer>(tag)}) {
     renderer->mask = window;
   }
+}
+
+void HatchEggs::FitBoxAbove(float rim) {
+  const float top = kEggHeight + kBoxAbove, bottom = std::max(-kBoxAbove, rim - position().y);
+  box->size.y = std::max(0.f, top - bottom);
+  box->centre.y = (top + bottom) / 2;
 }
 
 Routine HatchEggs::Hatch() {
@@ -170,10 +179,11 @@ void LevelFourSettings_Vevuzi::ShuffleAndStart() {
   }
 }
 
-Routine LevelFourSettings_Vevuzi::Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to) {
+Routine LevelFourSettings_Vevuzi::Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to, float seconds) {
   for (float t = 0; t < 1;) {
-    t = Step(t, eggSpeed_ * 0.5f);
+    t = Step(t, seconds);
     egg->SetPosition(from + (to - from) * t);
+    egg->FitBoxAbove(std::max(from.y, to.y));
     co_await NextFrame();
   }
 }
@@ -197,14 +207,18 @@ Routine LevelFourSettings_Vevuzi::MoveEggs(Ref<HatchEggs> egg, float firstWait) 
     egg->ShowIn(eggSpots[spot].window);
     egg->SetPosition(below);
     co_await Seconds(first ? firstWait : static_cast<float>(Random().Between(1, 2)));
-    // An egg takes a tap as soon as it peeps out of its hole.
+    // An egg takes a tap as soon as it peeps out of its hole, not while it is still deep in the ground, where its box
+    // would lie unseen over the path and the hint along it.
+    const Vec3 peeping = top - Vec3{0, kEggHeight - kPeep, 0};
+    const float rise = eggSpeed_ * 0.5f, unseen = (kDepth - kEggHeight + kPeep) / kDepth;
+    co_await Rise(egg, below, peeping, rise * unseen);
     egg->box->SetEnabled(true);
-    co_await Rise(egg, below, top);
+    co_await Rise(egg, peeping, top, rise * (1 - unseen));
     co_await Seconds(eggSpeed_);
     // A tapped egg stays up, and can be tapped again until it cracks.
     if (!egg->movable) co_return;
     egg->box->SetEnabled(false);
-    co_await Rise(egg, top, below);
+    co_await Rise(egg, top, below, eggSpeed_ * 0.5f);
     spotsTaken_[spot] = false;
   }
 }

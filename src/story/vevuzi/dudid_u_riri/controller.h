@@ -47,6 +47,9 @@ class HatchEggs : public Component {
   void OnTap() override;
   /// Shows it only inside that hole's window, so that it rises out of the ground.
   void ShowIn(Ref<Sprite> window);
+  /// Takes a finger only on what shows of it above the hole at `rim`, so that its box never lies unseen in the
+  /// ground below.
+  void FitBoxAbove(float rim);
 
  private:
   Routine Hatch();
@@ -119,7 +122,8 @@ class LevelFourSettings_Vevuzi : public GenericSettings {
   Routine MoveEggs(Ref<HatchEggs> egg, float firstWait);
   Routine HideAllEggs();
   Routine PreGenChecks();
-  Routine Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to);
+  /// Moves `egg` steadily from one place to another in `seconds`.
+  Routine Rise(Ref<HatchEggs> egg, Vec3 from, Vec3 to, float seconds);
 
   int numberCorrect_ = 0, currentMult_ = 0;
   std::vector<std::string> multNames_, questions_;

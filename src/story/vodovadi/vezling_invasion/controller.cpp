@@ -187,9 +187,11 @@ void Invaders::Update() {
   }
   const float x = position().x;
   if ((x > limits.y && !direction) || (x < limits.x && direction)) {
+    // Read once: this drone is turned with the others, and those after it must turn the same way.
+    const bool towardsLeft = !direction;
     for (const Ref<Object>& other : parent()->children()) {
       if (const Ref<Invaders> drone = other->Get<Invaders>(); drone && other->activeSelf()) {
-        drone->ChangeDirection(!direction);
+        drone->ChangeDirection(towardsLeft);
       }
     }
   }

@@ -34,18 +34,40 @@ Ref<Object> MarkFirstTarget(Ref<Node> sign) {
   return mark;
 }
 
-Ref<Label> AddCatapultWarning(Scene& scene) {
-  const Ref<Label> warning = AddLabel(scene, "", {17, 12}, {.size = 10, .box = {20, 2.4}, .name = "warning"});
+namespace {
+
+/// Puts the warning's line away once it has faded, so that what waits while it shows, such as the first steps' box,
+/// comes back.
+class PutAwayWhenFaded : public Component {
+ public:
+  void Update() override {
+    if (Get<Label>()->colour.a <= 0) object()->SetActive(false);
+  }
+};
+
+}  // namespace
+
+Ref<Label> AddCatapultWarning(Scene& scene, Rect area) {
+  const Ref<Label> warning =
+      AddLabel(scene, "", {area.centre(), 0}, {.size = 10, .box = area.size(), .name = "warning"});
   warning->outlineWidth = 0.18f;
   warning->outlineColour = kit::kPaper;
   warning->object()->SetLayer(Layer::Hud);
   warning->Add<FadeTextMesh>(1.2f, 1.2f);
+  warning->Add<PutAwayWhenFaded>();
+  warning->object()->SetActive(false);
   return warning;
 }
 
 void ShowCatapultWarning(Label& warning, std::string text, Colour colour) {
   warning.text = std::move(text);
-  if (const Ref<FadeTextMesh> fade = warning.Get<FadeTextMesh>()) fade->Fade(colour);
+  if (warning.object()->active()) {
+    if (const Ref<FadeTextMesh> fade = warning.Get<FadeTextMesh>()) fade->Fade(colour);
+  } else {
+    // Shown again, it starts fading by itself.
+    warning.colour = colour;
+    warning.object()->SetActive(true);
+  }
   SayInScene(warning.text);
 }
 

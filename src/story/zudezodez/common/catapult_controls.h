@@ -46,8 +46,11 @@ Ref<story::Catapult> AddOnager(Scene& scene, const std::string& name, Vec2 feet)
 /// Where its rocks leave it, from its feet: the x from which distances are counted.
 Vec2 OnagerRelease();
 
-/// The line above the range that says what went wrong with a shot, and fades.
-Ref<Label> AddCatapultWarning(Scene& scene);
+/// Where the line that says what went wrong with a shot stands, unless the game's range needs that sky for its signs.
+inline constexpr Rect kWarningArea{{7, 10.8f}, {27, 13.2f}};
+/// The line in `area` that says what went wrong with a shot, and fades; a long line shrinks to fit it. Its object is
+/// active only while it shows.
+Ref<Label> AddCatapultWarning(Scene& scene, Rect area = kWarningArea);
 /// Shows `text` on that line in `colour` and says it in the scene's language, for a child who is still learning to
 /// read.
 void ShowCatapultWarning(Label& warning, std::string text, Colour colour);

@@ -252,7 +252,11 @@ void DRSettings::HitVezling(const story::Shot& shot, Ref<Wanderer> wanderer) {
   if (catapult->shots < 1) NextRoundIn(kAfterVezling);
 }
 
-void DRSettings::Warn(int paragraph, Colour colour) { ShowCatapultWarning(*warning, SceneText(0, paragraph), colour); }
+void DRSettings::Warn(int paragraph, Colour colour) {
+  ShowCatapultWarning(*warning, SceneText(0, paragraph), colour);
+  // It stands where the first steps' box does, which waits until it has faded.
+  if (tut) tut->WaitWhileShowing(warning->object());
+}
 
 void DRSettings::NextRoundIn(float seconds) {
   if (roundDue_) return;

@@ -162,7 +162,9 @@ void Build(Scene& scene, bool spoken) {
   KeepToEdges(tally->object(), {-1, 1});
   game->remaining = AddLabel(tally, "", {-4.5, 0.55}, {.size = 6.5, .align = Align::Left, .name = "Remaining"});
   game->catapult->shotsLabel = AddLabel(tally, "", {-4.5, -0.6}, {.size = 6.5, .align = Align::Left, .name = "Ammo"});
-  game->warning = AddCatapultWarning(scene);
+  // The third row of signs reaches the sky where the range's usual line would stand: what went wrong with a shot is
+  // said in the first steps' strip instead, whose box waits meanwhile.
+  game->warning = AddCatapultWarning(scene, kHintArea);
 
   const auto tut = game->tut = kit::Tutorial(scene);
   tut->AddStage({story::FittedHint(tut, kHintArea,

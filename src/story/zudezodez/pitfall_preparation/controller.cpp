@@ -21,6 +21,10 @@ constexpr float kPauseOnPit = 0.5f;
 constexpr float kJumpSeconds = 100 / 60.f, kJumpShare = 0.75f, kJumpHeight = 1.6f;
 constexpr float kTrapSeconds = 1;
 constexpr float kFallSeconds = 0.45f;
+/// Where a cover's rectangle and its sides' words stand on its paper, which is 4.7 across, keeping a margin.
+constexpr Vec2 kCoverShapeCentre{0, 0.3f}, kCoverShapeRoom{4.2f, 1.2f};
+/// The room for the question's rectangle and its width's words, beside the question on its card.
+constexpr Vec2 kQuestionShapeRoom{5.6f, 1.7f};
 /// The stages of the first steps: run and jump; choose a cover; then nothing.
 enum Stage { kRunStage, kChooseStage, kDoneStage };
 
@@ -101,7 +105,7 @@ void PitfallPrepSettings::Start() {
       pit->areaPerim->text = *answers[answer][0];
       pit->side1->text = *answers[answer][1];
       pit->side2->text = *answers[answer][2];
-      DrawShape(pit->cover, q.answers[answer], {3.0f, 1.2f}, pit->side1, pit->side2);
+      DrawShape(pit->cover, q.answers[answer], kCoverShapeCentre, kCoverShapeRoom, pit->side1, pit->side2);
     }
   }
   ShowRow(0);
@@ -119,24 +123,28 @@ void PitfallPrepSettings::ShowRow(int row) {
   questionSide1->text = q.questionSide1;
   questionSide2->text = q.questionSide2;
   // A rectangle of unknown sides is drawn three by two.
-  DrawShape(questionShape, q.question.length > 0 ? q.question : Rectangle{3, 2}, {4.4f, 1.7f}, questionSide1,
+  DrawShape(questionShape, q.question.length > 0 ? q.question : Rectangle{3, 2}, {}, kQuestionShapeRoom, questionSide1,
             questionSide2);
 }
 
-void PitfallPrepSettings::DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room, Ref<Label> length, Ref<Label> width) {
+void PitfallPrepSettings::DrawShape(Ref<Node> holder, Rectangle shape, Vec2 middle, Vec2 room, Ref<Label> length,
+                                    Ref<Label> width) {
   constexpr float kLabelGap = 0.15f;
   const Ref<Drawing> drawing = holder->GetInChildren<Drawing>();
   if (!drawing) return;
   drawing->Clear();
   if (shape.length == 0) return;
-  // To scale, with its length across and its width up.
-  const float unit = std::min(room.x / shape.length, room.y / shape.width);
+  // To scale, with its length across and its width up, leaving room across for the width's words.
+  width->align = Align::Left;
+  const float beside = kLabelGap + width->localBounds().size().x;
+  const float unit = std::min((room.x - beside) / shape.length, room.y / shape.width);
   const Vec2 half{shape.length * unit / 2, shape.width * unit / 2};
+  // The rectangle and its width's words, side by side, are centred together.
+  drawing->object()->SetLocalPosition({middle.x - beside / 2, middle.y, drawing->object()->localPosition().z});
   // The sides' lengths keep close to the sides they measure, however long or wide the rectangle is drawn.
   const Vec3 centre = drawing->object()->localPosition();
   const float lineHeight = length->fontSize / 10;
   length->object()->SetLocalPosition(centre + Vec3{0, -half.y - kLabelGap - lineHeight / 2, -0.03f});
-  width->align = Align::Left;
   width->object()->SetLocalPosition(centre + Vec3{half.x + kLabelGap, 0, -0.03f});
   drawing->Box({-half, half}, kit::kCalm, {kit::kInk, 0.07f});
   for (int x = 1; x < shape.length; ++x) {

@@ -106,9 +106,10 @@ class PitfallPrepSettings : public GenericSettings {
 
  private:
   void ShowRow(int row);
-  /// The rectangle in `room` about the holder's drawing, with its length centred below it and its width beside its
-  /// right side.
-  void DrawShape(Ref<Node> holder, Rectangle shape, Vec2 room, Ref<Label> length, Ref<Label> width);
+  /// The rectangle, with its length centred below it and its width beside its right side, drawn as large as the
+  /// rectangle and its width's words together fit across `room` (and the rectangle up it), centred on `centre` of the
+  /// holder, so that the words keep inside the card that they are written on however long the rectangle is.
+  void DrawShape(Ref<Node> holder, Rectangle shape, Vec2 centre, Vec2 room, Ref<Label> length, Ref<Label> width);
   bool AtTarget() const;
   Routine CheckAnswer(bool correct);
   Routine Jumping();

@@ -30,8 +30,10 @@ constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
 /// A balloon let go off the cart floats away at this many units a second.
 constexpr float kFloatSpeed = 6;
 constexpr float kGoneAbove = 22;
-/// Where balloons are tied, about the foot of the cart.
-constexpr float kTieHeight = 7.1f, kTieSpacing = 2.2f;
+/// Where balloons are tied, about the foot of the cart: the lowest row's tags, 2 below their balloons, stand clear of
+/// the cart's sign, whose top is 5.1 up, with a gap that reads as two signs, not one, and their balloons below the
+/// tags of those still to be taken.
+constexpr float kTieHeight = 7.4f, kTieSpacing = 2.2f;
 constexpr int kTiesInARow = 3;
 /// With this many kilograms of balloons and more, the cart floats up for a while.
 constexpr int kFloatingLoad = -100;
@@ -117,6 +119,40 @@ void Balloon::Update() {
   if (!flying_ || TimeScale() == 0) return;
   Move({0, kFloatSpeed * DeltaTime(), 0});
   if (position().y > kGoneAbove) Destroy(object());
+}
+
+void CarriedWeight::Raise(int height) {
+  height_ = height;
+  const float above = kTagHeights[height] - kRestingMiddle * rockSize;
+  tag->SetLocalPosition({0, above, tag->localPosition().z});
+  const float reach = above - rockSize / 2 - kTagSize.y / 2;
+  stem->object()->SetActive(reach > kShortestStem);
+  stem->size = {kStemWidth, std::max(reach, 0.f)};
+  stem->object()->SetLocalPosition({0, -kTagSize.y / 2 - reach / 2, 0.02f});
+}
+
+void CarriedWeight::LateUpdate() {
+  // Less than this, in units a second, is a rock at rest; and tags this close crowd each other.
+  constexpr float kAtRest = 0.05f, kTagGap = 0.2f;
+  const Ref<Body2D> body = Get<Body2D>();
+  if (!tag || !body || body->kinematic || Length(body->velocity) > kAtRest) return;
+  const auto area = [](const CarriedWeight& rock, float y) {
+    const Ref<Panel> pill = rock.tag->GetInChildren<Panel>();
+    const Vec2 half = (pill ? pill->size : kTagSize) / 2 + Vec2{kTagGap, kTagGap} / 2;
+    const Vec2 middle{rock.tag->position().x, y};
+    return Rect{middle - half, middle + half};
+  };
+  // Where its tag would stand at either height, against every other tag that shows, in the sling or in the air too.
+  const auto crowded = [&](int height) {
+    const float y = position().y + kTagHeights[height] - kRestingMiddle * rockSize;
+    const Rect mine = area(*this, y);
+    for (const Ref<CarriedWeight>& other : FindAll<CarriedWeight>()) {
+      if (other.get() == this || !other->active() || !other->tag) continue;
+      if (mine.Overlaps(area(*other, other->tag->position().y))) return true;
+    }
+    return false;
+  };
+  if (crowded(height_) && !crowded(1 - height_)) Raise(1 - height_);
 }
 
 // The game.
@@ -205,14 +241,12 @@ void W2L1S1Settings::RandomQuestion() {
       const Vec2 text = tag->localBounds().size() + kTagMargin;
       pill->size = {std::max(kTagSize.x, text.x), std::max(kTagSize.y, text.y)};
     }
-    const float size = rock->GetInChildren<Sprite>()->localBounds().size().y;
-    const float height = kTagHeights[i % 2] - kRestingMiddle * size;
-    tag->SetLocalPosition({0, height, tag->localPosition().z});
+    const Ref<CarriedWeight> carried = rock->Get<CarriedWeight>();
+    carried->tag = tag;
+    carried->rockSize = rock->GetInChildren<Sprite>()->localBounds().size().y;
     // A stem from the tag down to the top of its own rock, so that each weight plainly names the rock under it.
-    const float reach = height - size / 2 - kTagSize.y / 2;
-    if (reach > kShortestStem) {
-      AddPanel(tag->object(), {0, -kTagSize.y / 2 - reach / 2, 0.02f}, {kStemWidth, reach}, kit::kInk.WithAlpha(0.6f));
-    }
+    carried->stem = AddPanel(tag->object(), {0, 0, 0.02f}, {kStemWidth, 0}, kit::kInk.WithAlpha(0.6f));
+    carried->Raise(i % 2);
     rock->Get<Body2D>()->AddForce({i < kFarFrom ? kNearPush : kFarPush, 0, 0});
   }
   checking_ = false;

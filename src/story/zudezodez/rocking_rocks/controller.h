@@ -18,10 +18,22 @@ inline constexpr Vec2 kTagSize{2.1f, 0.9f};
 
 class W2L1S1Settings;
 
-/// What a rock adds to the cart.
+/// What a rock adds to the cart, and its tag, which stands at one of two heights over it on a stem: wherever the rock
+/// has come to rest, the height at which the tag keeps clear of the tags of the rocks beside it.
 class CarriedWeight : public Component {
  public:
   Weight weight;
+  Ref<Label> tag;
+  Ref<Panel> stem;
+  float rockSize = 0;  ///< the rock's picture's height, in units
+
+  /// Stands the tag at the lower (0) or the higher (1) height.
+  void Raise(int height);
+  int height() const { return height_; }
+  void LateUpdate() override;
+
+ private:
+  int height_ = 0;
 };
 
 /// The cart: what it has been ordered, and what has fallen into it, less its balloons.

@@ -46,7 +46,8 @@ constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
 constexpr float kTapRadius = 0.95f;
 constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};
 constexpr Vec2 kArrowPlace{30, 1.6f};
-constexpr float kBalloonY = 13.3f;
+/// As high as the top bar leaves room for, so that a balloon tied over the cart's sign stays clear of their tags.
+constexpr float kBalloonY = 14;
 constexpr std::array<float, 3> kBalloonX{20.5f, 23.5f, 26.5f};
 
 // The rocks.

@@ -69,6 +69,9 @@ constexpr std::array<const char*, kKinds> kKindPictures{"stock/yarn", "stock/thr
 constexpr std::array<const char*, kItems> kItemPictures{"stock/t-shirt", "stock/shield", "stock/military-helmet",
                                                         "art/zudezodez/shopping_for_vorby/belt"};
 constexpr float kShelfLeft = 1.9f, kShelfStep = 2.72f;
+/// An opened price tag, as wide as a place leaves room for, and the paper kept on either side of its price.
+constexpr Vec2 kPriceTag{2.6f, 1.3f};
+constexpr float kPriceMargin = 0.3f;
 constexpr std::array<float, 2> kShelfRows{10.4f, 6.55f};
 constexpr std::array<float, kBenchSize> kBenchX{3.4f, 7, 10.6f};
 constexpr float kBenchY = 2.3f;
@@ -123,8 +126,10 @@ Ref<ProductView> Place(Ref<Node> parent, Ref<ShopKeeper> keeper, int place, Vec2
   view->closedTag = NewObject(view->shown, "Folded", {0, -1.05f, -0.02f});
   kit::Sign(view->closedTag, {}, {1.9f, 1.1f}, "£?", 8, kBrass);
   view->tag = NewObject(view->shown, "Tag", {0, -1.0f, -0.06f});
-  view->price = kit::Sign(view->tag, {}, {2.6f, 1.3f}, "", 8.5f, kit::kPaper);
+  view->price = kit::Sign(view->tag, {}, kPriceTag, "", 8.5f, kit::kPaper);
   view->price->SetName("Price");
+  // A price as long as "£1.64" shrinks before it reaches the tag's edges, which a sign this narrow leaves it.
+  view->price->box.x = kPriceTag.x - 2 * kPriceMargin;
   AddTriggerBox(object, {2.5f, 3.2f});
   object->Add<GenericAnswerBoxes>();
   return view;

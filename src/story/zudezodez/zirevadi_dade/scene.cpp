@@ -60,11 +60,13 @@ constexpr Vec3 kPivot{kFieldMiddle, 15.2f, 0};
 constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 0};
 constexpr float kArcRadius = 1.9f;
 /// The cart's track, and the top of the sand into which a missed ball drops.
-constexpr float kCartY = 1.27f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
+constexpr float kCartY = 1.1f, kCartLeft = 3.2f, kCartRight = 19.3f, kCartSpeed = 2.6f;
 // High enough that the cart and its Vezling stand whole over the foot of the widest screen.
 constexpr float kSandTop = 1.2f;
-/// Between the Vezling's head, as he pushes the cart, and the lowest pins.
-constexpr Rect kHintArea{{0.8f, 2.75f}, {21.7f, 4.45f}};
+/// Between the cart and the Vezling's head, 1.9 up, and the lowest pins, whose foot is 4.5 up: the box of two lines
+/// stands in the middle of that gap, and fits it only with words of the least size that a child reads at a glance.
+constexpr Rect kHintArea{{0.8f, 2.05f}, {21.7f, 4.35f}};
+constexpr float kHintFontSize = 5.5f;
 /// The right-hand column: the question, the keypad, and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
@@ -215,7 +217,8 @@ void Cart(Scene& scene, Ref<PPSettings> game) {
 void QuestionCard(Scene& scene, Ref<PPSettings> game) {
   const Ref<Panel> card = kit::Card(scene, {kColumn, 13.05f, 0}, {8.8f, 5.1f});
   card->object()->SetName("QuestionCard");
-  game->questionText = AddLabel(card, "", {0, 1.15f}, {.size = 6.6f, .box = {8.2f, 2.5f}, .name = "Question"});
+  // The question keeps a margin of the card on either side, as a long first line would otherwise fill it.
+  game->questionText = AddLabel(card, "", {0, 1.15f}, {.size = 6.6f, .box = {7.8f, 2.5f}, .name = "Question"});
   game->questionPicture = AddSprite(card, "stock/stopwatch", {-2.9f, -1.35f, 0}, 1.7f);
   const Ref<Label> answer = kit::AnswerBox(card, {1.0f, -1.35f, 0}, {4.8f, 1.8f});
   answer->object()->SetName("Answer");
@@ -351,7 +354,7 @@ void Build(Scene& scene) {
   game->powerUp = PowerUp();
 
   story::AddPinBoardTutorial(scene, game, kHintArea, kPivot, kFirePlace,
-                             {kAimStep, kFireStep, kPinsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea);
+                             {kAimStep, kFireStep, kPinsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea, kHintFontSize);
 }
 
 const SceneEntry kScene("Levels/Zudezodez/ZirevadiDade/Stage1", Build);

@@ -211,14 +211,16 @@ void AddDigitEntry(Ref<Node> panel, Ref<DefuseKit> kit) {
   kit->format = AddLabel(entry, "", {0, 4.2}, {.size = 6.5, .name = "EntryFormat"});
   constexpr float kColumns[] = {-4.4f, -2.2f, -0.8f, 0.6f, 2.8f};
   constexpr const char* kNames[] = {"HourTens", "HourUnits", "", "MinuteTens", "MinuteUnits"};
+  // As large as a digit can stand on its tile with a margin of the tile on either side.
+  constexpr float kDigitSize = 17;
   for (int i = 0; i < 5; ++i) {
     const float x = kColumns[i];
     if (i == 2) {
-      kit->digits[i] = AddLabel(entry, ":", {x, 0.1f}, {.size = 20, .name = "Colon"});
+      kit->digits[i] = AddLabel(entry, ":", {x, 0.1f}, {.size = kDigitSize, .name = "Colon"});
       continue;
     }
     AddPanel(entry, {x, 0}, {2, 2.6}, Hex(0xF1E4CC), 0.35f);
-    kit->digits[i] = AddLabel(entry, "0", {x, 0}, {.size = 20, .name = "Digit"});
+    kit->digits[i] = AddLabel(entry, "0", {x, 0}, {.size = kDigitSize, .name = "Digit"});
     const std::string name = kNames[i];
     kit::IconButton(entry, {x, 2.5f}, name + "Up", "up", kit::kCalm, 1.7f)->OnTap(kit, &DefuseKit::PlusDigit, i);
     kit::IconButton(entry, {x, -2.5f}, name + "Down", "down", kit::kCalm, 1.7f)->OnTap(kit, &DefuseKit::MinusDigit, i);

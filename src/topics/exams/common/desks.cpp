@@ -21,8 +21,7 @@ SumDesk AddSumDesk(Ref<Node> parent, int longestAnswer, const SumDeskOptions& op
   desk.card = kit::Card(desk.root, {11, 10.6}, {19, 6.4});
   desk.question = AddLabel(desk.card, "", {}, {.size = 28, .box = {18, 5.4}, .name = "QuestionText"});
   desk.question->wrap = false;
-  desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3});
-  desk.answer->fontSize = 18;
+  desk.answer = kit::AnswerBox(desk.root, {11, 3.6}, {9, 3}, 18);
   desk.keypad = kit::NumberKeypad(desk.root, {26.4, 7.9}, {.submit = options.submitKey, .tray = options.tray});
   desk.keypad->TypeInto(desk.answer, longestAnswer);
   return desk;
