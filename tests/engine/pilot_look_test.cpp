@@ -494,6 +494,23 @@ TEST(PilotLook, ABoxOfAdviceBesideWhatHoldsAPillKeepsClearOfThePill) {
   EXPECT_THAT(HintsCovering(pilot), testing::ElementsAre(testing::HasSubstr("covers Building/Pill")));
 }
 
+// A hand waits hidden until its key keeps still, and then comes to it from above, as a row of keys at the bottom leaves
+// no other way: the box of advice over the keys makes way for it before a child has begun to read.
+TEST(PilotLook, ABoxOfAdviceMakesWayForAHandAsSoonAsItShows) {
+  Pilot pilot;
+  std::vector<Ref<GenericMenus>> keys;
+  for (int key = 0; key < 3; ++key)
+    keys.push_back(kit::Button({}, {13 + key * 3.f, 1.2f}, "Key", {.size = {2.8f, 1.6f}}));
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 4}, "Tap the keys to turn the page.")});
+  tutorial->AddStage(
+      {kit::Hint(tutorial, {16, 4}, "Tap the keys to turn the page."), kit::PointingHand(tutorial, keys[1])});
+  pilot.Wait(1);
+  tutorial->ChangeStage(1);
+  pilot.Wait(0.6f);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {

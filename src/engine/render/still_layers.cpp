@@ -42,10 +42,10 @@ constexpr float kMovingLayerSaving = 0.5f;
 /// A run that moves as one over this share of the window, or more, is scenery that scrolls, and the still runs behind
 /// it or in front are worth keeping where they overlap it, whatever smaller things stir beside it.
 constexpr float kLeastScenery = 0.1f;
-/// Where nothing scrolls, the still runs are worth keeping where smaller things change, as stars that twinkle; which
-/// those are changes from frame to frame, so a run that was kept in the last frame keeps its picture until another
-/// would save this many times as much there: two runs that save about as much do not take the one picture of a wide
-/// phone in turns, each drawn whole as it comes.
+/// Where nothing scrolls, the still runs are worth keeping where smaller things change, as stars that twinkle. What
+/// either saves changes from frame to frame, so a run that was kept in the last frame keeps its picture until another
+/// would save this many times as much: two runs that save about as much do not take the one picture of a wide phone
+/// in turns, each drawn whole as it comes.
 constexpr float kKeepingMargin = 2;
 /// A run of pieces is kept as a layer only where drawing them would cost this many times as much as copying them, or
 /// more. Copying a pixel costs about as much as drawing one of a plain picture, and a third of one with the full
@@ -387,7 +387,7 @@ void Batcher::KeepMostSaving(std::vector<StillRun>& runs, size_t firstShown, con
     for (StillRun& run : runs) {
       if (run.moving || cells.empty()) continue;
       run.saving = SavingWithin(run, cells, firstShown, window);
-      if (!scrolling && run.saving > 0 && HeldLastFrame(run, window)) run.saving *= kKeepingMargin;
+      if (run.saving > 0 && HeldLastFrame(run, window)) run.saving *= kKeepingMargin;
     }
   }
   std::stable_sort(runs.begin(), runs.end(), [](const StillRun& a, const StillRun& b) { return a.saving > b.saving; });

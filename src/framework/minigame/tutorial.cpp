@@ -454,6 +454,7 @@ Ref<Node> StickPushedBy(Ref<Node> hand) {
 void KeepsClear::OnEnable() {
   sinceLooked_ = kLookAgainSeconds;
   lastSeen_.clear();
+  handsSeen_.clear();
   lastCovered_ = -1;
   for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {
     if (other != this) other->SetActive(false);
@@ -461,13 +462,23 @@ void KeepsClear::OnEnable() {
 }
 
 void KeepsClear::LateUpdate() {
-  // What it must keep clear of can come and go (a start page, a card that slides in), so it looks again now and then.
+  // What it must keep clear of can come and go (a start page, a card that slides in), so it looks again now and then;
+  // and at once when a hand of its tutorial comes into sight, which waits hidden until its key keeps still, so that
+  // the box never lies over the hand while the child begins to read.
+  const Ref<GennericTutorial> tutorial = GetInParents<GennericTutorial>();
+  std::vector<Ref<Node>> hands;
+  if (tutorial) {
+    for (const Ref<HandGesture>& hand : tutorial->GetAllInChildren<HandGesture>()) {
+      if (hand->active() && hand->opacity() > 0) hands.push_back(hand);
+    }
+  }
   sinceLooked_ += DeltaTime(Clock::Real);
-  if (sinceLooked_ < kLookAgainSeconds) return;
+  if (sinceLooked_ < kLookAgainSeconds && hands == handsSeen_) return;
   sinceLooked_ = 0;
+  handsSeen_ = std::move(hands);
   const Ref<Panel> box = Get<Panel>();
   if (!box) return;
-  std::vector<HintObstacle> obstacles = HintObstacles(GetInParents<GennericTutorial>(), this);
+  std::vector<HintObstacle> obstacles = HintObstacles(tutorial, this);
   // It does not run from what is passing by (a nut lifted across, a lobster swimming), only from what has come to
   // rest under it; its own hands keep still enough, though they tap and drag.
   std::vector<std::pair<Ref<Node>, Rect>> seen;

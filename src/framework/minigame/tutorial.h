@@ -113,6 +113,8 @@ class KeepsClear : public Component {
   float lastCovered_ = -1;
   /// Where each thing that it keeps clear of was when it last looked.
   std::vector<std::pair<Ref<Node>, Rect>> lastSeen_;
+  /// Its tutorial's hands that showed when it last looked.
+  std::vector<Ref<Node>> handsSeen_;
 };
 
 namespace kit {

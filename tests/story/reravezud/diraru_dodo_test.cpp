@@ -14,6 +14,8 @@ namespace {
 constexpr char kScene[] = "Levels/Reravezud/DiraruDodo/Stage1";
 constexpr float kThinkingSeconds = 1.5f;
 constexpr Vec2 kRightEdge{31.2f, 8};
+/// How far below the rabbit's middle its feet touch what it stands on, with a little to spare.
+constexpr float kFeetBelow = 0.8f;
 
 /// The grid as the axis numbers show it: where on the stage each view column and row lies.
 struct Axes {
@@ -58,8 +60,10 @@ void RunToTheFlag(Pilot& pilot, const std::function<bool()>& arrived) {
   for (int frame = 0; frame < 60 * 90 && !arrived(); ++frame) {
     if (!rabbit || !rabbit->activeSelf()) break;
     const Vec3 at = rabbit->position();
-    // A child jumps at the edge of a gap, and where the rabbit is held up.
-    const bool gapAhead = !Raycast2D({at.x + 1.6f, at.y}, {0, -1}, 2.5f);
+    // A child jumps at the edge of a gap, and where the rabbit is held up, but only from where it stands: a rabbit
+    // still falling to the ground below a platform has no gap ahead of it.
+    const bool standing = bool(Raycast2D({at.x, at.y}, {0, -1}, kFeetBelow));
+    const bool gapAhead = standing && !Raycast2D({at.x + 1.6f, at.y}, {0, -1}, 2.5f);
     const bool stuck = frame % 30 == 29 && at.x < lastX + 0.5f;
     if (frame % 30 == 29) lastX = at.x;
     if (gapAhead || stuck) {

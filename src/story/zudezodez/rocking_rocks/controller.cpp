@@ -132,10 +132,12 @@ void CarriedWeight::Raise(int height) {
 }
 
 void CarriedWeight::LateUpdate() {
-  // Less than this, in units a second, is a rock at rest; and tags this close crowd each other.
+  // Less than this, in units a second, is a rock at rest, in the sling too; and tags this close crowd each other.
   constexpr float kAtRest = 0.05f, kTagGap = 0.2f;
-  const Ref<Body2D> body = Get<Body2D>();
-  if (!tag || !body || body->kinematic || Length(body->velocity) > kAtRest) return;
+  const Vec3 here = position();
+  const bool still = DeltaTime() > 0 && Length(here - lastPlace_) <= kAtRest * DeltaTime();
+  lastPlace_ = here;
+  if (!tag || !still) return;
   const auto area = [](const CarriedWeight& rock, float y) {
     const Ref<Panel> pill = rock.tag->GetInChildren<Panel>();
     const Vec2 half = (pill ? pill->size : kTagSize) / 2 + Vec2{kTagGap, kTagGap} / 2;

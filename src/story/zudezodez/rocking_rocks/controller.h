@@ -34,6 +34,7 @@ class CarriedWeight : public Component {
 
  private:
   int height_ = 0;
+  Vec3 lastPlace_;
 };
 
 /// The cart: what it has been ordered, and what has fallen into it, less its balloons.
