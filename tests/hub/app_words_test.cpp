@@ -15,6 +15,7 @@
 #include "app/login.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "framework/minigame/generic_settings.h"
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
@@ -496,9 +497,10 @@ std::set<std::string> TextsIn(Pilot& pilot) {
   return texts;
 }
 
-/// The story menu from the hub's tile, as a guest: its sign-in page, its first menu, the profile and the progress, the
-/// ring of planets with its suggested level, a planet's map and a level's card; then a level's start page, its help
-/// and its pause menu. The walk is made in English and then again in each language.
+/// The story menu from the hub's tile, as a guest: its sign-in page, its first menu, Vorby's cast, the market, the
+/// profile and the progress, the ring of planets with its suggested level, a planet's map and a level's card; then a
+/// level's start page, its help, its pause menu and its end card. The walk is made in English and then again in each
+/// language.
 TEST(AppWords, TheStoryMenuAndAGamesOwnPagesShowNoEnglishInAnotherLanguage) {
   Pilot pilot;
   struct Stop {
@@ -531,7 +533,21 @@ TEST(AppWords, TheStoryMenuAndAGamesOwnPagesShowNoEnglishInAnotherLanguage) {
          }
        }},
       {"the first menu", [&] { pilot.Tap("Play as guest"), pilot.Wait(1); }},
-      {"the profile", [&] { pilot.Tap("Profile"), pilot.Wait(0.5); }},
+      {"meeting Vorby", [&] { pilot.Tap("Meet Vorby"), pilot.Wait(0.5); }},
+      {"the market",
+       [&] {
+         pilot.Tap("Close");
+         pilot.Wait(0.5);
+         // Some editions have no market.
+         if (pilot.TapIfThere("Market")) pilot.Wait(0.5);
+       }},
+      {"the profile",
+       [&] {
+         pilot.TapIfThere("Close");
+         pilot.Wait(0.5);
+         pilot.Tap("Profile");
+         pilot.Wait(0.5);
+       }},
       {"the progress", [&] { pilot.Tap("Your Progress"), pilot.Wait(0.5); }},
       {"the ring of planets",
        [&] {
@@ -563,6 +579,14 @@ TEST(AppWords, TheStoryMenuAndAGamesOwnPagesShowNoEnglishInAnotherLanguage) {
          pilot.StartPlaying();
          pilot.Tap("Pause");
          pilot.Wait(0.5);
+       }},
+      {"the end card",
+       [&] {
+         pilot.Open("Levels/Radazoz/VovoroZedezevorir/Stage1");
+         pilot.StartPlaying();
+         for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) game->EndGame();
+         pilot.WaitUntil([&] { return pilot.GameOver(); }, 10);
+         pilot.Wait(2.5);
        }},
   };
   const auto walk = [&](int language) {
