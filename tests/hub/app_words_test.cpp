@@ -218,6 +218,7 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Hub", {"Rewards"}},
       {"App/Hub", {"HomeworkTab"}},
       {"App/Hub", {"HomeworkTab", "Topics"}},
+      {"App/Hub", {"HomeworkTab", "Worksheet"}},
       {"App/Hub", {"TrophiesTab"}},
       {"App/Hub", {"TrophiesTab", "T23"}},
       {"App/Hub", {"TrophiesTab", "Addition", "T001"}},
