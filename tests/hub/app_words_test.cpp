@@ -16,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "framework/minigame/generic_settings.h"
+#include "framework/widgets/scroll_view.h"
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
@@ -46,6 +47,8 @@ struct Screen {
   std::function<void()> setup = {};
   /// Turns of the wheel over the hub's tiles, each showing the tiles further down.
   int scrolls = 0;
+  /// The hub's tile of the subject to choose first, by its id.
+  const char* tile = nullptr;
 };
 
 /// Where the hub's tiles are turned by the wheel.
@@ -86,6 +89,12 @@ std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) 
   TextReader::ChangeLanguage(language);
   pilot.Open(screen.scene, screen.setup);
   pilot.Wait(0.5);
+  if (screen.tile) {
+    const Ref<Object> tile = Find("AppList")->Child("Content")->Child(screen.tile);
+    Find("AppList")->Get<CustomScrollView>()->JumpTo(tile);
+    pilot.Tap(tile);
+    pilot.Wait(0.5);
+  }
   for (const char* tap : screen.taps) {
     pilot.Tap(tap);
     pilot.Wait(0.5);
@@ -229,6 +238,9 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Hub", {"CupsTab", "Classroom Results"}},
       {"App/Hub", {"RanksTab"}},
       {"App/Hub", {"Your VorbyTab"}},
+      {"App/Hub", {"Practise"}, {}, 0, "mtc"},
+      {"App/Hub", {"Practise"}, {}, 0, "spelling-sats"},
+      {"App/Hub", {"Practise"}, {}, 0, "keystage1arithmetic"},
       {"App/Hub", {"Downloads"}, ExtrasToUpdate},
       {"App/Hub", {"Downloads", "Remove extras"}, ExtrasToUpdate},
       {"App/Menu"},
