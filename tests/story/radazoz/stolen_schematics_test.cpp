@@ -6,12 +6,14 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/effects/flock.h"
 #include "framework/kit/palette.h"
 #include "pilot/label_faults.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/zavad_save.h"
@@ -257,6 +259,24 @@ TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) 
       }
     }
     EXPECT_GT(seen, 0);
+  }
+}
+
+// A four-digit estimate is written at full size, and still leaves its paper a margin on either side.
+TEST(StolenSchematics, ASchematicsNumberKeepsClearOfItsPapersEdges) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kAtYourLevel, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    const std::vector<SeenText> schematics = pilot.TextsOn("Schematic");
+    ASSERT_FALSE(schematics.empty());
+    for (const SeenText& schematic : schematics) schematic.label->text = "1,780";
+    pilot.Step(1);
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height), TakeGlance(pilot)))
+      found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+    EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("cut-off")))) << schematics.size();
   }
 }
 
