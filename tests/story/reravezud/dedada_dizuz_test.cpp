@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
 #include "framework/minigame/tutorial.h"
@@ -148,19 +149,23 @@ TEST(DedadaDizuz, MarkingEveryShapeAndItsMoveCrossesAllEightSwampsToThreeGems) {
 }
 
 TEST(DedadaDizuz, TheTutorialHandPointsAtAnyDotWithoutCoveringAnother) {
-  constexpr float kMostCovered = 0.25f;  // of a dot
+  constexpr float kMostCovered = 0.1f;  // of a marked point
   Pilot pilot(kScene);
   pilot.StartPlaying();
   const Ref<GennericTutorial> tutorial = FindFirst<GennericTutorial>();
   pilot.WaitUntil([&] { return !RestingHands(tutorial).empty(); }, 5);
   const Ref<SpookySwampSettings> game = FindFirst<SpookySwampSettings>();
   const std::vector<Ref<SpookySwampGridPoint>> points = Find("Grid")->GetAllInChildren<SpookySwampGridPoint>();
-  const auto dotOf = [](const Ref<SpookySwampGridPoint>& point) { return point->GetInChildren<Renderer>()->bounds(); };
+  // As a marked point shows, its ring round the dot, on the stage, where the hand's palm is told: the view moves
+  // along the swamps.
+  constexpr float kMarkedSide = 0.95f;
+  const auto dotOf = [](const Ref<SpookySwampGridPoint>& point) {
+    return Rect::Around(OnStage(point, point->position()), {kMarkedSide, kMarkedSide});
+  };
   for (const Ref<SpookySwampGridPoint>& pointed : points) {
     kit::PointAtDot(game->tutorialHand, pointed->position(), {game->gridStep, game->gridStep});
     const auto [hand, palm] = RestingHands(tutorial).front();
-    const Rect dot = dotOf(pointed);
-    EXPECT_LT(Distance(hand->position().xy(), dot.centre()), 0.6f) << pointed->path();
+    EXPECT_LT(Distance(OnStage(hand, hand->position()), dotOf(pointed).centre()), 0.6f) << pointed->path();
     for (const Ref<SpookySwampGridPoint>& other : points) {
       const Rect near = dotOf(other);
       const Vec2 shared = Vec2{std::min(palm.max.x, near.max.x) - std::max(palm.min.x, near.min.x),
