@@ -197,9 +197,9 @@ void Notifications::ShowDownloadBar(const DownloadProgress& progress) {
 
 void Notifications::ShowRepairNotice() {
   if (repair_) return;
-  const kit::Dialog notice = kit::Popup(this, "RepairNotice", "One moment", {19, 8}, Layer::Top);
+  const kit::Dialog notice = kit::Popup(this, "RepairNotice", AppText("One moment"), {19, 8}, Layer::Top);
   AddSprite(notice.card, "stock/hammer-and-wrench", {-6.6, -0.8}, 3);
-  AddLabel(notice.card, TextManager::GetText(line::kRepairing), {2, -0.8}, {.box = {12.5, 4.5}});
+  AddLabel(notice.card, AppText(TextManager::GetText(line::kRepairing)), {2, -0.8}, {.box = {12.5, 4.5}});
   repair_ = notice.root;
 }
 

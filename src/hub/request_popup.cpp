@@ -19,9 +19,9 @@ Ref<RequestPopup> RequestPopup::Create(Ref<Node> parent) {
   popup->spinner_ = kit::Spinner(card, kSignPlace, 2.2f, kit::kSpaceLight);
   popup->warning_ = AddSprite(card, "stock/warning", kSignPlace, 2.2f);
   popup->message_ = AddLabel(card, "", {1.6, 0}, {.size = 9, .box = {13, 4}});
-  popup->cancel_ = kit::Button(card, {0, -3.8}, "Cancel", {.size = {6, 1.8}, .colour = kit::kStop});
+  popup->cancel_ = kit::Button(card, {0, -3.8}, AppText("Cancel"), {.size = {6, 1.8}, .colour = kit::kStop});
   popup->cancel_->OnTap(ZavadSave::save, &ZavadSave::ClearWWW);
-  popup->close_ = kit::Button(card, {0, -3.8}, "OK", {.size = {6, 1.8}, .colour = kit::kGo});
+  popup->close_ = kit::Button(card, {0, -3.8}, AppText("OK"), {.size = {6, 1.8}, .colour = kit::kGo});
   popup->close_->OnTap(popup, &RequestPopup::Hide)->hotkey = "escape";
   popup->Hide();
   return popup;

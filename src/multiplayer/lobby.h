@@ -20,7 +20,7 @@ inline constexpr char JoinKey[] = "j", GameTypeKey[] = "t", DifficultyKey[] = "d
 inline constexpr char PlayerNameKey[] = "PlayerName", AvatarKey[] = "Avatar", ScoreKey[] = "Score",
                       ReadyKey[] = "Ready";
 /// In the order of the save object's `allAppInfo`.
-inline constexpr std::array GameTypes{"Spelling", "Additions",   "Multiplication",   "Fractions",  "Grammar",
+inline constexpr std::array GameTypes{"Spelling", "Addition",    "Multiplication",   "Fractions",  "Grammar",
                                       "Geometry", "Measurement", "Number and Place", "Statistics", "Roman Numerals",
                                       "Algebra",  "Phonics",     "Number Sense",     "Ratios",     "Maths Vocab"};
 }  // namespace Constants

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,6 +15,8 @@
 #include "app/login.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "framework/minigame/generic_settings.h"
+#include "framework/widgets/scroll_view.h"
 #include "hub/homework/summary.h"
 #include "pet/account.h"
 #include "pet/catalogue.h"
@@ -41,7 +45,14 @@ struct Screen {
   const char* scene;
   std::vector<const char*> taps = {};
   std::function<void()> setup = {};
+  /// Turns of the wheel over the hub's tiles, each showing the tiles further down.
+  int scrolls = 0;
+  /// The hub's tile of the subject to choose first, by its id.
+  const char* tile = nullptr;
 };
+
+/// Where the hub's tiles are turned by the wheel.
+constexpr Vec2 kHubTiles{8.3, 9};
 
 /// A toddler that can play `game`, with coins to spend.
 std::function<void()> PetThatPlays(const char* game) {
@@ -60,6 +71,13 @@ void EndlessScoredBeforeARating() {
   ZavadSave::save->CurrentApp().rating = 0;
 }
 
+/// A subject with extras that the device holds, one of them out of date.
+void ExtrasToUpdate() {
+  ZavadSave::save->lines.push_back("other\t/bundles/other.bundle\t1\t0\t0\t0\tother\t");
+  ZavadSave::save->allAppInfo[kSpellingApp].zavadBundles = {
+      .levelPack = "words", .bundlesDownloaded = true, .updatesRequired = 1};
+}
+
 /// A class whose teacher has switched off the pet.
 void PetSwitchedOff() { ZavadSave::save->classSettings.vadoriraru_enabled = false; }
 
@@ -71,12 +89,24 @@ std::set<std::string> TextsOn(Pilot& pilot, const Screen& screen, int language) 
   TextReader::ChangeLanguage(language);
   pilot.Open(screen.scene, screen.setup);
   pilot.Wait(0.5);
+  if (screen.tile) {
+    const Ref<Object> tile = Find("AppList")->Child("Content")->Child(screen.tile);
+    Find("AppList")->Get<CustomScrollView>()->JumpTo(tile);
+    pilot.Tap(tile);
+    pilot.Wait(0.5);
+  }
   for (const char* tap : screen.taps) {
     pilot.Tap(tap);
     pilot.Wait(0.5);
   }
   std::set<std::string> texts;
-  for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+  for (int turn = 0; turn <= screen.scrolls; ++turn) {
+    if (turn > 0) {
+      pilot.Scroll(kHubTiles, -2);
+      pilot.Wait(0.3);
+    }
+    for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+  }
   return texts;
 }
 
@@ -111,16 +141,51 @@ bool IsName(std::string text) {
                      [&](const ZavadApp& app) { return app.planetName == text; });
 }
 
-/// Whether `language` writes `text` just as English does ("Fractions" in French), as the table says it does.
+/// The tables of the words around the games.
+constexpr const char* kMenuTables[] = {"AppTexts", "GenericMenus", "AppMenuText", "StoryMenu", "OwnTexts",
+                                       "Home",     "LevelTitles",  "TopicNames",  "StoryFilms"};
+
+/// What is the same in every language and belongs to no table, and why.
+constexpr const char* kSameInEveryLanguage[] = {
+    "OK",  // understood as it stands in all nine
+    "XP",  // the points of experience, as games everywhere write them
+};
+
+/// The texts that a table writes in `language` just as English does ("Multiplication" in French). A cell left empty
+/// shows the English too, but only for want of a translation, so it does not count.
+const std::vector<std::string>& WrittenTheSame(int language) {
+  static std::array<std::optional<std::vector<std::string>>, kLanguageCount> same;
+  if (same[language]) return *same[language];
+  std::vector<std::string>& texts = same[language].emplace();
+  for (const char* table : kMenuTables) {
+    ForEachRow(std::string("texts/tables/") + table, [&](const SheetRow& row) {
+      const std::vector<std::string>& header = row.header();
+      const auto column = [&](const char* id) {
+        return static_cast<int>(std::find(header.begin(), header.end(), id) - header.begin());
+      };
+      const std::string &english = row.Cell(column("English")), &local = row.Cell(column(kLanguages[language].id));
+      if (english.empty() || Trim(local).empty()) return;
+      // A story menu's row is a key, a title and a description, each of which is shown alone.
+      const std::vector<std::string> englishParts = Split(english, "|"), localParts = Split(local, "|");
+      for (size_t part = 0; part < englishParts.size() && part < localParts.size(); ++part) {
+        if (!englishParts[part].empty() && englishParts[part] == localParts[part]) texts.push_back(englishParts[part]);
+      }
+    });
+  }
+  return texts;
+}
+
+/// Whether `language` writes `text` just as English does, as one of the tables says it does or as no language can
+/// help doing.
 bool IsTheSameWord(const std::string& text, int language) {
-  const GenericStorage& table = GenericStorage::Named("AppTexts");
-  const GenericStorage::File &english = *table.GetTextStorage(kEnglish).at(0),
-                             &local = *table.GetTextStorage(language).at(0);
-  for (size_t row = 0; row < english.size() && row < local.size(); ++row) {
-    if (english[row] != local[row]) continue;
-    if (english[row] == text) return true;
+  if (std::find(std::begin(kSameInEveryLanguage), std::end(kSameInEveryLanguage), text) !=
+      std::end(kSameInEveryLanguage)) {
+    return true;
+  }
+  for (const std::string& same : WrittenTheSame(language)) {
+    if (same == text) return true;
     // "{}/{} xp" holds its figures.
-    const std::vector<std::string> parts = Split(english[row], "{}");
+    const std::vector<std::string> parts = Split(same, "{}");
     if (parts.size() < 2) continue;
     std::string pattern;
     for (size_t part = 0; part < parts.size(); ++part) {
@@ -156,11 +221,13 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
   Pilot pilot;
   const std::vector<Screen> screens = {
       {"App/Hub"},
+      {"App/Hub", {}, {}, 12},
       {"App/Hub", {"League"}},
       {"App/Hub", {"Stats"}},
       {"App/Hub", {"Rewards"}},
       {"App/Hub", {"HomeworkTab"}},
       {"App/Hub", {"HomeworkTab", "Topics"}},
+      {"App/Hub", {"HomeworkTab", "Worksheet"}},
       {"App/Hub", {"TrophiesTab"}},
       {"App/Hub", {"TrophiesTab", "T23"}},
       {"App/Hub", {"TrophiesTab", "Addition", "T001"}},
@@ -171,6 +238,11 @@ TEST(AppWords, TheAppsOwnScreensShowNoEnglishWordsInAnotherLanguage) {
       {"App/Hub", {"CupsTab", "Classroom Results"}},
       {"App/Hub", {"RanksTab"}},
       {"App/Hub", {"Your VorbyTab"}},
+      {"App/Hub", {"Practise"}, {}, 0, "mtc"},
+      {"App/Hub", {"Practise"}, {}, 0, "spelling-sats"},
+      {"App/Hub", {"Practise"}, {}, 0, "keystage1arithmetic"},
+      {"App/Hub", {"Downloads"}, ExtrasToUpdate},
+      {"App/Hub", {"Downloads", "Remove extras"}, ExtrasToUpdate},
       {"App/Menu"},
       {"App/Menu", {"Duels"}},
       {"App/Menu", {"Duels", "Results"}},
@@ -428,6 +500,128 @@ TEST(AppWords, TheLogInScreenThePlanetsMapsAndTheDailyRewardShowNoEnglishInAnoth
     }
   }
   EXPECT_GE(maps, 3);
+  TextReader::ChangeLanguage(kEnglish);
+}
+
+/// What is shown now.
+std::set<std::string> TextsIn(Pilot& pilot) {
+  std::set<std::string> texts;
+  for (const SeenText& seen : pilot.Texts()) texts.insert(seen.text);
+  return texts;
+}
+
+/// The story menu from the hub's tile, as a guest: its sign-in page, its first menu, Vorby's cast, the market, the
+/// profile and the progress, the ring of planets with its suggested level, a planet's map and a level's card; then a
+/// level's start page, its help, its pause menu and its end card. The walk is made in English and then again in each
+/// language.
+TEST(AppWords, TheStoryMenuAndAGamesOwnPagesShowNoEnglishInAnotherLanguage) {
+  Pilot pilot;
+  struct Stop {
+    const char* where;
+    std::function<void()> reach;
+  };
+  const auto scrollToTheTile = [&] {
+    pilot.Open("App/Hub");
+    pilot.Wait(1);
+    for (int turns = 0; !pilot.CanTap("Story Planets") && turns < 30; ++turns) {
+      pilot.Scroll(kHubTiles, -2);
+      pilot.Wait(0.2f);
+    }
+  };
+  const std::vector<Stop> stops = {
+      {"the hub's tile", scrollToTheTile},
+      {"the sign-in page",
+       [&] {
+         // The hub is drawn anew in each language, back at its top.
+         scrollToTheTile();
+         pilot.Tap("Story Planets");
+         pilot.WaitForScene("StoryMenu");
+         pilot.Wait(1);
+         // The guest of an earlier walk is still in, and signs in from the profile.
+         if (!pilot.CanTap("Play as guest")) {
+           pilot.Tap("Profile");
+           pilot.Wait(0.5);
+           pilot.Tap("Account");
+           pilot.Wait(1);
+         }
+       }},
+      {"the first menu", [&] { pilot.Tap("Play as guest"), pilot.Wait(1); }},
+      {"meeting Vorby", [&] { pilot.Tap("Meet Vorby"), pilot.Wait(0.5); }},
+      {"the market",
+       [&] {
+         pilot.Tap("Close");
+         pilot.Wait(0.5);
+         // Some editions have no market.
+         if (pilot.TapIfThere("Market")) pilot.Wait(0.5);
+       }},
+      {"the profile",
+       [&] {
+         pilot.TapIfThere("Close");
+         pilot.Wait(0.5);
+         pilot.Tap("Profile");
+         pilot.Wait(0.5);
+       }},
+      {"the progress", [&] { pilot.Tap("Your Progress"), pilot.Wait(0.5); }},
+      {"the ring of planets",
+       [&] {
+         for (int pages = 0; pages < 2; ++pages) {
+           pilot.Tap("Close");
+           pilot.Wait(0.5);
+         }
+         pilot.Tap("Solo Play");
+         pilot.Wait(0.5);
+       }},
+      {"the suggested level", [&] { pilot.Tap("Suggested"), pilot.Wait(1); }},
+      {"a planet's map",
+       [&] {
+         pilot.Tap("Close");
+         pilot.Wait(0.5);
+         pilot.Tap("Visit planet");
+         pilot.Wait(1.5);
+       }},
+      {"a level's card", [&] { pilot.Tap("Select level"), pilot.Wait(1); }},
+      {"a level's start page",
+       [&] {
+         pilot.Open("Levels/Radazoz/VovoroZedezevorir/Stage1");
+         pilot.Wait(1);
+       }},
+      {"its help", [&] { pilot.Tap("Gameplay"), pilot.Wait(0.5); }},
+      {"the pause menu",
+       [&] {
+         pilot.Open("Levels/Radazoz/VovoroZedezevorir/Stage1");
+         pilot.StartPlaying();
+         pilot.Tap("Pause");
+         pilot.Wait(0.5);
+       }},
+      {"the end card",
+       [&] {
+         pilot.Open("Levels/Radazoz/VovoroZedezevorir/Stage1");
+         pilot.StartPlaying();
+         for (const Ref<GenericSettings>& game : FindAll<GenericSettings>()) game->EndGame();
+         pilot.WaitUntil([&] { return pilot.GameOver(); }, 10);
+         pilot.Wait(2.5);
+       }},
+  };
+  const auto walk = [&](int language) {
+    TextReader::ChangeLanguage(language);
+    std::vector<std::set<std::string>> seen;
+    for (const Stop& stop : stops) {
+      stop.reach();
+      seen.push_back(TextsIn(pilot));
+    }
+    return seen;
+  };
+  const std::vector<std::set<std::string>> english = walk(kEnglish);
+  for (int language = 1; language < kLanguageCount; ++language) {
+    const std::vector<std::set<std::string>> local = walk(language);
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+      std::vector<std::string> left;
+      for (const std::string& text : local[stop]) {
+        if (IsLeftInEnglish(text, language, english[stop])) left.push_back(text);
+      }
+      EXPECT_TRUE(left.empty()) << stops[stop].where << " in " << kLanguages[language].id << ": " << Join(left, " / ");
+    }
+  }
   TextReader::ChangeLanguage(kEnglish);
 }
 

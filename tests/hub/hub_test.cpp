@@ -400,7 +400,7 @@ TEST_F(Hub, AnAppsExtrasCanBeDownloadedUpdatedAndRemoved) {
   OpenView("Downloads");
   pilot.Tap("Update");
   pilot.WaitFor("Everything is on this device.");
-  pilot.Tap("Remove");
+  pilot.Tap("Remove extras");
   pilot.Tap("Yes, remove");
   pilot.WaitFor("has extras to download");
   pilot.Tap("Download all subjects again");

@@ -47,6 +47,15 @@ TEST(LobbyOnEachScreen, OnATallerScreenTheHeadingKeepsToTheTopAndTheListGrowsToF
   }
 }
 
+// A room's subject is named as the hub names it.
+TEST_F(LobbyTest, EachSubjectIsNamedAsTheHubNamesIt) {
+  const std::vector<ZavadApp>& apps = ZavadSave::save->allAppInfo;
+  ASSERT_GE(apps.size(), Constants::GameTypes.size());
+  for (size_t type = 0; type < Constants::GameTypes.size(); ++type) {
+    EXPECT_EQ(Constants::GameTypes[type], apps[type].shortName);
+  }
+}
+
 TEST_F(LobbyTest, TheFormChecksItsSizeAndMakesOneRoomAtTheHostsOwnLevel) {
   ZavadSave::save->allAppInfo[3].abilityLevel = 7;
   pilot.Tap("Make a room");

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/buttons.h"
 #include "hub/pages.h"
+#include "texts/app_words.h"
 
 namespace vorby::legacy {
 namespace {
@@ -14,7 +15,7 @@ constexpr float kTileRadius = 0.7f;
 
 void BuildTile(Ref<Object> parent) {
   if (!SceneExists(kStoryMenu)) return;
-  const Ref<GenericMenus> tile = kit::Button(parent, {}, "Story Planets",
+  const Ref<GenericMenus> tile = kit::Button(parent, {}, AppText("Story Planets"),
                                              {.size = hub::kTileSize,
                                               .colour = kTileColour,
                                               .fontSize = 6.5f,

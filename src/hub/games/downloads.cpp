@@ -5,6 +5,7 @@
 #include "hub/games/lines.h"
 #include "hub/games/views.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/text_manager.h"
 
 namespace vorby::hub {
@@ -16,9 +17,9 @@ RoutineHandle Download(int app) {
 
 RoutineHandle Uninstall(int app) { return ZavadSave::save->UninstallGame(app, TextManager::GetText(line::kRemoving)); }
 
-const char* StateOf(const BundleInfo& bundles) {
-  if (!bundles.bundlesDownloaded) return "This subject has extras to download.";
-  return bundles.updatesRequired > 0 ? "Some extras need an update." : "Everything is on this device.";
+std::string StateOf(const BundleInfo& bundles) {
+  if (!bundles.bundlesDownloaded) return AppText("This subject has extras to download.");
+  return AppText(bundles.updatesRequired > 0 ? "Some extras need an update." : "Everything is on this device.");
 }
 
 }  // namespace
@@ -34,28 +35,29 @@ void AppDownloads::ShowChoices(Ref<Node> parent, const ZavadApp& app) {
   AddSprite(parent, "stock/package", {0, 2.8}, 2.8f);
   AddLabel(parent, StateOf(bundles), {0, 0.5}, {.size = 7, .bold = false});
   if (!bundles.bundlesDownloaded || bundles.updatesRequired > 0) {
-    kit::Button(parent, {0, -1.1}, bundles.bundlesDownloaded ? "Update" : "Download",
+    kit::Button(parent, {0, -1.1}, AppText(bundles.bundlesDownloaded ? "Update" : "Download"),
                 {.size = kSize, .colour = kit::kGo})
         ->OnTap(this, &AppDownloads::DownloadService, app.appPosition);
   }
   if (bundles.bundlesDownloaded) {
-    kit::Button(parent, {0, -3.05}, "Remove", {.size = kSize, .colour = kit::kStop})
+    kit::Button(parent, {0, -3.05}, AppText("Remove extras"),
+                {.size = kSize, .colour = kit::kStop, .name = "Remove extras"})
         ->OnTap(this, &AppDownloads::OpenUninstall, app.appPosition);
   }
-  kit::Button(parent, {0, -5}, "Download all subjects again", {.size = kSize, .colour = kit::kCalm})
+  kit::Button(parent, {0, -5}, AppText("Download all subjects again"), {.size = kSize, .colour = kit::kCalm})
       ->OnTap(this, &AppDownloads::DownloadingAll);
 }
 
 void AppDownloads::OpenUninstall(int app) {
   const kit::MessageBoxOptions words{.name = "UninstallMenu",
-                                     .title = "Remove these extras?",
-                                     .message = "You can download them again at any time.",
+                                     .title = AppText("Remove these extras?"),
+                                     .message = AppText("You can download them again at any time."),
                                      .size = {19, 8},
                                      .fontSize = 7,
                                      .buttons = {.size = {7, 1.9}},
                                      .pitch = 8};
-  const kit::MessageChoice remove{"Yes, remove", kit::kStop, Call(this, &AppDownloads::UninstallService, app)};
-  const kit::MessageChoice keep{"Keep them", kit::kGo, Call(this, &AppDownloads::CloseUninstall)};
+  const kit::MessageChoice remove{AppText("Yes, remove"), kit::kStop, Call(this, &AppDownloads::UninstallService, app)};
+  const kit::MessageChoice keep{AppText("Keep them"), kit::kGo, Call(this, &AppDownloads::CloseUninstall)};
   confirmation_ = kit::ShowMessageBox(this, words, {remove, keep}).root;
 }
 

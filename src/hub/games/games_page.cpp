@@ -152,7 +152,7 @@ void GamesPage::Redraw() {
       DrawTitle(AppText("Practice"));
       return ShowPracticeChoices(panel_, *test);
     case View::Downloads:
-      DrawTitle(app().shortName + " extras");
+      DrawTitle(AppText("{} extras", AppText(app().shortName)));
       return downloads_->ShowChoices(panel_, app());
   }
 }

@@ -7,6 +7,7 @@
 #include "hub/games/views.h"
 #include "hub/widgets.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "topics/hosts/launchers.h"
 
 namespace vorby::hub {
@@ -35,14 +36,14 @@ class PracticeChoices : public Component {
     // Times tables stay chosen from one visit to the next.
     std::erase_if(chosen(), [this](int value) { return !isTables() || !IsPart(value); });
 
-    AddLabel(this, test_->choosePrompt, {0, 4.2}, {.size = 6.5f, .bold = false});
+    AddLabel(this, AppText(test_->choosePrompt), {0, 4.2}, {.size = 6.5f, .bold = false});
     AddTiles();
     AddStepper(isTables() ? -1.45f : -2.7f);
     if (isTables()) {
       AddSwitch(-3.55f, "Pause each time", &GameChoice::MTCNextQuestion);
       AddSwitch(3.55f, "No Submit key", &GameChoice::MTCDisableSubmit);
     }
-    start_ = kit::Button(this, {0, -5}, test_->startText,
+    start_ = kit::Button(this, {0, -5}, AppText(test_->startText),
                          {.size = {kInnerWidth, 1.8},
                           .colour = kit::kGo,
                           .icon = "art/ui/play",
@@ -69,7 +70,8 @@ class PracticeChoices : public Component {
     for (int part = 0; part < test_->parts; ++part) {
       const Vec2 place{kit::FromMiddle(part % columns, columns) * pitch.x,
                        kTilesTop - (part / columns + 0.5f) * pitch.y};
-      tiles_.push_back(kit::Button(this, place, test_->PartName(part), {.size = size, .fontSize = 7.5f}));
+      tiles_.push_back(kit::Button(this, place, AppText(test_->partPattern, std::to_string(test_->firstShown + part)),
+                                   {.size = size, .fontSize = 7.5f, .name = test_->PartName(part)}));
       tiles_.back()->OnTap(this, &PracticeChoices::Toggle, part);
       AddSprite(tiles_.back()->face, "art/ui/right-mark", size / 2 - Vec2{0.25, 0.3}, 0.6f)->SetName("Tick");
     }
@@ -79,7 +81,8 @@ class PracticeChoices : public Component {
   }
 
   void AddStepper(float y) {
-    AddLabel(this, amount().caption, {-kInnerWidth / 2, y}, {.size = 6.5f, .align = Align::Left, .bold = false});
+    AddLabel(this, AppText(amount().caption), {-kInnerWidth / 2, y},
+             {.size = 6.5f, .align = Align::Left, .bold = false});
     kit::IconButton(this, {2.6, y}, "Fewer", "minus", kit::kCalm, 1.6f)->OnTap(this, &PracticeChoices::Step, -1);
     amountLabel_ = AddLabel(this, "", {4.4, y}, {.size = 11, .name = "Amount"});
     kit::IconButton(this, {6.2, y}, "More", "plus", kit::kCalm, 1.6f)->OnTap(this, &PracticeChoices::Step, 1);
@@ -115,7 +118,7 @@ class PracticeChoices : public Component {
       tiles_[part]->SetColour(IsChosen(part) ? kit::kAttention : kPaleBand);
       tiles_[part]->face->Child("Tick")->SetActive(IsChosen(part));
     }
-    selectAll_->SetText(allChosen() ? "Unselect All" : "Select All");
+    selectAll_->SetText(AppText(allChosen() ? "Unselect All" : "Select All"));
     amountLabel_->text = std::to_string(*ZavadSave::save.*amount().value);
     Lock(start_, chosen().empty() ? fmt::format("{} first.", test_->choosePrompt) : "");
   }

@@ -315,6 +315,24 @@ TEST(VuruRiZev, ATapSetsACourseThatTheStopButtonEndsAndTheCourseLineFollowsTheSh
   EXPECT_FALSE(pilot.CanTap("Stop"));
 }
 
+// Where the islands leave no place that keeps clear of everything, a whirlpool still keeps off the ship and its home:
+// one there would pull the ship under each time it starts again, until its health is gone.
+TEST(VuruRiZev, AWhirlpoolOnACrowdedSeaKeepsOffTheShipAndItsHome) {
+  Pilot pilot(kStages[1]);
+  pilot.Tap("Play");
+  const Ref<L4Settings> level = FindFirst<L4Settings>();
+  const Vec2 home = level->Ship->_startVector.xy();
+  pilot.TapAt(home + Vec2{0, -4.8f});  // the ship sails off, so that its home and it are two places to keep off
+  pilot.Wait(0.5f);
+  const Vec2 ship = pilot.Where(Find("Ship"));
+  for (int place = 0; place < 40; ++place) {
+    // No place lies this far from every island.
+    const Vec2 whirlpool = level->GetNewVector3(100, /*berths=*/true).xy();
+    EXPECT_GE(Apart(whirlpool, home), level->whirlpoolReach + 1) << whirlpool.x << ", " << whirlpool.y;
+    EXPECT_GE(Apart(whirlpool, ship), 2.f) << whirlpool.x << ", " << whirlpool.y;
+  }
+}
+
 TEST(VuruRiZev, EachListedAnswerIsWorkedOutAgain) {
   Pilot pilot;
   for (const std::string key : {"Lvl_t04", "Lvl_t04_2", "Lvl_t04_3", "Lvl_t04_4"}) {

@@ -230,6 +230,28 @@ TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   EXPECT_EQ(Game()->deck, 1);
 }
 
+// The Vezizodav's bluff on a true pair comes the moment it lands: a child who lets it pass loses the cards but no
+// points, and one who calls it is wrong and pays for each card.
+TEST(Snap, ABluffOnATruePairCostsPointsOnlyWhenItIsCalled) {
+  for (const bool call : {false, true}) {
+    SCOPED_TRACE(call ? "called" : "let pass");
+    Pilot pilot(kScene);
+    pilot.StartPlaying();
+    // His next bluff falls on the next true pair; one on a pair that is not true may already be under way.
+    for (int frame = 0; frame < 120 * 60 && !(BluffOffered(pilot) && Match(pilot) == true); ++frame) {
+      Game()->sCorrect = true;
+      Game()->sStack = 9;
+      pilot.Step();
+    }
+    ASSERT_EQ(Match(pilot), true);
+    const int cards = Game()->deck, theirs = Game()->sCards, before = Game()->normalScore;
+    if (call) pilot.Tap("Bluff");
+    pilot.WaitUntil([&] { return Game()->deck == 0 && !Game()->takingDeck; }, 5);
+    EXPECT_EQ(Game()->sCards, theirs + cards);
+    EXPECT_EQ(Game()->normalScore, call ? before - 14 * cards : before);
+  }
+}
+
 // Only the top card of a table pile shows its words, and the cards taken to a pile leave its count in sight.
 TEST(Snap, NoWordsPeekFromUnderTheTopCardNorLieOverAPilesCount) {
   Pilot pilot(kScene);

@@ -96,16 +96,15 @@ class Driver {
     if (!pilot_.Sees("Wait") && !pilot_.CanTap("Drop")) return std::nullopt;
     for (int frame = 0; frame < 180 && !pilot_.CanTap("Drop"); ++frame) pilot_.Step();
     if (!pilot_.CanTap("Drop")) return std::nullopt;
-    // The one that flew up is the one that hangs from the magnet, nearest it of all the pieces.
-    std::optional<MetalFraction> held;
-    float nearest = 0;
+    // The one that flew up is the one that hangs from the magnet; another piece of a tumbled pile may lie as near
+    // it, just below.
     for (const Seen& now : Fractions(pilot_)) {
-      if (now.fraction.numerator == 1 || (held && Distance(now.at, magnet()) >= nearest)) continue;
-      nearest = Distance(now.at, magnet());
-      held = now.fraction;
+      const Ref<Object> piece = now.label->object()->parent();
+      if (now.fraction.numerator == 1 || !piece || !piece->Get<FixedJoint>()) continue;
       held_ = now.label;
+      return now.fraction;
     }
-    return held;
+    return std::nullopt;
   }
 
   /// Carries the held piece over the bin of that unit fraction and drops it; returns the points that it made.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -476,23 +478,39 @@ Ref<Object> L4Settings::SpawnFlag(Vec3 position) {
 }
 
 Vec3 L4Settings::GetNewVector3(float clearance, bool berths) {
-  for (int tries = 1;; ++tries) {
-    // Among the islands, below the health gauge under the score and left of the panel's place.
-    const Vec3 place{Random().Real(2, 18), Random().Real(2, 12.5f), 0};
-    bool free = Apart(place, Ship->position()) >= 2;
-    // A whirlpool keeps off the ship's home, where it starts again after one has pulled it under.
-    free = free && (!berths || Apart(place, Ship->_startVector) >= whirlpoolReach + 1);
-    for (const Ref<IslandQuestion>& island : Islands) free = free && Apart(place, island->position()) >= clearance;
-    for (const Ref<Object>& whirlpool : Whirlpools) free = free && Apart(place, whirlpool->position()) >= 2;
-    // A whirlpool keeps off the places where a ship lies beside an island.
-    for (const Ref<IslandQuestion>& island : Islands) {
-      for (const Vec2 berth : kBerths) {
-        free = free && (!berths || Apart(place, island->position() + Vec3{berth}) >= whirlpoolReach + 1);
+  // How far a place is inside what it must keep to, in units, at its tightest: the ship, its home and the berths,
+  // which a whirlpool on them would hold the ship in, and then the islands and the other whirlpools.
+  const auto margins = [&](Vec3 place) {
+    float ship = Apart(place, Ship->position()) - 2;
+    if (berths) {
+      const float reach = whirlpoolReach + 1;
+      // A whirlpool keeps off the ship's home, where it starts again after one has pulled it under, and off the
+      // places where a ship lies beside an island.
+      ship = std::min(ship, Apart(place, Ship->_startVector) - reach);
+      for (const Ref<IslandQuestion>& island : Islands) {
+        for (const Vec2 berth : kBerths) ship = std::min(ship, Apart(place, island->position() + Vec3{berth}) - reach);
       }
     }
-    // The sea always has room, but a place is never searched for without end.
-    if (free || tries == kPlaceTries) return place;
+    float others = std::numeric_limits<float>::max();
+    for (const Ref<IslandQuestion>& island : Islands)
+      others = std::min(others, Apart(place, island->position()) - clearance);
+    for (const Ref<Object>& whirlpool : Whirlpools) others = std::min(others, Apart(place, whirlpool->position()) - 2);
+    return std::pair{std::min(ship, 0.f), others};
+  };
+  Vec3 best;
+  std::optional<std::pair<float, float>> bestMargins;
+  for (int tries = 0; tries < kPlaceTries; ++tries) {
+    // Among the islands, below the health gauge under the score and left of the panel's place.
+    const Vec3 place{Random().Real(2, 18), Random().Real(2, 12.5f), 0};
+    const auto found = margins(place);
+    if (found.first >= 0 && found.second >= 0) return place;
+    // Where the sea is crowded, the place that keeps to the ship first and to the rest as best it can.
+    if (!bestMargins || found > *bestMargins) {
+      best = place;
+      bestMargins = found;
+    }
   }
+  return best;
 }
 
 Routine L4Settings::StopShip(Ref<Object> whirlpool) {

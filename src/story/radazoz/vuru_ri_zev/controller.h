@@ -157,7 +157,9 @@ class L4Settings : public GenericSettings {
   void Listen();
   void ResetQuestionInputs();
   Ref<Object> SpawnFlag(Vec3 position);
-  /// A place on the sea at least `clearance` from every island, whirlpool and the ship.
+  /// A place on the sea at least `clearance` from every island, 2 from every whirlpool and the ship, and, with
+  /// `berths`, clear of the ship's home and of the berths by the whirlpool's reach. On a sea too crowded for that,
+  /// the place that keeps clearest of the ship, its home and the berths.
   Vec3 GetNewVector3(float clearance = 2, bool berths = false);
 
   Ref<IslandQuestion> CurrentIsland() const { return CurrentIsland_; }

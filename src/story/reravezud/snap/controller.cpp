@@ -256,11 +256,11 @@ Routine SnapSettings::VezizodavWatch() {
       co_await Seconds(kBluffWindow);
       if (tutorial) tutorial->ChangeStage(3);
       if (bluff || !takingDeck) co_return;
+      // Nobody called: he takes the table. On a true pair he snapped the moment it landed, before any child could,
+      // and a child who rightly let it pass loses the cards but no points, so that a run of such snaps cannot slow the
+      // deal of a child who has made no mistake.
       bluffButton->SetActive(false);
-      const bool wasTrue = PairTrue();
-      const int cards = deck;
       Take(false);
-      if (wasTrue) IncreaseScore(-kPointsPerCard * cards);
       co_return;
     }
   }
