@@ -654,10 +654,17 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dra
   return hand->object();
 }
 
-void kit::PointAtDot(Ref<Object> hand, Vec3 dot) {
+void kit::PointAtDot(Ref<Object> hand, Vec3 dot, Vec2 gridStep) {
   // Half a grid dot and a small gap, in units.
-  constexpr float kBelowDot = 0.35f;
-  hand->SetPosition(dot - Vec3(0, kBelowDot, 0));
+  constexpr float kFromDot = 0.35f;
+  // Where the palm's middle lies from the fingertip of an upright hand, in shares of its square picture.
+  constexpr Vec2 kPalmFromTip{0.2f, -0.63f};
+  // Hanging straight down, the hand would lie on the dot below; it lies instead towards the middle of the square
+  // below and to the right, between the four dots about it, its fingertip just off the dot.
+  const Vec2 way = Normalised(Vec2{gridStep.x, -gridStep.y});
+  const float turn = AngleOf(way) - AngleOf(kPalmFromTip);
+  hand->SetPosition(dot + Vec3(way * kFromDot, 0));
+  hand->SetLocalRotation(Quat::FromEuler({0, 0, turn}));
 }
 
 namespace {

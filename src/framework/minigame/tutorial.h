@@ -139,9 +139,10 @@ Ref<Object> TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromD
 /// A hand that pushes the `knob` of a stick up and to the `side` (-1 or 1), slanted as it goes, its fingertip at the
 /// knob's edge, so that it lies between the stick's arrows and hides none of them.
 Ref<Object> StickHand(Ref<Node> parent, Ref<Node> knob, float side);
-/// Moves a tapping `hand` to a dot on a board, such as a grid point, at `dot` in its parent's space: its fingertip
-/// stops just below the dot, so that the dot and what lies about it stay in sight.
-void PointAtDot(Ref<Object> hand, Vec3 dot);
+/// Moves a tapping `hand` to a dot on a board of dots `gridStep` apart, such as a grid point, at `dot` in its parent's
+/// space: its fingertip stops just off the dot and the hand lies slantwise between the next dots, so that the dot and
+/// its neighbours stay in sight.
+void PointAtDot(Ref<Object> hand, Vec3 dot, Vec2 gridStep);
 
 }  // namespace kit
 }  // namespace vorby

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "pilot/pilot.h"
+#include "story/mechanus/bursting_blimps/craft.h"
 
 namespace vorby::mechanus::bursting_blimps {
 namespace {
@@ -100,6 +102,26 @@ TEST(BurstingBlimps, OnAWideScreenEveryBlimpInTheOpenSkyShowsItsNumberAndNoneIsS
     for (const SeenText& number : pilot.TextsOn("Blimp(Clone)")) shown += inSight.Contains(number.area.centre());
     EXPECT_EQ(shown, inTheOpen);
   }
+}
+
+TEST(BurstingBlimps, NoBlimpDriftsUnderTheFirstAdviceOrItsHandWhileAChildReadsThem) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.Sees("Touch the sky to steer."); }, 5);
+  // One blimp is sent slantwise through the hand and the box; the others drift as they will.
+  const Ref<Blimp> aimed = Find("Blimps")->children().front()->Get<Blimp>();
+  aimed->SetPosition({29, 6, 0});
+  aimed->velocity = {-1.6f, 1.6f};
+  const Ref<Sprite> hand = Find("Tutorial/hand")->Get<Sprite>();
+  for (int glance = 0; glance < 100; ++glance, pilot.Wait(0.1f)) {
+    if (glance % 10 == 0) pilot.Key("shift");  // keeps the idle pause away
+    std::vector<Rect> advice{hand->bounds()};
+    for (const SeenText& words : pilot.TextsOn("Tutorial")) advice.push_back(words.area);
+    for (const SeenText& number : pilot.TextsOn("Blimp(Clone)")) {
+      for (const Rect& read : advice) EXPECT_FALSE(read.Overlaps(number.area)) << "\"" << number.text << "\"";
+    }
+  }
+  EXPECT_TRUE(pilot.Sees("Touch the sky to steer."));
 }
 
 TEST(BurstingBlimps, TheDamageReportShowsOnlyOnceTheTankIsHurt) {

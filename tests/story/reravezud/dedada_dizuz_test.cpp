@@ -4,8 +4,12 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
 #include "engine/render/shapes.h"
+#include "engine/scene/scene.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
+#include "story/reravezud/dedada_dizuz/controller.h"
 #include "story/reravezud/dedada_dizuz/swamp.h"
 #include "texts/text_reader.h"
 
@@ -142,6 +146,35 @@ TEST(DedadaDizuz, MarkingEveryShapeAndItsMoveCrossesAllEightSwampsToThreeGems) {
   }
   EXPECT_EQ(answered, 16);
   EXPECT_GE(pilot.Score(), 800);
+}
+
+TEST(DedadaDizuz, TheTutorialHandPointsAtAnyDotWithoutCoveringAnother) {
+  constexpr float kMostCovered = 0.1f;  // of a marked point
+  Pilot pilot(kScene);
+  pilot.StartPlaying();
+  const Ref<GennericTutorial> tutorial = FindFirst<GennericTutorial>();
+  pilot.WaitUntil([&] { return !RestingHands(tutorial).empty(); }, 5);
+  const Ref<SpookySwampSettings> game = FindFirst<SpookySwampSettings>();
+  const std::vector<Ref<SpookySwampGridPoint>> points = Find("Grid")->GetAllInChildren<SpookySwampGridPoint>();
+  // As a marked point shows, its ring round the dot, on the stage, where the hand's palm is told: the view moves
+  // along the swamps.
+  constexpr float kMarkedSide = 0.95f;
+  const auto dotOf = [](const Ref<SpookySwampGridPoint>& point) {
+    return Rect::Around(OnStage(point, point->position()), {kMarkedSide, kMarkedSide});
+  };
+  for (const Ref<SpookySwampGridPoint>& pointed : points) {
+    kit::PointAtDot(game->tutorialHand, pointed->position(), {game->gridStep, game->gridStep});
+    const auto [hand, palm] = RestingHands(tutorial).front();
+    EXPECT_LT(Distance(OnStage(hand, hand->position()), dotOf(pointed).centre()), 0.6f) << pointed->path();
+    for (const Ref<SpookySwampGridPoint>& other : points) {
+      const Rect near = dotOf(other);
+      const Vec2 shared = Vec2{std::min(palm.max.x, near.max.x) - std::max(palm.min.x, near.min.x),
+                               std::min(palm.max.y, near.max.y) - std::max(palm.min.y, near.min.y)};
+      const float covered = std::max(shared.x, 0.f) * std::max(shared.y, 0.f);
+      EXPECT_LT(covered, kMostCovered * near.size().x * near.size().y)
+          << "pointing at " << pointed->path() << ", the palm covers " << other->path();
+    }
+  }
 }
 
 TEST(DedadaDizuz, SubmittingBetweenQuestionsScoresNothing) {

@@ -219,15 +219,16 @@ TEST(DiraruDodo, BuildingBothMapsAndRunningToTheFlagsEarnsThreeGems) {
   EXPECT_EQ(ReadCorners(pilot, "Preset").size(), 4u);
   EXPECT_TRUE(pilot.CanTap("Create shape"));
   EXPECT_TRUE(pilot.Sees("place the corners"));
-  // The first steps' hand points at the first listed corner on the grid, its fingertip stopping just below it so
-  // that the corner's dot stays in sight.
+  // The first steps' hand points at the first listed corner on the grid, its fingertip stopping just off it, below
+  // and to the right, so that the corner stays in sight.
   const Ref<Object> hand = Find("Tutorial/Corner hand");
   ASSERT_TRUE(hand);
   EXPECT_TRUE(hand->active());
   const Vec2 first = ReadAxes(pilot).At(ReadCorners(pilot, "Preset").front());
-  EXPECT_NEAR(hand->position().x, first.x, 0.05f);
-  EXPECT_LT(hand->position().y, first.y - 0.25f);
-  EXPECT_GT(hand->position().y, first.y - 0.6f);
+  const Vec2 off = hand->position().xy() - first;
+  EXPECT_GT(off.x, 0.1f);
+  EXPECT_LT(off.y, -0.1f);
+  EXPECT_LT(Length(Vec3(off, 0)), 0.6f);
   BuildTheFirstMap(pilot);
   RunToTheFlag(pilot, [&] { return !Find("Map 1"); });
   // The second map lists no corners: the hint sends the child to "Add shape".

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/render/compositing.h"
 #include "framework/kit/bursts.h"
 #include "framework/motion/travel.h"
 #include "framework/widgets/speech_handler.h"
@@ -38,7 +39,31 @@ void Blimp::Explode() {
   DestroyNow(this);
 }
 
-void Blimp::Update() { SetPosition(WrappedIn(kBlimpRange, position().xy() + velocity * DeltaTime())); }
+void Blimp::Update() {
+  const Vec2 step = velocity * DeltaTime();
+  Rect now{};
+  if (!keepOut.empty()) {
+    for (const Ref<Renderer>& part : object()->GetAllInChildren<Renderer>())
+      now = compositing::Union(now, part->bounds());
+  }
+  for (const Rect& wall : keepOut) {
+    const auto enters = [&](Vec2 by) { return Rect{now.min + by, now.max + by}.Overlaps(wall); };
+    if (step == Vec2{} || !enters(step)) continue;
+    if (now.Overlaps(wall)) {
+      // Caught by an edge that came to it, as a tapping hand's does, it turns away from the middle.
+      const Vec2 inward = wall.centre() - now.centre();
+      if (velocity.x * inward.x > 0) velocity.x = -velocity.x;
+      if (velocity.y * inward.y > 0) velocity.y = -velocity.y;
+      break;
+    }
+    // Across the side that it would cross; at a corner, both ways.
+    const bool acrossASide = enters({step.x, 0}), acrossTheTop = enters({0, step.y});
+    if (acrossASide || !acrossTheTop) velocity.x = -velocity.x;
+    if (acrossTheTop || !acrossASide) velocity.y = -velocity.y;
+    break;
+  }
+  SetPosition(WrappedIn(kBlimpRange, position().xy() + velocity * DeltaTime()));
+}
 
 Vec2 TankMovement::WantedWay() const {
   if (DeltaTime() == 0) return {};

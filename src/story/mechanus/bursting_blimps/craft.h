@@ -1,6 +1,8 @@
 // What flies in Bursting Blimps: the blimps, the steam tank and its shots.
 #pragma once
 
+#include <vector>
+
 #include "engine/text/label.h"
 #include "framework/kit/palette.h"
 #include "framework/minigame/tutorial.h"
@@ -20,6 +22,9 @@ class Blimp : public Component {
   Ref<Label> label;
   int myValue = 0;
   Vec2 velocity;
+  /// Where it may not drift just now, such as under the words of advice that a child is reading: it turns back at
+  /// their edges as from a wall.
+  std::vector<Rect> keepOut;
 
   void SetNumber(int number);
   /// Whether the point is on it, or within `margin` units. One that is out of sight is touched by nothing.

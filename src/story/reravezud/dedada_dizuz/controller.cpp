@@ -49,7 +49,7 @@ void SpookySwampSettings::Start() {
   track_ = from_ = targetPosition = vorby->position();
   doneTranslationOrReflect = false;
   DrawShape();
-  if (tutorialHand) kit::PointAtDot(tutorialHand, WorldOf(startingPoint));
+  if (tutorialHand) kit::PointAtDot(tutorialHand, WorldOf(startingPoint), {gridStep, gridStep});
 }
 
 Vec3 SpookySwampSettings::WorldOf(Point point) const {

@@ -238,7 +238,7 @@ void BlueSettings::PointAtNextCorner() {
     if (std::find(points_.begin(), points_.end(), corner) != points_.end()) continue;
     // The tutorial's layer stays on the stage while the view moves over the grid.
     const Vec3 at = WorldOf(prescribed);
-    kit::PointAtDot(firstCornerHand, {at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z});
+    kit::PointAtDot(firstCornerHand, {at.x - (cam->position().x - 16), at.y, firstCornerHand->position().z}, gridSize);
     return;
   }
 }
