@@ -10,6 +10,8 @@
 #include "story/meso/common/number_store.h"
 #include "story/meso/slithery_snake/controller.h"
 #include "story/meso/symbol_swapper/board.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso {
 namespace {
@@ -145,6 +147,34 @@ TEST(SlitherySnake, EachPlacesNumbersKeepAMarginOnTheBugsAndTheKeys) {
     }
     EXPECT_THAT(filled, testing::IsEmpty()) << page;
   }
+}
+
+// The paper at its tallest, with a row of carries: the box of each first step, and its hand on the board, on the
+// "10s" key or on its way from the store, find room between the paper and the keys, in short words and in long.
+TEST(SymbolSwapper, EachFirstStepsBoxAndHandLeaveThePaperAndTheKeysClear) {
+  for (const int language : {kEnglish, kPortugueseBrazil, kArabic}) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kSwapper);
+    pilot.StartPlaying();
+    Find("Sheet")->Get<CalculationSheet>()->Show(CompactMethod(47, 6));
+    const auto expectClear = [&](const char* step) {
+      pilot.Wait(3);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << kLanguages[language].id << ", " << step;
+    };
+    expectClear("earning");
+    const auto stocked = [] {
+      int all = 0;
+      for (int digit = 1; digit <= 9; ++digit) all += Stock(digit);
+      return all;
+    };
+    const int dealt = stocked();
+    for (int swipes = 0; swipes < 10 && stocked() == dealt; ++swipes) GatherSymbols(pilot, 7);
+    expectClear("turning the page");
+    pilot.Tap("Page1");
+    expectClear("dragging");
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(SymbolSwapper, AGroupMatchesOnceAndOnlyWithTheCellsInItsLines) {

@@ -12,6 +12,8 @@
 #include "service/zavad_save.h"
 #include "story/zudezodez/rocking_rocks/controller.h"
 #include "story/zudezodez/rocking_rocks/weights.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::zudezodez::rocking_rocks {
 namespace {
@@ -232,24 +234,58 @@ TEST(RockingRocks, EveryOrderCanBeMetFromItsPileWithBalloonsToSpare) {
   }
 }
 
-TEST(RockingRocks, EachWeightStandsOnAStemOverItsOwnRockAndNoTwoTagsTouch) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  pilot.Wait(2);
-  std::vector<Rect> tags;
+/// Each weight stands on a stem over its own rock, and no two tags touch: a tenth of a unit at least lies between them.
+void ExpectTagsApart(const std::string& when) {
+  constexpr Vec2 kHalfGap{0.05f, 0.05f};
+  std::vector<std::pair<std::string, Rect>> tags;
   for (const Ref<CarriedWeight>& rock : FindAll<CarriedWeight>()) {
     if (!rock->active() || !rock->Get<story::SlingRock>()) continue;
     const Ref<Label> tag = rock->GetInChildren<Label>();
     const Rect pill = tag->GetInChildren<Panel>()->bounds(), body = rock->GetInChildren<Sprite>()->bounds();
-    EXPECT_TRUE(body.Contains({pill.centre().x, body.centre().y})) << tag->text << " is not over its rock";
+    EXPECT_TRUE(body.Contains({pill.centre().x, body.centre().y}))
+        << when << ": " << tag->text << " is not over its rock";
     const std::vector<Ref<Panel>> parts = tag->GetAllInChildren<Panel>();
-    if (pill.min.y - body.max.y > 0.3f) EXPECT_EQ(parts.size(), 2u) << tag->text << " stands high with no stem";
-    tags.push_back(pill);
+    if (pill.min.y - body.max.y > 0.3f)
+      EXPECT_EQ(parts.size(), 2u) << when << ": " << tag->text << " stands high with no stem";
+    tags.emplace_back(tag->text, Rect{pill.min - kHalfGap, pill.max + kHalfGap});
   }
-  ASSERT_EQ(tags.size(), 9u);
+  ASSERT_EQ(tags.size(), 9u) << when;
   for (int a = 0; a < std::ssize(tags); ++a) {
-    for (int b = a + 1; b < std::ssize(tags); ++b) EXPECT_FALSE(tags[a].Overlaps(tags[b])) << a << " and " << b;
+    for (int b = a + 1; b < std::ssize(tags); ++b)
+      EXPECT_FALSE(tags[a].second.Overlaps(tags[b].second))
+          << when << ": " << tags[a].first << " and " << tags[b].first;
   }
+}
+
+TEST(RockingRocks, EachWeightStandsOnAStemOverItsOwnRockAndNoTwoTagsTouch) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  ExpectTagsApart("as dealt");
+}
+
+TEST(RockingRocks, TagsOfRocksComeToRestSideBySideStandApart) {
+  // The pile rolled up close, each rock touching the next: the two heights of the tags stand apart, the more so where
+  // the letters make the tags taller.
+  for (const int language : {kEnglish, kArabic}) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    pilot.Wait(2);
+    // As a rock's solid is round, nine tenths of its picture across.
+    constexpr float kSolidShare = 0.9f;
+    float x = 1;
+    for (const SeenRock& seen : Rocks(pilot)) {
+      const float radius = seen.rock->GetInChildren<Sprite>()->localBounds().size().x * kSolidShare / 2;
+      seen.rock->SetPosition({x + radius, 4 + radius, seen.rock->position().z});
+      seen.rock->Get<Body2D>()->velocity = {};
+      x += 2 * radius + 0.02f;
+    }
+    pilot.Wait(3);
+    ExpectTagsApart(fmt::format("side by side in {}", kLanguages[language].id));
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(RockingRocks, TheArrowKeepsToTheScreensBottomRightCornerOnAWideScreen) {

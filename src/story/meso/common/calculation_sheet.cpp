@@ -10,8 +10,13 @@ namespace {
 
 using StepKind = WrittenStep::Kind;
 
-constexpr float kNoteX = -3.25f, kOnesX = 3.3f, kTopLineY = 2.95f, kColumnPitch = 1.85f, kRowPitch = 1.7f;
-constexpr Vec2 kBoxSize{1.6, 1.5}, kNoteSize{3.8, 2}, kHeadingSize{1.78, 0.8};
+constexpr float kNoteX = -3.25f, kOnesX = 3.3f, kTopLineY = 3.15f, kColumnPitch = 1.85f;
+/// The carries are written small, so their row is a low one, which leaves the desk room below the paper.
+constexpr Vec2 kBoxSize{1.6, 1.5}, kCarryBoxSize{1.6, 1.1}, kNoteSize{3.8, 2}, kHeadingSize{1.78, 0.8};
+/// Between the rule under the numbers and the first row, and between one row and the next.
+constexpr float kBelowRule = 0.2f, kRowGap = 0.15f;
+/// From the number on top to the one that it is multiplied or divided by.
+constexpr float kNumberPitch = 1.3f;
 constexpr float kHeadingPadding = 0.4f;
 constexpr float kDigitSize = 13, kCarrySize = 9;
 /// How far from a box a number may be let go, in units.
@@ -20,7 +25,7 @@ constexpr float kDropReach = 1.5f;
 constexpr int kWidestPlace = 3;
 constexpr float kLockedOpacity = 0.3f;
 /// Paper left below the last row's boxes, in units.
-constexpr float kPaperFoot = 0.35f;
+constexpr float kPaperFoot = 0.25f;
 
 /// The second file of the written method's table.
 enum class Word { Times, Divide, Carry, WithoutCarry };
@@ -37,7 +42,7 @@ void AddDigits(Ref<Node> sheet, const char* name, int number, float y) {
 
 /// A heading too long for its column spreads to the left, and pushes those beyond it along.
 Ref<Object> AddHeadings(Ref<Node> sheet, int highestPlace) {
-  const Ref<Object> line = NewObject(sheet, "Headings", {0, kTopLineY + 1.25f});
+  const Ref<Object> line = NewObject(sheet, "Headings", {0, kTopLineY + 1.15f});
   float right = kOnesX + kHeadingSize.x / 2;
   for (int place = 0; place <= highestPlace; ++place) {
     const auto heading = AddPanel(line, {}, kHeadingSize, kPlaceColours[place], 0.3f);
@@ -49,10 +54,12 @@ Ref<Object> AddHeadings(Ref<Node> sheet, int highestPlace) {
   return line;
 }
 
-Ref<DigitBox> AddDigitBox(Ref<Node> row, int place, float fontSize) {
+Vec2 BoxSize(const WrittenStep& step) { return step.kind == StepKind::Carry ? kCarryBoxSize : kBoxSize; }
+
+Ref<DigitBox> AddDigitBox(Ref<Node> row, int place, Vec2 size, float fontSize) {
   const auto box = NewObject(row, fmt::format("Box{}", place), {ColumnX(place), 0})->Add<DigitBox>();
   box->place = place;
-  box->background = AddPanel(box, {}, kBoxSize, kWhite, 0.3f);
+  box->background = AddPanel(box, {}, size, kWhite, 0.3f);
   box->background->borderWidth = 0.16f;
   box->background->borderColour = kPlaceColours[place];
   // Empty until a number is let go in it, or its row comes right.
@@ -78,22 +85,27 @@ void CalculationSheet::Show(WrittenCalculation calculation) {
   const int highestPlace = std::max(1, calculation_.steps.back().highestPlace);
   headings_ = AddHeadings(this, highestPlace);
   AddDigits(this, "Top", calculation_.top, y);
-  y -= kRowPitch - 0.2f;
+  y -= kNumberPitch;
   AddDigits(this, "By", calculation_.by, y);
   AddLabel(this, Text(calculation_.divides ? Word::Divide : Word::Times), {ColumnX(highestPlace), y},
            {.size = kDigitSize, .name = "Sign"});
   const float left = ColumnX(highestPlace);
-  AddPanel(this, {(left + kOnesX) / 2, y - 0.8f}, {kOnesX - left + kColumnPitch, 0.1}, kit::kInk);
-  y -= 0.1f;
-  for (const WrittenStep& step : calculation_.steps) rows_.push_back(AddRow(step, y -= kRowPitch));
-  FitPaper(y);
+  const float rule = y - 0.8f;
+  AddPanel(this, {(left + kOnesX) / 2, rule}, {kOnesX - left + kColumnPitch, 0.1}, kit::kInk);
+  float top = rule - kBelowRule;
+  for (const WrittenStep& step : calculation_.steps) {
+    const float half = BoxSize(step).y / 2;
+    rows_.push_back(AddRow(step, top - half));
+    top -= 2 * half + kRowGap;
+  }
+  FitPaper(top + kRowGap);
   Check();
 }
 
-void CalculationSheet::FitPaper(float lastRow) {
+void CalculationSheet::FitPaper(float lastRowFoot) {
   if (!paper) return;
   const float top = paper->localPosition().y + paper->size.y / 2;
-  const float foot = localPosition().y + lastRow - kBoxSize.y / 2 - kPaperFoot;
+  const float foot = localPosition().y + lastRowFoot - kPaperFoot;
   paper->size.y = std::min(kSheetSize.y, top - foot);
   paper->SetLocalPosition({paper->localPosition().x, top - paper->size.y / 2});
 }
@@ -111,7 +123,8 @@ CalculationSheet::Row CalculationSheet::AddRow(const WrittenStep& step, float y)
   const Ref<Object> line = NewObject(this, "Step", {0, y});
   Row row;
   for (int place = step.lowestPlace; place <= step.highestPlace; ++place) {
-    row.boxes.push_back(AddDigitBox(line, place, step.kind == StepKind::Carry ? kCarrySize : kDigitSize));
+    row.boxes.push_back(
+        AddDigitBox(line, place, BoxSize(step), step.kind == StepKind::Carry ? kCarrySize : kDigitSize));
   }
   if (step.kind == StepKind::Part && step.lowestPlace > 0) AddLabel(line, "0", {kOnesX, 0}, {.size = kDigitSize});
   row.note = AddLabel(line, "", {kNoteX, 0}, {.size = 7.5, .colour = kit::kSoftText, .box = kNoteSize, .name = "Note"});

@@ -44,8 +44,8 @@ class CalculationSheet : public Component {
   std::string NoteFor(const WrittenStep& step) const;
   int Entered(size_t row) const;
   void ShowRows();
-  /// Brings the paper's foot up to the row at that height.
-  void FitPaper(float lastRow);
+  /// Brings the paper's foot up to the foot of the last row, at that height.
+  void FitPaper(float lastRowFoot);
 
   WrittenCalculation calculation_;
   Ref<Node> headings_;

@@ -14,8 +14,8 @@
 namespace vorby::meso {
 namespace {
 
-constexpr Vec2 kTrayCentre{16, 1.5}, kTraySize{29, 2.5};
-constexpr Vec2 kItemSize{2.1, 1.7}, kPageButtonSize{2.8, 1.6};
+constexpr Vec2 kTrayCentre{16, 1.4}, kTraySize{29, 2.3};
+constexpr Vec2 kItemSize{2.1, 1.7}, kPageButtonSize{2.8, 1.5};
 constexpr float kItemPitch = 2.45f, kPageButtonPitch = 2.9f;
 /// The digits keep to the tray's right; at its left end a label says whose they are.
 constexpr float kLastItemX = kTrayCentre.x + kTraySize.x / 2 - 0.3f - kItemSize.x / 2;

@@ -8,10 +8,12 @@
 namespace vorby::meso {
 namespace {
 
-constexpr Vec2 kSheetCentre{21.9, 10.7}, kPageBarCentre{21.9, 3.75};
-/// Below the paper, which shrinks to the first calculations, and above the place value buttons.
-// Between the sheet and the page keys, clear of the one who stands beside them.
-constexpr Rect kHintArea{{16.3, 4.7}, {27, 7.4}};
+/// The paper's top edge keeps just below the top bar.
+constexpr Vec2 kSheetCentre{21.9, 10.9}, kPageBarCentre{21.9, 3.35};
+/// Between the paper, which shrinks to the calculation, and the page keys, clear of the one who stands beside them:
+/// room for a hand that comes down onto a key and a box of two lines above it, in small words.
+constexpr Rect kHintArea{{16.3, 4.1}, {27, 8.7}};
+constexpr float kHintFontSize = 5.5f;
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace
@@ -27,10 +29,11 @@ void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts,
   warning_ = texts.warning;
 
   tut_ = kit::Tutorial(scene);
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn), firstHand(tut_)});
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage), kit::PointingHand(tut_, store_->pageButtons[1])});
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag),
-                  kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, -0.3})});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn, kHintFontSize), firstHand(tut_)});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage, kHintFontSize),
+                  kit::PointingHand(tut_, store_->pageButtons[1])});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag, kHintFontSize),
+                  kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, 0.3})});
 }
 
 void WrittenMethodGame::Start() {

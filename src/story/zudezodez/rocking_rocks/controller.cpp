@@ -121,9 +121,17 @@ void Balloon::Update() {
   if (position().y > kGoneAbove) Destroy(object());
 }
 
+float CarriedWeight::TagHeight(int height) const {
+  // The higher stands clear of a lower tag beside it, however tall the letters make the pills.
+  constexpr float kTagGap = 0.2f;
+  const Ref<Panel> pill = tag->GetInChildren<Panel>();
+  const float pillHeight = pill ? pill->size.y : kTagSize.y;
+  return kTagHeights[0] + static_cast<float>(height) * std::max(kTagHeights[1] - kTagHeights[0], pillHeight + kTagGap);
+}
+
 void CarriedWeight::Raise(int height) {
   height_ = height;
-  const float above = kTagHeights[height] - kRestingMiddle * rockSize;
+  const float above = TagHeight(height) - kRestingMiddle * rockSize;
   tag->SetLocalPosition({0, above, tag->localPosition().z});
   const float reach = above - rockSize / 2 - kTagSize.y / 2;
   stem->object()->SetActive(reach > kShortestStem);
@@ -146,7 +154,7 @@ void CarriedWeight::LateUpdate() {
   };
   // Where its tag would stand at either height, against every other tag that shows, in the sling or in the air too.
   const auto crowded = [&](int height) {
-    const float y = position().y + kTagHeights[height] - kRestingMiddle * rockSize;
+    const float y = position().y + TagHeight(height) - kRestingMiddle * rockSize;
     const Rect mine = area(*this, y);
     for (const Ref<CarriedWeight>& other : FindAll<CarriedWeight>()) {
       if (other.get() == this || !other->active() || !other->tag) continue;

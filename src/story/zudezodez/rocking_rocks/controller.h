@@ -33,6 +33,9 @@ class CarriedWeight : public Component {
   void LateUpdate() override;
 
  private:
+  /// How high over the ground its tag stands at the lower (0) or the higher (1) height.
+  float TagHeight(int height) const;
+
   int height_ = 0;
   Vec3 lastPlace_;
 };
