@@ -141,15 +141,16 @@ Ref<Object> Shot(std::string name, float radius, Colour colour, Colour glow) {
 
 Ref<Object> Schematic() {
   const Ref<Object> page = NewTemplate("Schematic");
-  const Ref<Panel> paper = AddPanel(page, {}, {2.8f, 2}, kBlueprint, 0.25f);
+  // The paper reaches a little past what catches it, so that the widest number keeps some blue on either side.
+  const Ref<Panel> paper = AddPanel(page, {}, {3.1f, 2}, kBlueprint, 0.25f);
   paper->lip = 0.12f;
   for (const float y : {-0.55f, 0.55f}) AddPanel(page, {0, y}, {2.5f, 0.06f}, kWhite.WithAlpha(0.35f));
   kit::Prop(page, "stock/gear", {-0.95f, 0.6f, 0}, 0.6f)->SetOpacity(0.8f);
   const auto drop = page->Add<StolenSSchematicDrop>();
-  // Wide enough for a seven-digit number with its commas, such as 5,853,646, at the least size that a child reads,
-  // and a margin short of the paper's edges, so that a shorter number at full size leaves the paper some blue.
+  // Wide enough for a seven-digit number with its spaces or commas, such as 4 226 026, at the least size that a child
+  // reads, and short of the paper's edges.
   drop->label =
-      AddLabel(page, "", {0, -0.1f, 0}, {.size = 8.5f, .colour = kWhite, .box = {2.4f, 1.2f}, .name = "Schematic"});
+      AddLabel(page, "", {0, -0.1f, 0}, {.size = 8.5f, .colour = kWhite, .box = {2.66f, 1.2f}, .name = "Schematic"});
   const Ref<Collider> box = AddBox(page, {2.8f, 2});
   box->isTrigger = true;
   box->pickable = false;
