@@ -16,14 +16,19 @@ namespace {
 constexpr char kScene[] = "Levels/Heim/ScrollingSpelling/Stage1";
 constexpr float kCruisingHeight = 3;
 
-/// The nearest place across the river with nothing about to hit it. It ignores the gems.
+/// The nearest place across the river with nothing about to hit it, taking a prize on the way.
 float ClearWater() {
   const Vec3 boat = Find("Boat")->position();
   const auto risk = [&](float x) {
     float total = std::abs(x - boat.x) + std::abs(x - kStageCentre.x) / 4;
     for (const Ref<Obstacle>& obstacle : FindAll<Obstacle>()) {
       const Vec3 place = obstacle->position();
-      if (obstacle->kind.points > 0 || place.y < boat.y - 2 || place.y > boat.y + 11) continue;
+      if (place.y < boat.y - 2 || place.y > boat.y + 11) continue;
+      if (obstacle->kind.points > 0) {
+        // A child makes for a prize in reach, as long as no rock is in the way.
+        if (place.y > boat.y && std::abs(place.x - x) < 1.5f) total -= 20;
+        continue;
+      }
       if (std::abs(place.x - x) < 3) total += 50 - 10 * std::abs(place.x - x);
       if (place.y < boat.y + 5 && (place.x - x) * (place.x - boat.x) < 0) total += 100;
     }

@@ -246,7 +246,7 @@ TEST(BeamBedlum, GroupsOfThreeVanishAndWhatTheyHeldFalls) {
   EXPECT_EQ(Neighbours(15), (std::vector<int>{7, 23, 14}));
 }
 
-TEST(BeamBedlum, ALandingGemTakesOnlyAnEmptyCellAndEachSumMakesAValueOfTheGrid) {
+TEST(BeamBedlum, ALandingGemTakesOnlyAnEmptyCellAndEachSumDealsTheValuesOfTheGrid) {
   const Vec3 first{10, 14};
   const Vec2 spacing{1.5f, 1.3f};
   Grid cells{};
@@ -259,13 +259,22 @@ TEST(BeamBedlum, ALandingGemTakesOnlyAnEmptyCellAndEachSumMakesAValueOfTheGrid) 
   cells[3] = 2;
   cells[4] = 3;
   std::set<int> made;
+  std::vector<int> dealt, asked;
   for (int i = 0; i < 60; ++i) {
-    const Sum sum = NextSum(cells, random);
+    const Sum sum = NextSum(cells, random, dealt);
     EXPECT_EQ(sum.numerator, 1);
     EXPECT_EQ(sum.whole % sum.denominator, 0);
     made.insert(sum.product());
+    asked.push_back(sum.product());
   }
   EXPECT_EQ(made, (std::set{2, 3}));
+  // However the draw falls, the value that the pupil waits for comes within two shots.
+  for (size_t i = 2; i < asked.size(); ++i) {
+    EXPECT_FALSE(asked[i] == asked[i - 1] && asked[i] == asked[i - 2]) << "three of " << asked[i] << " at " << i;
+  }
+  cells[4] = 0;  // the last 3 has gone, though the deal has not yet given it
+  dealt = {2};
+  EXPECT_EQ(NextSum(cells, random, dealt).product(), 2);
 }
 
 }  // namespace

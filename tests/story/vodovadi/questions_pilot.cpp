@@ -175,7 +175,8 @@ Questions ScrappingSatellites(const std::string& key, int count, RandomSource& r
 Questions BeamBedlum(const std::string& key, int count, RandomSource& random) {
   using namespace beam_bedlum;
   return Each(count, [&](int) -> ListedQuestion {
-    const Sum sum = NextSum(StageMap(random.Range(0, kStages)), random);
+    std::vector<int> dealt;
+    const Sum sum = NextSum(StageMap(random.Range(0, kStages)), random, dealt);
     const std::string text =
         fmt::format("{} × {} = ? ", Fraction(sum.numerator, sum.denominator), sum.whole) +
         PictureFacts("[a strip of {} parts with {} dots in each]", sum.denominator, sum.whole / sum.denominator);

@@ -179,7 +179,7 @@ Ref<Object> LevelNineSettings_Vodovadi::MakeGem(Vec3 at, int value) {
   return gem;
 }
 
-void LevelNineSettings_Vodovadi::DrawQuestion() { Ask(NextSum(map_, Random())); }
+void LevelNineSettings_Vodovadi::DrawQuestion() { Ask(NextSum(map_, Random(), dealt_)); }
 
 void LevelNineSettings_Vodovadi::Ask(const Sum& question) {
   currentAmmo_ = question.product();

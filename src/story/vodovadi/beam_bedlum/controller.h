@@ -75,6 +75,7 @@ class LevelNineSettings_Vodovadi : public GenericSettings {
   bool running_ = false, generatingMap_ = false, attached_ = false;
   Ref<Object> nonAttachedGem_;
   int currentAmmo_ = 1;
+  std::vector<int> dealt_;  ///< the values asked since each in the grid last came
   float lowestGem_ = 100;
   Vec3 barStartPos_;
 };

@@ -1,5 +1,6 @@
 #include "story/vodovadi/beam_bedlum/gems.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace vorby::vodovadi::beam_bedlum {
@@ -111,17 +112,21 @@ int NearestEmptyCell(const Grid& grid, Vec3 point, Vec3 first, Vec2 spacing) {
   return best;
 }
 
-Sum NextSum(const Grid& grid, RandomSource& random) {
-  std::vector<int> present;
+Sum NextSum(const Grid& grid, RandomSource& random, std::vector<int>& dealt) {
+  std::vector<int> present, waiting;
   for (int value = 1; value <= kValues; ++value) {
-    for (int cell : grid) {
-      if (cell == value) {
-        present.push_back(value);
-        break;
-      }
-    }
+    if (std::find(grid.begin(), grid.end(), value) == grid.end()) continue;
+    present.push_back(value);
+    if (std::find(dealt.begin(), dealt.end(), value) == dealt.end()) waiting.push_back(value);
   }
-  const int value = present.empty() ? 1 : random.Pick(present);
+  // Each value in the grid comes once before any comes again, so that no run of luck holds back the one value that
+  // the pupil needs while the bar rises.
+  if (waiting.empty()) {
+    dealt.clear();
+    waiting = present;
+  }
+  const int value = waiting.empty() ? 1 : random.Pick(waiting);
+  dealt.push_back(value);
   const int denominator = random.Pick(kDenominators);
   return {1, denominator, denominator * value};
 }

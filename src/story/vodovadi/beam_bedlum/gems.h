@@ -48,7 +48,8 @@ struct Sum {
 };
 /// Unit fractions only, so that the product is always a whole number of the gems' values.
 inline constexpr int kDenominators[] = {2, 3, 4, 5, 6, 8, 10};
-/// A value that stands in the grid, each equally likely, and a sum that makes it; value 1 for an empty grid.
-Sum NextSum(const Grid& grid, RandomSource& random);
+/// A value that stands in the grid, and a sum that makes it; value 1 for an empty grid. The values are dealt: each
+/// one in the grid, equally likely, that is not yet in `dealt` (which the draw keeps), until all have come once.
+Sum NextSum(const Grid& grid, RandomSource& random, std::vector<int>& dealt);
 
 }  // namespace vorby::vodovadi::beam_bedlum
