@@ -268,7 +268,10 @@ TEST(Snap, NoWordsPeekFromUnderTheTopCardNorLieOverAPilesCount) {
     }
   };
   watch(16);
-  pilot.WaitUntil([&] { return Game()->deck >= 2 && !Game()->takingDeck; }, 10);
+  // The table may be bare, with the deal at its slowest and his bluff falling on the first pair to come; he never
+  // bluffs on the pair after a bluff, so a pair lies there to snap within two bluffs and four deals.
+  constexpr float kLongestForAPair = 2 * (3 + 0.6f) + 4 * (4 + 0.5f);
+  pilot.WaitUntil([&] { return Game()->deck >= 2 && !Game()->takingDeck; }, kLongestForAPair + 5);
   pilot.Tap("Snap");
   watch(4);
   EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
