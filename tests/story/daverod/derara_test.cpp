@@ -24,16 +24,53 @@ int MissingNumber(const std::string& question) {
   return std::stoi(parts->Group("b")) * std::stoi(parts->Group("c")) / std::stoi(parts->Group("a"));
 }
 
-/// Level with the bubble that is coming when it is the wanted one, and else well away from it.
-float HeightToKeep(const Pilot& pilot, int wanted) {
-  for (const SeenText& bubble : pilot.TextsOn("AnswerWater(Clone)")) {
-    const Vec2 place = bubble.area.centre();
-    if (place.x < kStartPlace.x - 2) continue;
-    if (std::stoi(bubble.text) == wanted) return std::clamp(place.y, 3.f, 11.f);
-    return place.y > 7 ? 3 : 11;
+/// Watches the numbered bubbles as a child does, telling from where each has come since the last look where it will
+/// cross Vorby's line.
+class BubbleWatch {
+ public:
+  /// The height to keep: level with the wanted bubble once it flies, and else as far as can be from where the others
+  /// will cross. `wanted` is 0 while the sum is still being worked out.
+  float HeightToKeep(const Pilot& pilot, int wanted, float height) {
+    constexpr float kLowest = 3, kHighest = 11, kPassed = 2.5f, kFlying = -5;
+    std::vector<Seen> now;
+    std::vector<float> crossings;
+    std::optional<float> aim;
+    for (const SeenText& bubble : pilot.TextsOn("AnswerWater(Clone)")) {
+      const Vec2 place = bubble.area.centre();
+      const auto before = std::ranges::find(seen_, bubble.label, &Seen::label);
+      const Vec2 velocity = before == seen_.end() ? Vec2{} : (place - before->place) / (Now() - before->at);
+      now.push_back({bubble.label, place, Now()});
+      if (place.x < kStartPlace.x - kPassed) continue;
+      // One still swelling at the cannon goes about level with it.
+      const float crossing =
+          velocity.x < kFlying ? place.y + velocity.y * (place.x - kStartPlace.x) / -velocity.x : place.y;
+      if (std::stoi(bubble.text) == wanted) {
+        aim = crossing;
+      } else {
+        crossings.push_back(crossing);
+      }
+    }
+    seen_ = std::move(now);
+    if (aim) return std::clamp(*aim, kLowest, kHighest);
+    // The farthest from every wrong number, staying put where that is as good.
+    float best = std::clamp(height, kLowest, kHighest), bestClearance = -1;
+    for (float candidate = kLowest; candidate <= kHighest; candidate += 0.25f) {
+      float clearance = 4;
+      for (const float crossing : crossings) clearance = std::min(clearance, std::abs(candidate - crossing));
+      clearance -= 0.05f * std::abs(candidate - height);
+      if (clearance > bestClearance) std::tie(best, bestClearance) = std::pair{candidate, clearance};
+    }
+    return best;
   }
-  return 7;
-}
+
+ private:
+  struct Seen {
+    Ref<Label> label;
+    Vec2 place;
+    double at;
+  };
+  std::vector<Seen> seen_;
+};
 
 TEST(Derara, CatchingTheMissingNumbersBeatsTheEggForThreeGems) {
   Pilot pilot(kScene, {.pupil = school::kNewPupil.username});
@@ -41,10 +78,12 @@ TEST(Derara, CatchingTheMissingNumbersBeatsTheEggForThreeGems) {
   pilot.TapAt({12, 7});
   std::string question;
   double askedAt = 0;
+  BubbleWatch watch;
   while (Find("EggBoss") && !pilot.GameOver()) {
     if (std::exchange(question, pilot.Read("Question")) != question) askedAt = Now();
     const int wanted = Now() - askedAt > kThinkingSeconds ? MissingNumber(question) : 0;
-    if (Find("Player")->position().y < HeightToKeep(pilot, wanted) - 0.7f) {
+    const float height = Find("Player")->position().y;
+    if (height < watch.HeightToKeep(pilot, wanted, height) - 0.7f) {
       pilot.TapAt({12, 7});
       pilot.Wait(kQuickestTap);
     }

@@ -257,6 +257,7 @@ TEST(Snap, NoWordsPeekFromUnderTheTopCardNorLieOverAPilesCount) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   std::vector<std::string> found;
+  bool covered = false;
   const auto watch = [&](float seconds) {
     for (float watched = 0; watched < seconds; watched += 0.25f) {
       pilot.Wait(0.2f);
@@ -265,10 +266,18 @@ TEST(Snap, NoWordsPeekFromUnderTheTopCardNorLieOverAPilesCount) {
       for (const LookFault& fault : PlayFaults(pilot, earlier)) {
         if (std::string_view(fault.kind) == "overlap") found.push_back(fault.what);
       }
+      covered = covered || std::ranges::count_if(Find("Statements")->children(),
+                                                 [](const Ref<Object>& card) { return !IsDoomed(card); }) > 1;
     }
   };
   watch(16);
-  pilot.WaitUntil([&] { return Game()->deck >= 2 && !Game()->takingDeck; }, 10);
+  // Only a statement landed on another can show what peeks from under it, and the Vezizodav may take pair after pair.
+  for (float watched = 0; !covered && watched < 120; watched += 1) watch(1);
+  ASSERT_TRUE(covered) << "no statement landed on another";
+  // The table may be bare, with the deal at its slowest and his bluff falling on the first pair to come; he never
+  // bluffs on the pair after a bluff, so a pair lies there to snap within two bluffs and four deals.
+  constexpr float kLongestForAPair = 2 * (3 + 0.6f) + 4 * (4 + 0.5f);
+  pilot.WaitUntil([&] { return Game()->deck >= 2 && !Game()->takingDeck; }, kLongestForAPair + 5);
   pilot.Tap("Snap");
   watch(4);
   EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
