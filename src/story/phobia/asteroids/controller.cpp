@@ -37,7 +37,17 @@ void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2
   const Vec2 away = (position() - other.position()).xy();
   const float overlap = kLeastGap - Length(away);
   if (overlap <= 0) return;
-  const Vec2 here = position().xy(), push = Normalised(away) * overlap / 2, ahead = Normalised(velocity_);
+  // One that drifts on into the other turns away, as off a wall: pushed back as it presses on, it would stand still.
+  const Vec2 apart = Normalised(away);
+  if (const float closing = Dot(velocity_, apart); closing < 0) {
+    const Vec2 bounced = velocity_ - apart * (2 * closing);
+    if (PassesBy({position().xy(), AngleOf(bounced)}, ship) || !PassesBy({position().xy(), AngleOf(velocity_)}, ship)) {
+      velocity_ = bounced;
+    } else {
+      velocity_ = Normalised(velocity_ - apart * closing + apart * 0.1f * Length(velocity_)) * Length(velocity_);
+    }
+  }
+  const Vec2 here = position().xy(), push = apart * overlap / 2, ahead = Normalised(velocity_);
   const bool endangersShip = PassesBy({here, AngleOf(ahead)}, ship) && !PassesBy({here + push, AngleOf(ahead)}, ship);
   Move(endangersShip ? ahead * Dot(push, ahead) : push);
 }
