@@ -194,6 +194,21 @@ TEST(PhobiaAsteroids, ARockDriftingAlongOutOfSightComesBackRound) {
   pilot.WaitUntil([&] { return rock->inSight.Contains(rock->position().xy()); }, 8);
 }
 
+// Two rocks that meet head on part again: pressed together, each would hold the other still for ever.
+TEST(PhobiaAsteroids, RocksThatMeetHeadOnDriftApart) {
+  Pilot pilot(kWords);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const std::vector<Ref<AsteroidPhonicsMeteor>> rocks = FindAll<AsteroidPhonicsMeteor>();
+  ASSERT_EQ(rocks.size(), 2u);
+  rocks[0]->SetPosition({6, 5});
+  rocks[0]->Launch(0);
+  rocks[1]->SetPosition({9.9f, 5});
+  rocks[1]->Launch(180);
+  pilot.Wait(2);
+  for (const Ref<AsteroidPhonicsMeteor>& rock : rocks) EXPECT_GT(Distance(rock->position().xy(), {7.95f, 5}), 3);
+}
+
 TEST(PhobiaAsteroids, ThereIsAlwaysRoomForFourMeteorsAwayFromTheShip) {
   RandomSource random;
   for (int draw = 0; draw < 500; ++draw) {

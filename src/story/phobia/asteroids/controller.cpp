@@ -1,5 +1,7 @@
 #include "story/phobia/asteroids/controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "framework/kit/bursts.h"
 #include "story/phobia/asteroids/flight.h"
@@ -37,7 +39,20 @@ void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2
   const Vec2 away = (position() - other.position()).xy();
   const float overlap = kLeastGap - Length(away);
   if (overlap <= 0) return;
-  const Vec2 here = position().xy(), push = Normalised(away) * overlap / 2, ahead = Normalised(velocity_);
+  // One that drifts on into the other turns away, as off a wall: pushed back as it presses on, it would stand still.
+  const Vec2 apart = Normalised(away);
+  if (const float closing = Dot(velocity_, apart); closing < 0) {
+    // Off it as off a wall, else sliding along it either way, else back the way it came: whichever passes the ship.
+    const float speed = Length(velocity_);
+    const Vec2 along = velocity_ - apart * closing, side{-apart.y, apart.x}, outward = apart * 0.1f;
+    const Vec2 ways[] = {velocity_ - apart * (2 * closing), Normalised(Normalised(along) + outward) * speed,
+                         Normalised(side + outward) * speed, Normalised(outward - side) * speed, -velocity_};
+    const auto passing = std::ranges::find_if(ways, [&](Vec2 way) {
+      return PassesBy({position().xy(), AngleOf(way)}, ship);
+    });
+    velocity_ = passing == std::end(ways) ? ways[0] : *passing;
+  }
+  const Vec2 here = position().xy(), push = apart * overlap / 2, ahead = Normalised(velocity_);
   const bool endangersShip = PassesBy({here, AngleOf(ahead)}, ship) && !PassesBy({here + push, AngleOf(ahead)}, ship);
   Move(endangersShip ? ahead * Dot(push, ahead) : push);
 }
