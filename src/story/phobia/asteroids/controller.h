@@ -12,7 +12,7 @@ class AsteroidPhonicsMeteor : public Component {
  public:
   Ref<Option> option;
   Ref<Node> rock;
-  Rect inSight;  ///< where its option can be read
+  Rect inSight;    ///< where its option can be read
   Ref<Node> ship;  ///< a rock that comes round passes it by
 
   void Launch(float heading);
