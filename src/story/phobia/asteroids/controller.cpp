@@ -47,7 +47,7 @@ void AsteroidPhonicsMeteor::KeepClearOf(const AsteroidPhonicsMeteor& other, Vec2
     const Vec2 along = velocity_ - apart * closing, side{-apart.y, apart.x}, outward = apart * 0.1f;
     const Vec2 ways[] = {velocity_ - apart * (2 * closing), Normalised(Normalised(along) + outward) * speed,
                          Normalised(side + outward) * speed, Normalised(outward - side) * speed, -velocity_};
-    const auto passing = std::ranges::find_if(ways, [&](Vec2 way) {
+    const auto passing = std::find_if(std::begin(ways), std::end(ways), [&](Vec2 way) {
       return PassesBy({position().xy(), AngleOf(way)}, ship);
     });
     velocity_ = passing == std::end(ways) ? ways[0] : *passing;
