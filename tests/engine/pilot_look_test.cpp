@@ -14,6 +14,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
@@ -240,6 +241,18 @@ const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
       {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
 });
 
+/// A top bar with a score and a pill of health beside it, and a word of the game's laid where the bar pops up a change
+/// in score.
+const SceneEntry kScoreChange("PilotLook/ScoreChange", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<GenericSettings> game = kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  kit::TopBarHealth(game->topBar);
+  kit::Button(scene, {16, 6}, "Go", {.size = {4, 2.2f}});
+  const Ref<Label> stray = kit::Caption(scene, {8.5f, 15.2f}, "−10", 8);
+  stray->SetName("Stray");
+  stray->SetLayer(Layer::Hud);
+});
+
 /// Turns its card face up.
 class TurnsOver : public Component {
  public:
@@ -455,6 +468,23 @@ TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) 
   using testing::HasSubstr;
   EXPECT_THAT(found, testing::UnorderedElementsAre(HasSubstr("5 pills show"), HasSubstr("Count/Count is a badge")));
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("crowded-hud", "counts-zero"));
+}
+
+// The bar's own change in score may pop up over its score pill's end and its neighbour's rim; a word of the game's
+// there still lies over the pill.
+TEST(PilotLook, TheBarsChangeInScoreMayPopUpOnItsPillsButNotTheGamesWords) {
+  Pilot pilot("PilotLook/ScoreChange");
+  pilot.StartPlaying();
+  FindFirst<GenericSettings>()->IncreaseScore(-10);
+  pilot.Step(1);
+  Find("Stray")->SetLocalPosition(Find("TopBar/Increment")->position());
+  pilot.Step(1);
+  std::vector<std::string> covering;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+    if (std::string(fault.kind) == "bar-covered") covering.push_back(fault.what);
+  }
+  EXPECT_THAT(covering, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(covering, testing::Each(testing::HasSubstr("Stray")));
 }
 
 TEST(PilotLook, ABoxOfAdviceMayLieWhereAPanelThatIsPutAwayHasItsKeys) {
