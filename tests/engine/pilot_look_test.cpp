@@ -627,7 +627,7 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems".
+// "Not Enough Gems", a game's buttons shown again after a pause.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
@@ -669,6 +669,14 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
          pilot.Tap("River Hop");
          pilot.Wait(1);
          pilot.Tap("Unlock 10");
+       }},
+      {"Levels/Vodovadi/SortingNuts/Stage1",
+       [](Pilot& pilot) {
+         // Back from the pause page, each screw shows its "From" or its "To", not both in one place.
+         pilot.Tap("Play");
+         pilot.Wait(1);
+         pilot.Tap("Pause");
+         pilot.Tap("Play");
        }},
   };
   Pilot pilot;
