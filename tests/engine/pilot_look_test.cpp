@@ -254,7 +254,8 @@ class Rises : public Component {
 
 /// A card face down whose face, once turned over, has words that run to its edges; two lengths of one value laid on
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
-/// across the number on a sign.
+/// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
+/// letters clear of it: the space is no ink.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -271,6 +272,9 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "Shade", {26.05f, 6.05f}, {.size = 7, .colour = kit::kInk});
   AddLabel(AddPanel(scene, {16, 4}, {3, 1.4f}, kWhite, 0.3f), "12", {}, {.size = 7, .colour = kit::kInk});
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
+  AddLabel(AddPanel(scene, {16, 14}, {20.7f, 4.4f}, kWhite, 0.5f),
+           "You have 15.50 credits and the upgrade costs 9.47 credits. How much will you have left after buying it?",
+           {0, 0, -0.01f}, {.size = 7, .colour = kit::kInk, .box = {20.1f, 4}});
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
@@ -623,7 +627,7 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems".
+// "Not Enough Gems", a game's buttons shown again after a pause.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
@@ -665,6 +669,14 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
          pilot.Tap("River Hop");
          pilot.Wait(1);
          pilot.Tap("Unlock 10");
+       }},
+      {"Levels/Vodovadi/SortingNuts/Stage1",
+       [](Pilot& pilot) {
+         // Back from the pause page, each screw shows its "From" or its "To", not both in one place.
+         pilot.Tap("Play");
+         pilot.Wait(1);
+         pilot.Tap("Pause");
+         pilot.Tap("Play");
        }},
   };
   Pilot pilot;

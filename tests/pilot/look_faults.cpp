@@ -393,6 +393,11 @@ bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
+/// A space of any width, or a line's end.
+bool IsBlank(const std::string& character) {
+  return character == " " || character == "\n" || character == "\u00A0" || character == "\u202F";
+}
+
 /// Where a label's letters lie on the stage, which may be much less than its box.
 Rect InkArea(const SeenText& seen) {
   const Ref<Label>& label = seen.label;
@@ -400,7 +405,8 @@ Rect InkArea(const SeenText& seen) {
   std::optional<Rect> ink;
   for (int i = 0; i < count; ++i) {
     const Rect local = label->CharacterBounds(i);
-    if (AreaOf(local) <= 0) continue;
+    // A space shows no ink: at the end of a line that breaks there, its box runs on past the last letter.
+    if (AreaOf(local) <= 0 || IsBlank(Substring(seen.text, i, 1))) continue;
     const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
     const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     ink = ink ? Joined(*ink, part) : part;
