@@ -290,8 +290,9 @@ const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
 });
 
 /// Boxes with their numbers in a yard, each under a card: a question with its key, laid in the bar's layer over the
-/// yard as a question pops up while the yard waits for its answer; a notice laid there too, which has no key and so
-/// leaves the game going on under it; and a question left in the game's own layer, where it lies among the boxes.
+/// yard as a question pops up while the yard waits for its answer; a word problem whose panel holds its card and, on
+/// it, its keypad; a notice laid there too, which has no key and so leaves the game going on under it; and a question
+/// left in the game's own layer, where it lies among the boxes.
 const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   for (const auto& [x, name] : {std::pair(5.5f, "Question"), std::pair(16.f, "Notice"), std::pair(26.5f, "Among")}) {
@@ -307,6 +308,11 @@ const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) 
       kit::Button(card, {0, -2.6f}, "<", {.size = {2.8f, 2.2f}, .fontSize = 14});
     }
   }
+  AddLabel(AddPanel(scene, {18, 15}, {2.3f, 2.3f}, kit::kOrange, 0.25f), "?", {}, {.size = 8.5f});
+  const Ref<Object> panel = NewObject(scene, "Problem", {16, 15});
+  panel->SetLayer(Layer::Hud);
+  kit::Card(panel, {}, {9, 3.6f});
+  kit::Button(panel, {3, 0}, "7", {.size = {2, 2}, .fontSize = 12});
 });
 
 /// A list's window that has scrolled a game's name half out of sight, with a tab's badge below the window's edge over
@@ -592,7 +598,7 @@ TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
   Pilot pilot("PilotLook/CardOverTheGame");
   const std::vector<std::string> found = PlayFaultsNow(pilot);
   using testing::HasSubstr;
-  EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("Question"))));
+  EXPECT_THAT(found, testing::Each(testing::Not(testing::AnyOf(HasSubstr("Question"), HasSubstr("Problem")))));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Notice")));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Among")));
 }

@@ -455,9 +455,9 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
 }
 
 /// Words of the game that a question laid over it in the bar's layer hides for the most part, as a card with its keys
-/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. A card
-/// without keys, such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that
-/// covers.
+/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. The keys
+/// lie on the card, or on it from the panel that holds both, as a keypad beside a word problem. A card without keys,
+/// such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that covers.
 bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
   constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
   if (seen.label->layer() >= Layer::Hud) return false;
@@ -469,8 +469,11 @@ bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>&
     if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
     if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
     if (OverlapArea(ink, thing.area) < kMostlyHidden * AreaOf(ink)) return false;
-    const std::vector<Ref<GenericMenus>> keys = card->object()->GetAllInChildren<GenericMenus>();
-    return std::any_of(keys.begin(), keys.end(), [](const Ref<GenericMenus>& key) { return key->active(); });
+    const Ref<Object> panel = card->object()->parent();
+    const std::vector<Ref<GenericMenus>> keys = (panel ? panel : card->object())->GetAllInChildren<GenericMenus>();
+    return std::any_of(keys.begin(), keys.end(), [&](const Ref<GenericMenus>& key) {
+      return key->active() && thing.area.Contains(OnStage(key, key->position()));
+    });
   });
 }
 
