@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -548,6 +549,30 @@ TEST(PilotLook, ABoxOfAdviceMakesWayForAHandAsSoonAsItShows) {
   pilot.Wait(1);
   tutorial->ChangeStage(1);
   pilot.Wait(0.6f);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+/// Slides its object on, slower and slower, as a boat does that drifts to a stop.
+class Creeps : public Component {
+ public:
+  Vec2 velocity;
+  void Update() override {
+    SetLocalPosition(localPosition() + Vec3(velocity * DeltaTime(), 0));
+    velocity *= std::exp(-2 * DeltaTime());
+  }
+};
+
+// A key that creeps to a stop under a box of advice, never quite still, has come to rest there all the same, and the
+// box makes way for it.
+TEST(PilotLook, ABoxOfAdviceMakesWayForAKeyThatCreepsToAStopUnderIt) {
+  Pilot pilot;
+  const Ref<GenericMenus> key = kit::Button({}, {16, 9.5f}, "Key", {.size = {2.8f, 1.6f}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 4}, "Tap the key.")});
+  pilot.Wait(1);
+  key->object()->Add<Creeps>()->velocity = {0, -11};
+  pilot.Wait(3.5f);
+  EXPECT_LT(Distance(pilot.Where(key->object()), Vec2{16, 4}), 0.5f) << "it came to where the box was";
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
 }
 

@@ -267,7 +267,10 @@ class HandGesture : public Component {
   float steadyFor_ = 0;
 };
 
-constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
+constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f;
+/// A box looks again this often, so that it makes way within half a second for what has come to rest under it: one
+/// look to see that it has stopped, and another to see it still there.
+constexpr float kLookAgainSeconds = 0.2f;
 constexpr int kMostHintLines = 2;
 /// Room beside the longer of a folded box's two lines, in units, since words break where they can.
 constexpr float kFoldRoom = 1;
@@ -489,7 +492,12 @@ void KeepsClear::LateUpdate() {
     if (obstacle.what->Get<HandGesture>()) return false;
     const auto before = std::find_if(lastSeen_.begin(), lastSeen_.end(),
                                      [&](const auto& earlier) { return earlier.first == obstacle.what; });
-    return before != lastSeen_.end() && before->second != obstacle.area;
+    // What creeps by less than this since the last look, as a boat slowing in the water or a piece that sways where
+    // it lies, has come to rest.
+    constexpr float kStillWithin = 0.05f;
+    const auto moved = [&](Vec2 from, Vec2 to) { return Length(Vec3(to - from, 0)) > kStillWithin; };
+    return before != lastSeen_.end() &&
+           (moved(before->second.min, obstacle.area.min) || moved(before->second.max, obstacle.area.max));
   });
   lastSeen_ = std::move(seen);
   const Vec3 at = box->position();
