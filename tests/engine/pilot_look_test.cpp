@@ -576,6 +576,25 @@ TEST(PilotLook, ABoxOfAdviceMakesWayForAKeyThatCreepsToAStopUnderIt) {
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
 }
 
+// A box makes way for a key laid over its place, as the help menu drops down over it; when that has gone and it must
+// move again from where it went, it goes back to its author's place rather than to the nearest clear one.
+TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 9}, "Tap the dots and then Submit.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  Ref<GenericMenus> key = kit::Button({}, {16, 9}, "Menu", {.size = {30, 7}});
+  pilot.Wait(2.5f);
+  const Vec3 away = box->position();
+  ASSERT_GT(Length(away - home), 4);
+  Destroy(key->object());
+  key = kit::Button({}, away.xy(), "Menu", {.size = {8, 2}});
+  pilot.Wait(2.5f);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
