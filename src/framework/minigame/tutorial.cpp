@@ -405,6 +405,11 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (whole == 0 || whole > fieldArea) continue;
     for (const Ref<Renderer>& look : looks) addWatched(body, look);
   }
+  // The bar's menu of help, which the child has dropped down over the game, goes at the next tap: the box keeps its
+  // place under it rather than run onto the question.
+  if (const Ref<Object> menu = Find("TopBar/dropdown")) {
+    std::erase_if(obstacles, [&](const HintObstacle& obstacle) { return obstacle.what->IsInside(menu); });
+  }
   if (!tutorial) return obstacles;
   for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {
     const Ref<HandGesture> gesture = hand->Get<HandGesture>();
