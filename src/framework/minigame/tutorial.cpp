@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
@@ -397,7 +398,10 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     }
   }
   for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
-    const std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
+    std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
+    // The streak that a piece leaves as it goes is no part of it: a blade that follows a swipe, seen only by its
+    // streak, is no piece to keep clear of where the finger left it.
+    std::erase_if(looks, [](const Ref<Renderer>& look) { return look.As<Trail>(); });
     float whole = 0;
     for (const Ref<Renderer>& look : looks) {
       const Rect area = OnScreen(look, look->bounds());
@@ -405,6 +409,11 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     }
     if (whole == 0 || whole > fieldArea) continue;
     for (const Ref<Renderer>& look : looks) addWatched(body, look);
+  }
+  // The bar's menu of help, which the child has dropped down over the game, goes at the next tap: the box keeps its
+  // place under it rather than run onto the question.
+  if (const Ref<Object> menu = Find("TopBar/dropdown")) {
+    std::erase_if(obstacles, [&](const HintObstacle& obstacle) { return obstacle.what->IsInside(menu); });
   }
   if (!tutorial) return obstacles;
   for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {
