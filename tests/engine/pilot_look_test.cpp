@@ -254,7 +254,8 @@ class Rises : public Component {
 
 /// A card face down whose face, once turned over, has words that run to its edges; two lengths of one value laid on
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
-/// across the number on a sign.
+/// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
+/// letters clear of it: the space is no ink.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -271,6 +272,9 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "Shade", {26.05f, 6.05f}, {.size = 7, .colour = kit::kInk});
   AddLabel(AddPanel(scene, {16, 4}, {3, 1.4f}, kWhite, 0.3f), "12", {}, {.size = 7, .colour = kit::kInk});
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
+  AddLabel(AddPanel(scene, {16, 14}, {20.7f, 4.4f}, kWhite, 0.5f),
+           "You have 15.50 credits and the upgrade costs 9.47 credits. How much will you have left after buying it?",
+           {0, 0, -0.01f}, {.size = 7, .colour = kit::kInk, .box = {20.1f, 4}});
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
@@ -290,8 +294,9 @@ const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
 });
 
 /// Boxes with their numbers in a yard, each under a card: a question with its key, laid in the bar's layer over the
-/// yard as a question pops up while the yard waits for its answer; a notice laid there too, which has no key and so
-/// leaves the game going on under it; and a question left in the game's own layer, where it lies among the boxes.
+/// yard as a question pops up while the yard waits for its answer; a word problem whose panel holds its card and, on
+/// it, its keypad; a notice laid there too, which has no key and so leaves the game going on under it; and a question
+/// left in the game's own layer, where it lies among the boxes.
 const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   for (const auto& [x, name] : {std::pair(5.5f, "Question"), std::pair(16.f, "Notice"), std::pair(26.5f, "Among")}) {
@@ -307,6 +312,11 @@ const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) 
       kit::Button(card, {0, -2.6f}, "<", {.size = {2.8f, 2.2f}, .fontSize = 14});
     }
   }
+  AddLabel(AddPanel(scene, {18, 15}, {2.3f, 2.3f}, kit::kOrange, 0.25f), "?", {}, {.size = 8.5f});
+  const Ref<Object> panel = NewObject(scene, "Problem", {16, 15});
+  panel->SetLayer(Layer::Hud);
+  kit::Card(panel, {}, {9, 3.6f});
+  kit::Button(panel, {3, 0}, "7", {.size = {2, 2}, .fontSize = 12});
 });
 
 /// A list's window that has scrolled a game's name half out of sight, with a tab's badge below the window's edge over
@@ -592,7 +602,7 @@ TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
   Pilot pilot("PilotLook/CardOverTheGame");
   const std::vector<std::string> found = PlayFaultsNow(pilot);
   using testing::HasSubstr;
-  EXPECT_THAT(found, testing::Each(testing::Not(HasSubstr("Question"))));
+  EXPECT_THAT(found, testing::Each(testing::Not(testing::AnyOf(HasSubstr("Question"), HasSubstr("Problem")))));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Notice")));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Among")));
 }
@@ -617,7 +627,7 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems".
+// "Not Enough Gems", a game's buttons shown again after a pause.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
@@ -659,6 +669,14 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
          pilot.Tap("River Hop");
          pilot.Wait(1);
          pilot.Tap("Unlock 10");
+       }},
+      {"Levels/Vodovadi/SortingNuts/Stage1",
+       [](Pilot& pilot) {
+         // Back from the pause page, each screw shows its "From" or its "To", not both in one place.
+         pilot.Tap("Play");
+         pilot.Wait(1);
+         pilot.Tap("Pause");
+         pilot.Tap("Play");
        }},
   };
   Pilot pilot;

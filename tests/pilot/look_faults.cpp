@@ -393,6 +393,11 @@ bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
+/// A space of any width, or a line's end.
+bool IsBlank(const std::string& character) {
+  return character == " " || character == "\n" || character == "\u00A0" || character == "\u202F";
+}
+
 /// Where a label's letters lie on the stage, which may be much less than its box.
 Rect InkArea(const SeenText& seen) {
   const Ref<Label>& label = seen.label;
@@ -400,7 +405,8 @@ Rect InkArea(const SeenText& seen) {
   std::optional<Rect> ink;
   for (int i = 0; i < count; ++i) {
     const Rect local = label->CharacterBounds(i);
-    if (AreaOf(local) <= 0) continue;
+    // A space shows no ink: at the end of a line that breaks there, its box runs on past the last letter.
+    if (AreaOf(local) <= 0 || IsBlank(Substring(seen.text, i, 1))) continue;
     const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
     const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     ink = ink ? Joined(*ink, part) : part;
@@ -455,9 +461,9 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
 }
 
 /// Words of the game that a question laid over it in the bar's layer hides for the most part, as a card with its keys
-/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. A card
-/// without keys, such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that
-/// covers.
+/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. The keys
+/// lie on the card, or on it from the panel that holds both, as a keypad beside a word problem. A card without keys,
+/// such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that covers.
 bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
   constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
   if (seen.label->layer() >= Layer::Hud) return false;
@@ -469,8 +475,11 @@ bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>&
     if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
     if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
     if (OverlapArea(ink, thing.area) < kMostlyHidden * AreaOf(ink)) return false;
-    const std::vector<Ref<GenericMenus>> keys = card->object()->GetAllInChildren<GenericMenus>();
-    return std::any_of(keys.begin(), keys.end(), [](const Ref<GenericMenus>& key) { return key->active(); });
+    const Ref<Object> panel = card->object()->parent();
+    const std::vector<Ref<GenericMenus>> keys = (panel ? panel : card->object())->GetAllInChildren<GenericMenus>();
+    return std::any_of(keys.begin(), keys.end(), [&](const Ref<GenericMenus>& key) {
+      return key->active() && thing.area.Contains(OnStage(key, key->position()));
+    });
   });
 }
 

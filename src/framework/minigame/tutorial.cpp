@@ -361,8 +361,10 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
     if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) continue;
     const Rect area = OnScreen(panel, panel->bounds());
-    // A card has round corners; square panels are scenery and shading.
-    if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
+    // A card has round corners; square panels are scenery and shading. A sign, however small, carries its words.
+    const Ref<Label> words = panel->object()->GetInChildren<Label>();
+    const bool sign = words && !words->text.empty() && words->live();
+    if (panel->radius > 0 && (sign || std::min(area.size().x, area.size().y) >= kLeastCardSide))
       obstacles.push_back({panel, area, false});
   }
   // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
