@@ -489,6 +489,24 @@ TEST(Tutorial, AHintMovesOffTheSmallestTagOrPinNumberButNotOffTheWordsOfItsOwnCa
   EXPECT_EQ(onCard->Get<Panel>()->position().xy(), laid);
 }
 
+// A sign too small to count as a card, as an island's board, still carries words: a hint that has come to lie over
+// its blank end, clear of the words themselves, moves off the whole sign.
+TEST(Tutorial, AHintMovesOffTheEndOfASmallSign) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 9}, "Sail to the island.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  const Ref<Panel> box = hint->Get<Panel>();
+  const auto area = [&] { return Rect::Around(box->position().xy(), box->size); };
+  constexpr Vec2 kBoard{6, 1.5f};
+  const Ref<Label> words = kit::Sign({}, {area().min.x + 1 - kBoard.x / 2, 9, 0}, kBoard, "A", 9);
+  pilot.Step();
+  ASSERT_FALSE(area().Overlaps(words->bounds()));
+  pilot.Wait(3);
+  EXPECT_FALSE(area().Overlaps(words->GetInParents<Panel>()->bounds())) << area().min.x;
+}
+
 /// A number that its mask hides, as an egg's is while the egg waits down in its hole, is not there to read: a hint
 /// laid over it stays where it was laid.
 TEST(Tutorial, AHintStaysOverWordsThatTheirMaskHides) {
