@@ -26,6 +26,8 @@
 #include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
 #include "story/heim/speller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -711,13 +713,23 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems", a game's buttons shown again after a pause.
+// "Not Enough Gems", a game's buttons shown again after a pause, the note that a tap on a level not yet open brings
+// up over the page's heading (a box the child opened, over words that it hides), and a long "Select all" against its
+// row's edge.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
     std::function<void(Pilot&)> play;
+    int language = kEnglish;
+  };
+  const auto tapLockedLevel = [](Pilot& pilot) {
+    pilot.Tap("Practice");
+    pilot.Wait(1);
+    pilot.Tap("Level 2");
   };
   const Moment moments[] = {
+      {"App/Menu", tapLockedLevel},
+      {"App/Menu", tapLockedLevel, kSpanish},
       {"Levels/Vadoriraru/Addition/AdditionLevel",
        [](Pilot& pilot) {
          pilot.Tap("Play");
@@ -765,6 +777,7 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   };
   Pilot pilot;
   for (const Moment& moment : moments) {
+    TextReader::ChangeLanguage(moment.language);
     pilot.Open(moment.scene);
     moment.play(pilot);
     pilot.Wait(1);  // as what it brought settles
@@ -773,8 +786,9 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
     std::vector<std::string> found;
     for (const LookFault& fault : PlayFaults(pilot, earlier))
       found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
-    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
+    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene << " in language " << moment.language;
   }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 // In play, a box of advice covers a piece at rest under it, and one that rises past it passes.

@@ -23,6 +23,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/tooltips.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
 #include "texts/units.h"
@@ -989,14 +990,18 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
-/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
-/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does, and where
+/// the note that a tap on a closed key brings up lies, until the next tap: what lies under it, wholly or in part, is
+/// hidden, and its own words lie over nothing but it.
 std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
   std::vector<std::pair<Ref<Object>, Rect>> lists;
   for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
     const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
     if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
   }
+  const Ref<Object> note = Find(kTapToolTipName);
+  if (const Ref<Panel> box = note ? note->Get<Panel>() : Ref<Panel>(); box && box->live())
+    lists.emplace_back(note, OnScreen(box, box->bounds()));
   return lists;
 }
 
