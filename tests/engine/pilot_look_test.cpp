@@ -269,7 +269,8 @@ class Rises : public Component {
 /// A card face down whose face, once turned over, has words that run to its edges; two lengths of one value laid on
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
 /// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
-/// letters clear of it: the space is no ink.
+/// letters clear of it: the space is no ink. Two plates turned as they lean on each other, each with its number
+/// upright, touch only at their edges.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -289,6 +290,15 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(AddPanel(scene, {16, 14}, {20.7f, 4.4f}, kWhite, 0.5f),
            "You have 15.50 credits and the upgrade costs 9.47 credits. How much will you have left after buying it?",
            {0, 0, -0.01f}, {.size = 7, .colour = kit::kInk, .box = {20.1f, 4}});
+  constexpr float kLean = 15, kPlate = 2;
+  const Vec2 up{-std::sin(kLean * kRadiansPerDegree) * kPlate, std::cos(kLean * kRadiansPerDegree) * kPlate};
+  for (const int plate : {0, 1}) {
+    const Ref<Object> leaning = NewObject(scene, "Plate", Vec3(Vec2{3, 12} + up * static_cast<float>(plate), 0));
+    leaning->SetAngle(kLean);
+    AddSprite(leaning, "art/vodovadi/moving_metal/metal", {}, kPlate);
+    const Ref<Label> number = AddLabel(leaning, plate == 0 ? "4/8" : "3/9", {0, 0, -0.1f}, {.size = 7});
+    number->object()->SetAngle(-kLean);
+  }
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
@@ -593,6 +603,25 @@ TEST(PilotLook, ABoxOfAdviceMakesWayForAKeyThatCreepsToAStopUnderIt) {
   pilot.Wait(3.5f);
   EXPECT_LT(Distance(pilot.Where(key->object()), Vec2{16, 4}), 0.5f) << "it came to where the box was";
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+// A box makes way for a key laid over its place, as the help menu drops down over it; when that has gone and it must
+// move again from where it went, it goes back to its author's place rather than to the nearest clear one.
+TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 9}, "Tap the dots and then Submit.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  Ref<GenericMenus> key = kit::Button({}, {16, 9}, "Menu", {.size = {30, 7}});
+  pilot.Wait(2.5f);
+  const Vec3 away = box->position();
+  ASSERT_GT(Length(away - home), 4);
+  Destroy(key->object());
+  key = kit::Button({}, away.xy(), "Menu", {.size = {8, 2}});
+  pilot.Wait(2.5f);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
 }
 
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
