@@ -421,6 +421,25 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
   EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
 }
 
+// Faint words on a busy background are found at rest, and left alone while they fade in or out.
+TEST(PilotLook, PassesFaintWordsOnTheirWayInOrOut) {
+  Pilot pilot("PilotLook/Faulty");
+  const auto faint = [&](const Glance& earlier) {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (std::string_view(fault.kind) == "low-contrast") found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(faint(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("Faint")));
+  const Glance earlier = TakeGlance(pilot);
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.text == "Faint") seen.label->SetOpacity(0.7f);
+  }
+  pilot.Step(1);
+  EXPECT_THAT(faint(earlier), testing::IsEmpty());
+}
+
 TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   Pilot pilot("PilotLook/Noticed");
   std::multimap<std::string, std::string> found;
