@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
@@ -239,6 +241,18 @@ const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
   kit::Minigame<GenericSettings>(
       scene,
       {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
+});
+
+/// A top bar with a score and a pill of health beside it, and a word of the game's laid where the bar pops up a change
+/// in score.
+const SceneEntry kScoreChange("PilotLook/ScoreChange", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<GenericSettings> game = kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  kit::TopBarHealth(game->topBar);
+  kit::Button(scene, {16, 6}, "Go", {.size = {4, 2.2f}});
+  const Ref<Label> stray = kit::Caption(scene, {8.5f, 15.2f}, "−10", 8);
+  stray->SetName("Stray");
+  stray->SetLayer(Layer::Hud);
 });
 
 /// Turns its card face up.
@@ -489,6 +503,23 @@ TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) 
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("crowded-hud", "counts-zero"));
 }
 
+// The bar's own change in score may pop up over its score pill's end and its neighbour's rim; a word of the game's
+// there still lies over the pill.
+TEST(PilotLook, TheBarsChangeInScoreMayPopUpOnItsPillsButNotTheGamesWords) {
+  Pilot pilot("PilotLook/ScoreChange");
+  pilot.StartPlaying();
+  FindFirst<GenericSettings>()->IncreaseScore(-10);
+  pilot.Step(1);
+  Find("Stray")->SetLocalPosition(Find("TopBar/Increment")->position());
+  pilot.Step(1);
+  std::vector<std::string> covering;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+    if (std::string(fault.kind) == "bar-covered") covering.push_back(fault.what);
+  }
+  EXPECT_THAT(covering, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(covering, testing::Each(testing::HasSubstr("Stray")));
+}
+
 TEST(PilotLook, ABoxOfAdviceMayLieWhereAPanelThatIsPutAwayHasItsKeys) {
   Pilot pilot("PilotLook/PutAway");
   pilot.StartPlaying();
@@ -541,6 +572,49 @@ TEST(PilotLook, ABoxOfAdviceMakesWayForAHandAsSoonAsItShows) {
   tutorial->ChangeStage(1);
   pilot.Wait(0.6f);
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+/// Slides its object on, slower and slower, as a boat does that drifts to a stop.
+class Creeps : public Component {
+ public:
+  Vec2 velocity;
+  void Update() override {
+    SetLocalPosition(localPosition() + Vec3(velocity * DeltaTime(), 0));
+    velocity *= std::exp(-2 * DeltaTime());
+  }
+};
+
+// A key that creeps to a stop under a box of advice, never quite still, has come to rest there all the same, and the
+// box makes way for it.
+TEST(PilotLook, ABoxOfAdviceMakesWayForAKeyThatCreepsToAStopUnderIt) {
+  Pilot pilot;
+  const Ref<GenericMenus> key = kit::Button({}, {16, 9.5f}, "Key", {.size = {2.8f, 1.6f}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 4}, "Tap the key.")});
+  pilot.Wait(1);
+  key->object()->Add<Creeps>()->velocity = {0, -11};
+  pilot.Wait(3.5f);
+  EXPECT_LT(Distance(pilot.Where(key->object()), Vec2{16, 4}), 0.5f) << "it came to where the box was";
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+// A box makes way for a key laid over its place, as the help menu drops down over it; when that has gone and it must
+// move again from where it went, it goes back to its author's place rather than to the nearest clear one.
+TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 9}, "Tap the dots and then Submit.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  Ref<GenericMenus> key = kit::Button({}, {16, 9}, "Menu", {.size = {30, 7}});
+  pilot.Wait(2.5f);
+  const Vec3 away = box->position();
+  ASSERT_GT(Length(away - home), 4);
+  Destroy(key->object());
+  key = kit::Button({}, away.xy(), "Menu", {.size = {8, 2}});
+  pilot.Wait(2.5f);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
 }
 
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and

@@ -733,6 +733,11 @@ Ref<Object> PillHolder(const Ref<Panel>& pill) {
   return named ? pill->parent() : pill->object();
 }
 
+bool IsTheBarsChangeInScore(const Renderer& renderer) {
+  const Ref<Object> parent = renderer.object()->parent();
+  return renderer.object()->name() == "Increment" && parent && parent->Get<TopBar>();
+}
+
 /// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
 /// bar cuts.
 void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
@@ -750,6 +755,9 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       if (renderer->IsInside(holder) || holder->IsInside(renderer->object())) continue;
       // A box of advice over a pill is for the look at boxes.
       if (renderer->GetInParents<KeepsClear>() || renderer->GetInParents<GennericTutorial>()) continue;
+      // The change in score that the bar pops up on its score pill's corner swells and fades within a second, over
+      // the pill's end and its neighbour's rim, as a burst does.
+      if (IsTheBarsChangeInScore(*renderer)) continue;
       if (OverlapArea(thing->area, strip) < kLeastOverlap) continue;
       // What the bar lays on a pill, such as the gems beside the score, is its content.
       if (renderer->layer() >= Layer::Hud && Within(thing->area, Shrunk(strip, -kSliver))) continue;
