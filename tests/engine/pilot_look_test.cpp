@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -272,7 +273,8 @@ class Rises : public Component {
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
 /// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
 /// letters clear of it: the space is no ink. Two plates turned as they lean on each other, each with its number
-/// upright, touch only at their edges.
+/// upright, touch only at their edges. A load that hangs from a crane's hook, where the child has steered it in front
+/// of a sign, is carried past it.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -301,6 +303,16 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
     const Ref<Label> number = AddLabel(leaning, plate == 0 ? "4/8" : "3/9", {0, 0, -0.1f}, {.size = 7});
     number->object()->SetAngle(-kLean);
   }
+  const Ref<Object> hook = NewObject(scene, "Hook", {28.5f, 5});
+  AddBox(hook, {1, 0.5f});
+  hook->Add<Body>()->kinematic = true;
+  const Ref<Object> load = NewObject(scene, "Load", {28.5f, 2.8f, -0.5f});
+  AddSprite(load, "art/vodovadi/moving_metal/metal", {}, 2);
+  AddLabel(load, "5/15", {0, 0, -0.1f}, {.size = 7});
+  AddBox(load, {3, 2});
+  load->Add<Body>()->kinematic = true;
+  load->Add<FixedJoint>()->connectedBody = hook->Get<Body>();
+  kit::Sign(scene, {26, 2.5f}, {8, 1.7f}, "Drop each piece in the bin.", 8);
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign

@@ -630,6 +630,7 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       if (words.carrier.ground == ground || related(words.seen->label, ground) || bars(words.seen->label, ground))
         continue;
       if (words.seen->label->IsInside(other.carrier.holder)) continue;
+      if (IsCarried(words.seen->label) || IsCarried(other.seen->label)) continue;
       // A badge is meant to ride on the corner of a tab or a key.
       const auto badge = [](const Carrier& carrier) {
         return carrier.ground && std::max(carrier.area.size().x, carrier.area.size().y) < kWidestBadge;
