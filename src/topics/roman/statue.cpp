@@ -40,10 +40,14 @@ Picture CastIn(const Form& form) {
 
 void AddPlinth(Ref<Node> parent, const char* numeral) {
   constexpr float kSlab = 0.3f;
-  AddPanel(parent, {0, kPlinthHeight / 2}, {3, kPlinthHeight}, kit::kPaper);
+  // A wide numeral ("III", "IV") shrinks to keep a third of an em clear of the plinth's sides.
+  constexpr float kWidth = 3.6f, kSideRoom = 0.35f * kNumeralSize / 10;
+  AddPanel(parent, {0, kPlinthHeight / 2}, {kWidth, kPlinthHeight}, kit::kPaper);
   for (const float y : {kSlab / 2, kPlinthHeight - kSlab / 2})
-    AddPanel(parent, {0, y}, {3.7, kSlab}, kit::kLilac, 0.1f);
-  AddLabel(parent, numeral, {0, kPlinthHeight / 2}, {.size = kNumeralSize, .name = "StatueForm"});
+    AddPanel(parent, {0, y}, {kWidth + 0.7f, kSlab}, kit::kLilac, 0.1f);
+  AddLabel(parent, numeral, {0, kPlinthHeight / 2},
+           {.size = kNumeralSize, .box = {kWidth - 2 * kSideRoom, kPlinthHeight}, .name = "StatueForm"})
+      ->wrap = false;
 }
 
 /// Two sprigs that grow from the sides of the head towards the brow, on a figure whose feet stand at `feet`; the

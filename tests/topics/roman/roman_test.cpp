@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
+#include "pilot/look_faults.h"
 #include "topics/common/contact_sheet.h"
 #include "topics/common/player.h"
 
@@ -55,6 +57,10 @@ TEST(Roman, TheStatueFollowsTheStreak) {
     AnswerRightly(pilot, Solve);
     pilot.Wait(1);
     EXPECT_EQ(pilot.Read("StatueForm"), form);
+    // The widest numerals once filled their plinth from side to side.
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+      if (Contains(fault.what, "StatueForm")) ADD_FAILURE() << form << ": " << fault.kind << ": " << fault.what;
+    }
     shots.Add("statue-" + form);
   }
   AnswerWrongly(pilot);
