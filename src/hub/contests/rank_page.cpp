@@ -78,13 +78,13 @@ class OrganiseRanks : public Component {
     AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 6.2f, .align = Align::Left, .name = "Value"});
   }
 
+  /// Each end's value stands centred under its end of the bar, so that a long one ("1000th") keeps clear of the other.
   void AddAxis(Vec2 centre, const Chart& chart) {
-    LabelStyle style{
-        .size = 6.2f, .colour = kit::kSoftText, .box = {kBarSize.x, 0.8}, .align = Align::Left, .bold = false};
+    const LabelStyle style{.size = 6.2f, .colour = kit::kSoftText, .box = {2.2, 0.8}, .bold = false};
     const auto end = [&chart](int value) { return chart.places ? PlaceText(value) : std::to_string(value); };
-    AddLabel(content_, end(chart.emptyEnd), centre, style);
-    style.align = Align::Right;
-    AddLabel(content_, end(chart.fullEnd), centre, style);
+    const Vec2 half{kBarSize.x / 2, 0};
+    AddLabel(content_, end(chart.emptyEnd), centre - half, style)->wrap = false;
+    AddLabel(content_, end(chart.fullEnd), centre + half, style)->wrap = false;
   }
 
   Ref<Object> content_;

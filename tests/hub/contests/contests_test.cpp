@@ -303,6 +303,20 @@ TEST(Ranks, TheTrophiesAndCoinsWonPopUpOneAtATimeInTheBarOverNothingElse) {
   EXPECT_TRUE(coinsSeen);
 }
 
+TEST(Ranks, EachChartsEndsStandApartOnEveryScreen) {
+  // "1000th" once ran into "1st" under the global chart.
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}}) {
+    Pilot pilot({.width = width, .height = height});
+    OpenHub(pilot);
+    OpenTab(pilot, "Ranks");
+    pilot.Wait(20);
+    for (const char* chart : {"Ability Level", "Global Rank", "School Rank"}) {
+      pilot.Tap(chart);
+      Inspect(pilot, fmt::format("ranks-{}x{}-{}", width, height, chart[0]));
+    }
+  }
+}
+
 TEST(Ranks, TheTopRankWinsTrophiesThatTheCabinetShowsFirst) {
   Pilot pilot;
   OpenHub(pilot);
