@@ -179,9 +179,10 @@ void DuelManager::LoadDuelHistoryTable() {
         app ? app->appIcon : "stock/crossed-swords", outcome.opponent,
         AppText("You got {}. They got {}.", {std::to_string(outcome.own), std::to_string(outcome.theirs)}),
         outcome.won() ? Hex(0xC8F5DF) : kit::kPaper);
+    // A long word ("Mağlubiyet") shrinks to keep half a unit clear of the row's end at 10.1.
     const Ref<Label> result =
         AddLabel(row, AppText(outcome.result()), {7.5, 0},
-                 {.size = 11, .colour = outcome.won() ? kit::kGoText : kit::kSoftText, .box = {4.8, 1.6}});
+                 {.size = 11, .colour = outcome.won() ? kit::kGoText : kit::kSoftText, .box = {4.2, 1.6}});
     result->wrap = false;
     if (outcome.won()) ++wins;
   }
