@@ -211,10 +211,13 @@ void Build(Scene& scene) {
   tapArea->OnTap(game, &RottenReceptionSettings::boost)->actsOnPress = true;
   tapArea->clicked = "";
 
+  // The hints stand left of the middle, so that a long one ends short of the cannon, where the first numbered
+  // bubble waits however low the boss has drifted.
+  constexpr Vec2 kHintPlace{14.5, 2};
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
-      {kit::Hint(tutorial, {16, 2}, OwnText("Keep tapping to fly.")), kit::PointingHand(tutorial, {12, 7})});
-  tutorial->AddStage({kit::Hint(tutorial, {16, 2}, OwnText("Fly into the missing number."), 10)});
+      {kit::Hint(tutorial, kHintPlace, OwnText("Keep tapping to fly.")), kit::PointingHand(tutorial, {12, 7})});
+  tutorial->AddStage({kit::Hint(tutorial, kHintPlace, OwnText("Fly into the missing number."), 10)});
 }
 
 const SceneEntry kScene("Levels/Daverod/RottenReception/Stage1", Build);
