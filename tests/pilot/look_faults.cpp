@@ -393,6 +393,11 @@ bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
+/// A space of any width, or a line's end.
+bool IsBlank(const std::string& character) {
+  return character == " " || character == "\n" || character == "\u00A0" || character == "\u202F";
+}
+
 /// Where a label's letters lie on the stage, which may be much less than its box.
 Rect InkArea(const SeenText& seen) {
   const Ref<Label>& label = seen.label;
@@ -400,7 +405,8 @@ Rect InkArea(const SeenText& seen) {
   std::optional<Rect> ink;
   for (int i = 0; i < count; ++i) {
     const Rect local = label->CharacterBounds(i);
-    if (AreaOf(local) <= 0) continue;
+    // A space shows no ink: at the end of a line that breaks there, its box runs on past the last letter.
+    if (AreaOf(local) <= 0 || IsBlank(Substring(seen.text, i, 1))) continue;
     const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
     const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     ink = ink ? Joined(*ink, part) : part;
@@ -549,6 +555,43 @@ std::string Quote(const SeenText& seen) { return Replace(Substring(seen.text, 0,
 /// Words over what carries another number (a card, a key, a rock with its weight), or over a character; and two
 /// such pictures over each other. Words over words are found with the other faults of text.
 /// `characters`: words over a character count too.
+/// The outline of what a renderer draws, on the stage, turned as it is turned.
+std::vector<Vec2> OutlineOnStage(const Ref<Renderer>& look) {
+  std::vector<Vec2> outline;
+  const float depth = look->position().z;
+  for (const Vec2 corner : CornersOf(look->localBounds())) {
+    const Vec3 world = look->ToWorld({corner, 0});
+    outline.push_back(OnStage(look, {world.xy(), depth}));
+  }
+  return outline;
+}
+
+float AreaInside(const std::vector<Vec2>& outline) {
+  float twice = 0;
+  for (size_t i = 0; i < outline.size(); ++i) twice += Turn(outline[i], outline[(i + 1) % outline.size()]);
+  return twice / 2;
+}
+
+/// The area that two convex outlines share: the first cut down, edge by edge, to what lies inside the second.
+float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
+  const float side = AreaInside(cutter) < 0 ? -1 : 1;
+  for (size_t i = 0; i < cutter.size() && !kept.empty(); ++i) {
+    const Vec2 a = cutter[i], b = cutter[(i + 1) % cutter.size()];
+    const auto inside = [&](Vec2 p) { return side * Turn(b - a, p - a) >= 0; };
+    std::vector<Vec2> next;
+    for (size_t j = 0; j < kept.size(); ++j) {
+      const Vec2 p = kept[j], q = kept[(j + 1) % kept.size()];
+      if (inside(p)) next.push_back(p);
+      if (inside(p) != inside(q)) {
+        const float t = Turn(b - a, p - a) / (Turn(b - a, p - a) - Turn(b - a, q - a));
+        next.push_back(p + (q - p) * t);
+      }
+    }
+    kept = std::move(next);
+  }
+  return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
+}
+
 void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
                   bool characters = true) {
   // Less than this share of the smaller of the two is two edges touching.
@@ -583,7 +626,14 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       if (words.carrier.ground && Within(words.carrier.area, other.carrier.area)) continue;
       if (words.carrier.ground && Within(other.carrier.area, words.carrier.area)) continue;
       const Rect mine = words.carrier.ground ? words.carrier.area : InkArea(*words.seen);
-      const float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
+      float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
+      // Plates turned as they lean on one another, each with its number kept upright, touch only at their edges
+      // though their upright bounds overlap: what they share is judged by their outlines as turned.
+      if (words.carrier.ground && share > 0) {
+        const std::vector<Vec2> one = OutlineOnStage(words.carrier.ground), two = OutlineOnStage(ground);
+        const float areas = std::min(std::abs(AreaInside(one)), std::abs(AreaInside(two)));
+        if (areas > 0) share = std::min(share, SharedArea(one, two) / areas);
+      }
       // Two labels of numbers that touch read as one pile: which belongs to what is anybody's guess.
       // Cells of a grid or a row touch by design, edge to edge.
       const Rect& theirs = other.carrier.area;
@@ -682,6 +732,11 @@ Ref<Object> PillHolder(const Ref<Panel>& pill) {
   return named ? pill->parent() : pill->object();
 }
 
+bool IsTheBarsChangeInScore(const Renderer& renderer) {
+  const Ref<Object> parent = renderer.object()->parent();
+  return renderer.object()->name() == "Increment" && parent && parent->Get<TopBar>();
+}
+
 /// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
 /// bar cuts.
 void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
@@ -699,6 +754,9 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       if (renderer->IsInside(holder) || holder->IsInside(renderer->object())) continue;
       // A box of advice over a pill is for the look at boxes.
       if (renderer->GetInParents<KeepsClear>() || renderer->GetInParents<GennericTutorial>()) continue;
+      // The change in score that the bar pops up on its score pill's corner swells and fades within a second, over
+      // the pill's end and its neighbour's rim, as a burst does.
+      if (IsTheBarsChangeInScore(*renderer)) continue;
       if (OverlapArea(thing->area, strip) < kLeastOverlap) continue;
       // What the bar lays on a pill, such as the gems beside the score, is its content.
       if (renderer->layer() >= Layer::Hud && Within(thing->area, Shrunk(strip, -kSliver))) continue;

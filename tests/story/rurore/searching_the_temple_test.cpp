@@ -2,8 +2,14 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "framework/minigame/tutorial.h"
+#include "framework/widgets/generic_menus.h"
+#include "pilot/look_faults.h"
 #include "pilot/screen_sides.h"
+#include "story/common/help_pages.h"
 #include "story/rurore/chart_reading.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::rurore::searching_the_temple {
 namespace {
@@ -95,6 +101,59 @@ TEST(SearchingTheTemple, APointStepsOneAtATapAboveOrBelowItsNumberStaysAtATapOnI
     pilot.Drag(from, {from.x, pilot.Where(axis[height]).y}, 0.3f);
     EXPECT_EQ(value(), std::to_string(height));
   }
+}
+
+// At the top a point has nothing to step up to: a tap on it leaves it, a tap below steps it down, and it is held
+// from its top edge as from anywhere on it.
+TEST(SearchingTheTemple, APointAtTheTopStaysAtATapOnItsUpperPartAndIsHeldThere) {
+  Pilot pilot(ScenePath(1));
+  pilot.Tap("Play");
+  const Ref<Object> point = ChildrenNamed(Find("LineGraph"), "Platform")[2];
+  const auto value = [&] { return point->GetAllInChildren<Label>()[0]->text; };
+  for (int step = 0; step < 8; ++step) pilot.Tap(point->Child("StepUp"));
+  ASSERT_EQ(value(), "8");
+  // Near its top edge, and two steps down the axis.
+  const Vec2 top = pilot.Where(point) + Vec2{0, 0.45f};
+  const Vec2 six = {top.x, pilot.Where(ChildrenNamed(Find("LineGraph"), "Label")[6]).y};
+  pilot.TapAt(top);
+  EXPECT_EQ(value(), "8");
+  pilot.Drag(top, six, 0.3f);
+  EXPECT_EQ(value(), "6");
+  for (int step = 0; step < 2; ++step) pilot.Tap(point->Child("StepUp"));
+  pilot.Tap(point->Child("StepDown"));
+  EXPECT_EQ(value(), "7");
+}
+
+// The first hints lie between the torches, where they stay over none of the points at any height, and the clue's
+// words keep their margin on the key that says it, in every language.
+TEST(SearchingTheTemple, TheHintsStayClearOfThePointsAndTheCluesWordsInsideTheirKey) {
+  const auto hintAt = [] {
+    for (const Ref<KeepsClear>& box : FindAll<KeepsClear>()) {
+      if (box->active()) return box->position();
+    }
+    return Vec3{};
+  };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(ScenePath(4));
+    pilot.Tap("Play");
+    const std::vector<Ref<Object>> points = ChildrenNamed(Find("LineGraph"), "Platform");
+    pilot.Tap(points[0]->Child("StepUp"));
+    pilot.Wait(1);
+    const Vec3 place = hintAt();
+    for (int column = 1; column < std::ssize(points) - 1; ++column) {
+      for (int step = 0; step < (column == 2 ? 8 : 7); ++step) pilot.Tap(points[column]->Child("StepUp"));
+    }
+    pilot.Tap("SayClue");
+    for (int clue = 0; clue < 3; ++clue) {
+      Find("SayClue")->Get<GenericMenus>()->SetText(story::Paragraph(39 + clue));
+      pilot.Wait(3);  // as long as a box of advice takes to look about it
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << language << " " << clue;
+      EXPECT_EQ(hintAt(), place) << language;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(SearchingTheTemple, TheMagnifierAndGoKeepToTheScreensBottomCornersOnAWideScreen) {

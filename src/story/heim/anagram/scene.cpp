@@ -65,7 +65,8 @@ Longboat::Hull AddHull(Ref<Node> boat, int mostCharacters, float rowLength) {
 void AddBoat(Scene& scene, Ref<AnagramSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Longboat", kDock)->Add<Longboat>();
   kit::Prop(boat, "art/heim/anagram/sail", {-1.6, kSideHeight - 0.4f}, 6.2f);
-  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.4f}, 3.8f, {.shadow = false});
+  // His feet just below the rail, above the letters of the shields in front of him.
+  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.1f}, 3.8f, {.shadow = false});
   boat->hulls = {AddHull(boat, 4, 12), AddHull(boat, 7, 17.5f), AddHull(boat, 10, 22),
                  AddHull(boat, words::kLongestWord, 24)};
   boat->shieldRow = NewObject(boat, "Shields", {0, kRowHeight});
@@ -79,8 +80,11 @@ Ref<AnagramShield> Shield(Ref<Node> parent, Vec2 position) {
   shield->halo = AddOval(shield, {}, Vec2{kShieldSize, kShieldSize} * 1.16f, kit::kAttention);
   shield->SetSelected(false);
   AddSprite(shield, "art/heim/anagram/shield", {}, kShieldSize * 0.96f);
-  shield->face = AddOval(shield, {}, Vec2{kShieldSize, kShieldSize} * 0.76f, kit::kPaper);
-  shield->label = AddLabel(shield, "", {0, 0.1}, {.size = 16});
+  const float face = kShieldSize * 0.76f;
+  shield->face = AddOval(shield, {}, {face, face}, kit::kPaper);
+  // A wide letter such as "m" shrinks to keep a margin inside the round face rather than run to its rim.
+  shield->label = AddLabel(shield, "", {0, 0.1}, {.size = 16, .box = {face - 0.9f, face}});
+  shield->label->wrap = false;
   return shield;
 }
 

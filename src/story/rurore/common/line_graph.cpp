@@ -20,6 +20,10 @@ constexpr float kPictureY = 1, kPictureSize = 1.15f;
 constexpr Vec2 kPictureTile{2.4, 1.3};
 /// A tap this near the middle of a point, on its number, is on neither of its arrows.
 constexpr float kOnItsNumber = 0.3f;
+/// Beyond the number each half leaves a finger's height to tap. The two overlap a little at the middle, so that no
+/// seam between them lets a finger on the number take hold of nothing.
+constexpr Vec2 kHalfSize{3.4, kOnItsNumber + 1.55f};
+constexpr float kOverlap = 0.1f;
 /// How far the pointer must be from a point to move it, as a share of a step.
 constexpr float kPull = 0.75f;
 constexpr int kScaleSemitones[kHighestPlatform] = {0, 2, 4, 5, 7, 9, 11, 12};
@@ -56,10 +60,6 @@ class PlatformHalf : public Component {
 };
 
 Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
-  // Beyond the number each half leaves a finger's height to tap. The two overlap a little at the middle, so that no
-  // seam between them lets a finger on the number take hold of nothing.
-  constexpr Vec2 kHalfSize{3.4, kOnItsNumber + 1.55f};
-  constexpr float kOverlap = 0.1f;
   const auto platform = NewObject(graph, "Platform", {ColumnX(column), kZeroY})->Add<PlatformMove>();
   AddOval(platform, {}, {kPointSize, kPointSize}, kit::kAttention);
   platform->myText = AddLabel(platform, "0", {}, {.size = 8});
@@ -68,7 +68,8 @@ Ref<PlatformMove> AddPlatform(Ref<Node> graph, int column) {
                           ->Add<PlatformHalf>();
     half->platform = platform;
     half->direction = direction;
-    AddBox(half, kHalfSize + Vec2{0, kOverlap}, {0, -direction * kOverlap / 2});
+    (direction > 0 ? platform->upper : platform->lower) =
+        AddBox(half, kHalfSize + Vec2{0, kOverlap}, {0, -direction * kOverlap / 2});
   }
   return platform;
 }
@@ -79,9 +80,18 @@ void PlatformMove::SetValue(int value) {
   myVal_ = value;
   myText->text = std::to_string(value);
   SetLocalPosition({localPosition().x, ValueY(value)});
+  if (locked_ || !upper || !lower) return;
+  // At the top there is nothing to step up to, so the upper half, which would reach up off the graph under what lies
+  // above it, gives way to the lower one, which then holds the whole point.
+  const bool top = value == kHighestPlatform;
+  upper->SetEnabled(!top);
+  const float lowest = -kHalfSize.y, highest = top ? kPointSize / 2 : kOverlap;
+  lower->size.y = highest - lowest;
+  lower->centre.y = (highest + lowest) / 2 + kHalfSize.y / 2;
 }
 
 void PlatformMove::Lock() {
+  locked_ = true;
   for (const Ref<Collider>& half : GetAllInChildren<Collider>()) half->SetEnabled(false);
 }
 
@@ -101,8 +111,10 @@ void PlatformMove::OnDrag() {
 }
 
 void PlatformMove::TapHalf(int direction) {
-  // A touch that ends on its number, as a drag to where it already is does, leaves it.
-  const bool onThePoint = std::abs(PointerAt(this).y - position().y) <= kOnItsNumber;
+  // A touch that ends on its number, as a drag to where it already is does, leaves it; so does one on the lower half
+  // above the middle, which it reaches only at the top.
+  const float above = PointerAt(this).y - position().y;
+  const bool onThePoint = std::abs(above) <= kOnItsNumber || (direction < 0 && above > 0);
   if (!std::exchange(steppedInThisTouch_, false) && !onThePoint) Step(myVal_ + direction);
 }
 

@@ -1,6 +1,7 @@
 // The line graph that Vorby crosses: a point for each of the temple's signs, dragged to a value from 0 to 8.
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
 #include "engine/text/label.h"
 
@@ -13,6 +14,8 @@ inline constexpr int kHighestPlatform = 8;
 class PlatformMove : public Component {
  public:
   Ref<Label> myText;
+  /// What a finger holds above and below the middle of its number.
+  Ref<BoxCollider> upper, lower;
   /// Asked before each step, which it can refuse.
   std::function<bool()> mayMove;
 
@@ -34,6 +37,7 @@ class PlatformMove : public Component {
 
   int myVal_ = 0;
   bool steppedInThisTouch_ = false;
+  bool locked_ = false;
 };
 
 class LineGraph : public Component {

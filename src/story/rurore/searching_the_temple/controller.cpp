@@ -18,9 +18,12 @@ namespace {
 constexpr int kFirstClueParagraph = 39;
 constexpr ChartLayout kChartLayout{.pictures = kIcons, .most = 5, .cell = {1.1, 0.94}};
 constexpr Vec2 kChartPlaces[] = {{4.2, 12.45}, {27.8, 12.45}};
-constexpr Vec2 kCluePlace{16, 13.9}, kClueSize{15, 3};
+// As high as the top bar allows, for the first hints to fit in between it and the points below.
+constexpr Vec2 kCluePlace{16, 14.2}, kClueSize{15, 3};
 /// The clue key's own speaker: its round face, lip and picture, and its room from the key's edge and from the words.
 constexpr float kSpeakerKey = 2.2f, kSpeakerLip = 0.15f, kSpeakerIcon = 1.3f, kSpeakerMargin = 0.4f;
+/// The words keep the room that a key's words keep from its far edge.
+constexpr float kWordsMargin = 0.7f;
 constexpr float kSoundCooldown = 3;
 
 }  // namespace
@@ -54,7 +57,7 @@ void LevelThreeSettings_Rurore::AddClueBoard(Ref<Node> map) {
   speaker->lip = kSpeakerLip;
   speaker->lipColour = kit::LipOf(kit::kCalm);
   AddSprite(speaker, "art/ui/speaker", {0, 0, -0.01f}, kSpeakerIcon)->colour = kit::TextColourOn(kit::kCalm);
-  const float wordsLeft = speakerX + kSpeakerKey / 2 + kSpeakerMargin, wordsRight = kClueSize.x / 2 - kSpeakerMargin;
+  const float wordsLeft = speakerX + kSpeakerKey / 2 + kSpeakerMargin, wordsRight = kClueSize.x / 2 - kWordsMargin;
   clueKey_->label->SetLocalPosition({(wordsLeft + wordsRight) / 2, 0});
   clueKey_->label->box.x = wordsRight - wordsLeft;
 }

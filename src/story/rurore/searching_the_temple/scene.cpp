@@ -38,10 +38,28 @@ enum Text {
   kGoWord = 42
 };
 
+/// Where the left torch stands, the right one as far in from the right, and what a finger finds of each.
+constexpr float kTorchX = 9.5f;
+constexpr Vec2 kTorchSize{1.8, 2.6};
+
+/// A first hint between the torches, which it must not cover, above what a finger holds of a point at 7 and below
+/// the clue. Its words are a little smaller than a hint's usual, and smaller still, down to what a child reads, where
+/// a language's two lines would be wider than the room between the torches.
+Ref<Object> HintBetweenTorches(Ref<Node> tutorial, const std::string& text) {
+  constexpr Rect kHintArea{{10.9, 9.75}, {21.1, 12.55}};
+  constexpr float kLargest = 6.5f, kLeastReadable = 5.5f, kShrink = 0.25f, kGap = 0.15f;
+  constexpr float kRoom = kStage.size().x - 2 * (kTorchX + kTorchSize.x / 2 + kGap);
+  for (float font = kLargest;; font -= kShrink) {
+    const Ref<Object> hint = story::FittedHint(tutorial, kHintArea, text, font);
+    if (hint->Get<Panel>()->size.x <= kRoom || font - kShrink < kLeastReadable) return hint;
+    DestroyNow(hint);
+  }
+}
+
 Ref<Fire> AddFire(Scene& scene, Vec2 place, Ref<Node> darken) {
   const auto torch = NewObject(scene, "Torch", place)->Add<Fire>();
   torch->flame = AddTorch(torch, {});
-  AddBox(torch, {1.8, 2.6});
+  AddBox(torch, kTorchSize);
   torch->darken = darken;
   torch->sound = torch->Add<AudioSource>();
   return torch;
@@ -64,7 +82,7 @@ void BuildHall(Scene& scene, Ref<Game> game, const Stage& stage) {
   }
   const Ref<Panel> darken = AddPanel(scene, kStageCentre, kFullestScreen.size(), kit::kSpaceDark.WithAlpha(0.6f));
   darken->SetActive(false);
-  game->torches = {AddFire(scene, {9.5, 10.6}, darken), AddFire(scene, {22.5, 10.6}, darken)};
+  game->torches = {AddFire(scene, {kTorchX, 10.6}, darken), AddFire(scene, {kStage.max.x - kTorchX, 10.6}, darken)};
   game->torches[0]->sibling = game->torches[1];
   game->torches[1]->sibling = game->torches[0];
 }
@@ -121,10 +139,8 @@ void Build(Scene& scene, const Stage& stage) {
               {-1, -1});
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  // Between the torches, which it must not cover, in every language.
-  constexpr Rect kHintArea{{10.9, 9.4}, {21.1, 12}};
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kDragHint)), DragGesture(tutorial)});
-  tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kGoHint))});
+  tutorial->AddStage({HintBetweenTorches(tutorial, story::Paragraph(kDragHint)), DragGesture(tutorial)});
+  tutorial->AddStage({HintBetweenTorches(tutorial, story::Paragraph(kGoHint))});
 }
 
 SceneEntry EntryFor(const Stage& stage) {
