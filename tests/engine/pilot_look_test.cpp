@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -26,6 +27,8 @@
 #include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
 #include "story/heim/speller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -270,7 +273,8 @@ class Rises : public Component {
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
 /// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
 /// letters clear of it: the space is no ink. Two plates turned as they lean on each other, each with its number
-/// upright, touch only at their edges.
+/// upright, touch only at their edges. A load that hangs from a crane's hook, where the child has steered it in front
+/// of a sign, is carried past it.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -299,6 +303,16 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
     const Ref<Label> number = AddLabel(leaning, plate == 0 ? "4/8" : "3/9", {0, 0, -0.1f}, {.size = 7});
     number->object()->SetAngle(-kLean);
   }
+  const Ref<Object> hook = NewObject(scene, "Hook", {28.5f, 5});
+  AddBox(hook, {1, 0.5f});
+  hook->Add<Body>()->kinematic = true;
+  const Ref<Object> load = NewObject(scene, "Load", {28.5f, 2.8f, -0.5f});
+  AddSprite(load, "art/vodovadi/moving_metal/metal", {}, 2);
+  AddLabel(load, "5/15", {0, 0, -0.1f}, {.size = 7});
+  AddBox(load, {3, 2});
+  load->Add<Body>()->kinematic = true;
+  load->Add<FixedJoint>()->connectedBody = hook->Get<Body>();
+  kit::Sign(scene, {26, 2.5f}, {8, 1.7f}, "Drop each piece in the bin.", 8);
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
@@ -417,6 +431,25 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
     EXPECT_THAT(KindsOfFault("PilotLook/Sound", width, height), testing::IsEmpty()) << width << "x" << height;
   }
   EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
+}
+
+// Faint words on a busy background are found at rest, and left alone while they fade in or out.
+TEST(PilotLook, PassesFaintWordsOnTheirWayInOrOut) {
+  Pilot pilot("PilotLook/Faulty");
+  const auto faint = [&](const Glance& earlier) {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (std::string_view(fault.kind) == "low-contrast") found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(faint(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("Faint")));
+  const Glance earlier = TakeGlance(pilot);
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.text == "Faint") seen.label->SetOpacity(0.7f);
+  }
+  pilot.Step(1);
+  EXPECT_THAT(faint(earlier), testing::IsEmpty());
 }
 
 TEST(PilotLook, FindsWhatAChildNoticesFirst) {
@@ -723,13 +756,23 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems", a game's buttons shown again after a pause.
+// "Not Enough Gems", a game's buttons shown again after a pause, the note that a tap on a level not yet open brings
+// up over the page's heading (a box the child opened, over words that it hides), and a long "Select all" against its
+// row's edge.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
     std::function<void(Pilot&)> play;
+    int language = kEnglish;
+  };
+  const auto tapLockedLevel = [](Pilot& pilot) {
+    pilot.Tap("Practice");
+    pilot.Wait(1);
+    pilot.Tap("Level 2");
   };
   const Moment moments[] = {
+      {"App/Menu", tapLockedLevel},
+      {"App/Menu", tapLockedLevel, kSpanish},
       {"Levels/Vadoriraru/Addition/AdditionLevel",
        [](Pilot& pilot) {
          pilot.Tap("Play");
@@ -777,6 +820,7 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   };
   Pilot pilot;
   for (const Moment& moment : moments) {
+    TextReader::ChangeLanguage(moment.language);
     pilot.Open(moment.scene);
     moment.play(pilot);
     pilot.Wait(1);  // as what it brought settles
@@ -785,8 +829,9 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
     std::vector<std::string> found;
     for (const LookFault& fault : PlayFaults(pilot, earlier))
       found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
-    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
+    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene << " in language " << moment.language;
   }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 // In play, a box of advice covers a piece at rest under it, and one that rises past it passes.

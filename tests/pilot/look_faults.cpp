@@ -23,6 +23,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/tooltips.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
 #include "texts/units.h"
@@ -252,9 +253,18 @@ std::vector<Rect> WordsInPixels(const PixelMap& map, const std::vector<SeenText>
   return words;
 }
 
-/// Text with an outline, or on a card, is left alone. Elsewhere the background is read in a ring just around the
-/// label's letters.
-void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, std::vector<LookFault>& faults) {
+/// How see-through it is drawn, with all that holds it.
+float ShownOpacity(const Node& node) {
+  float opacity = node.opacity();
+  for (Ref<Object> holder = node.parent(); holder; holder = holder->parent()) opacity *= holder->opacity();
+  return opacity;
+}
+
+/// Text with an outline, or on a card, is left alone, and so is text fading in or out, as a number does that comes
+/// into the open sky. Elsewhere the background is read in a ring just around the label's letters.
+void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, const Glance& earlier,
+                     std::vector<LookFault>& faults) {
+  constexpr float kLeastFade = 0.01f;
   constexpr float kLettersThemselves = 1.2f, kClearOfLetters = 3;
   const std::vector<Rect> grounds = Grounds();
   const std::vector<SeenText> texts = pilot.Texts();
@@ -262,6 +272,9 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   for (size_t index = 0; index < texts.size(); ++index) {
     const SeenText& seen = texts[index];
     if (seen.label->outlineWidth > 0) continue;
+    const auto before = earlier.opacities.find(seen.label.get());
+    if (before != earlier.opacities.end() && std::abs(before->second - ShownOpacity(*seen.label)) > kLeastFade)
+      continue;
     if (std::any_of(grounds.begin(), grounds.end(), [&](const Rect& ground) { return Within(seen.area, ground); }))
       continue;
     const float ink = Luminance(seen.label->colour);
@@ -617,6 +630,7 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       if (words.carrier.ground == ground || related(words.seen->label, ground) || bars(words.seen->label, ground))
         continue;
       if (words.seen->label->IsInside(other.carrier.holder)) continue;
+      if (IsCarried(words.seen->label) || IsCarried(other.seen->label)) continue;
       // A badge is meant to ride on the corner of a tab or a key.
       const auto badge = [](const Carrier& carrier) {
         return carrier.ground && std::max(carrier.area.size().x, carrier.area.size().y) < kWidestBadge;
@@ -999,14 +1013,18 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
-/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
-/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does, and where
+/// the note that a tap on a closed key brings up lies, until the next tap: what lies under it, wholly or in part, is
+/// hidden, and its own words lie over nothing but it.
 std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
   std::vector<std::pair<Ref<Object>, Rect>> lists;
   for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
     const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
     if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
   }
+  const Ref<Object> note = Find(kTapToolTipName);
+  if (const Ref<Panel> box = note ? note->Get<Panel>() : Ref<Panel>(); box && box->live())
+    lists.emplace_back(note, OnScreen(box, box->bounds()));
   return lists;
 }
 
@@ -1065,6 +1083,8 @@ std::vector<std::string> PlayFaultsNow(Pilot& pilot) {
 Glance TakeGlance(const Pilot& pilot) {
   Glance glance;
   glance.ink = InkOfTexts(pilot);
+  // Of every label, also of one too faint yet to be read.
+  for (const Ref<Label>& label : FindAll<Label>()) glance.opacities[label.get()] = ShownOpacity(*label);
   for (const Drawn& thing : DrawnThings()) glance.places[thing.renderer.get()] = thing.area;
   for (const Ref<Collider>& collider : FindAll<Collider>())
     glance.places[collider.get()] = OnScreen(collider, collider->bounds());
@@ -1082,7 +1102,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindSmallTargets(faults);
   FindCoveringHints(faults);
   FindBlackBars(frame, faults);
-  FindLowContrast(pilot, map, frame, faults);
+  FindLowContrast(pilot, map, frame, earlier, faults);
   FindCrowdedHud(faults);
   for (const TextFault& fault : TextFaults(pilot, earlier.ink)) {
     constexpr const char* kKinds[] = {"cut-off", "overlap", "small-text"};

@@ -499,6 +499,11 @@ void KeepsClear::LateUpdate() {
   for (const HintObstacle& obstacle : obstacles) seen.emplace_back(obstacle.what, obstacle.area);
   std::erase_if(obstacles, [&](const HintObstacle& obstacle) {
     if (obstacle.what->Get<HandGesture>()) return false;
+    // A piece on its way is passing even when the box has only just come, as when the next hint shows while a ball is
+    // falling through its place.
+    constexpr float kStillSpeed = 0.05f;
+    const Ref<BodyBase> body = obstacle.what.As<BodyBase>();
+    if (body && !body->kinematic && Length(body->velocity) > kStillSpeed) return true;
     const auto before = std::find_if(lastSeen_.begin(), lastSeen_.end(),
                                      [&](const auto& earlier) { return earlier.first == obstacle.what; });
     // What creeps by less than this since the last look, as a boat slowing in the water or a piece that sways where

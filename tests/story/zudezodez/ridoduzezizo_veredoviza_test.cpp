@@ -182,7 +182,8 @@ TEST(RidoduzezizoVeredoviza, ARockFallsWhereVorbyStoodAndAPotatoHitsHimFromTheSi
   EXPECT_LT(pilot.Filled("Health"), 0.89f);
 }
 
-// The warning stood at Vorby's feet, over the building that he stood in front of and the height written low on it.
+// The warning stood at Vorby's feet, over the building that he stood in front of and the height written low on it; high
+// up, it came so near the first steps' box that the box made way for it onto the building.
 TEST(RidoduzezizoVeredoviza, ARocksWarningStandsAboveTheBuildingsAndTheirMeasures) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -200,8 +201,13 @@ TEST(RidoduzezizoVeredoviza, ARocksWarningStandsAboveTheBuildingsAndTheirMeasure
         return bool(warning);
       },
       BuildingSite::kFallInterval + 1);
-  pilot.Wait(0.5f);
+  // Long enough for the box to look again at what it must keep clear of.
+  pilot.Wait(BuildingSite::kWarningSeconds - 0.2f);
   EXPECT_GT(warning->bounds().min.y, drawn.max.y);
+  // Nor does the first steps' box make way for it, down onto the building.
+  const Ref<Object> hint = Find("Tutorial/TextBox");
+  ASSERT_TRUE(hint);
+  EXPECT_GT(hint->Get<Panel>()->bounds().min.y, warning->bounds().max.y);
   EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
   KeepShot(pilot, "ridoduzezizo-warning");
 }

@@ -65,8 +65,7 @@ Longboat::Hull AddHull(Ref<Node> boat, int mostCharacters, float rowLength) {
 void AddBoat(Scene& scene, Ref<AnagramSpellingSettings> game) {
   const auto boat = game->boat = NewObject(scene, "Longboat", kDock)->Add<Longboat>();
   kit::Prop(boat, "art/heim/anagram/sail", {-1.6, kSideHeight - 0.4f}, 6.2f);
-  // His feet just below the rail, above the letters of the shields in front of him.
-  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.1f}, 3.8f, {.shadow = false});
+  game->vorby = kit::Vorby(boat, {3.8, kSideHeight - 0.4f}, 3.8f, {.shadow = false});
   boat->hulls = {AddHull(boat, 4, 12), AddHull(boat, 7, 17.5f), AddHull(boat, 10, 22),
                  AddHull(boat, words::kLongestWord, 24)};
   boat->shieldRow = NewObject(boat, "Shields", {0, kRowHeight});
@@ -83,7 +82,7 @@ Ref<AnagramShield> Shield(Ref<Node> parent, Vec2 position) {
   const float face = kShieldSize * 0.76f;
   shield->face = AddOval(shield, {}, {face, face}, kit::kPaper);
   // A wide letter such as "m" shrinks to keep a margin inside the round face rather than run to its rim.
-  shield->label = AddLabel(shield, "", {0, 0.1}, {.size = 16, .box = {face - 0.9f, face}});
+  shield->label = AddLabel(shield, "", {0, -0.05f}, {.size = 16, .box = {face - 0.9f, face}});
   shield->label->wrap = false;
   return shield;
 }

@@ -259,7 +259,7 @@ void Build(Scene& scene) {
 
   // Where a rock will fall: a mark on the ground, and a "!" in the sky above it, higher than any building and its
   // measures, which it would lie over at Vorby's feet.
-  const Ref<Label> warning = AddLabel(NewTemplate("Warning"), "!", {}, {.size = 14, .colour = kit::kStop});
+  const Ref<Label> warning = AddLabel(NewTemplate("Warning"), "!", {}, {.size = 12, .colour = kit::kStop});
   AddPanel(warning, {0, kMarkAboveGround - BuildingSite::kWarningAbove, 0.02f}, {1.8f, 0.3f},
            kit::kStop.WithAlpha(0.5f), 0.15f);
   builder->warningTemplate = AsTemplate(warning);
