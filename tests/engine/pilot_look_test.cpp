@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -14,6 +16,7 @@
 #include "framework/kit/backdrops.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/characters.h"
+#include "framework/kit/hud.h"
 #include "framework/kit/minigame.h"
 #include "framework/kit/panels.h"
 #include "framework/minigame/generic_settings.h"
@@ -24,6 +27,8 @@
 #include "framework/widgets/steering.h"
 #include "pilot/look_faults.h"
 #include "story/heim/speller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby {
 namespace {
@@ -240,6 +245,18 @@ const SceneEntry kHelped("PilotLook/Helped", [](Scene& scene) {
       {.level = "Lvl_test", .title = "Sample", .howToPlay = {{"Slices.", working}, {"Strip.", strip}, {many, filled}}});
 });
 
+/// A top bar with a score and a pill of health beside it, and a word of the game's laid where the bar pops up a change
+/// in score.
+const SceneEntry kScoreChange("PilotLook/ScoreChange", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  const Ref<GenericSettings> game = kit::Minigame<GenericSettings>(scene, {.level = "Lvl_test", .title = "Sample"});
+  kit::TopBarHealth(game->topBar);
+  kit::Button(scene, {16, 6}, "Go", {.size = {4, 2.2f}});
+  const Ref<Label> stray = kit::Caption(scene, {8.5f, 15.2f}, "−10", 8);
+  stray->SetName("Stray");
+  stray->SetLayer(Layer::Hud);
+});
+
 /// Turns its card face up.
 class TurnsOver : public Component {
  public:
@@ -254,7 +271,10 @@ class Rises : public Component {
 
 /// A card face down whose face, once turned over, has words that run to its edges; two lengths of one value laid on
 /// each other, as the labels of an inner corner's two sides can be, and a word with its shadow; and a score that rises
-/// across the number on a sign.
+/// across the number on a sign. A question whose first line breaks at a space close to its card's edge keeps its
+/// letters clear of it: the space is no ink. Two plates turned as they lean on each other, each with its number
+/// upright, touch only at their edges. A load that hangs from a crane's hook, where the child has steered it in front
+/// of a sign, is carried past it.
 const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Object> card = NewObject(scene, "Card", {8, 8});
@@ -271,6 +291,28 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
   AddLabel(scene, "Shade", {26.05f, 6.05f}, {.size = 7, .colour = kit::kInk});
   AddLabel(AddPanel(scene, {16, 4}, {3, 1.4f}, kWhite, 0.3f), "12", {}, {.size = 7, .colour = kit::kInk});
   AddLabel(scene, "+10", {16, 3.6f, -0.2f}, {.size = 8, .colour = kit::kGo})->Add<Rises>();
+  AddLabel(AddPanel(scene, {16, 14}, {20.7f, 4.4f}, kWhite, 0.5f),
+           "You have 15.50 credits and the upgrade costs 9.47 credits. How much will you have left after buying it?",
+           {0, 0, -0.01f}, {.size = 7, .colour = kit::kInk, .box = {20.1f, 4}});
+  constexpr float kLean = 15, kPlate = 2;
+  const Vec2 up{-std::sin(kLean * kRadiansPerDegree) * kPlate, std::cos(kLean * kRadiansPerDegree) * kPlate};
+  for (const int plate : {0, 1}) {
+    const Ref<Object> leaning = NewObject(scene, "Plate", Vec3(Vec2{3, 12} + up * static_cast<float>(plate), 0));
+    leaning->SetAngle(kLean);
+    AddSprite(leaning, "art/vodovadi/moving_metal/metal", {}, kPlate);
+    const Ref<Label> number = AddLabel(leaning, plate == 0 ? "4/8" : "3/9", {0, 0, -0.1f}, {.size = 7});
+    number->object()->SetAngle(-kLean);
+  }
+  const Ref<Object> hook = NewObject(scene, "Hook", {28.5f, 5});
+  AddBox(hook, {1, 0.5f});
+  hook->Add<Body>()->kinematic = true;
+  const Ref<Object> load = NewObject(scene, "Load", {28.5f, 2.8f, -0.5f});
+  AddSprite(load, "art/vodovadi/moving_metal/metal", {}, 2);
+  AddLabel(load, "5/15", {0, 0, -0.1f}, {.size = 7});
+  AddBox(load, {3, 2});
+  load->Add<Body>()->kinematic = true;
+  load->Add<FixedJoint>()->connectedBody = hook->Get<Body>();
+  kit::Sign(scene, {26, 2.5f}, {8, 1.7f}, "Drop each piece in the bin.", 8);
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
@@ -391,6 +433,25 @@ TEST(PilotLook, FindsEachFaultOfLookAndTouchAtTheShapesWhereItShows) {
   EXPECT_THAT(KindsOfFault("PilotLook/Wedges", 1280, 720), testing::ElementsAre("small-target"));
 }
 
+// Faint words on a busy background are found at rest, and left alone while they fade in or out.
+TEST(PilotLook, PassesFaintWordsOnTheirWayInOrOut) {
+  Pilot pilot("PilotLook/Faulty");
+  const auto faint = [&](const Glance& earlier) {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (std::string_view(fault.kind) == "low-contrast") found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(faint(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("Faint")));
+  const Glance earlier = TakeGlance(pilot);
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.text == "Faint") seen.label->SetOpacity(0.7f);
+  }
+  pilot.Step(1);
+  EXPECT_THAT(faint(earlier), testing::IsEmpty());
+}
+
 TEST(PilotLook, FindsWhatAChildNoticesFirst) {
   Pilot pilot("PilotLook/Noticed");
   std::multimap<std::string, std::string> found;
@@ -463,6 +524,23 @@ TEST(PilotLook, CountsAPillThatItsCallerRenamedAndFindsABadgeThatCountsNothing) 
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("crowded-hud", "counts-zero"));
 }
 
+// The bar's own change in score may pop up over its score pill's end and its neighbour's rim; a word of the game's
+// there still lies over the pill.
+TEST(PilotLook, TheBarsChangeInScoreMayPopUpOnItsPillsButNotTheGamesWords) {
+  Pilot pilot("PilotLook/ScoreChange");
+  pilot.StartPlaying();
+  FindFirst<GenericSettings>()->IncreaseScore(-10);
+  pilot.Step(1);
+  Find("Stray")->SetLocalPosition(Find("TopBar/Increment")->position());
+  pilot.Step(1);
+  std::vector<std::string> covering;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720))) {
+    if (std::string(fault.kind) == "bar-covered") covering.push_back(fault.what);
+  }
+  EXPECT_THAT(covering, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(covering, testing::Each(testing::HasSubstr("Stray")));
+}
+
 TEST(PilotLook, ABoxOfAdviceMayLieWhereAPanelThatIsPutAwayHasItsKeys) {
   Pilot pilot("PilotLook/PutAway");
   pilot.StartPlaying();
@@ -515,6 +593,49 @@ TEST(PilotLook, ABoxOfAdviceMakesWayForAHandAsSoonAsItShows) {
   tutorial->ChangeStage(1);
   pilot.Wait(0.6f);
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+/// Slides its object on, slower and slower, as a boat does that drifts to a stop.
+class Creeps : public Component {
+ public:
+  Vec2 velocity;
+  void Update() override {
+    SetLocalPosition(localPosition() + Vec3(velocity * DeltaTime(), 0));
+    velocity *= std::exp(-2 * DeltaTime());
+  }
+};
+
+// A key that creeps to a stop under a box of advice, never quite still, has come to rest there all the same, and the
+// box makes way for it.
+TEST(PilotLook, ABoxOfAdviceMakesWayForAKeyThatCreepsToAStopUnderIt) {
+  Pilot pilot;
+  const Ref<GenericMenus> key = kit::Button({}, {16, 9.5f}, "Key", {.size = {2.8f, 1.6f}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::Hint(tutorial, {16, 4}, "Tap the key.")});
+  pilot.Wait(1);
+  key->object()->Add<Creeps>()->velocity = {0, -11};
+  pilot.Wait(3.5f);
+  EXPECT_LT(Distance(pilot.Where(key->object()), Vec2{16, 4}), 0.5f) << "it came to where the box was";
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
+// A box makes way for a key laid over its place, as the help menu drops down over it; when that has gone and it must
+// move again from where it went, it goes back to its author's place rather than to the nearest clear one.
+TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 9}, "Tap the dots and then Submit.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  Ref<GenericMenus> key = kit::Button({}, {16, 9}, "Menu", {.size = {30, 7}});
+  pilot.Wait(2.5f);
+  const Vec3 away = box->position();
+  ASSERT_GT(Length(away - home), 4);
+  Destroy(key->object());
+  key = kit::Button({}, away.xy(), "Menu", {.size = {8, 2}});
+  pilot.Wait(2.5f);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
 }
 
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
@@ -623,13 +744,23 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
-// "Not Enough Gems".
+// "Not Enough Gems", a game's buttons shown again after a pause, the note that a tap on a level not yet open brings
+// up over the page's heading (a box the child opened, over words that it hides), and a long "Select all" against its
+// row's edge.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
     std::function<void(Pilot&)> play;
+    int language = kEnglish;
+  };
+  const auto tapLockedLevel = [](Pilot& pilot) {
+    pilot.Tap("Practice");
+    pilot.Wait(1);
+    pilot.Tap("Level 2");
   };
   const Moment moments[] = {
+      {"App/Menu", tapLockedLevel},
+      {"App/Menu", tapLockedLevel, kSpanish},
       {"Levels/Vadoriraru/Addition/AdditionLevel",
        [](Pilot& pilot) {
          pilot.Tap("Play");
@@ -666,9 +797,18 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
          pilot.Wait(1);
          pilot.Tap("Unlock 10");
        }},
+      {"Levels/Vodovadi/SortingNuts/Stage1",
+       [](Pilot& pilot) {
+         // Back from the pause page, each screw shows its "From" or its "To", not both in one place.
+         pilot.Tap("Play");
+         pilot.Wait(1);
+         pilot.Tap("Pause");
+         pilot.Tap("Play");
+       }},
   };
   Pilot pilot;
   for (const Moment& moment : moments) {
+    TextReader::ChangeLanguage(moment.language);
     pilot.Open(moment.scene);
     moment.play(pilot);
     pilot.Wait(1);  // as what it brought settles
@@ -677,8 +817,9 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
     std::vector<std::string> found;
     for (const LookFault& fault : PlayFaults(pilot, earlier))
       found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
-    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene;
+    EXPECT_THAT(found, testing::IsEmpty()) << moment.scene << " in language " << moment.language;
   }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 // In play, a box of advice covers a piece at rest under it, and one that rises past it passes.

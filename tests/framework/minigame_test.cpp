@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -489,6 +490,24 @@ TEST(Tutorial, AHintMovesOffTheSmallestTagOrPinNumberButNotOffTheWordsOfItsOwnCa
   EXPECT_EQ(onCard->Get<Panel>()->position().xy(), laid);
 }
 
+// A sign too small to count as a card, as an island's board, still carries words: a hint that has come to lie over
+// its blank end, clear of the words themselves, moves off the whole sign.
+TEST(Tutorial, AHintMovesOffTheEndOfASmallSign) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 9}, "Sail to the island.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  const Ref<Panel> box = hint->Get<Panel>();
+  const auto area = [&] { return Rect::Around(box->position().xy(), box->size); };
+  constexpr Vec2 kBoard{6, 1.5f};
+  const Ref<Label> words = kit::Sign({}, {area().min.x + 1 - kBoard.x / 2, 9, 0}, kBoard, "A", 9);
+  pilot.Step();
+  ASSERT_FALSE(area().Overlaps(words->bounds()));
+  pilot.Wait(3);
+  EXPECT_FALSE(area().Overlaps(words->GetInParents<Panel>()->bounds())) << area().min.x;
+}
+
 /// A number that its mask hides, as an egg's is while the egg waits down in its hole, is not there to read: a hint
 /// laid over it stays where it was laid.
 TEST(Tutorial, AHintStaysOverWordsThatTheirMaskHides) {
@@ -506,6 +525,27 @@ TEST(Tutorial, AHintStaysOverWordsThatTheirMaskHides) {
   hole->SetPosition({16, 2, 0});
   pilot.Wait(2.5f);
   EXPECT_NE(hint->Get<Panel>()->position().xy(), (Vec2{16, 2}));
+}
+
+/// A piece on its way passes under a hint even as the hint comes, as a ball falling through its place when the next
+/// hint shows: the hint stays where it was laid. From a piece at rest there it moves off.
+TEST(Tutorial, AHintThatComesAsAPieceFallsThroughItsPlaceStaysButMovesOffOneAtRest) {
+  for (const float speed : {4.f, 0.f}) {
+    SCOPED_TRACE(speed > 0 ? "falling" : "at rest");
+    Pilot pilot;
+    const Ref<Object> ball = NewObject({}, "Ball", {16, 3, 0});
+    AddSprite(ball, "art/ui/right-mark", {}, 1);
+    AddCircle2D(ball, 0.5f);
+    const Ref<Body2D> body = ball->Add<Body2D>();
+    body->gravityScale = 0;
+    body->velocity = {0, -speed, 0};
+    const auto tutorial = kit::Tutorial({});
+    const Ref<Object> hint = kit::Hint(tutorial, {16, 3}, "Tap your digits to type the number.");
+    tutorial->AddStage({hint});
+    pilot.Step();
+    pilot.Wait(2.5f);
+    EXPECT_EQ(hint->Get<Panel>()->position().xy() == (Vec2{16, 3}), speed > 0);
+  }
 }
 
 TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {

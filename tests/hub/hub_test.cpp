@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/render/screen.h"
@@ -19,6 +21,8 @@
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "service/zura_stats.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::hub {
 namespace {
@@ -373,6 +377,22 @@ TEST_F(Hub, TablesPracticeHandsItsChoicesToTheCheck) {
   EXPECT_TRUE(save().practiceGame && save().MTCNextQuestion && !save().MTCDisableSubmit);
   EXPECT_EQ(save().currentApp, kTablesCheckApp);
   pilot.WaitForScene("Levels/Vadoriraru/MTC/MTCLevel");
+}
+
+// The practice page's title shares its row with the "Select All" key, which once covered the end of a long one.
+TEST_F(Hub, APracticeTitleKeepsClearOfItsSelectAllKeyInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    Open();
+    TapTile("mtc");
+    OpenView("Practise");
+    const Ref<Collider> key = Find("SelectAll")->Get<Collider>();
+    const float keyEdge = OnStage(key, {key->bounds().min, key->position().z}).x;
+    const std::vector<SeenText> title = pilot.TextsOn("PanelTitle");
+    ASSERT_EQ(title.size(), 1u) << language;
+    EXPECT_LT(title[0].area.max.x, keyEdge) << title[0].text;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST_F(Hub, SpellingYearsAreNotTakenForArithmeticRounds) {

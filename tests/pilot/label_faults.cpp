@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/render/geometry.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -124,6 +125,8 @@ std::vector<TextFault> TextFaults(const Pilot& pilot, const InkPlaces& earlier) 
   return faults;
 }
 
+bool IsCarried(const Ref<Node>& node) { return node && node->GetInParents<Joint>(); }
+
 std::vector<TextFault> OverlappingTexts(const std::vector<SeenText>& texts) {
   // Letters that a list's window hides, as it scrolls a row out of sight, lie over nothing.
   const auto shown = [](const SeenText& seen) {
@@ -136,6 +139,7 @@ std::vector<TextFault> OverlappingTexts(const std::vector<SeenText>& texts) {
     for (auto behind = texts.begin(); behind != seen; ++behind) {
       const Rect other = shown(*behind);
       const auto showsAtAll = [](const Rect& rect) { return rect.size().x > 0 && rect.size().y > 0; };
+      if (IsCarried(seen->label) || IsCarried(behind->label)) continue;
       if (showsAtAll(ink) && showsAtAll(other) && ink.Overlaps(other) && !IsAShadow(*seen, ink, *behind, other)) {
         faults.push_back({TextFault::Overlap,
                           fmt::format("{} overlaps {} ({})", Quoted(*seen), Quoted(*behind), seen->label->path())});

@@ -21,6 +21,10 @@ float EmOnStage(Ref<Label> label);
 /// Whether a label is hidden by a page that lies over it and takes the pointer, such as a pause or a help page.
 bool IsBehindAPage(const SeenText& seen);
 
+/// Whether it hangs by a joint, as a crane's load does: it goes where the child steers it, past what it hangs before,
+/// as a piece that is dragged does.
+bool IsCarried(const Ref<Node>& node);
+
 struct TextFault {
   enum Kind { Cut, Overlap, Small } kind;
   std::string what;

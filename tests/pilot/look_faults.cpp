@@ -23,6 +23,7 @@
 #include "framework/minigame/tutorial.h"
 #include "framework/widgets/dropdown.h"
 #include "framework/widgets/generic_menus.h"
+#include "framework/widgets/tooltips.h"
 #include "pilot/label_faults.h"
 #include "pilot/sight.h"
 #include "texts/units.h"
@@ -252,9 +253,18 @@ std::vector<Rect> WordsInPixels(const PixelMap& map, const std::vector<SeenText>
   return words;
 }
 
-/// Text with an outline, or on a card, is left alone. Elsewhere the background is read in a ring just around the
-/// label's letters.
-void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, std::vector<LookFault>& faults) {
+/// How see-through it is drawn, with all that holds it.
+float ShownOpacity(const Node& node) {
+  float opacity = node.opacity();
+  for (Ref<Object> holder = node.parent(); holder; holder = holder->parent()) opacity *= holder->opacity();
+  return opacity;
+}
+
+/// Text with an outline, or on a card, is left alone, and so is text fading in or out, as a number does that comes
+/// into the open sky. Elsewhere the background is read in a ring just around the label's letters.
+void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, const Glance& earlier,
+                     std::vector<LookFault>& faults) {
+  constexpr float kLeastFade = 0.01f;
   constexpr float kLettersThemselves = 1.2f, kClearOfLetters = 3;
   const std::vector<Rect> grounds = Grounds();
   const std::vector<SeenText> texts = pilot.Texts();
@@ -262,6 +272,9 @@ void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame
   for (size_t index = 0; index < texts.size(); ++index) {
     const SeenText& seen = texts[index];
     if (seen.label->outlineWidth > 0) continue;
+    const auto before = earlier.opacities.find(seen.label.get());
+    if (before != earlier.opacities.end() && std::abs(before->second - ShownOpacity(*seen.label)) > kLeastFade)
+      continue;
     if (std::any_of(grounds.begin(), grounds.end(), [&](const Rect& ground) { return Within(seen.area, ground); }))
       continue;
     const float ink = Luminance(seen.label->colour);
@@ -393,6 +406,11 @@ bool HasCrossed(const Glance& earlier, const Node* node, const Rect& now) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CarriesANumber(const std::string& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
+/// A space of any width, or a line's end.
+bool IsBlank(const std::string& character) {
+  return character == " " || character == "\n" || character == "\u00A0" || character == "\u202F";
+}
+
 /// Where a label's letters lie on the stage, which may be much less than its box.
 Rect InkArea(const SeenText& seen) {
   const Ref<Label>& label = seen.label;
@@ -400,7 +418,8 @@ Rect InkArea(const SeenText& seen) {
   std::optional<Rect> ink;
   for (int i = 0; i < count; ++i) {
     const Rect local = label->CharacterBounds(i);
-    if (AreaOf(local) <= 0) continue;
+    // A space shows no ink: at the end of a line that breaks there, its box runs on past the last letter.
+    if (AreaOf(local) <= 0 || IsBlank(Substring(seen.text, i, 1))) continue;
     const Vec2 a = OnStage(label, label->ToWorld({local.min, 0})), b = OnStage(label, label->ToWorld({local.max, 0}));
     const Rect part{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     ink = ink ? Joined(*ink, part) : part;
@@ -549,6 +568,43 @@ std::string Quote(const SeenText& seen) { return Replace(Substring(seen.text, 0,
 /// Words over what carries another number (a card, a key, a rock with its weight), or over a character; and two
 /// such pictures over each other. Words over words are found with the other faults of text.
 /// `characters`: words over a character count too.
+/// The outline of what a renderer draws, on the stage, turned as it is turned.
+std::vector<Vec2> OutlineOnStage(const Ref<Renderer>& look) {
+  std::vector<Vec2> outline;
+  const float depth = look->position().z;
+  for (const Vec2 corner : CornersOf(look->localBounds())) {
+    const Vec3 world = look->ToWorld({corner, 0});
+    outline.push_back(OnStage(look, {world.xy(), depth}));
+  }
+  return outline;
+}
+
+float AreaInside(const std::vector<Vec2>& outline) {
+  float twice = 0;
+  for (size_t i = 0; i < outline.size(); ++i) twice += Turn(outline[i], outline[(i + 1) % outline.size()]);
+  return twice / 2;
+}
+
+/// The area that two convex outlines share: the first cut down, edge by edge, to what lies inside the second.
+float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
+  const float side = AreaInside(cutter) < 0 ? -1 : 1;
+  for (size_t i = 0; i < cutter.size() && !kept.empty(); ++i) {
+    const Vec2 a = cutter[i], b = cutter[(i + 1) % cutter.size()];
+    const auto inside = [&](Vec2 p) { return side * Turn(b - a, p - a) >= 0; };
+    std::vector<Vec2> next;
+    for (size_t j = 0; j < kept.size(); ++j) {
+      const Vec2 p = kept[j], q = kept[(j + 1) % kept.size()];
+      if (inside(p)) next.push_back(p);
+      if (inside(p) != inside(q)) {
+        const float t = Turn(b - a, p - a) / (Turn(b - a, p - a) - Turn(b - a, q - a));
+        next.push_back(p + (q - p) * t);
+      }
+    }
+    kept = std::move(next);
+  }
+  return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
+}
+
 void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
                   bool characters = true) {
   // Less than this share of the smaller of the two is two edges touching.
@@ -574,6 +630,7 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       if (words.carrier.ground == ground || related(words.seen->label, ground) || bars(words.seen->label, ground))
         continue;
       if (words.seen->label->IsInside(other.carrier.holder)) continue;
+      if (IsCarried(words.seen->label) || IsCarried(other.seen->label)) continue;
       // A badge is meant to ride on the corner of a tab or a key.
       const auto badge = [](const Carrier& carrier) {
         return carrier.ground && std::max(carrier.area.size().x, carrier.area.size().y) < kWidestBadge;
@@ -583,7 +640,14 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
       if (words.carrier.ground && Within(words.carrier.area, other.carrier.area)) continue;
       if (words.carrier.ground && Within(other.carrier.area, words.carrier.area)) continue;
       const Rect mine = words.carrier.ground ? words.carrier.area : InkArea(*words.seen);
-      const float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
+      float share = OverlapArea(mine, other.carrier.area) / std::min(AreaOf(mine), AreaOf(other.carrier.area));
+      // Plates turned as they lean on one another, each with its number kept upright, touch only at their edges
+      // though their upright bounds overlap: what they share is judged by their outlines as turned.
+      if (words.carrier.ground && share > 0) {
+        const std::vector<Vec2> one = OutlineOnStage(words.carrier.ground), two = OutlineOnStage(ground);
+        const float areas = std::min(std::abs(AreaInside(one)), std::abs(AreaInside(two)));
+        if (areas > 0) share = std::min(share, SharedArea(one, two) / areas);
+      }
       // Two labels of numbers that touch read as one pile: which belongs to what is anybody's guess.
       // Cells of a grid or a row touch by design, edge to edge.
       const Rect& theirs = other.carrier.area;
@@ -682,6 +746,11 @@ Ref<Object> PillHolder(const Ref<Panel>& pill) {
   return named ? pill->parent() : pill->object();
 }
 
+bool IsTheBarsChangeInScore(const Renderer& renderer) {
+  const Ref<Object> parent = renderer.object()->parent();
+  return renderer.object()->name() == "Increment" && parent && parent->Get<TopBar>();
+}
+
 /// Anything of the game's, or another key or pill, drawn over a pill; and a character or a card under one, which the
 /// bar cuts.
 void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
@@ -699,6 +768,9 @@ void FindCoveredBars(const std::vector<Drawn>& drawn, std::vector<LookFault>& fa
       if (renderer->IsInside(holder) || holder->IsInside(renderer->object())) continue;
       // A box of advice over a pill is for the look at boxes.
       if (renderer->GetInParents<KeepsClear>() || renderer->GetInParents<GennericTutorial>()) continue;
+      // The change in score that the bar pops up on its score pill's corner swells and fades within a second, over
+      // the pill's end and its neighbour's rim, as a burst does.
+      if (IsTheBarsChangeInScore(*renderer)) continue;
       if (OverlapArea(thing->area, strip) < kLeastOverlap) continue;
       // What the bar lays on a pill, such as the gems beside the score, is its content.
       if (renderer->layer() >= Layer::Hud && Within(thing->area, Shrunk(strip, -kSliver))) continue;
@@ -931,14 +1003,18 @@ void FindHelpPictureFaults(const std::vector<SeenText>& texts, std::vector<LookF
   }
 }
 
-/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does: what lies
-/// under it, wholly or in part, is hidden, and its own words lie over nothing but it.
+/// Where a list that the child has opened hangs over the form, until a choice closes it, as a page does, and where
+/// the note that a tap on a closed key brings up lies, until the next tap: what lies under it, wholly or in part, is
+/// hidden, and its own words lie over nothing but it.
 std::vector<std::pair<Ref<Object>, Rect>> OpenLists() {
   std::vector<std::pair<Ref<Object>, Rect>> lists;
   for (const Ref<GenericDropdown>& dropdown : FindAll<GenericDropdown>()) {
     const Ref<Panel> list = dropdown->isOpen() ? dropdown->panel->Get<Panel>() : Ref<Panel>();
     if (list) lists.emplace_back(dropdown->panel, OnScreen(list, list->bounds()));
   }
+  const Ref<Object> note = Find(kTapToolTipName);
+  if (const Ref<Panel> box = note ? note->Get<Panel>() : Ref<Panel>(); box && box->live())
+    lists.emplace_back(note, OnScreen(box, box->bounds()));
   return lists;
 }
 
@@ -1002,6 +1078,8 @@ std::vector<std::string> PlayFaultsNow(Pilot& pilot) {
 Glance TakeGlance(const Pilot& pilot) {
   Glance glance;
   glance.ink = InkOfTexts(pilot);
+  // Of every label, also of one too faint yet to be read.
+  for (const Ref<Label>& label : FindAll<Label>()) glance.opacities[label.get()] = ShownOpacity(*label);
   for (const Drawn& thing : DrawnThings()) glance.places[thing.renderer.get()] = thing.area;
   for (const Ref<Collider>& collider : FindAll<Collider>())
     glance.places[collider.get()] = OnScreen(collider, collider->bounds());
@@ -1019,7 +1097,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindSmallTargets(faults);
   FindCoveringHints(faults);
   FindBlackBars(frame, faults);
-  FindLowContrast(pilot, map, frame, faults);
+  FindLowContrast(pilot, map, frame, earlier, faults);
   FindCrowdedHud(faults);
   for (const TextFault& fault : TextFaults(pilot, earlier.ink)) {
     constexpr const char* kKinds[] = {"cut-off", "overlap", "small-text"};

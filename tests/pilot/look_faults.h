@@ -30,6 +30,8 @@ struct Glance {
   InkPlaces ink;
   /// Only looked up, never followed: what it points at may be gone.
   std::map<const Node*, Rect> places;
+  /// How see-through each text was, looked up in the same way: one that has faded since is on its way in or out.
+  std::map<const Node*, float> opacities;
 };
 Glance TakeGlance(const Pilot& pilot);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/screen.h"
+#include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/walk.h"
 #include "engine/text/label.h"
@@ -267,7 +268,10 @@ class HandGesture : public Component {
   float steadyFor_ = 0;
 };
 
-constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f, kLookAgainSeconds = 2;
+constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f;
+/// A box looks again this often, so that it makes way within half a second for what has come to rest under it: one
+/// look to see that it has stopped, and another to see it still there.
+constexpr float kLookAgainSeconds = 0.2f;
 constexpr int kMostHintLines = 2;
 /// Room beside the longer of a folded box's two lines, in units, since words break where they can.
 constexpr float kFoldRoom = 1;
@@ -361,8 +365,10 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
     if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) continue;
     const Rect area = OnScreen(panel, panel->bounds());
-    // A card has round corners; square panels are scenery and shading.
-    if (panel->radius > 0 && std::min(area.size().x, area.size().y) >= kLeastCardSide)
+    // A card has round corners; square panels are scenery and shading. A sign, however small, carries its words.
+    const Ref<Label> words = panel->object()->GetInChildren<Label>();
+    const bool sign = words && !words->text.empty() && words->live();
+    if (panel->radius > 0 && (sign || std::min(area.size().x, area.size().y) >= kLeastCardSide))
       obstacles.push_back({panel, area, false});
   }
   // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
@@ -392,7 +398,10 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     }
   }
   for (const Ref<BodyBase>& body : FindAll<BodyBase>()) {
-    const std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
+    std::vector<Ref<Renderer>> looks = body->object()->GetAllInChildren<Renderer>();
+    // The streak that a piece leaves as it goes is no part of it: a blade that follows a swipe, seen only by its
+    // streak, is no piece to keep clear of where the finger left it.
+    std::erase_if(looks, [](const Ref<Renderer>& look) { return look.As<Trail>(); });
     float whole = 0;
     for (const Ref<Renderer>& look : looks) {
       const Rect area = OnScreen(look, look->bounds());
@@ -400,6 +409,11 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     }
     if (whole == 0 || whole > fieldArea) continue;
     for (const Ref<Renderer>& look : looks) addWatched(body, look);
+  }
+  // The bar's menu of help, which the child has dropped down over the game, goes at the next tap: the box keeps its
+  // place under it rather than run onto the question.
+  if (const Ref<Object> menu = Find("TopBar/dropdown")) {
+    std::erase_if(obstacles, [&](const HintObstacle& obstacle) { return obstacle.what->IsInside(menu); });
   }
   if (!tutorial) return obstacles;
   for (const Ref<Sprite>& hand : tutorial->GetAllInChildren<Sprite>()) {
@@ -485,13 +499,27 @@ void KeepsClear::LateUpdate() {
   for (const HintObstacle& obstacle : obstacles) seen.emplace_back(obstacle.what, obstacle.area);
   std::erase_if(obstacles, [&](const HintObstacle& obstacle) {
     if (obstacle.what->Get<HandGesture>()) return false;
+    // A piece on its way is passing even when the box has only just come, as when the next hint shows while a ball is
+    // falling through its place.
+    constexpr float kStillSpeed = 0.05f;
+    const Ref<BodyBase> body = obstacle.what.As<BodyBase>();
+    if (body && !body->kinematic && Length(body->velocity) > kStillSpeed) return true;
     const auto before = std::find_if(lastSeen_.begin(), lastSeen_.end(),
                                      [&](const auto& earlier) { return earlier.first == obstacle.what; });
-    return before != lastSeen_.end() && before->second != obstacle.area;
+    // What creeps by less than this since the last look, as a boat slowing in the water or a piece that sways where
+    // it lies, has come to rest.
+    constexpr float kStillWithin = 0.05f;
+    const auto moved = [&](Vec2 from, Vec2 to) { return Length(Vec3(to - from, 0)) > kStillWithin; };
+    return before != lastSeen_.end() &&
+           (moved(before->second.min, obstacle.area.min) || moved(before->second.max, obstacle.area.max));
   });
   lastSeen_ = std::move(seen);
   const Vec3 at = box->position();
+  if (!home_ || at != placed_) home_ = placed_ = at;
   const Vec2 centre = OnScreen(box, Rect::Around({at.x, at.y}, box->size)).centre();
+  // A box that made way for something that has gone again, such as the help menu dropped down over it, finds its way
+  // back to its author's place rather than stay wherever it last had to go.
+  const Vec2 home = OnScreen(box, Rect::Around({home_->x, home_->y}, box->size)).centre();
   // Covering a button or the hand is far worse than covering a card.
   const auto covered = [&](Vec2 middle, Vec2 size, float gap, bool onlyReached) {
     const Rect area = Rect::Around(middle, size + Vec2{gap, gap} * 2);
@@ -519,6 +547,8 @@ void KeepsClear::LateUpdate() {
     std::vector<float> xs, ys;
     for (float x = centres.min.x; x <= centres.max.x; x += kPlaceStep) xs.push_back(x);
     for (float y = centres.min.y; y <= centres.max.y; y += kPlaceStep) ys.push_back(y);
+    if (home.x >= centres.min.x && home.x <= centres.max.x) xs.push_back(home.x);
+    if (home.y >= centres.min.y && home.y <= centres.max.y) ys.push_back(home.y);
     for (const HintObstacle& obstacle : obstacles) {
       for (const float x : {obstacle.area.min.x - size.x / 2, obstacle.area.max.x + size.x / 2}) {
         if (x >= centres.min.x && x <= centres.max.x) xs.push_back(x);
@@ -532,7 +562,7 @@ void KeepsClear::LateUpdate() {
     for (const float y : ys) {
       for (const float x : xs) {
         const float cover = badness({x, y}, size);
-        const float cost = cover * 1000 + Length(Vec3(Vec2{x, y} - centre, 0));
+        const float cost = cover * 1000 + Length(Vec3(Vec2{x, y} - home, 0));
         if (cost < bestCost) bestCost = cost, best = {{x, y}, cover};
       }
     }
@@ -555,6 +585,7 @@ void KeepsClear::LateUpdate() {
   if (bestCover > 0 && laidOnACard) return;
   if (bestCover >= badness(centre, box->size)) return;
   Move(Vec3(best - centre, 0));
+  placed_ = box->position();
   lastCovered_ = bestCover;
 }
 

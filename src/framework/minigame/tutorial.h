@@ -115,6 +115,10 @@ class KeepsClear : public Component {
   std::vector<std::pair<Ref<Node>, Rect>> lastSeen_;
   /// Its tutorial's hands that showed when it last looked.
   std::vector<Ref<Node>> handsSeen_;
+  /// Where its author laid it, which it goes back towards whenever it has to move again; and where it last moved
+  /// itself to, so that it knows when its author has laid it somewhere else.
+  std::optional<Vec3> home_;
+  Vec3 placed_{};
 };
 
 namespace kit {

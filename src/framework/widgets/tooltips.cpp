@@ -11,7 +11,6 @@ namespace {
 
 using Presets = TextBoxInfo::Presets;
 
-constexpr char kTapTipName[] = "TapToolTip";
 constexpr float kLeastSecondsShown = 1;
 constexpr float kMostSecondsShown = 6;
 constexpr float kIconRoom = 1.3f;
@@ -110,12 +109,12 @@ void SpawnToolTip(std::string text, Presets preset) {
   RemoveToolTip();
   const Vec2 aboveFinger = input::PointerPosition() + Vec2{0, 1.8};
   const Ref<Object> box = ToolTip({}, {.text = std::move(text), .pos = aboveFinger, .presetColours = preset});
-  box->SetName(kTapTipName);
+  box->SetName(kTapToolTipName);
   box->SetLayer(Layer::Top);
   box->Add<GenericToolTips>();
   box->Add<kit::PopsUp>();
 }
 
-void RemoveToolTip() { DestroyNow(Find(kTapTipName)); }
+void RemoveToolTip() { DestroyNow(Find(kTapToolTipName)); }
 
 }  // namespace vorby

@@ -32,6 +32,9 @@ Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info);
 /// they were, and it says false.
 bool RewrapToolTip(Ref<Panel> box, float width, int mostLines);
 
+/// The name of the tooltip that `SpawnToolTip` shows.
+inline constexpr char kTapToolTipName[] = "TapToolTip";
+
 /// Shows a tooltip by the pointer, in place of the last, until the first tap after its first second.
 void SpawnToolTip(std::string text, TextBoxInfo::Presets preset = TextBoxInfo::Presets::ToolTip);
 void RemoveToolTip();

@@ -1,6 +1,7 @@
 // Setting up a practice of a national test. Every choice goes straight into the save object, for the test's scene.
 #include <algorithm>
 
+#include "engine/text/label.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/layout.h"
 #include "framework/scene_change.h"
@@ -75,9 +76,27 @@ class PracticeChoices : public Component {
       tiles_.back()->OnTap(this, &PracticeChoices::Toggle, part);
       AddSprite(tiles_.back()->face, "art/ui/right-mark", size / 2 - Vec2{0.25, 0.3}, 0.6f)->SetName("Tick");
     }
-    selectAll_ = kit::Button(this, {4.9, 5.25}, "",
-                             {.size = {4.2, 1.5}, .colour = kit::kCalm, .fontSize = 6, .name = "SelectAll"});
+    constexpr Vec2 kSelectAllAt{4.9, 5.25}, kSelectAllSize{4.2, 1.5};
+    selectAll_ = kit::Button(this, kSelectAllAt, "",
+                             {.size = kSelectAllSize, .colour = kit::kCalm, .fontSize = 6, .name = "SelectAll"});
     selectAll_->OnTap(this, &PracticeChoices::ToggleAll);
+    KeepTitleLeftOf(kSelectAllAt.x - kSelectAllSize.x / 2);
+  }
+
+  /// The page's title shares its row with a key whose left edge is at `keyEdge`: a title too long to stay in the
+  /// middle clear of it keeps to the room left of it, shrinking there if it must.
+  void KeepTitleLeftOf(float keyEdge) {
+    constexpr float kGap = 0.25f;
+    // The page's last title: the one of the page before may still be on its way out.
+    Ref<Label> words;
+    for (const Ref<Object>& child : parent()->children()) {
+      if (child->name() == "PanelTitle") words = child->Get<Label>();
+    }
+    if (!words || words->localPosition().x + words->localBounds().max.x <= keyEdge - kGap) return;
+    const float left = words->localPosition().x - words->box.x / 2,
+                right = std::min(left + words->box.x, keyEdge - kGap);
+    words->box.x = right - left;
+    words->SetLocalPosition({(left + right) / 2, words->localPosition().y, words->localPosition().z});
   }
 
   void AddStepper(float y) {

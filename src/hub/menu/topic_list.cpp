@@ -47,9 +47,13 @@ std::string WhyClosed(int level, Purpose purpose) {
 
 Ref<GenericMenus> TickRow(Ref<Node> parent, Vec2 centre, float width, std::string text, std::function<bool()> ticked) {
   const auto button = hub::TickButton(parent, centre, {width, kRowHeight - 0.15f}, std::move(text), std::move(ticked));
+  // Left-aligned a little nearer the tick box, the words keep a margin from the row's right edge, to which a long
+  // translation shrinks.
+  constexpr float kNearer = 0.2f, kRightMargin = 0.3f;
   button->label->fontSize = 7.5f;
   button->label->align = Align::Left;
-  button->label->Move({0.2, 0});
+  button->label->box.x -= kRightMargin;
+  button->label->Move({kNearer - kRightMargin / 2, 0});
   return button;
 }
 

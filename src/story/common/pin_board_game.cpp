@@ -52,8 +52,10 @@ void PinBoardGame::update() {
 
 void PinBoardGame::AdvanceTutorial(int stage) {
   if (!gt || stage <= tutorialStage_) return;
-  tutorialStage_ = stage;
+  // The tutorial takes only the next stage after the first, so a step taken early, such as Clear before the first
+  // shot, leaves it where it is; the game follows the stage that shows, and the next step moves it on.
   gt->ChangeStage(stage);
+  tutorialStage_ = gt->currentStage();
 }
 
 void PinBoardGame::Aim(float pointerX) {
@@ -142,13 +144,13 @@ Routine PinBoardGame::WaitReset() {
   NextBoard();
 }
 
-Ref<Object> Announcement(std::string text, Vec3 at) {
+Ref<Object> Announcement(std::string text, Vec3 at, Vec2 size) {
   const Ref<Object> popup = NewTemplate("PowerUp");
   popup->SetLayer(Layer::Hud);
   popup->SetLocalPosition(at);
-  AddPanel(popup, {0, 0, 0}, {17.5f, 2.8f}, kit::kInk, 1.4f);
+  AddPanel(popup, {0, 0, 0}, size, kit::kInk, size.y / 2);
   AddLabel(popup, std::move(text), {0, 0, -0.01f},
-           {.size = 9, .colour = kWhite, .box = {16, 2.2f}, .name = "PowerUpText"});
+           {.size = 9, .colour = kWhite, .box = size - Vec2{1.5f, 0.6f}, .name = "PowerUpText"});
   popup->Add<SpringPopup>();
   return popup;
 }

@@ -93,8 +93,8 @@ class AimingArea : public Component {
   void OnRelease() override { OnDrag(); }
 };
 
-/// A template of a dark banner at `at` that springs up with `text`, as when a shot is powered up.
-Ref<Object> Announcement(std::string text, Vec3 at);
+/// A template of a dark banner of `size` at `at` that springs up with `text`, as when a shot is powered up.
+Ref<Object> Announcement(std::string text, Vec3 at, Vec2 size = {17.5f, 2.8f});
 
 /// The catapult hanging from `pivot`, with its arm, prongs and the spot where each ball waits; the container of
 /// balls in flight ("ballz"); its aiming line; and the aiming area about it, which turns it for `game`.

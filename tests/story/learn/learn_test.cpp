@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
+#include "engine/render/frame.h"
 #include "pilot/inspection.h"
 #include "pilot/label_faults.h"
+#include "pilot/look_faults.h"
 #include "service/fixture.h"
 #include "story/common/word_heard.h"
 #include "story/learn/learn_mode.h"
@@ -393,6 +395,22 @@ TEST_F(LearnMode, TheNextRoundIsReadOutForPhonicsAndNoSpareTapSkipsIt) {
     EXPECT_THAT(pilot->Read("RoundTitle"), StartsWith("Round 2"));
   }
   EXPECT_TRUE(pilot->Heard("hear each sound"));
+}
+
+// A ghost's word, at its fullest size, stands on the ghost's body clear of its mouth as the ghost bobs: the word
+// ghost of the first round and the smaller sound ghosts of the last.
+TEST_F(LearnMode, AGhostsWordReadsOnItsBodyClearOfItsFace) {
+  for (const auto& [round, word] : {std::pair(0, "yes"), {4, "sh"}}) {
+    PlayFrom(kPhonics, round);
+    pilot->Wait(3);
+    const std::vector<SeenText> ghosts = pilot->TextsOn("Ghost(Clone)");
+    ASSERT_FALSE(ghosts.empty()) << round;
+    for (const SeenText& ghost : ghosts) ghost.label->text = word;
+    for (int look = 0; look < 12; ++look, pilot->Step(5)) {
+      for (const LookFault& fault : LookFaults(*pilot, CaptureFrame(1280, 720), TakeGlance(*pilot)))
+        EXPECT_FALSE(std::string(fault.kind) == "low-contrast" && Contains(fault.what, "Ghost")) << fault.what;
+    }
+  }
 }
 
 TEST_F(LearnMode, AWrongSoundCostsTenAndItsGhostsStay) {

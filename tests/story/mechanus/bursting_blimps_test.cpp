@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
+#include "story/mechanus/bursting_blimps/controller.h"
 #include "story/mechanus/bursting_blimps/craft.h"
 
 namespace vorby::mechanus::bursting_blimps {
@@ -144,6 +148,29 @@ TEST(BurstingBlimps, TheDamageReportShowsOnlyOnceTheTankIsHurt) {
       },
       60);
   EXPECT_TRUE(Find("DamageReport"));
+}
+
+// A blimp rising from behind the desk shows none of itself, and can hurt no tank, until all of it is above the desk.
+TEST(BurstingBlimps, ABlimpRisingFromBehindTheDeskShowsOnlyOnceClearOfIt) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const std::vector<Ref<Blimp>> blimps = Find("Blimps")->GetAllInChildren<Blimp>();
+  ASSERT_GE(blimps.size(), 2u);
+  for (size_t i = 0; i < blimps.size(); ++i) {
+    blimps[i]->velocity = {};
+    blimps[i]->SetPosition({6 + 4.f * (i % 6), i < 6 ? 12.f : 8.f, 0});
+  }
+  // Its gondola still behind the desk, over the tank and beside the first gun's key.
+  Find("Tank")->SetPosition({8, 3.2f, 0});
+  blimps[0]->SetPosition({8, kSky.min.y + 0.8f, 0});
+  blimps[1]->SetPosition({3.2f, kSky.min.y + 0.6f, 0});
+  pilot.Step(2);
+  std::vector<std::string> found;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), TakeGlance(pilot)))
+    found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+  EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("Blimp"))));
+  EXPECT_EQ(FindFirst<BurstingBlimps>()->health->GetHealth(), 100);
 }
 
 }  // namespace

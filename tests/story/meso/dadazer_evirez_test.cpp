@@ -4,12 +4,14 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "framework/minigame/generic_settings.h"
+#include "pilot/look_faults.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
 #include "story/common/set_work.h"
 #include "story/common/whole_in_sight.h"
 #include "story/meso/action_games.h"
 #include "story/meso/dadazer_evirez/puzzles.h"
+#include "texts/language.h"
 #include "texts/text_reader.h"
 
 namespace vorby::meso::dadazer_evirez {
@@ -87,6 +89,20 @@ float FloorBrightness() {
     for (int channel = 0; channel < 3; ++channel) sum += shot.pixels[row + x * 4 + channel];
   }
   return static_cast<float>(sum) / (3 * 255 * (shot.width / 2));
+}
+
+// At the first door, the advice to type the answer lies left of the tablet in every language, clear of its keys.
+TEST(DadazerEvirez, TheKeypadAdviceLeavesTheTabletClearInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    pilot.WaitUntil([] { return Find("Controls/Card") && Find("Controls/Card")->active(); }, 60);
+    pilot.Wait(1.5f);
+    EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << kLanguages[language].id;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(DadazerEvirez, TheTempleDarkensAsTheLanternBurnsDown) {

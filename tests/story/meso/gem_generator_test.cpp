@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/meso/gem_generator/factors.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::meso::gem_generator {
 namespace {
@@ -62,6 +66,23 @@ TEST(GemGenerator, DealsFactorsThatFitThePillars) {
   std::map<Pillar, int> counts;
   for (int gem : DealGems(54, 72, random)) ++counts[PillarFor(gem, 54, 72)];
   EXPECT_EQ(counts, (std::map<Pillar, int>{{Pillar::Left, 1}, {Pillar::Middle, 4}, {Pillar::Right, 3}}));
+}
+
+// The longest sign, a hundred with French's word for "only", is still big enough to read.
+TEST(GemGenerator, ASignsHundredAndItsOnlyStayReadableInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    for (const char* pillar : {"Pillar0/Card/Number", "Pillar2/Card/Number"})
+      Find(pillar)->Get<Label>()->text = fmt::format(fmt::runtime(OwnText("{} <size=55%>only</size>")), 100);
+    pilot.Step(2);
+    for (const TextFault& fault : TextFaults(pilot)) {
+      if (fault.kind != TextFault::Overlap) ADD_FAILURE() << kLanguages[language].id << ": " << fault.what;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "story/common/set_work.h"
 #include "story/common/slicing.h"
 #include "story/common/story_mode.h"
+#include "story/radazoz/long_numbers.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/radazoz_sums.h"
 #include "texts/language.h"
@@ -123,6 +125,13 @@ TEST(PeckishPirate, ATopicCardOfAddingAsksItsTopicAndKeepsTheBestScore) {
   while (!pilot.GameOver()) CutTheAnswer(pilot);
   EXPECT_EQ(ZavadSave::save->spellingSaves.back().topic_key, "adddec");
   EXPECT_EQ(ZavadSave::save->spellingSaves.back().score, pilot.Score());
+}
+
+// The sheet's longest numbers widen their fruit's tags, and stay whole and easy to read. Fruit in the air pass each
+// other.
+TEST(PeckishPirate, AMillionCountedOnOrBackIsWrittenWholeOnTheFruit) {
+  const auto cut = [](Pilot& pilot) { CutTheAnswer(pilot); };
+  EXPECT_THAT(FaultsOnLongNumbers(kScene, kFruit, cut, {"cut-off", "small-text"}), testing::IsEmpty());
 }
 
 TEST(PeckishPirate, AFrenchChildReadsDecimalCommasOnTheCardAndTheFruitAndHandsInTheSameAnswers) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,6 +17,7 @@
 #include "story/common/set_work.h"
 #include "story/common/story_mode.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/long_numbers.h"
 #include "story/radazoz/radazoz_sums.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 #include "story/radazoz/vovoro_zedezevorir/controller.h"
@@ -92,6 +94,16 @@ TEST(VovoroZedezevorir, NettingEveryAnswerEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_t01"));
 }
 
+// The sheet's longest numbers widen the birds' signs, which spread the flock so that they keep apart, and stay whole
+// and easy to read.
+TEST(VovoroZedezevorir, AMillionCountedOnOrBackIsWrittenWholeOnTheSigns) {
+  const auto shoot = [](Pilot& pilot) {
+    if (!ShootAt(pilot, AnswerOnTheCard(pilot))) pilot.Wait(0.2f);
+  };
+  // Once the flock has flown in to its slots.
+  EXPECT_THAT(FaultsOnLongNumbers(kScene, "Sign", shoot, {"cut-off", "small-text", "overlap"}, 4), testing::IsEmpty());
+}
+
 TEST(VovoroZedezevorir, AFlockLeftAloneStealsTheTreasureAndEndsTheGame) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -139,7 +151,7 @@ TEST(VovoroZedezevorir, BirdsWaitingForTheNextFlockAreOutOfSightOnTheTallestScre
     for (const Ref<BirdAi>& bird : FindAll<BirdAi>()) {
       if (bird->Active || bird->flight != BirdAi::Flight::None) continue;
       ++waiting;
-      ASSERT_FALSE(Screen().Overlaps(bird->sign->bounds())) << "frame " << frame;
+      ASSERT_FALSE(Screen().Overlaps(bird->sign.number->bounds())) << "frame " << frame;
     }
   }
   EXPECT_GT(waiting, 0);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
@@ -350,6 +352,18 @@ TEST(ZaveRurozid, DigAndTheHeartsKeepToTheScreensCornersOnAWideScreen) {
     EXPECT_NEAR(SafeScreen().max.x - dig.x, 32 - 27.6f, 0.01f);
     EXPECT_NEAR(dig.y - SafeScreen().min.y, 1.7f, 0.01f);
     EXPECT_NEAR(pilot.Where(Find("Health")).x - SafeScreen().min.x, 2.85f, 0.01f) << "the hearts, under the score";
+  }
+}
+
+// The first hand points at a tile from the sand beside the grid: on a grid of tiles that touch, from any other side
+// it would lie on the next tile.
+TEST(ZaveRurozid, TheFirstHandCoversNoTile) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kSheet, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    EXPECT_THAT(PlayFaultsNow(pilot), testing::Not(testing::Contains(testing::HasSubstr("covers Tile"))));
   }
 }
 

@@ -515,6 +515,13 @@ TEST(ZidaruZavovev, TheTagsNameThePlacesInThePupilsLanguageAndFitAndItsExchanges
       EXPECT_FALSE(tag.label->overflows()) << tag.text;
     }
     for (const SeenText& tag : pilot.TextsOn("NetTag")) EXPECT_FALSE(tag.label->overflows()) << tag.text;
+    // Nor does a cage's word, shown or waiting, run to its tag's ends: it keeps a quarter of an em either side.
+    for (const Column& column : FindFirst<L2Settings>()->columns) {
+      const Ref<Label> word = column.tag->GetInChildren<Label>();
+      EXPECT_LE(word->localBounds().size().x + 0.05f * word->shownFontSize(),
+                column.tag->GetInChildren<Panel>()->size.x)
+          << word->text;
+    }
     EXPECT_EQ(shown, tags);
     // The exchanges are written with the same tags, so a child who reads them can answer.
     PlaySolvingEveryColumn(pilot, true);

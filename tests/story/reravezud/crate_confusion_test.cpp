@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/minigame/tutorial.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "story/reravezud/crate_confusion/warehouse.h"
@@ -207,6 +210,19 @@ TEST(CrateConfusionTexts, EveryLanguageHasEveryWord) {
 
 TEST(CrateConfusion, TheControlsKeepToTheScreensLeftEdgeOnAWideScreen) {
   ExpectKeptToTheSides(kScene, {{"Controls/Scan", -1, 2.75f}, {"Controls/Move", -1, 2.75f}});
+}
+
+// Each first step's box, the two-line one too, lies between the timer and the floor without touching either.
+TEST(CrateConfusion, EachFirstStepsBoxLeavesTheFloorClearOnEveryScreenShape) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    for (int step = 0; step < 3; ++step) {
+      Find("Tutorial")->Get<GennericTutorial>()->ChangeStage(step);
+      pilot.Wait(1);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << width << "x" << height << ", step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "pilot/covering.h"
@@ -115,18 +120,79 @@ TEST(RivadozaZevo, ReadingEveryNumeralAndCrackingItsDigitsEarnsThreeGemsAndTheTr
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_pr14"));
 }
 
-TEST(RivadozaZevo, TheFirstHintBesideTheKeysTakesNoMoreThanTwoLinesInAnyLanguage) {
-  // The column between the question and the buttons is narrow: a long first hint there stood three lines tall.
+/// Plays from the start of the game once in each language.
+void InEveryLanguage(const std::function<void(Pilot&)>& play) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(kLanguages[language].englishName);
     Pilot pilot;
     pilot.Open(kScene, [&] { prefs::SetInt("UserLanguage", language); });
     pilot.StartPlaying();
-    pilot.Wait(1);
-    const std::vector<std::string> showing = BoxesShowing();
-    ASSERT_EQ(showing.size(), 1u);
-    EXPECT_LE(Find(showing.front())->GetInChildren<Label>()->lineCount(), 2);
+    play(pilot);
   }
+}
+
+/// The box of advice that shows, when one alone shows.
+Ref<Object> TheOneHint() {
+  const std::vector<std::string> showing = BoxesShowing();
+  EXPECT_EQ(showing.size(), 1u) << testing::PrintToString(showing);
+  return showing.size() == 1 ? Find(showing.front()) : Ref<Object>();
+}
+
+TEST(RivadozaZevo, TheFirstHintBesideTheKeysTakesNoMoreThanTwoLinesInAnyLanguage) {
+  // The column between the question and the buttons is narrow: a long first hint there stood three lines tall.
+  InEveryLanguage([](Pilot& pilot) {
+    pilot.Wait(1);
+    const Ref<Object> box = TheOneHint();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->GetInChildren<Label>()->lineCount(), 2);
+  });
+}
+
+TEST(RivadozaZevo, TheLaterHintsLieBetweenTheLowestEggsAndTheCartWhereverItStandsInEveryLanguage) {
+  // Laid on the cart's strip, they covered the cart pushed under them, and longer words made way onto eggs or keys.
+  InEveryLanguage([](Pilot& pilot) {
+    const auto expectClear = [&](const std::string& step) {
+      SCOPED_TRACE(step);
+      // Time for the box to look round it again.
+      pilot.Wait(2.5f);
+      const Ref<Object> box = TheOneHint();
+      ASSERT_TRUE(box);
+      EXPECT_THAT(WhatItCovers(box), testing::IsEmpty());
+      const Rect hint = box->Get<Panel>()->bounds();
+      for (const Ref<story::NumberPin>& egg : Find("QUESTION")->GetAllInChildren<story::NumberPin>()) {
+        if (egg->body->live()) EXPECT_FALSE(hint.Overlaps(egg->body->bounds())) << egg->path();
+      }
+    };
+    std::optional<int> held;
+    for (int shot = 0; shot < 10 && !held; ++shot) {
+      ShootFor(pilot, "0123456789");
+      for (int digit = 0; digit < 10 && !held; ++digit) {
+        if (Collected(pilot, digit) > 0) held = digit;
+      }
+    }
+    ASSERT_TRUE(held);
+    // From one end of its track to the other.
+    for (const float x : {1.5f, 11.f, 21.f}) {
+      pilot.Drag(pilot.Where(Find("Cart")), Vec2{x, 1.2f}, 2.5f);
+      expectClear(fmt::format("cracking eggs, the cart pushed towards x {}", x));
+    }
+    pilot.Tap("Key" + std::to_string(*held));
+    expectClear("typing");
+    pilot.Tap("Clear");
+    expectClear("clearing");
+  });
+}
+
+TEST(RivadozaZevo, AStepTakenBeforeItsTurnLeavesTheFirstStepsInStep) {
+  // Clear tapped between aiming and the first shot left "Now tap Fire!" up over the keys as the digits came.
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  AimFor(pilot, "0123456789");
+  ASSERT_TRUE(pilot.Sees("Now tap Fire!"));
+  pilot.Tap("Clear");
+  ShootFor(pilot, "0123456789");
+  EXPECT_FALSE(pilot.Sees("Now tap Fire!"));
+  EXPECT_TRUE(pilot.Sees("Crack the eggs with the answer's digits."));
 }
 
 TEST(RivadozaZevo, WritesRomanNumeralsLargestFirstWithTheSubtractivePairs) {
@@ -230,18 +296,25 @@ TEST(RivadozaZevo, AWrongAnswerCostsTwentyFiveTypingStopsAtTheAnswersLengthAndCl
 TEST(RivadozaZevo, ACoconutInTheCartMakesASpecialShotThatSmashesEggsForSevenAndCrushesTheCart) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
-  // The cart waits where a coconut comes down, which the pupil finds by watching one fall.
+  // The pupil pushes the cart after each coconut as it comes down, from the moment it leaves the catapult, so that
+  // one lands in it while there are still eggs to smash.
+  const auto inFlight = [] { return Find("ballz")->childCount() ? Find("ballz")->Child(0) : Ref<Object>(); };
   for (int shot = 0; shot < 60 && !pilot.Sees("Special shot! Smash the eggs!"); ++shot) {
     AimFor(pilot, "0123456789");
     pilot.Tap("Fire");
     pilot.Step(2);
-    const Ref<Object> coconut = Find("ballz")->childCount() ? Find("ballz")->Child(0) : Ref<Object>();
-    while (coconut && pilot.Where(coconut).y > 3.5f) pilot.Step();
-    if (coconut) pilot.Drag(pilot.Where(Find("Cart")), Vec2{pilot.Where(coconut).x, 1.2f}, 0.15f);
+    for (Ref<Object> falling = inFlight(); falling && pilot.Where(falling).y > 1.6f; falling = inFlight())
+      pilot.Drag(pilot.Where(Find("Cart")), Vec2{pilot.Where(falling).x, 1.2f}, 0.1f);
     pilot.WaitUntil([&] { return Find("ballz")->childCount() == 0; }, 20);
     pilot.Wait(0.2f);
   }
   ASSERT_TRUE(pilot.Sees("Special shot! Smash the eggs!"));
+  // Its banner springs up above the cart, under the eggs that it is about to smash, and no hint shows beside it.
+  const Rect banner = Find("PowerUp(Clone)")->GetInChildren<Panel>()->bounds();
+  for (const Ref<story::NumberPin>& egg : Find("QUESTION")->GetAllInChildren<story::NumberPin>()) {
+    if (!egg->struck()) EXPECT_FALSE(banner.Overlaps(egg->body->bounds())) << egg->path();
+  }
+  EXPECT_THAT(BoxesShowing(), testing::IsEmpty());
   pilot.Wait(3);
   const int score = pilot.Score();
   const size_t eggs = Find("QUESTION")->GetAllInChildren<story::NumberPin>().size();

@@ -222,6 +222,21 @@ TEST(ProjectedPipes, LeadingTheWaterToRightAnswersCoolsTheRobotForThreeGemsAndTh
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f15"));
 }
 
+// The bar's menu of help drops down over where the first hint stands; the hint waits under it, and is still there,
+// clear of the question, when the menu is put away.
+TEST(ProjectedPipes, TheFirstHintKeepsItsPlaceUnderTheMenuOfHelp) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(1);
+  const Ref<Object> box = Find("Tutorial/TextBox");
+  const Vec3 place = box->position();
+  pilot.Tap("Help");
+  pilot.Wait(3);
+  pilot.Tap("Help");
+  pilot.Wait(3);
+  EXPECT_EQ(box->position(), place);
+}
+
 TEST(ProjectedPipes, ATakenCellOrAnOpenEndIsRefusedWithAWarningAndAPipeDraggedOffTheGridGoesHome) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -63,22 +63,32 @@ TEST(SelectingSeeds, SlicingEveryAnswerQuicklyEarnsThreeGemsAndTheTrophy) {
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f18"));
 }
 
+// Also while a slow swipe through the air passes beside it: the hint keeps its place above the seeds.
 TEST(SelectingSeeds, NoSeedPassesUnderTheFirstHint) {
-  Pilot pilot(kScene);
-  pilot.Tap("Play");
-  pilot.KeyDown("shift");  // keeps the idle pause away
-  const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
-  int seen = 0;
-  for (float waited = 0; waited < 16; waited += 0.1f) {
-    pilot.Wait(0.1f);
-    ASSERT_TRUE(box->active()) << "the hint stays until the first slice";
-    const Rect hint = Rect::Around(box->position().xy(), box->size);
-    for (const Ref<SeedStuff>& seed : FindAll<SeedStuff>()) {
-      ++seen;
-      EXPECT_FALSE(seed->picture->bounds().Overlaps(hint)) << "at " << waited << " s";
+  for (const bool swiped : {false, true}) {
+    SCOPED_TRACE(swiped ? "after a swipe beside it" : "untouched");
+    Pilot pilot(kScene);
+    pilot.Tap("Play");
+    pilot.KeyDown("shift");  // keeps the idle pause away
+    const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+    const Vec3 place = box->position();
+    if (swiped) {
+      const Rect hint = Rect::Around(place.xy(), box->size);
+      pilot.Drag({hint.max.x + 0.2f, hint.min.y}, {hint.max.x + 0.2f, hint.max.y}, 3);
     }
+    int seen = 0;
+    for (float waited = 0; waited < 16; waited += 0.1f) {
+      pilot.Wait(0.1f);
+      ASSERT_TRUE(box->active()) << "the hint stays until the first slice";
+      ASSERT_EQ(box->position(), place) << "at " << waited << " s";
+      const Rect hint = Rect::Around(box->position().xy(), box->size);
+      for (const Ref<SeedStuff>& seed : FindAll<SeedStuff>()) {
+        ++seen;
+        EXPECT_FALSE(seed->picture->bounds().Overlaps(hint)) << "at " << waited << " s";
+      }
+    }
+    EXPECT_GT(seen, 0);
   }
-  EXPECT_GT(seen, 0);
 }
 
 TEST(SelectingSeeds, NoTwoSeedsInTheAirComeCloseEnoughToTouch) {

@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
 #include "pilot/label_faults.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -174,6 +175,25 @@ TEST(DadoRazavEvo, PlayBeginsWithAPotatoAtItsPlaceAskingWhollyOnTheScreenAndTheN
   const std::vector<Ref<Object>> next = Waiting();
   ASSERT_FALSE(next.empty());
   EXPECT_TRUE(Showing(next.front(), "Request"));
+}
+
+// "7,000ml" ran from end to end of the sign at a jug's foot.
+TEST(DadoRazavEvo, TheMostThatAJugHoldsKeepsAMarginOfItsSignInEveryLanguage) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    for (const Ref<JugDragAndValues>& jug : FindAll<JugDragAndValues>()) {
+      jug->amount->text = Millilitres(kJugLimit);
+      jug->amount->object()->SetActive(true);
+    }
+    for (const std::string& fault : PlayFaultsNow(pilot)) {
+      EXPECT_FALSE(fault.starts_with("cut-off")) << kLanguages[language].id << ": " << fault;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(DadoRazavEvoOil, OrdersAreNeverOfNothingAndTheirWordsAddUp) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -153,7 +155,7 @@ void StepOnTheFirstMosaic(Pilot& pilot, std::vector<Cell>& taken) {
   taken.push_back(*chosen);
   pilot.Tap(TileOnScreen(0, *chosen));
   pilot.Wait(0.3f);
-  pilot.WaitUntil([&] { return !Find("Vorby")->Get<Mosaic_Vorby>()->moving; }, 8);
+  pilot.WaitUntil([&] { return !Find("Vorby")->Get<Mosaic_Vorby>()->moving || pilot.CanTap("Run"); }, 8);
 }
 
 TEST(DozizeZod, PlayBeginsWithWholeRowsOfTilesUnderTheQuestionAndNoBoardRunningOnBehindIt) {
@@ -175,6 +177,42 @@ TEST(DozizeZod, PlayBeginsWithWholeRowsOfTilesUnderTheQuestionAndNoBoardRunningO
     }
     // The first two rows are there to choose from.
     EXPECT_GE(shown, 2 * kColumns * 3);
+  }
+}
+
+std::vector<std::string> Hints(Pilot& pilot) {
+  std::vector<std::string> hints;
+  for (const SeenText& seen : pilot.TextsOn("Tutorial")) hints.push_back(seen.text);
+  return hints;
+}
+
+// The run key's hint waits for the first run: shown while Vorby still climbed the mosaic, it made way from the foot of
+// the screen onto the tiles and the question.
+TEST(DozizeZod, TheRunKeysHintWaitsForTheRunAndLiesOverNothingToReadOrTap) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    std::vector<Cell> taken;
+    while (!pilot.CanTap("Run")) {
+      ASSERT_NO_FATAL_FAILURE(StepOnTheFirstMosaic(pilot, taken));
+      if (pilot.CanTap("Run")) break;
+      pilot.Wait(1);
+      EXPECT_THAT(Hints(pilot), testing::IsEmpty()) << "after " << taken.size() << " steps";
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << "after " << taken.size() << " steps";
+    }
+    // On the run, as it begins and let go short of the first hole.
+    for (const float held : {0.f, 0.5f}) {
+      ASSERT_FALSE(pilot.GameOver());
+      if (held > 0) {
+        pilot.Press(pilot.Where(Find("Run")));
+        pilot.Wait(held);
+        pilot.Release();
+      }
+      pilot.Wait(1);
+      EXPECT_THAT(Hints(pilot), testing::Not(testing::IsEmpty()));
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << "after running " << held << " s";
+    }
   }
 }
 

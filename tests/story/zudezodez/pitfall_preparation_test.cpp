@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "pilot/inspection.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -145,6 +147,34 @@ TEST(PitfallPreparation, OnlyTheRowVorbyWaitsAtTakesATapAndOnlyOnce) {
   pilot.Wait(1);
   EXPECT_EQ(pilot.Score(), 50);
   EXPECT_TRUE(wrong->active());
+}
+
+// Stopped just short of a row, the run keys in the bottom corners lay over the words of its lowest cover and of the
+// row behind: a row's covers say what they hold once he stands at it and the keys have gone.
+TEST(PitfallPreparation, StoppedOnHisWayToARowNoKeyLiesOverACoversWords) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    for (int row = 0; row < 2; ++row) {
+      const float start = Find(fmt::format("Row{}", row))->FindChild("Start")->position().x;
+      for (const float shortOf : {4.f, 1.f}) {
+        // Tripping on a rope rather than jumping it, which would carry him on to the row.
+        pilot.Press(pilot.Where(Find("Run")));
+        pilot.WaitUntil([&] { return Find("Runner")->position().x >= start - shortOf; }, 10);
+        pilot.Release();
+        pilot.Wait(1);
+        EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << shortOf << " short of row " << row;
+      }
+      RunOn(pilot);
+      pilot.Wait(kThinkingSeconds);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << "at row " << row;
+      const Ref<Object> cover = RightCover(pilot, row);
+      ASSERT_TRUE(cover);
+      pilot.Tap(cover);
+      pilot.WaitUntil([&] { return pilot.CanTap("Run"); }, 6);
+    }
+  }
 }
 
 /// Holds Run from the start for that long, jumping after `jumpAfter` seconds if it is given; answers where he is.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,11 +7,14 @@
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "pilot/inspection.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/ridoduzezizo_veredoviza/area.h"
+#include "story/zudezodez/ridoduzezizo_veredoviza/controller.h"
 
 namespace vorby::zudezodez::ridoduzezizo_veredoviza {
 namespace {
@@ -176,6 +180,36 @@ TEST(RidoduzezizoVeredoviza, ARockFallsWhereVorbyStoodAndAPotatoHitsHimFromTheSi
   pilot.Release();
   pilot.Wait(1.5f);
   EXPECT_LT(pilot.Filled("Health"), 0.89f);
+}
+
+// The warning stood at Vorby's feet, over the building that he stood in front of and the height written low on it; high
+// up, it came so near the first steps' box that the box made way for it onto the building.
+TEST(RidoduzezizoVeredoviza, ARocksWarningStandsAboveTheBuildingsAndTheirMeasures) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<Object> building = Find("Gaia")->children().front();
+  ASSERT_TRUE(building->name().starts_with("Triangle") || building->name().starts_with("Parallelogram"));
+  const Ref<Object> vorby = Find("Vorby");
+  const Rect drawn = DrawnBounds(building);
+  vorby->SetPosition({(drawn.min.x + drawn.max.x) / 2, vorby->position().y, vorby->position().z});
+  Ref<Label> warning;
+  pilot.WaitUntil(
+      [&] {
+        for (const Ref<Label>& label : FindAll<Label>()) {
+          if (label->text == "!" && label->live()) warning = label;
+        }
+        return bool(warning);
+      },
+      BuildingSite::kFallInterval + 1);
+  // Long enough for the box to look again at what it must keep clear of.
+  pilot.Wait(BuildingSite::kWarningSeconds - 0.2f);
+  EXPECT_GT(warning->bounds().min.y, drawn.max.y);
+  // Nor does the first steps' box make way for it, down onto the building.
+  const Ref<Object> hint = Find("Tutorial/TextBox");
+  ASSERT_TRUE(hint);
+  EXPECT_GT(hint->Get<Panel>()->bounds().min.y, warning->bounds().max.y);
+  EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
+  KeepShot(pilot, "ridoduzezizo-warning");
 }
 
 TEST(RidoduzezizoVeredoviza, AnAreaIsRightHoweverTheNumberIsWritten) {

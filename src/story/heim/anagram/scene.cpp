@@ -79,8 +79,11 @@ Ref<AnagramShield> Shield(Ref<Node> parent, Vec2 position) {
   shield->halo = AddOval(shield, {}, Vec2{kShieldSize, kShieldSize} * 1.16f, kit::kAttention);
   shield->SetSelected(false);
   AddSprite(shield, "art/heim/anagram/shield", {}, kShieldSize * 0.96f);
-  shield->face = AddOval(shield, {}, Vec2{kShieldSize, kShieldSize} * 0.76f, kit::kPaper);
-  shield->label = AddLabel(shield, "", {0, 0.1}, {.size = 16});
+  const float face = kShieldSize * 0.76f;
+  shield->face = AddOval(shield, {}, {face, face}, kit::kPaper);
+  // A wide letter such as "m" shrinks to keep a margin inside the round face rather than run to its rim.
+  shield->label = AddLabel(shield, "", {0, -0.05f}, {.size = 16, .box = {face - 0.9f, face}});
+  shield->label->wrap = false;
   return shield;
 }
 

@@ -6,8 +6,9 @@ namespace vorby::heim::dragon_crossing {
 
 class DragonSettings;
 
-/// The card on its side that carries its option.
-inline constexpr Vec2 kCardSize{4.7, 1.55};
+/// The card on its side that carries its option, and the room for the option's words, which keep a margin to either
+/// side of them.
+inline constexpr Vec2 kCardSize{4.9, 1.55}, kOptionBox{4.4, 1.55};
 
 /// Flies round and round its row with an option on its side. Its origin is on its back, where Vorby stands.
 class Dragon : public Component {

@@ -140,7 +140,7 @@ Figure DrawDragon(Ref<Node> parent, Vec2 position, Scales scales, int direction,
   AddSprite(body, Picture("art/heim/dragon_crossing/dragon").Recoloured(swaps), {0, -0.25}, 4.5f);
   const Ref<Object> card = NewObject(root, "Card", {0, -1});
   AddPanel(card, {}, kCardSize, kit::kPaper, 0.6f);
-  return {root, wing, AddLabel(card, std::move(option), {}, {.size = 9, .box = {4.4, 1.55}, .name = "Option"})};
+  return {root, wing, AddLabel(card, std::move(option), {}, {.size = 9, .box = kOptionBox, .name = "Option"})};
 }
 
 void AddDragonRow(Scene& scene, Ref<DragonSettings> game, int row) {

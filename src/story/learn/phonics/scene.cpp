@@ -119,7 +119,8 @@ Ref<FourRoundPhonicsGhost> Ghost(Scene& scene) {
   const auto ghost = NewObject(scene, "Ghost")->Add<FourRoundPhonicsGhost>();
   AddBox(ghost, {kSize, kSize});
   ghost->body = AddSprite(ghost, story::kGhostPicture, {0, 0.3}, kSize + 0.6f);
-  ghost->label = AddLabel(ghost->body, "", {0, -0.45}, {.size = 14, .box = {3.1, 2}});
+  // Low on the body, clear of the ghost's mouth.
+  ghost->label = AddLabel(ghost->body, "", {0, -0.65}, {.size = 14, .box = {3.1, 2}});
   ghost->label->wrap = false;
   kit::KeepMoving(ghost->body, kit::Motion::Bob);
   const Ref<Sprite> speaker = AddSprite(ghost->body, "art/ui/speaker", {0, -0.5}, 1.4f);

@@ -102,9 +102,9 @@ std::vector<Rect> BurstingBlimps::AdviceAreas() const {
 }
 
 void BurstingBlimps::MeetBlimp(Ref<Blimp> met) {
+  // One faded out at a side, or still behind the desk, is out of reach of shots and of the tank.
+  if (met->opacity() < 0.5f) return;
   for (const Ref<TankShot>& shot : tank->shots->GetAllInChildren<TankShot>()) {
-    // One faded out at a side is out of reach.
-    if (met->opacity() < 0.5f) break;
     if (!met->Touches(shot->position(), kShotRadius)) continue;
     x_yValue_[shot->x_or_y] = met->myValue;
     CheckAnswer();

@@ -17,8 +17,10 @@ namespace {
 
 constexpr char kBlimp[] = "art/mechanus/blimp", kTank[] = "art/mechanus/tank";
 constexpr float kDeskTop = kSky.min.y;
-/// Clear of the desk and the top bar.
-constexpr Rect kNumbersArea{{0.6, kDeskTop + 0.3f}, {31.4, 15.6}};
+/// How far a blimp's gondola hangs below its middle.
+constexpr float kBlimpUnderside = 1.2f;
+/// Clear of the desk and the top bar: a blimp rising from behind the desk shows only once the whole of it has.
+constexpr Rect kNumbersArea{{0.6, kDeskTop + kBlimpUnderside}, {31.4, 15.6}};
 constexpr Vec2 kHintPlace{20, 14.6};
 constexpr Vec2 kGunPlaces[] = {{3.2, 1.45}, {28.8, 1.45}}, kSlotPlaces[] = {{8.8, 1.45}, {23.2, 1.45}};
 constexpr float kLastHintSeconds = 12;

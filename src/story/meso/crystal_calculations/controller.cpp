@@ -17,7 +17,8 @@ constexpr float kGemAwaySeconds = 0.1f, kGemAwayAfterWireSeconds = 2;
 /// Bolts travel from the statue's eyes and crackle; then the wire runs across, and soon the bolts are gone.
 constexpr float kStrikeSeconds = 0.5f, kWireStartSeconds = 1, kWireSeconds = 0.25f, kBoltSeconds = 2;
 constexpr float kNextNumberSeconds = 1, kWarningSeconds = 2;
-constexpr Vec2 kWarningPlace{16, 3.6};
+/// Below the gem that waits in the statue's mouth (its reach ends at 4.3), in one line or two.
+constexpr Vec2 kWarningPlace{16, 3};
 
 }  // namespace
 

@@ -168,7 +168,8 @@ void AddHints(Scene& scene, Ref<W6L3Settings> game) {
   tutorial->AddStage({kit::Hint(tutorial, kHintPlace, story::Paragraph(kTapToJump)),
                       KeepToEdges(kit::PointingHand(tutorial, kJumpPlace + Vec2{2, 0}), {1, -1})});
   tutorial->AddStage({});
-  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint))});
+  // Under Vorby and left of the tablet, in words small enough for two lines there in every language.
+  tutorial->AddStage({story::FittedHint(tutorial, {{0.3, 0.2}, {12.8, 3.4}}, story::Paragraph(kKeypadHint), 6)});
 
   // The oil's lies under its gauge. The distance's lies on the floor's masonry, below the tar, where no pillar stands
   // behind it: under the next door's question, a pillar or vine would peep through the slot between them.

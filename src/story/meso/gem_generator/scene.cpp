@@ -40,11 +40,12 @@ Ref<Label> AddPillar(Scene& scene, Ref<GGSettings> game, Pillar kind, float x, C
     hollow->SetName("Slot");
     game->slots.emplace_back(hollow->Add<GGPillar>())->kind = kind;
   }
-  const Ref<Panel> sign = kit::Card(stone, {0, 8.1}, {5.6, 2.9}, colour);
+  // Wider than the pillar, so that a hundred and the language's word for "only" stay big enough to read.
+  const Ref<Panel> sign = kit::Card(stone, {0, 8.1}, {6.6, 2.9}, colour);
   // The words shrink to fit within the sign in every language.
   AddLabel(sign, OwnText("Factors of"), {0, 0.8}, {.size = 6.5, .box = {4.6, 0.9}});
   const Ref<Label> number =
-      AddLabel(sign, OwnText("both"), {0, -0.45}, {.size = 15, .box = {4.4, 1.7}, .name = "Number"});
+      AddLabel(sign, OwnText("both"), {0, -0.45}, {.size = 15, .box = {5.4, 1.7}, .name = "Number"});
   // A longer word for "both" shrinks on one line rather than breaking over the sign's two.
   number->wrap = false;
   return number;

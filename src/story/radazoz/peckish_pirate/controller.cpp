@@ -102,7 +102,7 @@ void FruitSettings::Throw() {
   const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
   thrown->SetLocalScale(scale);
   stuff->label->SetLocalScale(1 / scale);
-  stuff->labelText->text = NumberMarks(Label(number));
+  stuff->tag.Write(NumberMarks(Label(number)));
   stuff->number = number;
 }
 

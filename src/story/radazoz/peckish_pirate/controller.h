@@ -15,6 +15,7 @@
 #include "story/common/slash.h"
 #include "story/common/task_game.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/common/number_tag.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 
 namespace vorby::radazoz::peckish_pirate {
@@ -66,7 +67,7 @@ class FFFruit : public Component {
   Ref<FruitSettings> settings;
   Ref<Sprite> picture;
   Ref<Object> label;  ///< the holder of its number, which stays upright and one size whatever the fruit's
-  Ref<Label> labelText;
+  NumberTag tag;
   Colour juice;
 
   void Update() override {

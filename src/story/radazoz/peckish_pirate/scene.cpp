@@ -9,6 +9,7 @@
 #include "framework/kit/wildlife.h"
 #include "framework/minigame/tutorial.h"
 #include "story/common/help_pages.h"
+#include "story/radazoz/common/number_tag.h"
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/peckish_pirate/controller.h"
 #include "texts/text_reader.h"
@@ -57,13 +58,9 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
   const story::Sliceable pieces = story::MakeSliceable(fruit, kind.picture, kind.height, kind.outline, kFruitGravity);
   stuff->picture = pieces.picture;
   stuff->label = pieces.label;
-  // A long number shrinks to keep a margin inside its tag rather than run to the tag's ends.
-  constexpr Vec2 kTag{2.6f, 1.5f};
-  constexpr float kMargin = 0.25f;
-  const Ref<Panel> tag = AddPanel(stuff->label, {}, kTag, kit::kPaper.WithAlpha(0.92f), 0.75f);
-  tag->lip = 0.12f;
-  stuff->labelText =
-      AddLabel(stuff->label, "", {}, {.size = 9.5f, .colour = kit::kInk, .box = {kTag.x - 2 * kMargin, 1.3f}});
+  // A long number widens its tag, to well under the distance between the columns that the fruit go up in.
+  stuff->tag = AddNumberTag(
+      stuff->label, {.size = {2.6f, 1.5f}, .widest = 4.6f, .radius = 0.75f, .colour = kit::kPaper.WithAlpha(0.92f)});
   return AsTemplate(fruit);
 }
 

@@ -97,16 +97,20 @@ Routine L1S1Settings::WaitToSpawnBirds(float delay) {
   currentY_ = StartHeight;
   stepping_ = false;
   speed_ = Speed;
+  float widestSign = 0;
   for (size_t i = 0; i < birds.size(); ++i) {
     const Ref<BirdAi> bird = birds[i];
     bird->SetPosition(
         {static_cast<float>(Decor().Between(static_cast<int>(_xLeftLimit), static_cast<int>(_xRightLimit))),
          kExitHeight, 0});
     bird->answer = labels_[i % labels_.size()];
-    bird->sign->text = NumberMarks(bird->answer);
+    widestSign = std::max(widestSign, bird->sign.Write(NumberMarks(bird->answer)));
     bird->board->SetActive(true);
     bird->flight = BirdAi::Flight::ToSlot;
   }
+  // Long numbers' signs spread the flock out, so that they keep apart.
+  const float spacing = std::max(kSlotSpacing, widestSign + kGapBetweenSigns);
+  for (int i = 0; i < std::ssize(birds); ++i) birds[i]->slot->SetLocalPosition({SlotX(i, spacing), 0, 0});
 }
 
 Vec3 L1S1Settings::ExitPoint() {
@@ -186,7 +190,7 @@ void L1S1Settings::Arrived(Ref<BirdAi> bird) {
     case BirdAi::Flight::Away:
       // A bird that was netted by mistake comes back to its place with its number; the others wait off screen.
       bird->flight =
-          !spawning_ && !ending_ && !bird->sign->text.empty() ? BirdAi::Flight::ToSlot : BirdAi::Flight::None;
+          !spawning_ && !ending_ && !bird->sign.number->text.empty() ? BirdAi::Flight::ToSlot : BirdAi::Flight::None;
       break;
     case BirdAi::Flight::ToChest:
       _treasureChest->SetParent(bird);
@@ -241,7 +245,8 @@ void L1S1Settings::FireNet() {
 void L1S1Settings::Catch(Ref<BirdAi> bird) {
   const std::string label = bird->answer;
   bird->Active = false;
-  const Ref<Label> falling = AddLabel({}, bird->sign->text, bird->sign->position(), {.size = 11, .colour = kWhite});
+  const Ref<Label> falling =
+      AddLabel({}, bird->sign.number->text, bird->sign.number->position(), {.size = 11, .colour = kWhite});
   falling->object()->Add<Signs>();
   Destroy(falling->object(), 2);
   bird->board->SetActive(false);
@@ -270,9 +275,9 @@ void NetMovement::Update() {
   life -= seconds;
   if (life <= 0) return Destroy(object());
   for (const Ref<BirdAi>& bird : settings->birds) {
-    if (!bird->Active || bird->sign->text.empty()) continue;
-    const float reach =
-        std::min(Length((bird->position() - position()).xy()), Length((bird->sign->position() - position()).xy()));
+    if (!bird->Active || bird->sign.number->text.empty()) continue;
+    const float reach = std::min(Length((bird->position() - position()).xy()),
+                                 Length((bird->sign.number->position() - position()).xy()));
     if (reach < kCatchReach) {
       settings->Catch(bird);
       return Destroy(object());

@@ -16,16 +16,23 @@
 #include "framework/widgets/speech_handler.h"
 #include "story/common/task_game.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/common/number_tag.h"
 #include "story/radazoz/vovoro_zedezevorir/bonds.h"
 
 namespace vorby::radazoz::vovoro_zedezevorir {
+
+/// The usual distance between the birds' slots in the formation, the widest that a sign grows to for a long number,
+/// and the gap that the slots keep between the widest signs of a flock.
+inline constexpr float kSlotSpacing = 3.6f, kWidestSign = 4.2f, kGapBetweenSigns = 0.4f;
+/// Where the slot of the bird `i` from the left lies in the formation, at that spacing.
+inline float SlotX(int i, float spacing) { return (static_cast<float>(i) - (kBirds - 1) / 2.f) * spacing; }
 
 /// One of the flock. It flies to `target` and then keeps to its slot in the formation.
 class BirdAi : public Component {
  public:
   enum class Flight { None, ToSlot, Away, ToChest, OffWithTheChest };
 
-  Ref<Label> sign;
+  NumberTag sign;
   std::string answer;  ///< its number as the answer is recorded; the sign writes it in the pupil's marks
   Ref<Object> board;   ///< that the number hangs on
   Ref<Object> slot;

@@ -11,6 +11,7 @@
 #include "story/common/clear_of_numbers.h"
 #include "story/common/fitted_hint.h"
 #include "story/common/help_pages.h"
+#include "story/radazoz/common/number_tag.h"
 #include "story/radazoz/common/sea.h"
 #include "story/radazoz/vovoro_zedezevorir/controller.h"
 #include "texts/text_reader.h"
@@ -45,7 +46,6 @@ enum Text {
 };
 
 constexpr float kBeachTop = 3.4f;
-constexpr float kSlotSpacing = 3.6f;
 constexpr Vec2 kCannon{16, 3.2f}, kChest{27, kBeachTop}, kFirePlace{28.2f, 1.5f};
 constexpr Colour kIron = Hex(0x3A3566), kGold = Hex(0xFFD23F);
 
@@ -145,16 +145,13 @@ Ref<Object> Net() {
 void Flock(Scene& scene, Ref<L1S1Settings> game) {
   game->BirdMovement = NewObject(scene, "Formation", {16, game->StartHeight, 0});
   for (int i = 0; i < kBirds; ++i) {
-    const Ref<Object> slot =
-        NewObject(game->BirdMovement, "Slot", {(static_cast<float>(i) - (kBirds - 1) / 2.f) * kSlotSpacing, 0, 0});
+    const Ref<Object> slot = NewObject(game->BirdMovement, "Slot", {SlotX(i, kSlotSpacing), 0, 0});
     const Ref<Object> bird = NewObject(scene, "Bird", {16, 22, 0});
     const auto ai = bird->Add<BirdAi>();
     ai->slot = slot;
     kit::Prop(bird, "stock/parrot", {0, -0.6f}, 2, kit::Motion::Bob)->flipX = i % 2 == 0;
     ai->board = NewObject(bird, "Sign", {0, -1.7f, 0});
-    const Ref<Panel> board = AddPanel(ai->board, {}, {2.7f, 1.5f}, kit::kPaper, 0.4f);
-    board->lip = 0.12f;
-    ai->sign = AddLabel(ai->board, "", {}, {.size = 9.5f, .colour = kit::kInk, .box = {2.5f, 1.3f}});
+    ai->sign = AddNumberTag(ai->board, {.size = {2.7f, 1.5f}, .widest = kWidestSign, .colour = kit::kPaper});
     game->birds.push_back(ai);
   }
 }
@@ -163,7 +160,7 @@ void Flock(Scene& scene, Ref<L1S1Settings> game) {
 /// to it, so that it never hides a number.
 Ref<Object> AimingHand(Ref<L1S1Settings> game) {
   std::vector<Ref<Label>> numbers;
-  for (const Ref<BirdAi>& bird : game->birds) numbers.push_back(bird->sign);
+  for (const Ref<BirdAi>& bird : game->birds) numbers.push_back(bird->sign.number);
   return story::ClearOf(kit::PointingHand(game->tutorial, {8.5f, 8}, Vec2{13.5f, 8}), std::move(numbers));
 }
 

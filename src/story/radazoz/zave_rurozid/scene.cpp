@@ -346,8 +346,9 @@ void Build(Scene& scene, int stage) {
 
   game->tutorial = kit::Tutorial(scene);
   const Rect hintArea{{5.4f, 0.1f}, {24.4f, 2.9f}};
+  // A tile of the right-hand column, which the hand touches from the sand beside it rather than from another tile.
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapATile)),
-                            kit::PointingHand(game->tutorial, TileCentre({3, 3}))});
+                            kit::PointingHand(game->tutorial, TileCentre({5, 3}))});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kTapDig)),
                             KeepToEdges(kit::PointingHand(game->tutorial, kDigPlace), {1, -1})});
   game->tutorial->AddStage({story::FittedHint(game->tutorial, hintArea, story::Paragraph(kCluesHint))});

@@ -121,8 +121,9 @@ void Nets(Scene& scene, Ref<L2Settings> game) {
     // A net's tag hangs above it; a cage, which rests just under the chest's tags, wears its own on its front.
     const float tagY = game->NetsMove ? 0 : 1.4f;
     column.tag = NewObject(column.net, "Tag", {0, tagY, 0});
-    // Tall enough for the marks above and below a word in any language.
-    constexpr Vec2 kTag{2.2f, 0.9f};
+    // Tall enough for the marks above and below a word in any language, and wide enough for the longest word with a
+    // margin either side; a little narrower than the cage.
+    constexpr Vec2 kTag{2.5f, 0.9f};
     AddPanel(column.tag, {0, 0, -0.05f}, kTag, kRope, 0.2f);
     // The label spans the whole tag, so that a hint keeps clear of its edge as well as of its word.
     AddLabel(column.tag, PlaceTag(place), {0, 0, -0.1f},

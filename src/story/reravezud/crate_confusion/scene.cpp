@@ -277,9 +277,9 @@ void Build(Scene& scene) {
       ->hotkey = "return";
 
   const auto tutorial = game->tutorial = kit::Tutorial(scene);
-  // Two lines of these words fit between the timer and the floor.
-  constexpr Rect kHintArea{{11.5, 13.65}, {29.4, 15.75}};
-  constexpr float kHintFont = 6.5f;
+  // Two lines of these words fit between the timer and the floor's top edge (13.5), with a sliver clear of each.
+  constexpr Rect kHintArea{{11.5, 13.6}, {29.4, 15.75}};
+  constexpr float kHintFont = 5.5f;
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kScanHint), kHintFont)});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kArrowsHint), kHintFont)});
   tutorial->AddStage({story::FittedHint(tutorial, kHintArea, story::Paragraph(kMoveHint), kHintFont)});

@@ -117,7 +117,10 @@ void EggcitingEggsSettings::Caught(Ref<story::PinBall> ball, bool inCart) {
   Destroy(ball->object());
   if (inCart) {
     PlayEffect("power-up", 0.7f);
-    Instantiate(powerUp)->SetActive(true);
+    // The banner springs up where the hints lie: while it shows, it is the one box there.
+    const Ref<Object> banner = Instantiate(powerUp);
+    banner->SetActive(true);
+    if (gt) gt->WaitWhileShowing(banner);
     if (cart->vorby) cart->vorby->Play(kit::Move::Cheer);
     if (ball->original) SpawnBall();
     specialShot_ = true;

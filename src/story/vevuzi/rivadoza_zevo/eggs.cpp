@@ -29,9 +29,10 @@ std::array<int, kPins> BoardDigits(RandomSource& random, const RomanQuestion& qu
 
 std::array<Vec2, kPins> BoardLayout() {
   // Each row a pin longer or shorter than the next, so that its pins stand between theirs and a ball can be aimed at
-  // every one of them.
+  // every one of them. The rows stand close enough to leave a strip for the hints between the lowest eggs and the
+  // cart's top.
   constexpr std::array<int, 4> kRows{2, 3, 4, 2};
-  constexpr float kSpacing = 3.2f, kRowStep = 2.3f;
+  constexpr float kSpacing = 3.2f, kRowStep = 1.85f;
   std::array<Vec2, kPins> pins{};
   int i = 0;
   for (int row = 0; row < std::ssize(kRows); ++row) {

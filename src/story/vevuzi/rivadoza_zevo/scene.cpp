@@ -59,11 +59,13 @@ constexpr Vec3 kPivot{kFieldMiddle, 14.6f, 0};
 constexpr Vec3 kBoardPlace{kFieldMiddle, kPivot.y - 0.45f - kLaunchAboveTopRow, 0};
 /// The cart's track, and the top of the ground onto which a missed coconut drops.
 constexpr float kCartY = 1.25f, kCartLeft = 2.6f, kCartRight = 19.4f;
-/// Left of the middle, which leaves the first hint room between the cart and the right-hand trunk.
+/// Where the cart waits at the start, left of the middle.
 constexpr float kCartStart = kFieldMiddle - 1.6f;
 constexpr float kGroundTop = 0.8f;
-/// Right of where the cart starts, below the eggs and inside the board.
-constexpr Rect kHintArea{{10.9f, 1.05f}, {20.5f, 3.75f}};
+/// Between the trunks, above Vorby's head wherever he pushes the cart and below the lowest eggs: the later hints lie
+/// there, in smaller words, and the special shot's banner springs up there above the cart that caught it.
+constexpr Rect kHintArea{{kFieldLeft + 1.1f, 2.5f}, {kFieldRight - 1.1f, 5.2f}};
+constexpr float kHintFontSize = 6.5f;
 /// The right-hand column: the question, the keys and the buttons.
 constexpr float kColumn = 27.1f;
 constexpr Vec2 kFirePlace{kColumn, 2.25f};
@@ -219,7 +221,10 @@ void Keypad(Scene& scene, Ref<EggcitingEggsSettings> game) {
   game->Use(pad);
 }
 
-Ref<Object> PowerUp() { return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, 9, 0}); }
+Ref<Object> PowerUp() {
+  return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, kHintArea.centre().y, 0},
+                             {17.5f, kHintArea.size().y - 0.3f});
+}
 
 // The pages.
 
@@ -295,7 +300,7 @@ void Build(Scene& scene) {
   game->powerUp = PowerUp();
 
   story::AddPinBoardTutorial(scene, game, kHintArea, kPivot, kFirePlace,
-                             {kAimStep, kFireStep, kEggsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea);
+                             {kAimStep, kFireStep, kEggsStep, kTypeStep, kSubmitStep}, kEmptyKeysArea, kHintFontSize);
 }
 
 const SceneEntry kScene("Levels/Vevuzi/EggcitingEggs/Stage1", Build);

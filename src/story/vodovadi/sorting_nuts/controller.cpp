@@ -15,6 +15,12 @@ void LevelThreeSettings_Vodovadi::StartGame() {
   StartRoutine(GenerateGame(0));
 }
 
+void LevelThreeSettings_Vodovadi::ContinueGame() {
+  GenericSettings::ContinueGame();
+  // A screw's "From" and "To" stand in one place, one at a time; none shows while nuts are on the move.
+  running_ ? HideButtons() : ShowButtons();
+}
+
 Vec3 LevelThreeSettings_Vodovadi::RestPosition(int screw, int level) const {
   const Vec3 foot = screws[screw].body->position();
   return {foot.x, foot.y + nutHeight * (static_cast<float>(level) + 0.5f), foot.z - 0.5f};

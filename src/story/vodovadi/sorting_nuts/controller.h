@@ -53,6 +53,8 @@ class LevelThreeSettings_Vodovadi : public GenericSettings {
   int solvedPoints = kSolvedPoints;
 
   void StartGame() override;
+  /// After a pause or a help page, shows only the buttons that the moment wants, not every control.
+  void ContinueGame() override;
 
   /// The "From" button of a screw: picks its top nut.
   void SelectScrew(int screw);

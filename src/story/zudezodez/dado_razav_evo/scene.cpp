@@ -79,8 +79,9 @@ Ref<JugDragAndValues> Jug(Ref<Node> parent, Vec3 at) {
     const float y = -kJugOil / 2 + kJugOil * static_cast<float>(litre) / 10;
     marks->Line({-0.65f, y}, {litre == 5 ? -0.05f : -0.35f, y}, {kit::kInk.WithAlpha(0.55f), 0.05f});
   }
-  // On the sand at its foot, clear of the oil that falls in.
-  jug->amount = kit::Sign(object, {0, -kJugHeight / 2 - 0.75f, 0}, {2.3f, 0.85f}, Units("0ml"), 5.5f);
+  // On the sand at its foot, clear of the oil that falls in, and wide enough for the most that it holds, "9,900ml", to
+  // keep a margin at its ends.
+  jug->amount = kit::Sign(object, {0, -kJugHeight / 2 - 0.75f, 0}, {2.8f, 0.85f}, Units("0ml"), 5.5f);
   jug->amount->object()->SetName("Amount");
   // Touchable only while its customer stands at its place: one walking in in front of another's jug takes no tap.
   AddBox(object, {kJugSide, kJugHeight + 1.2f}, {0, -0.3f})->SetEnabled(false);

@@ -166,7 +166,6 @@ Routine Mosaic_Vorby::Step(Ref<Mosaic_Tile> tile, bool correct) {
   nodenext += 1;
   row = tile->cell.row + 1;
   moving = false;
-  if (tut && tut->currentStage() == kTileStage && mosaicNum == 0 && nodenext == 2) tut->ChangeStage(kRunStage);
   if (nodenext == std::ssize(mosaic->mosaic.nodes)) {
     log::Debug("Free me");
     StartRoutine(NextMosaic(), "NextMosaic");
@@ -260,10 +259,18 @@ Routine Mosaic_Vorby::NextMosaic() {
   if (figure) figure->Play(kit::Move::Cheer);
   co_await Seconds(0.6f);
   const Ref<Mosaic_Mosaic> done = mosaic;
+  // A mosaic crossed keeps its shapes but not their lengths, which the run and jump keys come up over.
+  for (const auto& row : done->rows) {
+    for (const Ref<Mosaic_Tile>& tile : row) {
+      for (const Ref<Label>& label : tile->labels) label->text = "";
+    }
+  }
   mosaicNum += 1;
   co_await WalkTo(done->runStart->position(), false);
   running = false;
   actionUI->SetActive(true);
+  // The keys are explained on the first run, as they come up: on the mosaic the hint would lie over its tiles.
+  if (tut && tut->currentStage() == kTileStage) tut->ChangeStage(kRunStage);
   const bool last = mosaicNum == std::ssize(mosaics);
   co_await WalkTo(last ? ship->position() : mosaics.at(mosaicNum)->vorbyStart->position(), true);
   if (tut && tut->currentStage() == kRunStage) tut->ChangeStage(kDoneStage);

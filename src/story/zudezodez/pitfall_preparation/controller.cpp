@@ -32,6 +32,11 @@ enum Stage { kRunStage, kChooseStage, kDoneStage };
 
 // The pits.
 
+void PitfallAnswer::ShowAnswer(bool shown) {
+  for (const Ref<Label>& words : {areaPerim, side1, side2}) words->object()->SetActive(shown);
+  rectangle->object()->SetActive(shown);
+}
+
 void PitfallAnswer::OnRelease() {
   if (settings) settings->Choose(this);
 }
@@ -106,6 +111,7 @@ void PitfallPrepSettings::Start() {
       pit->side1->text = *answers[answer][1];
       pit->side2->text = *answers[answer][2];
       DrawShape(pit->cover, q.answers[answer], kCoverShapeCentre, kCoverShapeRoom, pit->side1, pit->side2);
+      pit->ShowAnswer(false);
     }
   }
   ShowRow(0);
@@ -248,6 +254,7 @@ Routine PitfallPrepSettings::CheckAnswer(bool correct) {
     if (tut && tut->currentStage() < kDoneStage) tut->ChangeStage(kDoneStage);
     co_await Seconds(0.4f);
     co_await WalkTo(questionEndPos->position());
+    for (const Ref<PitfallAnswer>& crossed : questionPits[correctAnswers - 1].pits) crossed->ShowAnswer(false);
     ui->SetActive(true);
     if (correctAnswers < std::ssize(questionPits)) {
       questionStartPos = questionPits[correctAnswers].start;
@@ -293,6 +300,9 @@ void PitfallPrepSettings::update() {
   if (correctAnswers < std::ssize(questionPits)) {
     // At the row's start: the pupil chooses.
     if (ui->activeSelf() && tut && tut->currentStage() == kRunStage) tut->ChangeStage(kChooseStage);
+    if (ui->activeSelf()) {
+      for (const Ref<PitfallAnswer>& pit : questionPits[correctAnswers].pits) pit->ShowAnswer(true);
+    }
     ui->SetActive(false);
   } else if (!done && setEndPoint) {
     done = true;

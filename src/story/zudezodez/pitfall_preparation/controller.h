@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/render/shapes.h"
 #include "engine/text/label.h"
 #include "framework/kit/characters.h"
 #include "framework/minigame/generic_settings.h"
@@ -25,8 +26,12 @@ class PitfallAnswer : public Component {
   int row = 0;  ///< the row that it belongs to
   /// What the cover shows: its answer, and the rectangle drawn on it with its two sides.
   Ref<Label> areaPerim, side1, side2;
+  Ref<Drawing> rectangle;
   Ref<Node> cover;
 
+  /// What the cover says shows only while Vorby waits at its row: on his way there the run keys in the screen's
+  /// bottom corners would lie over the lowest cover's words.
+  void ShowAnswer(bool shown);
   void OnRelease() override;
 };
 

@@ -107,7 +107,7 @@ Ref<PitfallAnswer> Pit(Ref<Node> row, Vec2 at, Ref<PitfallPrepSettings> game, in
   AddPanel(answer->cover, {0, -0.12f, 0.02f}, kCoverSize, kWood.Darker(0.2f), 0.45f);
   AddPanel(answer->cover, {0, 0, 0.01f}, kCoverSize, kWood, 0.45f);
   AddPanel(answer->cover, {}, kCoverSize - Vec2{0.5f, 0.45f}, kit::kPaper, 0.32f);
-  AddDrawing(answer->cover, {0, 0, -0.01f});
+  answer->rectangle = AddDrawing(answer->cover, {0, 0, -0.01f});
   answer->areaPerim = AddLabel(answer->cover, "", {0, 0, -0.02f}, {.size = 8.5f, .name = "Answer"});
   // Placed beside the rectangle when it is drawn.
   answer->side1 = AddLabel(answer->cover, "", {}, {.size = 6.5f, .name = "Length"});

@@ -232,7 +232,7 @@ Routine BuildingSite::Rockfall() {
     co_await Seconds(kFallInterval);
     if (!game->playing()) continue;
     const float x = vorby->position().x;
-    const Ref<Label> warning = InstantiateAt(warningTemplate, {x, ground + 0.9f, -0.6f});
+    const Ref<Label> warning = InstantiateAt(warningTemplate, {x, ground + kWarningAbove, -0.6f});
     warning->SetActive(true);
     PlayEffect("tick", 0.4f);
     co_await Tween(kWarningSeconds, [warning](float t) {

@@ -98,6 +98,9 @@ class BuildingSite : public Component {
   std::vector<Ref<AreaBuilding>> buildings;
 
   static constexpr int kRightPoints = 50, kWrongPoints = -20, kRockDamage = 10;
+  /// How high above the ground the warning of a rock stands: above the tallest building drawn and the measures written
+  /// on it, and below the first steps' strip, whose box would make way for it.
+  static constexpr float kWarningAbove = 8.4f;
   static constexpr float kFallInterval = 9, kWarningSeconds = 1.6f, kRockSpeed = 12, kDropHeight = 15;
   static constexpr int kLongestAnswer = 4;
   /// The first steps: walk, type an area, jump onto a potato, then nothing.

@@ -50,6 +50,8 @@ constexpr float kSiteStart = 9;
 constexpr Vec3 kArrowsPlace{3.6f, 1.9f, 0};
 constexpr Vec3 kJumpPlace{8.4f, 1.9f, 0};
 constexpr Rect kHintArea{{5.5f, 12.6f}, {21.5f, 15.7f}};
+/// How high the mark where a rock will fall lies on the ground.
+constexpr float kMarkAboveGround = 0.3f;
 /// The lengths of a building's sides, large enough to read beside it.
 constexpr float kMeasureSize = 7.5f;
 
@@ -255,9 +257,11 @@ void Build(Scene& scene) {
   vorby->xLimitLower = kSiteStart;
   vorby->figure = figure;
 
-  // Where a rock will fall, and the rock.
-  const Ref<Label> warning = AddLabel(NewTemplate("Warning"), "!", {}, {.size = 14, .colour = kit::kStop});
-  AddPanel(warning, {0, -0.6f, 0.02f}, {1.8f, 0.3f}, kit::kStop.WithAlpha(0.5f), 0.15f);
+  // Where a rock will fall: a mark on the ground, and a "!" in the sky above it, higher than any building and its
+  // measures, which it would lie over at Vorby's feet.
+  const Ref<Label> warning = AddLabel(NewTemplate("Warning"), "!", {}, {.size = 12, .colour = kit::kStop});
+  AddPanel(warning, {0, kMarkAboveGround - BuildingSite::kWarningAbove, 0.02f}, {1.8f, 0.3f},
+           kit::kStop.WithAlpha(0.5f), 0.15f);
   builder->warningTemplate = AsTemplate(warning);
   const Ref<Object> rock = NewTemplate("Rock");
   AddSprite(rock, "art/zudezodez/common/rock", {}, 1.3f)->colour = kShade;
