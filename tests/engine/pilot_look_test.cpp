@@ -498,6 +498,18 @@ TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversKeysAndPiecesOverEachOther) {
                                                    HasSubstr("overlap: Panel and the key Run lie over each other"),
                                                    HasSubstr("overlap: Panel and the key Go lie over each other"),
                                                    HasSubstr("overlap: Panel and Panel lie over each other")));
+  // A piece on its way past another, as a lobster swims past its neighbour, lies over nothing.
+  const Glance earlier = TakeGlance(pilot);
+  for (const Ref<Pressable>& piece : FindAll<Pressable>()) {
+    if (std::abs(piece->position().x - 8.5f) < 0.01f)
+      piece->object()->SetPosition(piece->position() + Vec3{0.3f, 0, 0});
+  }
+  pilot.Step();
+  std::vector<std::string> piled;
+  for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+    if (Contains(fault.what, "Panel and Panel")) piled.push_back(fault.what);
+  }
+  EXPECT_THAT(piled, testing::IsEmpty());
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

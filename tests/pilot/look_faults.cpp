@@ -820,7 +820,15 @@ float ShapeArea(const ShapeSample& sample) {
 /// Each is judged by its own shape where it shows, so that the slices of a pie, or the hands of a clock, which only
 /// meet at a point, are no pile. A key laid on a board that takes taps is the board's part, and a card laid square on
 /// another is a pile.
-void FindPiecesOverPieces(const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
+/// Whether something has moved on the screen between two glances: less than this, in units, is a thing at rest.
+bool HasMoved(const Rect& before, const Rect& after) {
+  constexpr float kLeastMove = 0.02f;
+  return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+}
+
+/// Two pieces that a finger can use lying on each other, unless one of them is on its way past the other, as lobsters
+/// swim past each other.
+void FindPiecesOverPieces(const std::vector<Drawn>& drawn, const Glance& earlier, std::vector<LookFault>& faults) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f, kLeastSolidAlpha = 0.5f;
   struct Reachable {
@@ -846,6 +854,8 @@ void FindPiecesOverPieces(const std::vector<Drawn>& drawn, std::vector<LookFault
     if (!shown || !shown->Overlaps(OnScreen(collider, collider->bounds()))) continue;
     shown = Intersection(*shown, OnScreen(collider, collider->bounds()));
     if (!IsCardSized(*shown) || !shown->Overlaps(Screen())) continue;
+    const auto before = earlier.places.find(collider.get());
+    if (before != earlier.places.end() && HasMoved(before->second, OnScreen(collider, collider->bounds()))) continue;
     reachable.push_back({collider, *shown, static_cast<bool>(collider->Get<GenericMenus>())});
   }
   for (auto one = reachable.begin(); one != reachable.end(); ++one) {
@@ -1034,15 +1044,10 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::vector<LookFault> faults;
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
-  // Less than this, in units, is a thing at rest.
-  constexpr float kLeastMove = 0.02f;
   const Glance now = TakeGlance(pilot);
-  const auto moved = [&](const Rect& before, const Rect& after) {
-    return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
-  };
   FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
     const auto before = earlier.places.find(what), after = now.places.find(what);
-    return before != earlier.places.end() && after != now.places.end() && moved(before->second, after->second);
+    return before != earlier.places.end() && after != now.places.end() && HasMoved(before->second, after->second);
   });
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
@@ -1053,7 +1058,7 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::erase_if(texts, [&](const SeenText& seen) {
     if (IsUnderAnOpenList(seen, lists)) return true;
     const auto before = earlier.ink.find(seen.label.get());
-    return before == earlier.ink.end() || moved(before->second, now.ink.at(seen.label.get()));
+    return before == earlier.ink.end() || HasMoved(before->second, now.ink.at(seen.label.get()));
   });
   const std::vector<Drawn> drawn = DrawnThings();
   std::erase_if(texts, [&](const SeenText& seen) { return IsUnderAQuestionOverTheGame(seen, drawn); });
@@ -1111,7 +1116,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);
-  FindPiecesOverPieces(drawn, faults);
+  FindPiecesOverPieces(drawn, earlier, faults);
   FindCountsOfNothing(texts, faults);
   FindCountsOfNothingBesideTheirWord(texts, faults);
   FindNothingToDo(texts, faults);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -243,10 +244,16 @@ TEST(EstimationDiving, TheHintsAlongTheFootOfTheSeaNeverLieOverWhatRises) {
 }
 
 /// Nothing that grows on the rocks or lies on the sea bed shows through the stick's see-through ring as the sea goes by
-/// it, on any screen.
-TEST(EstimationDiving, NoGrowthShowsThroughTheSticksRing) {
-  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
-    Pilot pilot(kScene, {.width = width, .height = height});
+/// it, on any screen; nor does a rising bubble's number.
+TEST(EstimationDiving, NoGrowthOrBubbleShowsThroughTheSticksRing) {
+  for (const auto& [width, height, dive] : {std::tuple{1024, 768, 0u},
+                                            {1280, 720, 1u},
+                                            {2400, 1080, 2u},
+                                            {1280, 720, 3u},
+                                            {1280, 720, 4u},
+                                            {1280, 720, 5u}}) {
+    // Each dive brings its own bubbles.
+    Pilot pilot(kScene, {.seed = UsualSeed() + dive, .width = width, .height = height});
     pilot.Tap("Play");
     const Ref<Object> stick = Find("Joystick");
     ASSERT_TRUE(stick);
@@ -264,6 +271,12 @@ TEST(EstimationDiving, NoGrowthShowsThroughTheSticksRing) {
         const Vec2 nearest{std::clamp(middle.x, area.min.x, area.max.x), std::clamp(middle.y, area.min.y, area.max.y)};
         EXPECT_GT(Length(nearest - middle), 2.5f)
             << prop->path() << " at " << seconds << " s, " << width << "x" << height;
+      }
+      for (const SeenText& number : pilot.TextsOn("Estimate")) {
+        const Rect area = number.label->bounds();
+        const Vec2 nearest{std::clamp(middle.x, area.min.x, area.max.x), std::clamp(middle.y, area.min.y, area.max.y)};
+        EXPECT_GT(Length(nearest - middle), kStickRingRadius)
+            << number.text << " at " << seconds << " s, " << width << "x" << height;
       }
     }
     EXPECT_GT(looked, 0);

@@ -223,6 +223,26 @@ TEST(StolenSchematics, TheHintAlongTheFootStaysBelowTheBoatWhileItIsSteered) {
   }
 }
 
+// Each hint along the foot, in two lines of the tallest script, lies below the boat at its home, grown as it is by
+// the first upgrades.
+TEST(StolenSchematics, EveryHintAlongTheFootClearsTheBoatInArabic) {
+  for (const char* scene : {kScene, kAtYourLevel}) {
+    Pilot pilot;
+    TextReader::ChangeLanguage(kArabic);
+    pilot.Open(scene);
+    pilot.Tap("Play");
+    for (int upgrade = 0; upgrade < 4; ++upgrade) FindFirst<StolenSchematicSettings>()->Upgrade();
+    const Ref<GennericTutorial> tutorial = FindFirst<GennericTutorial>();
+    for (const int stage : {1, 2, 3, 4}) {
+      tutorial->ChangeStage(stage);
+      pilot.Wait(1);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::Not(testing::Contains(testing::HasSubstr("covers Player"))))
+          << scene << " " << stage;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 // The first moment shows an answer to catch: the big ship drops its first schematic, with its number, as play begins;
 // a Vezling ship is seen only once all of it is past the harbour wall and inside the screen's sides; and no two touch.
 TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) {

@@ -272,6 +272,22 @@ TEST(VuruRiZev, NoHintShowsBesideTheIslandsPanelAndTheWarningComesOnTheWayOn) {
   EXPECT_TRUE(warned) << "the whirlpools' warning on the way on";
 }
 
+// An island reached out of turn says which comes next; that island's panel, when the ship gets there, takes the
+// notice's place rather than come up under it.
+TEST(VuruRiZev, TheNextIslandsPanelPutsAwayTheNoticeThatNamedIt) {
+  Pilot pilot(kStages[0]);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  const Ref<Object> ship = Find("Ship");
+  ship->SetPosition(Find("Island C")->position());
+  pilot.Step(2);
+  ASSERT_TRUE(pilot.Sees("\u2192 B"));
+  ship->SetPosition(Find("Island B")->position());
+  pilot.Step(2);
+  ASSERT_FALSE(pilot.TextsOn("Question").empty());
+  EXPECT_FALSE(pilot.Sees("\u2192 B"));
+}
+
 // A finger held on an island brings the ship to lie beside it, and keeps it there, off the sand, while it is held and
 // after a tap on the island too.
 TEST(VuruRiZev, TheShipMoorsBesideTheIslandItReaches) {

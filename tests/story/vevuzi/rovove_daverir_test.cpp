@@ -197,8 +197,9 @@ TEST(RovoveDaverir, AWrongBabyInTheStumpCostsTwentyFiveAndWandersOnWithTheReques
   EXPECT_FALSE(pilot.Sees("Drop"));
 }
 
-/// The grab hint alone skipped the first step: the first steps show walking, then the grab button, each with a hand.
-TEST(RovoveDaverir, TheFirstStepsShowWalkingBeforeGrabbing) {
+/// The grab hint alone skipped the first step: the first steps show walking, then the grab button, each with a hand;
+/// and once a baby is caught they are done, so that the hint never lies over the number that Vorby carries.
+TEST(RovoveDaverir, TheFirstStepsShowWalkingBeforeGrabbingAndEndWithTheFirstCatch) {
   Pilot pilot(kSheet);
   pilot.Tap("Play");
   pilot.Wait(1);
@@ -215,6 +216,13 @@ TEST(RovoveDaverir, TheFirstStepsShowWalkingBeforeGrabbing) {
   pilot.Wait(0.5f);
   EXPECT_FALSE(pilot.Sees("make Vorby walk there"));
   EXPECT_TRUE(pilot.Sees("Whilst facing a baby dinosaur, tap the grab button to grab it."));
+  const std::string tag = Babies(pilot).front().text;
+  WalkTo(
+      pilot, [&] { return Feet(pilot, tag); }, 2.4f);
+  pilot.Tap("Grab");
+  pilot.Wait(0.8f);
+  ASSERT_TRUE(pilot.Sees("Drop"));
+  EXPECT_FALSE(pilot.Sees("tap the grab button"));
 }
 
 TEST(RovoveDaverir, ATongueThatMissesLeavesTheGrabButtonAndGrabbingShowsTheHeldValue) {

@@ -124,7 +124,9 @@ void L3AltSettings::SpawningUpdate(float) {
   }
   variant = std::min(variant, static_cast<int>(creatureTemplates.size()) - 1);
   Spawn(creatureTemplates[variant], {Random().Real(LeftLimit, RightLimit), kCreatureSpawnY});
-  Spawn(bubbleTemplate, {static_cast<float>(Random().Between(18, static_cast<int>(RightLimit) - 1)), kBubbleSpawnY});
+  // The right-hand bubble rises left of the stick's ring, whose see-through pad would lie over its number.
+  const float rightmost = std::min(RightLimit - 1, stick->position().x - kStickRingRadius - kBubbleRadius);
+  Spawn(bubbleTemplate, {static_cast<float>(Random().Between(18, static_cast<int>(rightmost))), kBubbleSpawnY});
   Spawn(bubbleTemplate, {Random().Real(LeftLimit, 14), kBubbleSpawnY}, true);
   if (Iteration % 2 == 0) upwardsLimit_ = std::max(0.f, depth_ - UpwardsAllowance);
 }

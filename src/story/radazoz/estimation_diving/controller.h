@@ -22,6 +22,9 @@
 
 namespace vorby::radazoz::estimation_diving {
 
+/// The stick's see-through ring, and a bubble, each as far as it reaches from its middle.
+inline constexpr float kStickRingRadius = 2.5f, kBubbleRadius = 1.25f;
+
 /// A bubble with a number, or a fish, rising with the sea past the diver.
 class DivingEntity : public Component {
  public:

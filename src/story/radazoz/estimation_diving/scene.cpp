@@ -30,13 +30,13 @@ class FadesUnderTheBar : public Component {
   Ref<Node> stick;
 
   void LateUpdate() override {
-    constexpr float kFadeUnits = 0.8f, kRingRadius = 2.5f;
+    constexpr float kFadeUnits = 0.8f;
     const float barFoot = Screen().max.y - (kStage.max.y - kit::kTopBarFoot);
     float opacity = Clamp01((barFoot - (position().y + height)) / kFadeUnits);
     if (stick && stick->active()) {
       // As far as its corners reach from its middle, for one as wide as it is tall.
       const Vec2 middle = position().xy() + Vec2{0, height / 2};
-      const float apart = Length(middle - stick->position().xy()) - kRingRadius - height * 0.71f;
+      const float apart = Length(middle - stick->position().xy()) - kStickRingRadius - height * 0.71f;
       opacity = std::min(opacity, Clamp01(apart / kFadeUnits));
     }
     SetOpacity(opacity);
@@ -276,7 +276,7 @@ Ref<Object> Diver(Scene& scene, float y, Ref<kit::Character>& vorby) {
 Ref<Object> BubbleSkin() {
   const Ref<Object> bubble = NewTemplate("Bubble");
   const Ref<Drawing> skin = AddDrawing(bubble);
-  skin->Circle({}, 1.25f, kBubbleSkin.WithAlpha(0.85f), {kWhite, 0.12f});
+  skin->Circle({}, kBubbleRadius, kBubbleSkin.WithAlpha(0.85f), {kWhite, 0.12f});
   // High on the rim, above the number's line, so that it never sits on a digit.
   skin->Circle({-0.62f, 0.84f}, 0.18f, kWhite);
   return bubble;

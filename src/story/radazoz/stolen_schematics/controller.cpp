@@ -485,7 +485,17 @@ void StolenSchematicSettings::Upgrade() {
       break;
   }
   if (upgrades < kGrowingUpgrades) {
+    // The ship grows up from where its hull floats, which stays clear of the hints along the foot.
+    const auto hullFoot = [&] {
+      float lowest = INFINITY;
+      for (const Ref<Renderer>& part : looks->GetAllInChildren<Renderer>()) {
+        if (part->live()) lowest = std::min(lowest, part->bounds().min.y);
+      }
+      return lowest;
+    };
+    const float foot = hullFoot();
     looks->SetLocalScale(looks->localScale() + Vec3{kGrowth, kGrowth, kGrowth});
+    looks->SetLocalPosition(looks->localPosition() + Vec3{0, foot - hullFoot(), 0});
     upgradeLooks[upgrades]->SetActive(true);
     kit::Sparkles(position() + Vec3{0, 1, 0});
   }

@@ -294,6 +294,8 @@ void L4Settings::Arrive(Ref<IslandQuestion> island) {
     return;
   }
   waiting_ = false;
+  // The panel takes the place of a notice that named this island as the next.
+  notice->SetActive(false);
   Keypad->SetActive(true);
   // The island asked about shows its blank on its sign, as the panel's answer box does.
   if (chained) island->Text->text = island->letter + " = ?";

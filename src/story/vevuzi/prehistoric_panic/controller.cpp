@@ -84,7 +84,9 @@ void BabyBird::Update() {
         Find("QuestionManager")->Get<QuestionManager_Net>()->OpenQuestion(Ref<BabyBird>(this));
         return;
       }
-      if (ArcTowards(targetPos, arcHeight) || position().y <= groundY) {
+      const bool arrived = ArcTowards(targetPos, arcHeight);
+      if (position().y > ceiling) SetPosition({position().x, ceiling, position().z});
+      if (arrived || position().y <= groundY) {
         state_ = State::Landed;
         if (paper) paper->SetActive(false);
         if (look) look->Play(kit::Move::Sad);

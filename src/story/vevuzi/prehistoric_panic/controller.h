@@ -33,6 +33,8 @@ class BabyBird : public Component {
 
   float speed = 5;      ///< units a second along a glide or a flight
   float arcHeight = 4;  ///< how far a glide's arc rises above the straight line
+  /// The highest it glides, so that its tag keeps below the top bar, where the others stop while one is in the net.
+  float ceiling = 1000;
   Vec3 targetPos;
   Vec3 flightDestination{20, 19, 0};
   float groundY = 2;

@@ -28,7 +28,8 @@ constexpr float kGroundTop = 2.4f;
 /// Where the second stage's beach meets the lagoon.
 constexpr float kBeachTop = 4.6f;
 constexpr float kBirdHeight = 1.7f;
-constexpr Vec3 kNests[] = {{2.6f, 13}, {5.6f, 13.8f}, {8.4f, 12.4f}, {4.2f, 10.6f}};
+// Low enough for a bird's tag to show below the top bar as it leaves.
+constexpr Vec3 kNests[] = {{2.6f, 12.6f}, {5.6f, 13.1f}, {8.4f, 12.1f}, {4.2f, 10.6f}};
 constexpr Vec3 kVorbyPlace{14, kGroundTop};
 constexpr Vec3 kCardPlace{12.4f, 14.2f}, kAnswerPlace{12.4f, 11.3f}, kKeypadPlace{27.4f, 7.4f};
 constexpr Colour kCrag = Hex(0x9C7A66), kCragShade = Hex(0x7E6152), kStraw = Hex(0xE8C48A);
@@ -96,6 +97,7 @@ Ref<BabyBird> Bird(Scene& scene, Vec3 nest, Ref<Object> mother, bool numbered) {
   bird->paperText =
       AddLabel(paper, "", {}, {.size = numbered ? 6.5f : 12, .box = tagSize - Vec2{0.2f, 0.1f}, .name = "BirdNumber"});
   bird->paper = paper;
+  bird->ceiling = kit::kTopBarFoot - paper->localPosition().y - tagSize.y / 2 - tag->lip;
   return bird;
 }
 

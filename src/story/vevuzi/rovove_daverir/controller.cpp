@@ -22,7 +22,7 @@ constexpr int kRightPoints = 50, kWrongPoints = -25;
 constexpr int kFirstBabies = 3, kExtraAt = 400, kSecondExtraAt = 600, kMostAnswers = 4;
 constexpr Vec3 kFeedbackPlace{16, 9, 0};
 constexpr float kNearWaypoint = 1, kRollSeconds = 1, kFriction = 2.4f, kSpinSpeed = 540;
-/// The first steps: walking, then grabbing, then nothing once a right baby is caught.
+/// The first steps: walking, then grabbing, then nothing once a baby is caught.
 enum TutorialStage { kWalkStage, kGrabStage, kCaughtStage };
 constexpr float kTongueSeconds = 0.22f, kFootprintSeconds = 0.3f;
 /// Above his head, where Vorby carries a baby.
@@ -349,6 +349,8 @@ Routine Tongue::TongueOut() {
     caught->SetLocalScale(0.7f);
     caught->SetOrder(5);
     fireButton->SetText(dropWord);
+    // The grab hint has done its work, and would lie over the baby's number when Vorby carries it into the corner.
+    if (settings->tutorial) settings->tutorial->ChangeStage(kCaughtStage);
     dinoText->text = settings->storedText ? caught->answer : valueWords + " " + caught->label->text;
     dinoText->object()->SetActive(true);
   }
