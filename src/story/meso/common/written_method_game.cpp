@@ -14,10 +14,6 @@ constexpr Vec2 kSheetCentre{21.9, 10.9}, kPageBarCentre{21.9, 3.35};
 /// room for a hand that comes down onto a key and a box of two lines above it, in small words.
 constexpr Rect kHintArea{{16.3, 4.1}, {27, 8.7}};
 constexpr float kHintFontSize = 5.5f;
-/// The drag's hand comes up from the store's right-hand end to the answer's ones column, so the box of its advice
-/// takes three lines in the room left of the hand's whole way.
-constexpr Rect kDragHintArea{{15.6, 4.1}, {24.6, 8.7}};
-constexpr Vec2 kAnswerOnes{3.3, -1.2};
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
 
 }  // namespace
@@ -36,8 +32,8 @@ void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts,
   tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn, kHintFontSize), firstHand(tut_)});
   tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage, kHintFontSize),
                   kit::PointingHand(tut_, store_->pageButtons[1])});
-  tut_->AddStage({story::FittedHint(tut_, kDragHintArea, texts.drag, kHintFontSize, 3),
-                  kit::PointingHand(tut_, store_->items[8].piece->position().xy(), kSheetCentre + kAnswerOnes)});
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag, kHintFontSize),
+                  kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, 0.3})});
 }
 
 void WrittenMethodGame::Start() {
