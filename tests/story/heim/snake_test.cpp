@@ -148,6 +148,27 @@ TEST(HeimSnake, SumsInFrenchAreWrittenWithFrenchMarksAndEarnThreeGems) {
   EXPECT_FALSE(marked.empty());
 }
 
+/// A fruit can lie in the snake's way before the child first steers: the first steps then go as it is eaten, clear of
+/// the mark and Vorby's cheer below them.
+TEST(HeimSnake, TheFirstStepsGoOnceAFruitIsEatenBeforeAnySteering) {
+  for (const char* scene : {kWords, kSums}) {
+    SCOPED_TRACE(scene);
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    const auto hintShows = [] {
+      const Ref<Object> box = Find("Tutorial/TextBox");
+      return box && box->active();
+    };
+    ASSERT_TRUE(hintShows());
+    const Snake& snake = FindFirst<SnakeSettings>()->snake();
+    const Ref<SpellingSnakeFood> fruit = FindFirst<SpellingSnakeFood>();
+    fruit->cell = {snake.head().x + snake.direction().x, snake.head().y + snake.direction().y};
+    const int score = pilot.Score();
+    PlayingWhen(pilot, [&] { return pilot.Score() != score; });
+    EXPECT_FALSE(hintShows());
+  }
+}
+
 TEST(HeimSnake, TenCrashesEndTheGame) {
   Pilot pilot;
   PlayTopic(pilot, kWords, "no such topic");

@@ -118,6 +118,8 @@ void SnakeSettings::EatFruitAtHead() {
 
 void SnakeSettings::CheckFruit(const std::string& eaten) {
   const bool right = eaten == wanted_;
+  // The first steps have done their work once the snake has eaten, and would hide the mark and Vorby's answer to it.
+  tut->ChangeStage(1);
   PlayEffect("eat");
   GiveFeedback(kFeedbackPlace, right);
   vorby->Play(right ? kit::Move::Cheer : kit::Move::Sad);
