@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/input/pointer.h"
+#include "engine/render/screen.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
 #include "service/zavad_save.h"
 #include "story/common/set_work.h"
 #include "story/heim/common/literacy_settings.h"
 #include "story/heim/common/word_sums.h"
+#include "story/heim/drop_the_e/cart.h"
 #include "story/heim/speller.h"
 #include "story/heim/y_to_i/axe_throwing.h"
 #include "story/heim/y_to_i/throwing_minigame.h"
@@ -169,6 +172,36 @@ TEST(DropTheE, NoChoiceIsAKeepAndASecondChoiceIsIgnored) {
   pilot.Wait(6);
   ASSERT_EQ(Record().answered(), 2);
   EXPECT_EQ(Record().qAnswers()[1].answer, Replace(second, "e + ", ""));
+}
+
+/// A cart wrongly dropped bounces up out of sight and then falls onto the hall from above it: nothing of it shows
+/// while it is carried across the sky, on any screen.
+TEST(DropTheE, AWrongDropCrossesTheSkyOutOfSight) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot(kDropTheE, {.width = width, .height = height});
+    pilot.Tap("Play");
+    WaitForCart(pilot);
+    while (DropsItsE(WaitingSum(pilot))) SendCart(pilot, true);
+    Ref<drop_the_e::DropECart> cart;
+    for (const Ref<drop_the_e::DropECart>& one : FindAll<drop_the_e::DropECart>()) {
+      if (Contains(one->wordDisplay->text, "+")) cart = one;
+    }
+    ASSERT_TRUE(cart);
+    pilot.Tap("Drop");
+    // Up in the sky it is moved across to above the hall in one frame.
+    for (float x = cart->position().x; std::abs(cart->position().x - x) < 3; pilot.Step()) {
+      x = cart->position().x;
+      ASSERT_FALSE(pilot.GameOver());
+    }
+    for (const Ref<Renderer>& part : cart->GetAllInChildren<Renderer>()) {
+      if (!part->live()) continue;
+      const Rect area = part->bounds();
+      const float depth = part->position().z;
+      EXPECT_FALSE(Screen().Overlaps({OnStage(part, {area.min, depth}), OnStage(part, {area.max, depth})}))
+          << part->path();
+    }
+  }
 }
 
 TEST(DropTheE, HomeworkSparesTheFirstLevelAndReachesTheSchool) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
+#include "engine/render/screen.h"
 #include "framework/kit/bursts.h"
 #include "framework/widgets/speech_handler.h"
 
@@ -15,7 +16,10 @@ constexpr Vec3 kFeedbackAboveWord{0, 2.4};
 // Spins are in degrees a second.
 constexpr float kSinkDepth = 6, kSinkSeconds = 0.8f, kSinkSpin = 110, kSunkFadeSeconds = 5;
 constexpr float kDipDepth = 2.2f, kDipSeconds = 0.25f, kDipSpin = 120;
-constexpr float kSkyHeight = 23, kRiseSeconds = 0.45f, kRiseSpin = -450;
+/// How far above the top of the screen a cart flies, out of sight whichever way it has turned, before it falls onto
+/// the hall: its word's board reaches this far from its wheels.
+constexpr float kCartReach = 7.5f;
+constexpr float kRiseSeconds = 0.45f, kRiseSpin = -450;
 constexpr float kCrashSeconds = 0.28f, kCrashSpin = 700;
 
 constexpr float kVezlingLeapsAt = 1.8f;  ///< right of the building
@@ -129,8 +133,9 @@ Routine DropECart::BounceAndCrashAnimation() {
   const Vec2 building = gameManager_->buildingTargetPoint;
   co_await Tumble(position() - Vec3{0, kDipDepth}, kDipSeconds, kDipSpin);
   Splash();
-  co_await Tumble({position().x, kSkyHeight}, kRiseSeconds, kRiseSpin);
-  SetPosition({building.x, kSkyHeight});
+  const float sky = Screen().max.y + kCartReach;
+  co_await Tumble({position().x, sky}, kRiseSeconds, kRiseSpin);
+  SetPosition({building.x, sky});
   co_await Seconds(kPauseSeconds);
   co_await Tumble(building, kCrashSeconds, kCrashSpin);
   PlayEffect("boom");
