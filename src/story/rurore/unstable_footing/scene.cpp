@@ -69,7 +69,7 @@ Ref<GennericTutorial> FirstSteps(Scene& scene) {
   constexpr Vec2 kUnderThePie{17, 5.5}, kOverTheLine{18, 11};
   // The hand paints along the pie's lower rim, its fingertip on the slices and the rest of it outward, below the pie:
   // across the pie it would lie on the slices at either end, and beside it on the colour keys.
-  constexpr float kFingertipInside = 0.45f, kFromDegrees = 285, kToDegrees = 240;
+  constexpr float kFingertipInside = 0.45f, kFromDegrees = 275, kToDegrees = 240;
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintRed)),
                       kit::TurningHand(tutorial, kPieCentre, kPieRadius - kFingertipInside, kFromDegrees, kToDegrees)});
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintTheRest))});
