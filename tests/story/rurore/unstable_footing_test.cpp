@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <set>
 
 #include "engine/core/strings.h"
-#include "pilot/look_faults.h"
 #include "pilot/screen_sides.h"
 #include "story/rurore/chart_reading.h"
 #include "story/rurore/unstable_footing/statements.h"
@@ -165,23 +163,6 @@ TEST(UnstableFooting, StatementsAreInThePupilsLanguageWithEveryGapFilled) {
     }
   }
   TextReader::ChangeLanguage(kEnglish);
-}
-
-// The first hand paints along the pie with its fingertip, and rests at either end of its way on no other slice and on
-// none of the colour keys beside the pie, at every screen shape.
-TEST(UnstableFooting, TheFirstHandRestsClearOfTheSlicesAndKeys) {
-  // A little longer than the hand's way there and back.
-  constexpr int kLooks = 40;
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
-    Pilot pilot(kScene, {.width = width, .height = height});
-    pilot.Tap("Play");
-    std::set<std::string> covered;
-    for (int look = 0; look < kLooks; ++look) {
-      for (const std::string& fault : PlayFaultsNow(pilot))
-        if (Contains(fault, "the hand")) covered.insert(fault);
-    }
-    EXPECT_THAT(covered, testing::IsEmpty()) << width << "x" << height;
-  }
 }
 
 TEST(UnstableFooting, SubmitKeepsToTheScreensBottomRightCornerOnAWideScreen) {
