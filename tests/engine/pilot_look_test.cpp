@@ -154,14 +154,6 @@ const SceneEntry kNoticed("PilotLook/Noticed", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
-/// A number's tag over Vorby's head, as a baby's that walks behind him.
-const SceneEntry kTagOverVorby("PilotLook/TagOverVorby", [](Scene& scene) {
-  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
-  kit::Vorby(scene, {16, 3}, 4);
-  const Ref<Panel> tag = AddPanel(scene, {16, 6.5f}, {2.6f, 0.95f}, kWhite, 0.4f);
-  AddLabel(tag, "8,828", {}, {.size = 7, .colour = kit::kInk, .box = {2.4f, 0.9f}, .name = "Tag"});
-});
-
 /// Two cards that reach a hair's breadth past the right edge: one still, which the check lets pass, and one swaying on
 /// a vine, whose sway takes it further out.
 const SceneEntry kVines("PilotLook/Vines", [](Scene& scene) {
@@ -482,24 +474,6 @@ TEST(PilotLook, FindsWhatAChildNoticesFirst) {
               UnorderedElementsAre(HasSubstr("\"Level: 0\" counts nothing"), HasSubstr("\"Rank 0\" counts nothing")));
   EXPECT_THAT(said("hint-covers"), ElementsAre(HasSubstr("covers Vorby")));
   EXPECT_EQ(found.size(), 8u) << testing::PrintToString(found);
-}
-
-// Words at rest over a character hide him; words on their way past him pass by, as they do in play.
-TEST(PilotLook, FindsWordsOverACharacterUnlessTheyArePassingBy) {
-  Pilot pilot("PilotLook/TagOverVorby");
-  const auto over = [&](const Glance& earlier) {
-    std::vector<std::string> found;
-    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
-      if (std::string_view(fault.kind) == "overlap") found.push_back(fault.what);
-    }
-    return found;
-  };
-  EXPECT_THAT(over(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("\"8,828\" lies over Vorby")));
-  const Glance earlier = TakeGlance(pilot);
-  const Ref<Object> tag = Find("Tag")->parent();
-  tag->SetPosition(tag->position() + Vec3{0.3f, 0, 0});
-  pilot.Step();
-  EXPECT_THAT(over(earlier), testing::IsEmpty());
 }
 
 TEST(PilotLook, FindsACardCutByTheEdgeAsItSwaysOnItsVine) {

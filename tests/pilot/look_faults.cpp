@@ -605,9 +605,8 @@ float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
   return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
 }
 
-/// `passing`: words on their way, which pass by a character they cross, as a baby's tag as it walks behind Vorby.
 void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
-                  bool characters = true, const std::function<bool(const Label&)>& passing = {}) {
+                  bool characters = true) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f;
   struct Written {
@@ -677,7 +676,6 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
        characters ? FindAll<kit::Character>() : std::vector<Ref<kit::Character>>{}) {
     for (const Written& words : written) {
       if (words.seen->label->IsInside(character) || words.seen->label->layer() >= Layer::Hud) continue;
-      if (passing && passing(*words.seen->label)) continue;
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
         if (!part->live()) continue;
         const Rect area = OnScreen(part, part->bounds());
@@ -1117,11 +1115,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   const std::vector<Drawn> drawn = DrawnThings();
   FindCutOff(texts, drawn, earlier, faults);
   FindFilledCards(texts, drawn, faults);
-  const InkPlaces now = InkOfTexts(pilot);
-  FindOverlaps(texts, drawn, faults, /*characters=*/true, [&](const Label& label) {
-    const auto before = earlier.ink.find(&label), after = now.find(&label);
-    return before != earlier.ink.end() && after != now.end() && HasMoved(before->second, after->second);
-  });
+  FindOverlaps(texts, drawn, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);
   FindPiecesOverPieces(drawn, earlier, faults);
