@@ -754,7 +754,9 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
     ASSERT_EQ(pipe(pipe_ends), 0);
     const pid_t test = fork();
     if (test == 0) {
-      setpgid(0, 0);  // as a program started from a terminal
+      // As a program started from a terminal, which takes Ctrl+C even where this test was started in the background.
+      setpgid(0, 0);
+      signal(SIGINT, SIG_DFL);
       const ScratchFolder folder;
       const ServingProgram program(VORBY_SCHOOL_PROGRAM,
                                    fmt::format("--new --database '{}'", folder.File("school.db")));
