@@ -162,7 +162,17 @@ void CarriedWeight::LateUpdate() {
     }
     return false;
   };
-  if (crowded(height_) && !crowded(1 - height_)) Raise(1 - height_);
+  // A rock resting on others stands higher, so its tag may meet a lower one's at either of the two heights: it then
+  // takes the lowest height that is clear, a pill higher each time, but never up into the first steps' strip.
+  constexpr int kHighest = 3;
+  const auto underTheHints = [&](int height) {
+    const Rect mine = area(*this, position().y + TagHeight(height) - kRestingMiddle * rockSize);
+    return mine.max.y <= kHintFoot;
+  };
+  if (!crowded(height_)) return;
+  for (int height = 0; height <= kHighest && (height == 0 || underTheHints(height)); ++height) {
+    if (height != height_ && !crowded(height)) return Raise(height);
+  }
 }
 
 // The game.

@@ -15,6 +15,8 @@ namespace vorby::zudezodez::rocking_rocks {
 
 /// The smallest pill behind a rock's weight: it widens for a longer one.
 inline constexpr Vec2 kTagSize{2.1f, 0.9f};
+/// The foot of the strip across the sky where the first steps are written, which a raised tag stays under.
+inline constexpr float kHintFoot = 12.3f;
 
 class W2L1S1Settings;
 
@@ -27,7 +29,7 @@ class CarriedWeight : public Component {
   Ref<Panel> stem;
   float rockSize = 0;  ///< the rock's picture's height, in units
 
-  /// Stands the tag at the lower (0) or the higher (1) height.
+  /// Stands the tag at the lower (0) or the higher (1) height, or a pill higher for each height past those.
   void Raise(int height);
   int height() const { return height_; }
   void LateUpdate() override;

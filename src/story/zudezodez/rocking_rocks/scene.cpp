@@ -44,7 +44,7 @@ constexpr Vec3 kSeat{17.1f, 5.9f, -0.2f};
 constexpr float kPileLeft = 1.3f, kPileStep = 1.72f;
 constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
 constexpr float kTapRadius = 0.95f;
-constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};
+constexpr Rect kHintArea{{1.2f, kHintFoot}, {19.2f, 15.6f}};
 constexpr Vec2 kArrowPlace{30, 1.6f};
 /// As high as the top bar leaves room for, so that a balloon tied over the cart's sign stays clear of their tags.
 constexpr float kBalloonY = 14;
