@@ -29,7 +29,7 @@ class CarriedWeight : public Component {
   Ref<Panel> stem;
   float rockSize = 0;  ///< the rock's picture's height, in units
 
-  /// Stands the tag at the lower (0) or the higher (1) height, or a pill higher for each height past those.
+  /// Stands the tag at the lower (0) or the higher (1) height.
   void Raise(int height);
   int height() const { return height_; }
   void LateUpdate() override;
@@ -37,8 +37,11 @@ class CarriedWeight : public Component {
  private:
   /// How high over the ground its tag stands at the lower (0) or the higher (1) height.
   float TagHeight(int height) const;
+  /// Stands the tag so high over the ground, as if the rock lay on it.
+  void Stand(float overGround);
 
   int height_ = 0;
+  float overGround_ = 0;
   Vec3 lastPlace_;
 };
 
@@ -75,6 +78,7 @@ class Balloon : public Component {
   bool attached_ = false;
   bool flying_ = false;
   bool held_ = false;
+  int place_ = 0;  ///< which of the places over the cart it is tied in, row by row
   friend class W2L1S1Settings;
 
   /// What a rock adds to the cart.

@@ -50,6 +50,19 @@ constexpr Vec2 kArrowPlace{30, 1.6f};
 constexpr float kBalloonY = 14;
 constexpr std::array<float, 3> kBalloonX{20.5f, 23.5f, 26.5f};
 
+/// A first-steps box in the strip across the sky. Longer words take smaller letters, down to the smallest that a child
+/// reads, rather than widen it past the strip onto the balloons, from where it would make way down into the air where
+/// the rocks' tags stand. Words too long for the strip even so keep their size, and the box makes way onto the sand.
+Ref<Object> Hint(Ref<Node> tutorial, const std::string& text) {
+  constexpr float kMostFontSize = 7, kLeastFontSize = 5.5f, kShrink = 0.25f;
+  for (float size = kMostFontSize; size >= kLeastFontSize; size -= kShrink) {
+    const Ref<Object> box = story::FittedHint(tutorial, kHintArea, text, size);
+    if (box->Get<Panel>()->size.x <= kHintArea.size().x) return box;
+    DestroyNow(box);
+  }
+  return story::FittedHint(tutorial, kHintArea, text, kMostFontSize);
+}
+
 // The rocks.
 
 Ref<story::SlingRock> RockKind(std::string name, float size, Colour colour, Ref<story::Sling> sling, Ref<Object> dot) {
@@ -240,7 +253,7 @@ void Build(Scene& scene) {
   game->controls.push_back(arrow->object());
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
+  const auto hint = [&](int paragraph) { return Hint(tut, story::Paragraph(paragraph)); };
   // First a tap on the rock nearest the slingshot, then, once it sits in the sling, a pull on it: each hand touches
   // its rock from outside, so that the slingshot stays in sight. The first points up at the rock from the sand below
   // it, clear of its tap ring, so that even the smallest rock and its tag stay whole.
