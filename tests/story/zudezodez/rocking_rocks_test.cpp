@@ -376,6 +376,36 @@ TEST(RockingRocks, TagsOfRocksHeapedOnOneAnotherStandApart) {
   });
 }
 
+TEST(RockingRocks, ATagRaisedOverAHeapComesDownWhenItsRockIsLifted) {
+  // Its rock tapped into the sling, a tag raised over a heap kept its height over it, up in the first steps' strip.
+  Pilot pilot;
+  pilot.Open(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  const std::vector<SeenRock> rocks = Rocks(pilot);
+  ASSERT_EQ(rocks.size(), 9u);
+  // Four in one place, so that two tags stand over the usual two.
+  for (int i = 0; i < 4; ++i) {
+    rocks[i].rock->Get<Body2D>()->kinematic = true;
+    rocks[i].rock->Get<Body2D>()->velocity = {};
+    rocks[i].rock->SetPosition({10, 3.8f, rocks[i].rock->position().z});
+  }
+  pilot.Wait(2);
+  const auto tagTop = [&](const Ref<Object>& rock) {
+    return rock->GetInChildren<Label>()->GetInChildren<Panel>()->bounds().max.y - rock->position().y;
+  };
+  Ref<Object> top = rocks[0].rock;
+  for (int i = 1; i < 4; ++i) {
+    if (tagTop(rocks[i].rock) > tagTop(top)) top = rocks[i].rock;
+  }
+  const float heaped = tagTop(top);
+  top->SetPosition({17.1f, 6.5f, top->position().z});
+  pilot.Wait(2);
+  EXPECT_LE(top->GetInChildren<Label>()->GetInChildren<Panel>()->bounds().max.y, kHintFoot);
+  // Down by two pills at least, to one of the two usual heights.
+  EXPECT_LT(tagTop(top), heaped - 2 * kTagSize.y);
+}
+
 TEST(RockingRocks, TheArrowKeepsToTheScreensBottomRightCornerOnAWideScreen) {
   ExpectKeptToTheSides(kScene, {{"Arrow", 1, 2}});
 }

@@ -170,7 +170,9 @@ void CarriedWeight::LateUpdate() {
     }
     return false;
   };
-  if (!crowded(overGround_)) return;
+  // A tag raised over a heap comes down again once it can, as when its rock has been lifted into the sling.
+  const bool raised = overGround_ > TagHeight(1) || place(overGround_).max.y > kHintFoot;
+  if (!raised && !crowded(overGround_)) return;
   // One of the two heights that neighbours take in turn, where that is clear.
   for (const int height : {0, 1}) {
     if (!crowded(TagHeight(height))) return Raise(height);
@@ -181,6 +183,7 @@ void CarriedWeight::LateUpdate() {
   for (float overGround = TagHeight(1) + kStep; place(overGround).max.y <= kHintFoot; overGround += kStep) {
     if (!crowded(overGround)) return Stand(overGround);
   }
+  if (place(overGround_).max.y > kHintFoot) Raise(height_);
 }
 
 // The game.
