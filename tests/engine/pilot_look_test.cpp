@@ -405,6 +405,14 @@ const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// A number on its tag lying over Yunna, as a fruit's does when it is thrown up past her.
+const SceneEntry kPastYunna("PilotLook/PastYunna", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Yunna(scene, {16, 2.3f}, 3.6f);
+  const Ref<Object> fruit = NewObject(scene, "Fruit", {16, 3.5f});
+  AddLabel(AddPanel(fruit, {}, {2.6f, 1.5f}, kWhite, 0.75f), "187", {}, {.size = 8, .colour = kit::kInk});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -510,6 +518,24 @@ TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversKeysAndPiecesOverEachOther) {
     if (Contains(fault.what, "Panel and Panel")) piled.push_back(fault.what);
   }
   EXPECT_THAT(piled, testing::IsEmpty());
+}
+
+// Words that rest on a character hide her; words thrown up past her pass in front.
+TEST(PilotLook, FindsWordsRestingOnACharacterButNotWordsOnTheirWayPast) {
+  Pilot pilot("PilotLook/PastYunna");
+  const auto overYunna = [&](const Glance& earlier) {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (Contains(fault.what, "lies over Yunna")) found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(overYunna(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("\"187\"")));
+  const Glance earlier = TakeGlance(pilot);
+  const Ref<Object> fruit = Find("Fruit");
+  fruit->SetPosition(fruit->position() + Vec3{0, 0.3f, 0});
+  pilot.Step();
+  EXPECT_THAT(overYunna(earlier), testing::IsEmpty());
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {
@@ -683,6 +709,25 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
       EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty()) << frame << " frames into the push";
     }
   }
+}
+
+// In play a hand lies over a key at rest, but not over one on its way under it, as a floe drifting past.
+TEST(PilotLook, InPlayAHandCoversAKeyAtRestButNotOnePassingUnderIt) {
+  Pilot pilot;
+  const Ref<GenericMenus> jump = kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::PointingHand(tutorial, {10.5f, 10.6f})});
+  pilot.Step(2);
+  const auto coversTheKey = [&](const std::function<void()>& meanwhile) {
+    const Glance earlier = TakeGlance(pilot);
+    meanwhile();
+    pilot.Step(4);
+    bool found = false;
+    for (const LookFault& fault : PlayFaults(pilot, earlier)) found = found || fault.what.ends_with("covers Jump");
+    return found;
+  };
+  EXPECT_TRUE(coversTheKey([] {}));
+  EXPECT_FALSE(coversTheKey([&] { jump->object()->SetPosition(jump->position() + Vec3{0.3f, 0, 0}); }));
 }
 
 // Lengths of one value piled on each other are found on any screen; the face of a card is found once play has turned

@@ -605,8 +605,12 @@ float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
   return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
 }
 
-void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
-                  bool characters = true) {
+bool HasMoved(const Rect& before, const Rect& after) {
+  constexpr float kLeastMove = 0.02f;
+  return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+}
+
+void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f;
   struct Written {
@@ -672,16 +676,27 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
                                                Quote(*other.seen), ground->path())});
     }
   }
-  for (const Ref<kit::Character>& character :
-       characters ? FindAll<kit::Character>() : std::vector<Ref<kit::Character>>{}) {
-    for (const Written& words : written) {
-      if (words.seen->label->IsInside(character) || words.seen->label->layer() >= Layer::Hud) continue;
+}
+
+/// Words at rest over a character. Words on their way since the earlier glance, as the number on a fruit thrown up
+/// past Yunna, pass in front of whom they cross.
+void FindWordsOverCharacters(const Pilot& pilot, const Glance& earlier, std::vector<LookFault>& faults) {
+  // Less than this share of the words' ink is an edge touching.
+  constexpr float kLeastShare = 0.12f;
+  const InkPlaces now = InkOfTexts(pilot);
+  std::vector<SeenText> texts = pilot.Texts();
+  std::erase_if(texts, [&](const SeenText& seen) {
+    const auto before = earlier.ink.find(seen.label.get());
+    return IsBehindAPage(seen) || seen.label->layer() >= Layer::Hud || seen.label->layer() <= Layer::Backdrop ||
+           (before != earlier.ink.end() && HasMoved(before->second, now.at(seen.label.get())));
+  });
+  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+    for (const SeenText& words : texts) {
+      if (words.label->IsInside(character)) continue;
+      const Rect ink = InkArea(words);
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
-        if (!part->live()) continue;
-        const Rect area = OnScreen(part, part->bounds());
-        const Rect ink = InkArea(*words.seen);
-        if (OverlapArea(ink, area) < kLeastShare * AreaOf(ink)) continue;
-        faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(*words.seen), character->path())});
+        if (!part->live() || OverlapArea(ink, OnScreen(part, part->bounds())) < kLeastShare * AreaOf(ink)) continue;
+        faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(words), character->path())});
         break;
       }
     }
@@ -689,8 +704,9 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
 }
 
 /// A tutorial's hand at rest over words, such as those on the key it points at, or over much of a key or a piece,
-/// which it should touch from outside.
-void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+/// which it should touch from outside. `passing`: a piece on its way under it, as a drifting floe, which moves on.
+void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFault>& faults,
+                        const std::function<bool(const Node*)>& passing = {}) {
   // Less than this share of the words' ink under the palm is the edge of a letter by the fingertip's side; less than
   // the other of a key is its edge, or a corner of the square that a round piece takes a finger in.
   constexpr float kLeastShareOfWords = 0.15f, kLeastShareOfKey = 0.3f;
@@ -707,7 +723,7 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
       for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) ||
             collider->layer() >= Layer::Menu || collider->IsInside(tutorial) ||
-            (knob && knob->IsInside(collider->object())))
+            (knob && knob->IsInside(collider->object())) || (passing && passing(collider.get())))
           continue;
         // What shows of it where it takes a finger: a point on a grid is its dot, not the square about it.
         const Rect reach = OnScreen(collider, collider->bounds());
@@ -821,11 +837,6 @@ float ShapeArea(const ShapeSample& sample) {
 /// meet at a point, are no pile. A key laid on a board that takes taps is the board's part, and a card laid square on
 /// another is a pile.
 /// Whether something has moved on the screen between two glances: less than this, in units, is a thing at rest.
-bool HasMoved(const Rect& before, const Rect& after) {
-  constexpr float kLeastMove = 0.02f;
-  return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
-}
-
 /// Two pieces that a finger can use lying on each other, unless one of them is on its way past the other, as lobsters
 /// swim past each other.
 void FindPiecesOverPieces(const std::vector<Drawn>& drawn, const Glance& earlier, std::vector<LookFault>& faults) {
@@ -1045,13 +1056,14 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
   const Glance now = TakeGlance(pilot);
-  FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
+  const auto passing = [&](const Node* what) {
     const auto before = earlier.places.find(what), after = now.places.find(what);
     return before != earlier.places.end() && after != now.places.end() && HasMoved(before->second, after->second);
-  });
+  };
+  FindCoveringHints(faults, /*characters=*/false, passing);
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
-  FindHandsOverWords(texts, faults);
+  FindHandsOverWords(texts, faults, passing);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
   // cross; words that have come to rest are judged, unless a list opened over them hides them.
   const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
@@ -1066,7 +1078,7 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
   for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(piled, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults);
   return faults;
 }
 
@@ -1114,6 +1126,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCutOff(texts, drawn, earlier, faults);
   FindFilledCards(texts, drawn, faults);
   FindOverlaps(texts, drawn, faults);
+  FindWordsOverCharacters(pilot, earlier, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);
   FindPiecesOverPieces(drawn, earlier, faults);
