@@ -405,6 +405,14 @@ const SceneEntry kFloating("PilotLook/Floating", [](Scene& scene) {
   hint->Add<GennericTutorial>()->AddStage({box});
 });
 
+/// A number on its tag lying over Yunna, as a fruit's does when it is thrown up past her.
+const SceneEntry kPastYunna("PilotLook/PastYunna", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  kit::Yunna(scene, {16, 2.3f}, 3.6f);
+  const Ref<Object> fruit = NewObject(scene, "Fruit", {16, 3.5f});
+  AddLabel(AddPanel(fruit, {}, {2.6f, 1.5f}, kWhite, 0.75f), "187", {}, {.size = 8, .colour = kit::kInk});
+});
+
 std::vector<std::string> KindsOfFault(const std::string& scene, int width, int height) {
   Pilot pilot(scene, {.width = width, .height = height});
   std::vector<std::string> kinds;
@@ -510,6 +518,24 @@ TEST(PilotLook, FindsAKeyThatTheBottomCutsAndCoversKeysAndPiecesOverEachOther) {
     if (Contains(fault.what, "Panel and Panel")) piled.push_back(fault.what);
   }
   EXPECT_THAT(piled, testing::IsEmpty());
+}
+
+// Words that rest on a character hide her; words thrown up past her pass in front.
+TEST(PilotLook, FindsWordsRestingOnACharacterButNotWordsOnTheirWayPast) {
+  Pilot pilot("PilotLook/PastYunna");
+  const auto overYunna = [&](const Glance& earlier) {
+    std::vector<std::string> found;
+    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (Contains(fault.what, "lies over Yunna")) found.push_back(fault.what);
+    }
+    return found;
+  };
+  EXPECT_THAT(overYunna(TakeGlance(pilot)), testing::ElementsAre(testing::HasSubstr("\"187\"")));
+  const Glance earlier = TakeGlance(pilot);
+  const Ref<Object> fruit = Find("Fruit");
+  fruit->SetPosition(fruit->position() + Vec3{0, 0.3f, 0});
+  pilot.Step();
+  EXPECT_THAT(overYunna(earlier), testing::IsEmpty());
 }
 
 TEST(PilotLook, FindsAGameInPlayWithNothingToDoOnlyInPlay) {

@@ -605,8 +605,12 @@ float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
   return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
 }
 
-void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults,
-                  bool characters = true) {
+bool HasMoved(const Rect& before, const Rect& after) {
+  constexpr float kLeastMove = 0.02f;
+  return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
+}
+
+void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& drawn, std::vector<LookFault>& faults) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f;
   struct Written {
@@ -672,16 +676,27 @@ void FindOverlaps(const std::vector<SeenText>& texts, const std::vector<Drawn>& 
                                                Quote(*other.seen), ground->path())});
     }
   }
-  for (const Ref<kit::Character>& character :
-       characters ? FindAll<kit::Character>() : std::vector<Ref<kit::Character>>{}) {
-    for (const Written& words : written) {
-      if (words.seen->label->IsInside(character) || words.seen->label->layer() >= Layer::Hud) continue;
+}
+
+/// Words at rest over a character. Words on their way since the earlier glance, as the number on a fruit thrown up
+/// past Yunna, pass in front of whom they cross.
+void FindWordsOverCharacters(const Pilot& pilot, const Glance& earlier, std::vector<LookFault>& faults) {
+  // Less than this share of the words' ink is an edge touching.
+  constexpr float kLeastShare = 0.12f;
+  const InkPlaces now = InkOfTexts(pilot);
+  std::vector<SeenText> texts = pilot.Texts();
+  std::erase_if(texts, [&](const SeenText& seen) {
+    const auto before = earlier.ink.find(seen.label.get());
+    return IsBehindAPage(seen) || seen.label->layer() >= Layer::Hud || seen.label->layer() <= Layer::Backdrop ||
+           (before != earlier.ink.end() && HasMoved(before->second, now.at(seen.label.get())));
+  });
+  for (const Ref<kit::Character>& character : FindAll<kit::Character>()) {
+    for (const SeenText& words : texts) {
+      if (words.label->IsInside(character)) continue;
+      const Rect ink = InkArea(words);
       for (const Ref<Sprite>& part : character->GetAllInChildren<Sprite>()) {
-        if (!part->live()) continue;
-        const Rect area = OnScreen(part, part->bounds());
-        const Rect ink = InkArea(*words.seen);
-        if (OverlapArea(ink, area) < kLeastShare * AreaOf(ink)) continue;
-        faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(*words.seen), character->path())});
+        if (!part->live() || OverlapArea(ink, OnScreen(part, part->bounds())) < kLeastShare * AreaOf(ink)) continue;
+        faults.push_back({"overlap", fmt::format("\"{}\" lies over {}", Quote(words), character->path())});
         break;
       }
     }
@@ -821,11 +836,6 @@ float ShapeArea(const ShapeSample& sample) {
 /// meet at a point, are no pile. A key laid on a board that takes taps is the board's part, and a card laid square on
 /// another is a pile.
 /// Whether something has moved on the screen between two glances: less than this, in units, is a thing at rest.
-bool HasMoved(const Rect& before, const Rect& after) {
-  constexpr float kLeastMove = 0.02f;
-  return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
-}
-
 /// Two pieces that a finger can use lying on each other, unless one of them is on its way past the other, as lobsters
 /// swim past each other.
 void FindPiecesOverPieces(const std::vector<Drawn>& drawn, const Glance& earlier, std::vector<LookFault>& faults) {
@@ -1066,7 +1076,7 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::erase_if(piled, [&](const SeenText& seen) { return IsOnAnOpenList(seen, lists); });
   for (TextFault& fault : OverlappingTexts(piled)) faults.push_back({"overlap", std::move(fault.what)});
   FindFilledCards(texts, drawn, faults);
-  FindOverlaps(piled, drawn, faults, /*characters=*/false);
+  FindOverlaps(piled, drawn, faults);
   return faults;
 }
 
@@ -1114,6 +1124,7 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   FindCutOff(texts, drawn, earlier, faults);
   FindFilledCards(texts, drawn, faults);
   FindOverlaps(texts, drawn, faults);
+  FindWordsOverCharacters(pilot, earlier, faults);
   FindCoveredBars(drawn, faults);
   FindHandsOverWords(texts, faults);
   FindPiecesOverPieces(drawn, earlier, faults);
