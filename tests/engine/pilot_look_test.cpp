@@ -711,6 +711,25 @@ TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
   }
 }
 
+// In play a hand lies over a key at rest, but not over one on its way under it, as a floe drifting past.
+TEST(PilotLook, InPlayAHandCoversAKeyAtRestButNotOnePassingUnderIt) {
+  Pilot pilot;
+  const Ref<GenericMenus> jump = kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});
+  const auto tutorial = kit::Tutorial({});
+  tutorial->AddStage({kit::PointingHand(tutorial, {10.5f, 10.6f})});
+  pilot.Step(2);
+  const auto coversTheKey = [&](const std::function<void()>& meanwhile) {
+    const Glance earlier = TakeGlance(pilot);
+    meanwhile();
+    pilot.Step(4);
+    bool found = false;
+    for (const LookFault& fault : PlayFaults(pilot, earlier)) found = found || fault.what.ends_with("covers Jump");
+    return found;
+  };
+  EXPECT_TRUE(coversTheKey([] {}));
+  EXPECT_FALSE(coversTheKey([&] { jump->object()->SetPosition(jump->position() + Vec3{0.3f, 0, 0}); }));
+}
+
 // Lengths of one value piled on each other are found on any screen; the face of a card is found once play has turned
 // it over, and a word on its way across a number passes it.
 TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEachOther) {

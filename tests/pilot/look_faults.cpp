@@ -704,8 +704,9 @@ void FindWordsOverCharacters(const Pilot& pilot, const Glance& earlier, std::vec
 }
 
 /// A tutorial's hand at rest over words, such as those on the key it points at, or over much of a key or a piece,
-/// which it should touch from outside.
-void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFault>& faults) {
+/// which it should touch from outside. `passing`: a piece on its way under it, as a drifting floe, which moves on.
+void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFault>& faults,
+                        const std::function<bool(const Node*)>& passing = {}) {
   // Less than this share of the words' ink under the palm is the edge of a letter by the fingertip's side; less than
   // the other of a key is its edge, or a corner of the square that a round piece takes a finger in.
   constexpr float kLeastShareOfWords = 0.15f, kLeastShareOfKey = 0.3f;
@@ -722,7 +723,7 @@ void FindHandsOverWords(const std::vector<SeenText>& texts, std::vector<LookFaul
       for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (!collider->enabled() || !collider->pickable || !AnswersAFinger(*collider) ||
             collider->layer() >= Layer::Menu || collider->IsInside(tutorial) ||
-            (knob && knob->IsInside(collider->object())))
+            (knob && knob->IsInside(collider->object())) || (passing && passing(collider.get())))
           continue;
         // What shows of it where it takes a finger: a point on a grid is its dot, not the square about it.
         const Rect reach = OnScreen(collider, collider->bounds());
@@ -1055,13 +1056,14 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
   const Glance now = TakeGlance(pilot);
-  FindCoveringHints(faults, /*characters=*/false, [&](const Node* what) {
+  const auto passing = [&](const Node* what) {
     const auto before = earlier.places.find(what), after = now.places.find(what);
     return before != earlier.places.end() && after != now.places.end() && HasMoved(before->second, after->second);
-  });
+  };
+  FindCoveringHints(faults, /*characters=*/false, passing);
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
-  FindHandsOverWords(texts, faults);
+  FindHandsOverWords(texts, faults, passing);
   // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
   // cross; words that have come to rest are judged, unless a list opened over them hides them.
   const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();

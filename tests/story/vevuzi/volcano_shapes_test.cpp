@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/frame.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "story/vevuzi/volcano_shapes/controller.h"
+#include "texts/language.h"
 
 namespace vorby::vevuzi::volcano_shapes {
 namespace {
@@ -58,6 +62,25 @@ TEST(VolcanoShapes, FromTheFirstMomentTheSignAsksForTheGateThatTheNextPairJudges
     pilot.WaitUntil([&] { return gate->passed; }, 20);
     pilot.Release();
     EXPECT_GT(pilot.Score(), before);
+  }
+}
+
+// The first hint lies above where Vorby flies at his highest, beside the sign, in every language: widened past the
+// sign, it made way down into his way.
+TEST(VolcanoShapes, TheFirstHintLiesAboveVorbysHighestInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(kLanguages[language].englishName);
+    Pilot pilot;
+    pilot.Open(kScene, [&] { prefs::SetInt("UserLanguage", language); });
+    pilot.StartPlaying();
+    pilot.Wait(0.5f);
+    const Ref<Object> box = Find("Tutorial/TextBox");
+    ASSERT_TRUE(box && box->active());
+    const Ref<Object> ship = Find("Vorby");
+    // Where the ship takes a finger, and where a box of advice keeps clear of it.
+    const float top = ship->Get<VolcanoVorby>()->highest + ship->Get<Collider>()->bounds().max.y - ship->position().y;
+    EXPECT_GE(box->Get<Panel>()->bounds().min.y, top);
+    EXPECT_LE(box->GetInChildren<Label>()->lineCount(), 2);
   }
 }
 

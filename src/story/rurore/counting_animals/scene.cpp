@@ -101,7 +101,9 @@ enum Text {
   kSubmitWord = 44
 };
 
-constexpr Vec2 kChartPlace{24.55, 8.2}, kMagnifierPlace{23.7, 2}, kSubmitPlace{28.6, 2};
+// Submit and the glass sit low enough that the first hand, which taps the last row's + from below, hangs clear of
+// Submit.
+constexpr Vec2 kChartPlace{24.55, 8.2}, kMagnifierPlace{23.7, 1.7f}, kSubmitPlace{28.6, 1.7f};
 // The question is a card in the sky over the plain, above where the Vezling spies from; the first steps' hints lie
 // between the chart and the bar.
 constexpr Vec2 kQuestionPlace{8.3, 14.85}, kQuestionSize{14, 1.5};

@@ -18,10 +18,9 @@ namespace ink = topics::pictures;
 constexpr Colour kPieColours[kSegments] = {kit::kStop, ink::kBlue, kit::kGo, kit::kAttention};
 // Twenty slices: the pie is as large as the space beside its table allows, so that even at the middle of a slice
 // a finger's width fits inside its reach.
-constexpr Vec2 kPieCentre{6.5, 10.6};
 /// How far out from the centre the help page's pie writes the initial of each run, in radii.
 constexpr float kRunInitialReach = 0.66f;
-constexpr float kRadius = 5.f, kReachPastRim = 0.9f, kSliceDegrees = 360.f / kSlices;
+constexpr float kRadius = kPieRadius, kReachPastRim = 0.9f, kSliceDegrees = 360.f / kSlices;
 constexpr float kLowestStone = 1.6f, kRisePerSlice = 0.32f;
 /// A longer run lifts its stone no further.
 constexpr int kHighestRun = 10;

@@ -9,6 +9,10 @@
 
 namespace vorby::rurore::unstable_footing {
 
+/// The middle of the pie on its map, and how far its slices reach.
+constexpr Vec2 kPieCentre{6.5, 10.6};
+constexpr float kPieRadius = 5;
+
 /// One slice. A press, or a drag that enters it, acts once until the pointer is lifted.
 class PieSelect : public Component {
  public:

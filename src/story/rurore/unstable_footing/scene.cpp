@@ -67,8 +67,11 @@ kit::MinigameOptions Options() {
 Ref<GennericTutorial> FirstSteps(Scene& scene) {
   const auto tutorial = kit::Tutorial(scene);
   constexpr Vec2 kUnderThePie{17, 5.5}, kOverTheLine{18, 11};
+  // The hand paints along the pie's lower rim, its fingertip on the slices and the rest of it outward, below the pie:
+  // across the pie it would lie on the slices at either end, and beside it on the colour keys.
+  constexpr float kFingertipInside = 0.45f, kFromDegrees = 275, kToDegrees = 240;
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintRed)),
-                      kit::PointingHand(tutorial, {7.5, 14}, Vec2{10, 11.5})});
+                      kit::TurningHand(tutorial, kPieCentre, kPieRadius - kFingertipInside, kFromDegrees, kToDegrees)});
   tutorial->AddStage({kit::Hint(tutorial, kUnderThePie, story::Paragraph(kHintPaintTheRest))});
   tutorial->AddStage({});
   tutorial->AddStage({kit::Hint(tutorial, kOverTheLine, story::Paragraph(kHintDragPoint)), DragGesture(tutorial)});

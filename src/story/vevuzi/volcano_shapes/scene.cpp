@@ -142,7 +142,11 @@ void Build(Scene& scene) {
   vorby->question->SetName("Question");
 
   const Ref<GennericTutorial> tutorial = kit::Tutorial(scene);
-  const Ref<Object> hint = story::FittedHint(tutorial, {{0.6f, 13.1f}, {15.2f, 15.8f}}, story::Paragraph(kSteerHint));
+  // Words small enough that two lines fit between the screen's edge and the sign in every language: a box widened past
+  // them made way down into where Vorby flies.
+  constexpr float kHintFontSize = 6.5f;
+  const Ref<Object> hint =
+      story::FittedHint(tutorial, {{0.6f, 13.1f}, {15.6f, 15.8f}}, story::Paragraph(kSteerHint), kHintFontSize);
   hint->Add<TutorialOverTime>()->timer = kHintSeconds;
   tutorial->AddStage({hint});
 }
