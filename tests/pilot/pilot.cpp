@@ -377,8 +377,8 @@ float Pilot::Filled(std::string_view objectName) const {
 
 Vec2 Pilot::Where(Ref<Node> node) const {
   if (node) return Middle(node);
-  // A play that finds its button again, or asks after a piece, once the game has ended unseen finds the button gone
-  // with the play: it is given the finger's place, where its taps and drags do nothing.
+  // The end takes the game's keys and bar away; a play that looks one up again after an end it has not seen plays on
+  // at the finger's place, where its taps and drags do nothing.
   if (EndUnseen()) return pointer_;
   Fail(node.handle() == detail::Handle{} ? "asked where nothing is: a Find that found nothing, or a Ref never set"
                                          : "asked where something is that has gone");
