@@ -272,6 +272,8 @@ constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f;
 /// A box looks again this often, so that it makes way within half a second for what has come to rest under it: one
 /// look to see that it has stopped, and another to see it still there.
 constexpr float kLookAgainSeconds = 0.2f;
+/// How far a box of advice may lie from its place and still be at it.
+constexpr float kStillWithinPlace = 0.05f;
 constexpr int kMostHintLines = 2;
 /// Room beside the longer of a folded box's two lines, in units, since words break where they can.
 constexpr float kFoldRoom = 1;
@@ -534,11 +536,15 @@ void KeepsClear::LateUpdate() {
     return covered(middle, size, 0, false) * 1000 + covered(middle, size, kHintGap, false);
   };
   const float coveredNow = badness(centre, box->size);
+  // A box that made way lies where it covers something still; once what it ran from has gone, its place is better.
+  const bool away = Length(Vec3(centre - home, 0)) > kStillWithinPlace;
+  const bool homeBetter = away && badness(home, box->size) < coveredNow;
   // Nothing has changed since it last looked for a better place.
-  if (coveredNow == 0 || coveredNow == lastCovered_) return;
+  if (coveredNow == 0 || (coveredNow == lastCovered_ && !homeBetter)) return;
   lastCovered_ = coveredNow;
-  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
-  const bool laidOnACard = covered(centre, box->size, kHintGap, true) == 0;
+  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another;
+  // one that has moved itself onto a card was not laid there.
+  const bool laidOnACard = !away && covered(centre, box->size, kHintGap, true) == 0;
   const auto nearestClearest = [&](Vec2 size) {
     const Vec2 half = size / 2 + Vec2{kHintGap, kHintGap};
     const Rect screen = SafeScreen();
