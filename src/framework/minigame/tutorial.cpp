@@ -66,6 +66,8 @@ class HandGesture : public Component {
   float stickSide = 0;
   /// Laid by its author: it stays where it was put.
   bool placed = false;
+  /// A drag that passes in front of its box of advice on its way, which keeps clear of its two ends only.
+  bool passesOverTheBox = false;
   /// For a named key, the place where a drag ends, on the stage.
   std::optional<Vec2> dragPlace;
   /// A hand that turns a wheel goes round it, lying outward from the middle.
@@ -422,6 +424,13 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Ref<HandGesture> gesture = hand->Get<HandGesture>();
     if (!hand->active() || !hand->enabled() || !gesture) continue;
     Rect area = OnScreen(hand, hand->bounds());
+    if (gesture->to && gesture->passesOverTheBox) {
+      for (Vec2 end : {gesture->from, *gesture->to}) {
+        const Vec2 shift = end + gesture->Shift() - hand->localPosition().xy();
+        obstacles.push_back({hand, {area.min + shift, area.max + shift}, true});
+      }
+      continue;
+    }
     // A hand that drags keeps the whole of its way clear, not only where it is just now.
     if (gesture->to) {
       const Vec2 now = hand->localPosition().xy(), size = area.size(), offset = area.min - now;
@@ -726,6 +735,8 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Ref<Node> key, Ref<Node> dragTo)
   gesture->dragTarget = dragTo;
   return gesture->object();
 }
+
+void kit::PassOverTheBox(Ref<Object> hand) { hand->Get<HandGesture>()->passesOverTheBox = true; }
 
 Ref<Object> kit::TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   const Vec2 from = centre + Direction(fromDegrees) * radius, to = centre + Direction(toDegrees) * radius;
