@@ -177,6 +177,24 @@ TEST(SymbolSwapper, EachFirstStepsBoxAndHandLeaveThePaperAndTheKeysClear) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
+// The drag's way from the store up to the paper crosses the only room that the box has: the hand passes in front of
+// it, and the box stays between the paper and the keys rather than run onto the calculation, in every language.
+TEST(WrittenMethod, TheDragAdviceKeepsOffThePaperWhileItsHandCrossesIt) {
+  for (const char* scene : {kSwapper, kSnake}) {
+    for (const int language : {kEnglish, kSpanish, kRiverPlate, kRussian, kArabic}) {
+      Pilot pilot;
+      TextReader::ChangeLanguage(language);
+      pilot.Open(scene);
+      pilot.StartPlaying();
+      Find("Sheet")->Get<CalculationSheet>()->Show(CompactMethod(18, 7));
+      FindFirst<GennericTutorial>()->ChangeStage(2);
+      pilot.Wait(3);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id;
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(SymbolSwapper, AGroupMatchesOnceAndOnlyWithTheCellsInItsLines) {
   using symbol_swapper::FindMatches;
   const auto bent = FindMatches({{7, 7, 7}, {7, 1, 2}, {3, 4, 5}});
