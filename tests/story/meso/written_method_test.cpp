@@ -190,6 +190,16 @@ TEST(WrittenMethod, TheDragAdviceKeepsOffThePaperWhileItsHandCrossesIt) {
       FindFirst<GennericTutorial>()->ChangeStage(2);
       pilot.Wait(3);
       EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id;
+      // Symbol Swapper's warning for a number that has run out takes the box's place, clear of the board's numbers.
+      if (scene != kSwapper) continue;
+      Find("Sheet")->Get<CalculationSheet>()->Show(TableFact(7, 3));
+      pilot.Tap("Page0");
+      int spent = 1;
+      while (Stock(spent) > 0) ++spent;
+      pilot.Drag(Item(spent), Find("Box0"));
+      pilot.Wait(1);
+      ASSERT_TRUE(FindFirst<TutorialOverTime>()) << "the warning shows";
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id << ", warned";
     }
   }
   TextReader::ChangeLanguage(kEnglish);

@@ -74,7 +74,14 @@ void WrittenMethodGame::Warn() {
   PlayEffect("boing");
   if (warningObject_ || (warnsOnce && warned_)) return;
   warned_ = true;
-  warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
+  if (!warnsBesideThePaper) {
+    warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
+    return;
+  }
+  // Where the first steps' box lies, which waits meanwhile, clear of the board's numbers.
+  warningObject_ = story::FittedHint(tut_, kHintArea, warning_, kHintFontSize);
+  warningObject_->Add<TutorialOverTime>()->timer = kWarningSeconds;
+  tut_->WaitWhileShowing(warningObject_);
 }
 
 Routine WrittenMethodGame::Correct() {
