@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/time.h"
 #include "engine/render/shapes.h"
+#include "pilot/label_faults.h"
 #include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/snap/controller.h"
@@ -205,6 +206,26 @@ TEST(Snap, EveryLanguageHoldsEveryParagraphAndTheCardsSpeakIt) {
     pilot.StartPlaying();
     pilot.WaitUntil([&] { return SeenStatement() >= 0; }, 10);
     EXPECT_TRUE(pilot.Sees(word)) << language;
+  }
+  TextReader::ChangeLanguage(0);
+}
+
+// Each statement, in every language, on the card at the top of its pile: none is too small to read or fills the card,
+// down to the Russian "четырёхугольник".
+TEST(Snap, EveryStatementFitsItsCardAtAReadableSizeInEveryLanguage) {
+  constexpr int kLanguages = 9;
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    pilot.WaitUntil([&] { return SeenStatement() >= 0; }, 10);
+    const Ref<Label> words = Top("Statements")->GetInChildren<Label>();
+    for (int statement = 0; statement < kStatements; ++statement) {
+      words->text = SceneText(0, kFirstStatement + statement);
+      pilot.Step(2);
+      EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << language;
+    }
   }
   TextReader::ChangeLanguage(0);
 }
