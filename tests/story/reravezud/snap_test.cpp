@@ -230,6 +230,28 @@ TEST(Snap, EveryStatementFitsItsCardAtAReadableSizeInEveryLanguage) {
   TextReader::ChangeLanguage(0);
 }
 
+// Snap tapped as a statement is on its way, turned half over the table: it goes back to its pile while the pair is
+// judged and taken, rather than hang there over the statement that the child is reading.
+TEST(Snap, ACardOnItsWayWhenSnapIsCalledWaitsOnItsPileAndHidesNothing) {
+  Pilot pilot;
+  pilot.Open(kScene);
+  pilot.StartPlaying();
+  const auto flying = [] {
+    for (const Ref<Panel>& face : FindAll<Panel>()) {
+      const Ref<Object> card = face->object()->parent();
+      if (face->object()->name() == "Face" && face->live() && card && card->name() == "Statement" && !card->parent() &&
+          card->localScale().x < 0.9f)
+        return true;
+    }
+    return false;
+  };
+  pilot.WaitUntil([&] { return SeenStatement() >= 0 && flying(); }, 20);
+  ASSERT_TRUE(flying()) << "a statement on its way";
+  pilot.Tap("Snap");
+  pilot.Wait(0.5f);
+  EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
+}
+
 TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
