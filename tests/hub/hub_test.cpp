@@ -321,6 +321,19 @@ TEST_F(Hub, StatisticsAreFetchedEvenAfterTheLeagueAndAPlayedLevelFolds) {
   EXPECT_TRUE(pilot.Sees("Eighths"));
 }
 
+// "Por resposta" and "Pontuação" once ran into each other and to the card's edge.
+TEST_F(Hub, TheLeaguesHeadingsKeepToTheirColumnsInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    Open();
+    TapTile("addition");
+    SCOPED_TRACE(kLanguages[language].id);
+    OpenView("League");
+    EXPECT_TRUE(Find("OwnRow"));
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST_F(Hub, AFailedOrCancelledLeagueRequestLeavesTheHubUsable) {
   Open();
   Answer("/api/leaguetable", {.status = 500});

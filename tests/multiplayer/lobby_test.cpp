@@ -81,6 +81,29 @@ TEST_F(LobbyTest, TheFormChecksItsSizeAndMakesOneRoomAtTheHostsOwnLevel) {
   EXPECT_EQ(lobby.difficulty(), 7);
 }
 
+// The line of what went wrong comes down where the heading stands: the heading gives way to it, on the page that
+// called it and on the one the child goes back to while it shows, and the two are never seen through each other.
+TEST_F(LobbyTest, WhatWentWrongTakesTheHeadingsPlaceUntilItGoes) {
+  constexpr int kFramesWatched = 60;
+  const auto watch = [&](const char* heading) {
+    for (int frame = 0; frame < kFramesWatched; ++frame, pilot.Step()) {
+      ASSERT_THAT(LabelFaults(pilot), IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_THAT(TextsNamed(pilot, "Heading"), IsEmpty()) << heading;
+  };
+  pilot.Tap("Make a room");
+  pilot.Tap("MaxPlayers");
+  pilot.Key("end");
+  pilot.Type("0");
+  pilot.Tap("Create");
+  watch("Make a room");
+  pilot.Tap("Back");
+  watch("Multiplayer");
+  pilot.WaitUntil([&] { return !pilot.Sees("from 2 to 32 players"); });
+  pilot.Wait(1);
+  EXPECT_THAT(TextsNamed(pilot, "Heading"), ElementsAre("Multiplayer"));
+}
+
 TEST_F(LobbyTest, TheHostCanStartOnlyWhileEverybodyIsReady) {
   MakeRoom();
   Rival mia(pilot, "mia"), noah(pilot, "noah");

@@ -34,8 +34,11 @@ constexpr Colour kBarColours[] = {kit::kStop, kit::kOrange, kit::kGo, Hex(0x45BC
 constexpr int kAppsWithoutRow = 4;
 constexpr int kColumns = 2;
 constexpr float kColumnPitch = 10.7f, kRowPitch = 0.86f, kFirstRowY = 3.95f;
-constexpr Vec2 kBarSize{2.8, 0.5};
-constexpr float kBarX = 1.95f;
+constexpr Vec2 kBarSize{2, 0.5};
+constexpr float kBarX = 1.55f;
+/// A row's name starts this far left of its column's middle, and its value ends as far right, short of the next
+/// column's names and of the card's edge.
+constexpr float kRowHalfWidth = 5.1f;
 
 /// The chart.
 class OrganiseRanks : public Component {
@@ -69,13 +72,17 @@ class OrganiseRanks : public Component {
  private:
   void AddRow(Vec2 centre, const std::string& name, const RankBar& bar) {
     const Ref<Object> row = NewObject(content_, name, centre);
-    // A long name shrinks rather than run into its bar.
-    constexpr float kNameLeft = -5.1f, kNameWidth = kBarX - kBarSize.x / 2 - kNameLeft - 0.15f;
-    AddLabel(row, AppText(name), {kNameLeft + kNameWidth / 2, 0},
+    // A long name shrinks rather than run into its bar, and a rank of six figures or more rather than run into the
+    // next column's names.
+    constexpr float kNameWidth = kBarX - kBarSize.x / 2 + kRowHalfWidth - 0.15f;
+    AddLabel(row, AppText(name), {kNameWidth / 2 - kRowHalfWidth, 0},
              {.size = 6.2f, .box = {kNameWidth, 0.8}, .align = Align::Left})
         ->wrap = false;
     kit::Bar(row, {kBarX, 0}, kBarSize, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
-    AddLabel(row, bar.label, {kBarX + kBarSize.x / 2 + 0.2f, 0}, {.size = 6.2f, .align = Align::Left, .name = "Value"});
+    constexpr float kValueLeft = kBarX + kBarSize.x / 2 + 0.2f, kValueWidth = kRowHalfWidth - kValueLeft;
+    AddLabel(row, bar.label, {kValueLeft + kValueWidth / 2, 0},
+             {.size = 6.2f, .box = {kValueWidth, 0.8}, .align = Align::Left, .name = "Value"})
+        ->wrap = false;
   }
 
   /// Each end's value stands centred under its end of the bar, so that a long one ("1000th") keeps clear of the other.

@@ -22,13 +22,23 @@ constexpr float kResultColumnPitch = 3.5f;
 
 using LeagueCells = std::array<std::string, 3>;
 
+/// The middles and widths of a league's columns, apart and inside the row's ends, so that a long heading ("Por
+/// resposta", "Pontuação") shrinks inside its own column.
+struct LeagueColumn {
+  float x, width;
+};
+constexpr LeagueColumn kLeagueColumns[] = {{-3.2f, 5}, {1.55f, 4.1f}, {5.25f, 3.1f}};
+
 Ref<Object> LeagueRow(Ref<Node> parent, float y, const LeagueCells& cells, Colour band, Colour ink) {
   const Ref<Object> row = AddPanel(parent, {0, y}, {kInnerWidth, kLeaguePitch - 0.12f}, band, 0.35f)->object();
-  const Ref<Label> name =
-      AddLabel(row, cells[0], {-2.7, 0}, {.size = 6.5f, .colour = ink, .box = {6, 1.1}, .align = Align::Left});
-  name->tags = name->wrap = false;
-  AddLabel(row, cells[1], {2.4, 0}, {.size = 6.5f, .colour = ink});
-  AddLabel(row, cells[2], {5.7, 0}, {.size = 6.5f, .colour = ink});
+  for (size_t column = 0; column < cells.size(); ++column) {
+    const auto [x, width] = kLeagueColumns[column];
+    const Ref<Label> cell = AddLabel(
+        row, cells[column], {x, 0},
+        {.size = 6.5f, .colour = ink, .box = {width, 1.1}, .align = column == 0 ? Align::Left : Align::Centre});
+    cell->wrap = false;
+    if (column == 0) cell->tags = false;
+  }
   return row;
 }
 

@@ -11,6 +11,10 @@ namespace vorby::multiplayer {
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
+/// How long a page's heading takes to give way to the line of what went wrong, and to come back after it.
+constexpr float kHeadingFadeSeconds = 0.15f;
+/// The name that a page's heading has in the kit.
+constexpr std::string_view kHeadingName = "Heading";
 /// Long enough for a young reader.
 constexpr float kErrorSeconds = 4;
 constexpr int kCursorPixels = 48, kFingertipX = 21, kFingertipY = 3;
@@ -47,6 +51,13 @@ void CanvasUtilities::Build() {
 void CanvasUtilities::Update() {
   if (input::PointerPressed()) ShowCursor(clickedCursor_);
   if (input::PointerReleased()) ShowCursor(cursor_);
+  // The line of what went wrong comes down where the page's heading stands: the heading gives way before it comes
+  // and returns once it has gone, on whichever page is showing by then, so the two are never read through each other.
+  if (headingsHidden_ == 0 && !headingsFaded_) return;
+  for (const Ref<Label>& heading : FindAll<Label>()) {
+    if (heading->name() == kHeadingName) heading->SetOpacity(1 - headingsHidden_);
+  }
+  headingsFaded_ = headingsHidden_ > 0;
 }
 
 void CanvasUtilities::OnDestroy() { device::UseUsualCursor(); }
@@ -66,12 +77,20 @@ void CanvasUtilities::ShowError(std::string text) {
 }
 
 Routine CanvasUtilities::FlashError() {
-  errorText_->SetActive(true);
-  errorText_->SetOpacity(0);
+  if (!errorText_->activeSelf()) {
+    errorText_->SetActive(true);
+    errorText_->SetOpacity(0);
+  }
+  const float hidden = headingsHidden_;
+  co_await Tween(
+      kHeadingFadeSeconds, [this, hidden](float t) { headingsHidden_ = Lerp(hidden, 1, t); }, Ease::Linear,
+      Clock::Real);
   co_await FadeTo(errorText_, 1, kFadeSeconds, Clock::Real);
   co_await RealSeconds(kErrorSeconds);
   co_await FadeTo(errorText_, 0, kFadeSeconds, Clock::Real);
   errorText_->SetActive(false);
+  co_await Tween(
+      kHeadingFadeSeconds, [this](float t) { headingsHidden_ = 1 - t; }, Ease::Linear, Clock::Real);
 }
 
 }  // namespace vorby::multiplayer

@@ -25,6 +25,9 @@ class CanvasUtilities : public Component {
   Ref<Label> loaderText_, errorText_;
   Image cursor_, clickedCursor_;
   RoutineHandle loaderFade_, errorFlash_;
+  /// How far the pages' headings have given way to the line of what went wrong, and whether any still has.
+  float headingsHidden_ = 0;
+  bool headingsFaded_ = false;
 };
 
 }  // namespace vorby::multiplayer

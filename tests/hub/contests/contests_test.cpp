@@ -13,6 +13,7 @@
 #include "pilot/test_edition.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "texts/app_words.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
 
@@ -315,6 +316,24 @@ TEST(Ranks, EachChartsEndsStandApartOnEveryScreen) {
       Inspect(pilot, fmt::format("ranks-{}x{}-{}", width, height, chart[0]));
     }
   }
+}
+
+TEST(Ranks, ARankOfFiveFiguresKeepsToItsOwnColumnInEveryLanguage) {
+  // "1000th" and more once ran into the next column's names.
+  constexpr int kRanking = 12345;
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    OpenHub(pilot);
+    OpenTab(pilot, "Ranks");
+    pilot.Wait(20);
+    for (ZavadApp& app : ZavadSave::save->allAppInfo) app.global_ranking = app.school_ranking = kRanking;
+    for (const char* chart : {"Global Rank", "School Rank"}) {
+      pilot.Tap(AppText(chart));
+      Inspect(pilot, fmt::format("ranks-{}-{}", kLanguages[language].id, chart[0]));
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(Ranks, TheTopRankWinsTrophiesThatTheCabinetShowsFirst) {

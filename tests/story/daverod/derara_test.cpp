@@ -10,7 +10,10 @@
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/daverod/derara/boss.h"
 #include "story/daverod/derara/controller.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::daverod::derara {
 namespace {
@@ -102,6 +105,28 @@ TEST(Derara, TheFirstNumberedBubbleIsInSightAsPlayBegins) {
   EXPECT_EQ(pilot.TextsOn("AnswerWater(Clone)").size(), 1u);
   pilot.Wait(1.5f);
   EXPECT_EQ(pilot.TextsOn("AnswerWater(Clone)").size(), 1u) << "it waits at the cannon a while";
+}
+
+/// The boss drifts only up and down, and at its lowest the first numbered bubble waits at the cannon level with the
+/// first steps: each step's box ends short of it in every language.
+TEST(Derara, TheFirstStepsEndShortOfTheBubbleAtTheCannonInEveryLanguage) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    const Ref<RottenReceptionBossWater> bubble = Find("AnswerWater(Clone)")->Get<RottenReceptionBossWater>();
+    ASSERT_TRUE(bubble);
+    for (int step = 0; step < 2; ++step) {
+      pilot.Step();
+      const Ref<Panel> box = Find("Tutorial/TextBox")->Get<Panel>();
+      ASSERT_TRUE(box && box->live()) << kLanguages[language].id << ", step " << step;
+      EXPECT_LT(box->position().x + box->size.x / 2, bubble->position().x - bubble->radius)
+          << kLanguages[language].id << ", step " << step;
+      pilot.TapAt({12, 7});
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(Derara, FallingOutOfTheSkyAgainAndAgainEndsTheGameWithNoBonus) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <regex>
 
 #include "engine/core/strings.h"
@@ -181,6 +182,64 @@ TEST(RockingRocks, ATiedBalloonsTagStandsApartFromTheCartsSignAndItsBalloonUnder
   }
 }
 
+TEST(RockingRocks, ABalloonTakenOffAndTiedAgainFindsAPlaceOfItsOwn) {
+  // Each went to the place after as many as were tied, so one tied again after another was taken off went where the
+  // last one already was, and their tags lay on each other.
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+  pilot.Wait(1.5f);
+  const auto tie = [&](const char* source) {
+    pilot.Drag(pilot.Where(Find(source)), pilot.Where(Find("Cart")) + Vec2{0, 3}, 0.4f);
+    pilot.Wait(0.3f);
+  };
+  tie("Balloon2");
+  tie("Balloon3");
+  const Ref<Object> first = Find("B2(Clone)");
+  ASSERT_TRUE(first);
+  pilot.Drag(pilot.Where(first), Vec2{8, 10}, 0.4f);
+  tie("Balloon5");
+  tie("Balloon2");
+  std::vector<std::pair<std::string, Rect>> tags;
+  for (const Ref<Balloon>& balloon : Find("RockCart(Clone)")->GetAllInChildren<Balloon>()) {
+    if (balloon->attached()) tags.emplace_back(balloon->path(), balloon->FindChild("Sign")->Get<Panel>()->bounds());
+  }
+  ASSERT_EQ(tags.size(), 3u);
+  EXPECT_EQ(ReadCart(pilot).load.kilograms, -10);
+  for (int a = 0; a < std::ssize(tags); ++a) {
+    for (int b = a + 1; b < std::ssize(tags); ++b)
+      EXPECT_FALSE(Rect::Around(tags[a].second.centre(), tags[a].second.size() * 0.9f).Overlaps(tags[b].second))
+          << tags[a].first << " and " << tags[b].first;
+  }
+}
+
+TEST(RockingRocks, EveryFirstStepLiesInTheSkyOrOnTheSandClearOfTheRocksTagsInEveryLanguage) {
+  // Longer words widened a box in the sky onto the balloons, and it made way down into the air where the tags of rocks
+  // in the sling or resting on others stand.
+  for (int language = kEnglish; language < kLanguageCount; ++language) {
+    Pilot pilot({.width = 1280, .height = 720});
+    pilot.Open(kScene, [&] { TextReader::ChangeLanguage(language); });
+    pilot.Tap("Play");
+    pilot.Wait(2);
+    const Ref<GennericTutorial> tutorial = Find("Tutorial")->Get<GennericTutorial>();
+    const float ground = GenericSettings::Current().As<W2L1S1Settings>()->groundHeight;
+    for (int stage = 0; stage <= 4; ++stage) {
+      tutorial->ChangeStage(stage);
+      pilot.Wait(1);
+      for (const Ref<Panel>& box : tutorial->GetAllInChildren<Panel>()) {
+        if (box->name() != "TextBox" || !box->live()) continue;
+        const Rect area = box->bounds();
+        const Ref<Label> words = box->GetInChildren<Label>();
+        EXPECT_TRUE(area.min.y >= kHintFoot || area.max.y <= ground)
+            << kLanguages[language].englishName << ", from " << area.min.y << " to " << area.max.y << ": "
+            << words->plainText();
+        EXPECT_LE(words->lineCount(), 2) << kLanguages[language].englishName << ": " << words->plainText();
+      }
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(RockingRocks, ACartThatIsTooLightStaysAndOneThatIsTooHeavyGoesWithoutPoints) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
@@ -264,28 +323,87 @@ TEST(RockingRocks, EachWeightStandsOnAStemOverItsOwnRockAndNoTwoTagsTouch) {
   ExpectTagsApart("as dealt");
 }
 
-TEST(RockingRocks, TagsOfRocksComeToRestSideBySideStandApart) {
-  // The pile rolled up close, each rock touching the next: the two heights of the tags stand apart, the more so where
-  // the letters make the tags taller.
+/// Lays the dealt rocks, one by one and each by its place in the pile, where `lay` puts them, and expects their tags
+/// apart once they have settled, in English and in Arabic, whose letters make the pills taller.
+void ExpectTagsApartOnceLaid(const std::string& how, const std::function<void(const SeenRock&, int)>& lay) {
   for (const int language : {kEnglish, kArabic}) {
     Pilot pilot;
     TextReader::ChangeLanguage(language);
     pilot.Open(kScene);
     pilot.Tap("Play");
     pilot.Wait(2);
-    // As a rock's solid is round, nine tenths of its picture across.
-    constexpr float kSolidShare = 0.9f;
-    float x = 1;
+    int place = 0;
     for (const SeenRock& seen : Rocks(pilot)) {
-      const float radius = seen.rock->GetInChildren<Sprite>()->localBounds().size().x * kSolidShare / 2;
-      seen.rock->SetPosition({x + radius, 4 + radius, seen.rock->position().z});
+      lay(seen, place++);
       seen.rock->Get<Body2D>()->velocity = {};
-      x += 2 * radius + 0.02f;
     }
     pilot.Wait(3);
-    ExpectTagsApart(fmt::format("side by side in {}", kLanguages[language].id));
+    ExpectTagsApart(fmt::format("{} in {}", how, kLanguages[language].id));
   }
   TextReader::ChangeLanguage(kEnglish);
+}
+
+TEST(RockingRocks, TagsOfRocksComeToRestSideBySideStandApart) {
+  // The pile rolled up close, each rock touching the next: the two heights of the tags stand apart, the more so where
+  // the letters make the tags taller.
+  // As a rock's solid is round, nine tenths of its picture across.
+  constexpr float kSolidShare = 0.9f;
+  float x = 0;
+  ExpectTagsApartOnceLaid("side by side", [&](const SeenRock& seen, int place) {
+    if (place == 0) x = 1;
+    const float radius = seen.rock->GetInChildren<Sprite>()->localBounds().size().x * kSolidShare / 2;
+    seen.rock->SetPosition({x + radius, 4 + radius, seen.rock->position().z});
+    x += 2 * radius + 0.02f;
+  });
+}
+
+TEST(RockingRocks, TagsOfRocksHeapedOnOneAnotherStandApart) {
+  // A heap as at the foot of the slingshot, where a rock lies in the sling over another: each tag could stand at only a
+  // few heights over its own rock, all of them crowded, and two stayed on each other. The heap is held still.
+  constexpr std::array<Vec2, 9> kHeap{{{1.5f, 3.8f},
+                                       {3.5f, 3.8f},
+                                       {5.5f, 3.8f},
+                                       {7.5f, 3.8f},
+                                       {12, 3.8f},
+                                       {13.1f, 3.8f},
+                                       {16.5f, 3.8f},
+                                       {12.5f, 4.55f},
+                                       {13.6f, 5.3f}}};
+  ExpectTagsApartOnceLaid("heaped", [&](const SeenRock& seen, int place) {
+    const Vec2 at = kHeap.at(place);
+    seen.rock->Get<Body2D>()->kinematic = true;
+    seen.rock->SetPosition({at.x, at.y, seen.rock->position().z});
+  });
+}
+
+TEST(RockingRocks, ATagRaisedOverAHeapComesDownWhenItsRockIsLifted) {
+  // Its rock tapped into the sling, a tag raised over a heap kept its height over it, up in the first steps' strip.
+  Pilot pilot;
+  pilot.Open(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(2);
+  const std::vector<SeenRock> rocks = Rocks(pilot);
+  ASSERT_EQ(rocks.size(), 9u);
+  // Four in one place, so that two tags stand over the usual two.
+  for (int i = 0; i < 4; ++i) {
+    rocks[i].rock->Get<Body2D>()->kinematic = true;
+    rocks[i].rock->Get<Body2D>()->velocity = {};
+    rocks[i].rock->SetPosition({10, 3.8f, rocks[i].rock->position().z});
+  }
+  pilot.Wait(2);
+  const auto tagTop = [&](const Ref<Object>& rock) {
+    return rock->GetInChildren<Label>()->GetInChildren<Panel>()->bounds().max.y - rock->position().y;
+  };
+  Ref<Object> top = rocks[0].rock;
+  for (int i = 1; i < 4; ++i) {
+    if (tagTop(rocks[i].rock) > tagTop(top)) top = rocks[i].rock;
+  }
+  const float heaped = tagTop(top);
+  top->SetPosition({17.1f, 6.5f, top->position().z});
+  pilot.Wait(2);
+  EXPECT_LE(top->GetInChildren<Label>()->GetInChildren<Panel>()->bounds().max.y, kHintFoot);
+  // Down by two pills at least, to one of the two usual heights.
+  EXPECT_LT(tagTop(top), heaped - 2 * kTagSize.y);
 }
 
 TEST(RockingRocks, TheArrowKeepsToTheScreensBottomRightCornerOnAWideScreen) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/tween.h"
@@ -131,7 +132,12 @@ float CarriedWeight::TagHeight(int height) const {
 
 void CarriedWeight::Raise(int height) {
   height_ = height;
-  const float above = TagHeight(height) - kRestingMiddle * rockSize;
+  Stand(TagHeight(height));
+}
+
+void CarriedWeight::Stand(float overGround) {
+  overGround_ = overGround;
+  const float above = overGround - kRestingMiddle * rockSize;
   tag->SetLocalPosition({0, above, tag->localPosition().z});
   const float reach = above - rockSize / 2 - kTagSize.y / 2;
   stem->object()->SetActive(reach > kShortestStem);
@@ -152,17 +158,32 @@ void CarriedWeight::LateUpdate() {
     const Vec2 middle{rock.tag->position().x, y};
     return Rect{middle - half, middle + half};
   };
-  // Where its tag would stand at either height, against every other tag that shows, in the sling or in the air too.
-  const auto crowded = [&](int height) {
-    const float y = position().y + TagHeight(height) - kRestingMiddle * rockSize;
-    const Rect mine = area(*this, y);
+  const auto place = [&](float overGround) {
+    return area(*this, position().y + overGround - kRestingMiddle * rockSize);
+  };
+  // Where its tag would stand, against every other tag that shows, in the sling or in the air too.
+  const auto crowded = [&](float overGround) {
+    const Rect mine = place(overGround);
     for (const Ref<CarriedWeight>& other : FindAll<CarriedWeight>()) {
       if (other.get() == this || !other->active() || !other->tag) continue;
       if (mine.Overlaps(area(*other, other->tag->position().y))) return true;
     }
     return false;
   };
-  if (crowded(height_) && !crowded(1 - height_)) Raise(1 - height_);
+  // A tag raised over a heap comes down again once it can, as when its rock has been lifted into the sling.
+  const bool raised = overGround_ > TagHeight(1) || place(overGround_).max.y > kHintFoot;
+  if (!raised && !crowded(overGround_)) return;
+  // One of the two heights that neighbours take in turn, where that is clear.
+  for (const int height : {0, 1}) {
+    if (!crowded(TagHeight(height))) return Raise(height);
+  }
+  // A rock resting on others, or one in a column of rocks at the slingshot, stands higher: its tag takes the lowest
+  // height above those that is clear, but never up into the first steps' strip.
+  constexpr float kStep = 0.1f;
+  for (float overGround = TagHeight(1) + kStep; place(overGround).max.y <= kHintFoot; overGround += kStep) {
+    if (!crowded(overGround)) return Stand(overGround);
+  }
+  if (place(overGround_).max.y > kHintFoot) Raise(height_);
 }
 
 // The game.
@@ -194,13 +215,18 @@ void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
   if (!cart_ || balloon->attached_ == on) return;
   balloon->attached_ = on;
   if (on) {
-    // Tied in rows above the cart's sign, where they hide nothing.
-    int tied = 0;
-    for (const Ref<Balloon>& other : cartObject_->GetAllInChildren<Balloon>())
-      tied += other->attached_ && other != balloon;
+    // Tied in rows above the cart's sign, where they hide nothing, each in the first place that no other holds: one
+    // taken off and tied again must not go where the next one along already is.
+    std::vector<int> taken;
+    for (const Ref<Balloon>& other : cartObject_->GetAllInChildren<Balloon>()) {
+      if (other->attached_ && other != balloon) taken.push_back(other->place_);
+    }
+    int place = 0;
+    while (std::find(taken.begin(), taken.end(), place) != taken.end()) ++place;
+    balloon->place_ = place;
     balloon->SetParent(cartObject_);
     balloon->SetLocalPosition(
-        {kTieSpacing * (tied % kTiesInARow - 1), kTieHeight + kTieSpacing * (tied / kTiesInARow), -0.5f});
+        {kTieSpacing * (place % kTiesInARow - 1), kTieHeight + kTieSpacing * (place / kTiesInARow), -0.5f});
     cart_->load.kilograms -= balloon->weight;
     PlayEffect("pop", 0.5f, 1.3f);
     AdvanceTutorial(kArrowStage);

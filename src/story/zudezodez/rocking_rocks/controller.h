@@ -15,6 +15,8 @@ namespace vorby::zudezodez::rocking_rocks {
 
 /// The smallest pill behind a rock's weight: it widens for a longer one.
 inline constexpr Vec2 kTagSize{2.1f, 0.9f};
+/// The foot of the strip across the sky where the first steps are written, which a raised tag stays under.
+inline constexpr float kHintFoot = 12.3f;
 
 class W2L1S1Settings;
 
@@ -35,8 +37,11 @@ class CarriedWeight : public Component {
  private:
   /// How high over the ground its tag stands at the lower (0) or the higher (1) height.
   float TagHeight(int height) const;
+  /// Stands the tag so high over the ground, as if the rock lay on it.
+  void Stand(float overGround);
 
   int height_ = 0;
+  float overGround_ = 0;
   Vec3 lastPlace_;
 };
 
@@ -73,6 +78,7 @@ class Balloon : public Component {
   bool attached_ = false;
   bool flying_ = false;
   bool held_ = false;
+  int place_ = 0;  ///< which of the places over the cart it is tied in, row by row
   friend class W2L1S1Settings;
 
   /// What a rock adds to the cart.

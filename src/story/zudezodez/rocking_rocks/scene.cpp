@@ -44,11 +44,24 @@ constexpr Vec3 kSeat{17.1f, 5.9f, -0.2f};
 constexpr float kPileLeft = 1.3f, kPileStep = 1.72f;
 constexpr Vec3 kCartPlace{25, kGround, 0}, kCartStart{36, kGround, 0};
 constexpr float kTapRadius = 0.95f;
-constexpr Rect kHintArea{{1.2f, 12.3f}, {19.2f, 15.6f}};
+constexpr Rect kHintArea{{1.2f, kHintFoot}, {19.2f, 15.6f}};
 constexpr Vec2 kArrowPlace{30, 1.6f};
 /// As high as the top bar leaves room for, so that a balloon tied over the cart's sign stays clear of their tags.
 constexpr float kBalloonY = 14;
 constexpr std::array<float, 3> kBalloonX{20.5f, 23.5f, 26.5f};
+
+/// A first-steps box in the strip across the sky. Longer words take smaller letters, down to the smallest that a child
+/// reads, rather than widen it past the strip onto the balloons, from where it would make way down into the air where
+/// the rocks' tags stand. Words too long for the strip even so keep their size, and the box makes way onto the sand.
+Ref<Object> Hint(Ref<Node> tutorial, const std::string& text) {
+  constexpr float kMostFontSize = 7, kLeastFontSize = 5.5f, kShrink = 0.25f;
+  for (float size = kMostFontSize; size >= kLeastFontSize; size -= kShrink) {
+    const Ref<Object> box = story::FittedHint(tutorial, kHintArea, text, size);
+    if (box->Get<Panel>()->size.x <= kHintArea.size().x) return box;
+    DestroyNow(box);
+  }
+  return story::FittedHint(tutorial, kHintArea, text, kMostFontSize);
+}
 
 // The rocks.
 
@@ -240,7 +253,7 @@ void Build(Scene& scene) {
   game->controls.push_back(arrow->object());
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph)); };
+  const auto hint = [&](int paragraph) { return Hint(tut, story::Paragraph(paragraph)); };
   // First a tap on the rock nearest the slingshot, then, once it sits in the sling, a pull on it: each hand touches
   // its rock from outside, so that the slingshot stays in sight. The first points up at the rock from the sand below
   // it, clear of its tap ring, so that even the smallest rock and its tag stay whole.
