@@ -676,6 +676,28 @@ TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
   EXPECT_LT(Length(box->position() - home), 0.1f);
 }
 
+// A box whose only other place lies on a card goes there while a piece lies over its own place, as a pipe does that is
+// dragged back home under it, and comes back as soon as the piece has gone, though it covers no less where it went.
+TEST(PilotLook, ABoxOfAdviceThatRanOntoACardComesBackOnceWhatItRanFromHasGone) {
+  Pilot pilot;
+  // Cards fill the screen but for the strip at the top where the box lies, and that strip's ends.
+  for (const auto& [middle, size] : {std::pair{Vec2{16, 5}, Vec2{34, 10}}, {{3, 13}, {10, 6}}, {{29, 13}, {10, 6}}})
+    AddPanel({}, {middle.x, middle.y, 0.1f}, size, kWhite, 0.3f)->SetLayer(Layer::Scenery);
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 12.5f}, "Drag the pipe to the gap.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  ASSERT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  const Ref<GenericMenus> piece = kit::Button({}, {16, 12.5f}, "Pipe", {.size = {16, 5}});
+  pilot.Wait(1);
+  ASSERT_GT(Length(box->position() - home), 1) << "it made way for the piece";
+  Destroy(piece->object());
+  pilot.Wait(1);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {

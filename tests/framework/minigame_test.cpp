@@ -191,13 +191,22 @@ TEST(Minigame, APlayStopsAtAnEndThatItHasNotSeenAndTheEndPageIsStillThereToTap) 
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.Tap("Point");
+  // In play, a place asked of nothing fails, saying what the test asked.
+  try {
+    pilot.Where(Find("Nowhere"));
+    ADD_FAILURE() << "found where nothing is";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("a Find that found nothing"), std::string::npos) << error.what();
+  }
   GenericSettings::Current()->EndGame();
   ASSERT_TRUE(pilot.EndUnseen());
-  // What a test that does not know yet does next: taps its game's button, swipes over the end page's buttons, reads the
-  // button that has gone, waits for the next question and types its answer.
+  // What a test that does not know yet does next: taps its game's button, swipes over the end page's buttons, presses
+  // where its button has gone from and reads it, waits for the next question and types its answer.
   pilot.Tap("Point");
   EXPECT_FALSE(pilot.CanTap("Point"));
   pilot.Drag(pilot.Where(Find("Restart")), pilot.Where(Find("Exit")));
+  pilot.Press(pilot.Where(Find("Point")));
+  pilot.Release();
   pilot.TapAt(pilot.Where(Find("Exit")));
   pilot.Key("escape");
   EXPECT_EQ(pilot.Read("Point"), "Point")

@@ -605,6 +605,7 @@ float SharedArea(std::vector<Vec2> kept, const std::vector<Vec2>& cutter) {
   return kept.size() < 3 ? 0 : std::abs(AreaInside(kept));
 }
 
+/// Whether something has moved on the screen between two glances: less than this, in units, is a thing at rest.
 bool HasMoved(const Rect& before, const Rect& after) {
   constexpr float kLeastMove = 0.02f;
   return Length(Vec3(after.min - before.min, 0)) > kLeastMove || Length(Vec3(after.max - before.max, 0)) > kLeastMove;
@@ -835,10 +836,7 @@ float ShapeArea(const ShapeSample& sample) {
 /// whichever is drawn in front: where they meet, one of the two cannot be reached, and the one behind is half hidden.
 /// Each is judged by its own shape where it shows, so that the slices of a pie, or the hands of a clock, which only
 /// meet at a point, are no pile. A key laid on a board that takes taps is the board's part, and a card laid square on
-/// another is a pile.
-/// Whether something has moved on the screen between two glances: less than this, in units, is a thing at rest.
-/// Two pieces that a finger can use lying on each other, unless one of them is on its way past the other, as lobsters
-/// swim past each other.
+/// another is a pile. One of them on its way past the other, as lobsters swim past each other, is no pile either.
 void FindPiecesOverPieces(const std::vector<Drawn>& drawn, const Glance& earlier, std::vector<LookFault>& faults) {
   // Less than this share of the smaller of the two is two edges touching.
   constexpr float kLeastShare = 0.12f, kLeastSolidAlpha = 0.5f;

@@ -375,7 +375,14 @@ float Pilot::Filled(std::string_view objectName) const {
   return bar->fill->live() ? bar->fill->size.x / bar->track->size.x : 0;
 }
 
-Vec2 Pilot::Where(Ref<Node> node) const { return Middle(node); }
+Vec2 Pilot::Where(Ref<Node> node) const {
+  if (node) return Middle(node);
+  // The end takes the game's keys and bar away; a play that looks one up again after an end it has not seen plays on
+  // at the finger's place, where its taps and drags do nothing.
+  if (EndUnseen()) return pointer_;
+  Fail(node.handle() == detail::Handle{} ? "asked where nothing is: a Find that found nothing, or a Ref never set"
+                                         : "asked where something is that has gone");
+}
 
 bool Pilot::Heard(std::string_view part) const {
   const std::vector<std::string>& heard = SoundsHeard();

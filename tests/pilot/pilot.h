@@ -115,7 +115,8 @@ class Pilot {
   /// How full the first bar on or below the object of that name or path is drawn: its fill's width over its track's,
   /// and 0 when the fill is hidden.
   float Filled(std::string_view objectName) const;
-  /// Where on the stage a node appears.
+  /// Where on the stage a node appears. Asked of nothing, or of what has gone, it fails, unless the game has ended
+  /// unseen: then it gives the finger's place, where nothing that the test does next reaches the game.
   Vec2 Where(Ref<Node> node) const;
   /// Whether one of the latest sounds or spoken texts has `part` in its name.
   bool Heard(std::string_view part) const;

@@ -66,6 +66,8 @@ class HandGesture : public Component {
   float stickSide = 0;
   /// Laid by its author: it stays where it was put.
   bool placed = false;
+  /// A drag that passes in front of its box of advice on its way, which keeps clear of its two ends only.
+  bool passesOverTheBox = false;
   /// For a named key, the place where a drag ends, on the stage.
   std::optional<Vec2> dragPlace;
   /// A hand that turns a wheel goes round it, lying outward from the middle.
@@ -272,6 +274,8 @@ constexpr float kHintGap = 0.15f, kPlaceStep = 0.25f;
 /// A box looks again this often, so that it makes way within half a second for what has come to rest under it: one
 /// look to see that it has stopped, and another to see it still there.
 constexpr float kLookAgainSeconds = 0.2f;
+/// How far a box of advice may lie from its place and still be at it.
+constexpr float kStillWithinPlace = 0.05f;
 constexpr int kMostHintLines = 2;
 /// Room beside the longer of a folded box's two lines, in units, since words break where they can.
 constexpr float kFoldRoom = 1;
@@ -420,6 +424,13 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Ref<HandGesture> gesture = hand->Get<HandGesture>();
     if (!hand->active() || !hand->enabled() || !gesture) continue;
     Rect area = OnScreen(hand, hand->bounds());
+    if (gesture->to && gesture->passesOverTheBox) {
+      for (Vec2 end : {gesture->from, *gesture->to}) {
+        const Vec2 shift = end + gesture->Shift() - hand->localPosition().xy();
+        obstacles.push_back({hand, {area.min + shift, area.max + shift}, true});
+      }
+      continue;
+    }
     // A hand that drags keeps the whole of its way clear, not only where it is just now.
     if (gesture->to) {
       const Vec2 now = hand->localPosition().xy(), size = area.size(), offset = area.min - now;
@@ -534,11 +545,15 @@ void KeepsClear::LateUpdate() {
     return covered(middle, size, 0, false) * 1000 + covered(middle, size, kHintGap, false);
   };
   const float coveredNow = badness(centre, box->size);
+  // A box that made way lies where it covers something still; once what it ran from has gone, its place is better.
+  const bool away = Length(Vec3(centre - home, 0)) > kStillWithinPlace;
+  const bool homeBetter = away && badness(home, box->size) < coveredNow;
   // Nothing has changed since it last looked for a better place.
-  if (coveredNow == 0 || coveredNow == lastCovered_) return;
+  if (coveredNow == 0 || (coveredNow == lastCovered_ && !homeBetter)) return;
   lastCovered_ = coveredNow;
-  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another.
-  const bool laidOnACard = covered(centre, box->size, kHintGap, true) == 0;
+  // Where there is no clear place, a box that its author laid on a card stays there rather than move onto another;
+  // one that has moved itself onto a card was not laid there.
+  const bool laidOnACard = !away && covered(centre, box->size, kHintGap, true) == 0;
   const auto nearestClearest = [&](Vec2 size) {
     const Vec2 half = size / 2 + Vec2{kHintGap, kHintGap};
     const Rect screen = SafeScreen();
@@ -720,6 +735,8 @@ Ref<Object> kit::PointingHand(Ref<Node> parent, Ref<Node> key, Ref<Node> dragTo)
   gesture->dragTarget = dragTo;
   return gesture->object();
 }
+
+void kit::PassOverTheBox(Ref<Object> hand) { hand->Get<HandGesture>()->passesOverTheBox = true; }
 
 Ref<Object> kit::TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   const Vec2 from = centre + Direction(fromDegrees) * radius, to = centre + Direction(toDegrees) * radius;

@@ -137,6 +137,10 @@ Ref<Object> PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dragTo =
 Ref<Object> PointingHand(Ref<Node> parent, Ref<Node> key, std::optional<Vec2> dragTo = std::nullopt);
 /// A hand that drags `key` onto the thing `dragTo`.
 Ref<Object> PointingHand(Ref<Node> parent, Ref<Node> key, Ref<Node> dragTo);
+/// Lets a dragging `hand` pass in front of its box of advice on the way, where every way from the piece to its place
+/// crosses the only room that the box has (a number taken from a store below up to a sheet above): the box keeps
+/// clear of the hand's two ends only, rather than run onto the sheet.
+void PassOverTheBox(Ref<Object> hand);
 /// A hand that turns a wheel about `centre`, its fingertip going round at `radius` from one angle to another (degrees
 /// anticlockwise from the right) and the rest of it lying outward, so that it can rest between the wheel's numbers.
 Ref<Object> TurningHand(Ref<Node> parent, Vec2 centre, float radius, float fromDegrees, float toDegrees);

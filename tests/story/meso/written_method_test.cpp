@@ -177,6 +177,34 @@ TEST(SymbolSwapper, EachFirstStepsBoxAndHandLeaveThePaperAndTheKeysClear) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
+// The drag's way from the store up to the paper crosses the only room that the box has: the hand passes in front of
+// it, and the box stays between the paper and the keys rather than run onto the calculation, in every language.
+TEST(WrittenMethod, TheDragAdviceKeepsOffThePaperWhileItsHandCrossesIt) {
+  for (const char* scene : {kSwapper, kSnake}) {
+    for (const int language : {kEnglish, kSpanish, kRiverPlate, kRussian, kArabic}) {
+      Pilot pilot;
+      TextReader::ChangeLanguage(language);
+      pilot.Open(scene);
+      pilot.StartPlaying();
+      Find("Sheet")->Get<CalculationSheet>()->Show(CompactMethod(18, 7));
+      FindFirst<GennericTutorial>()->ChangeStage(2);
+      pilot.Wait(3);
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id;
+      // Symbol Swapper's warning for a number that has run out takes the box's place, clear of the board's numbers.
+      if (scene != kSwapper) continue;
+      Find("Sheet")->Get<CalculationSheet>()->Show(TableFact(7, 3));
+      pilot.Tap("Page0");
+      int spent = 1;
+      while (Stock(spent) > 0) ++spent;
+      pilot.Drag(Item(spent), Find("Box0"));
+      pilot.Wait(1);
+      ASSERT_TRUE(FindFirst<TutorialOverTime>()) << "the warning shows";
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id << ", warned";
+    }
+  }
+  TextReader::ChangeLanguage(kEnglish);
+}
+
 TEST(SymbolSwapper, AGroupMatchesOnceAndOnlyWithTheCellsInItsLines) {
   using symbol_swapper::FindMatches;
   const auto bent = FindMatches({{7, 7, 7}, {7, 1, 2}, {3, 4, 5}});

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/physics/body.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
@@ -13,6 +14,7 @@
 #include "story/common/slicing.h"
 #include "story/common/story_mode.h"
 #include "story/radazoz/long_numbers.h"
+#include "story/radazoz/peckish_pirate/controller.h"
 #include "story/radazoz/peckish_pirate/sums.h"
 #include "story/radazoz/radazoz_sums.h"
 #include "texts/language.h"
@@ -132,6 +134,27 @@ TEST(PeckishPirate, ATopicCardOfAddingAsksItsTopicAndKeepsTheBestScore) {
 TEST(PeckishPirate, AMillionCountedOnOrBackIsWrittenWholeOnTheFruit) {
   const auto cut = [](Pilot& pilot) { CutTheAnswer(pilot); };
   EXPECT_THAT(FaultsOnLongNumbers(kScene, kFruit, cut, {"cut-off", "small-text"}), testing::IsEmpty());
+}
+
+// Every third fruit goes up the column of the one thrown three before as that one falls: they pass each other, where a
+// bump would stop both low on the screen, one over the other's number.
+TEST(PeckishPirate, FruitGoingUpAndComingDownPassEachOther) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::map<const FFFruit*, float> drifts;
+  int bumped = 0;
+  for (int tenth = 0; tenth < 200; ++tenth) {
+    pilot.Wait(0.1f);
+    std::map<const FFFruit*, float> now;
+    for (const Ref<FFFruit>& fruit : FindAll<FFFruit>()) {
+      const float drift = fruit->object()->Get<Body2D>()->velocity.x;
+      const auto before = drifts.find(fruit.get());
+      if (before != drifts.end() && std::abs(before->second - drift) > 0.01f) ++bumped;
+      now[fruit.get()] = drift;
+    }
+    drifts = std::move(now);
+  }
+  EXPECT_EQ(bumped, 0);
 }
 
 TEST(PeckishPirate, AFrenchChildReadsDecimalCommasOnTheCardAndTheFruitAndHandsInTheSameAnswers) {

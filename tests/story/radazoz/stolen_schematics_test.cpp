@@ -282,21 +282,28 @@ TEST(StolenSchematics, AnAnswerFallsAsPlayBeginsAndEveryVezlingShipSeenIsWhole) 
   }
 }
 
-// A four-digit estimate is written at full size, and still leaves its paper a margin on either side.
-TEST(StolenSchematics, ASchematicsNumberKeepsClearOfItsPapersEdges) {
+// A four-digit estimate is written at full size, and still leaves its paper a margin on either side; the sheet's
+// longest, past ten million counted on in millions, widens the paper and is still written at a size a child reads.
+TEST(StolenSchematics, ASchematicsNumberKeepsClearOfItsPapersEdgesAtASizeAChildReads) {
   for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    Pilot pilot(kAtYourLevel, {.width = width, .height = height});
-    pilot.Tap("Play");
-    pilot.Wait(1);
-    const std::vector<SeenText> schematics = pilot.TextsOn("Schematic");
-    ASSERT_FALSE(schematics.empty());
-    for (const SeenText& schematic : schematics) schematic.label->text = "1,780";
-    pilot.Step(1);
-    std::vector<std::string> found;
-    for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height), TakeGlance(pilot)))
-      found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
-    EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("cut-off")))) << schematics.size();
+    for (const char* number : {"1,780", "9,407,041", "10,999,998", "10 999 998"}) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", width, height, number));
+      Pilot pilot(kAtYourLevel, {.width = width, .height = height});
+      pilot.Tap("Play");
+      pilot.Wait(1);
+      const std::vector<Ref<StolenSSchematicDrop>> schematics = FindAll<StolenSSchematicDrop>();
+      ASSERT_FALSE(schematics.empty());
+      for (const Ref<StolenSSchematicDrop>& schematic : schematics) schematic->paper.Write(number);
+      pilot.Step(1);
+      EXPECT_EQ(pilot.TextsOn("Schematic").at(0).text, number);
+      std::vector<std::string> found;
+      for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height), TakeGlance(pilot))) {
+        const std::string_view kind = fault.kind;
+        if ((kind == "cut-off" || kind == "small-text") && Contains(fault.what, "Schematic"))
+          found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+      }
+      EXPECT_THAT(found, testing::IsEmpty());
+    }
   }
 }
 

@@ -103,7 +103,9 @@ class Player {
 
   void WalkTo(Ref<Object> target, float close) {
     const bool right = pilot_.Where(target).x > Vorby().x;
+    // The keys are found once: the end of the game takes them away with the rest of the bar.
     const Vec2 button = pilot_.Where(Find(right ? "Right" : "Left"));
+    const Vec2 back = pilot_.Where(Find(right ? "Left" : "Right"));
     pilot_.Press(button);
     for (int frame = 0; frame < 60 * 40 && !pilot_.GameOver(); ++frame) {
       if (!target || IsDoomed(target) || (target->name() != "Gem" && !Holds(target, "Gem"))) break;
@@ -155,7 +157,7 @@ class Player {
         // Too close to land on: back away first.
         if (to > -0.5f && to <= 4.6f) {
           pilot_.Release();
-          pilot_.Press(pilot_.Where(Find(right ? "Left" : "Right")));
+          pilot_.Press(back);
           pilot_.Wait(0.6f);
           pilot_.Release();
           pilot_.Press(button);

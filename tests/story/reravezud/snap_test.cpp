@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/time.h"
 #include "engine/render/shapes.h"
+#include "pilot/label_faults.h"
 #include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "story/reravezud/snap/controller.h"
@@ -207,6 +208,48 @@ TEST(Snap, EveryLanguageHoldsEveryParagraphAndTheCardsSpeakIt) {
     EXPECT_TRUE(pilot.Sees(word)) << language;
   }
   TextReader::ChangeLanguage(0);
+}
+
+// Each statement, in every language, on the card at the top of its pile: none is too small to read or fills the card,
+// down to the Russian "четырёхугольник".
+TEST(Snap, EveryStatementFitsItsCardAtAReadableSizeInEveryLanguage) {
+  constexpr int kLanguages = 9;
+  Pilot pilot;
+  for (int language = 0; language < kLanguages; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.StartPlaying();
+    pilot.WaitUntil([&] { return SeenStatement() >= 0; }, 10);
+    const Ref<Label> words = Top("Statements")->GetInChildren<Label>();
+    for (int statement = 0; statement < kStatements; ++statement) {
+      words->text = SceneText(0, kFirstStatement + statement);
+      pilot.Step(2);
+      EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << language;
+    }
+  }
+  TextReader::ChangeLanguage(0);
+}
+
+// Snap tapped as a statement is on its way, turned half over the table: it goes back to its pile while the pair is
+// judged and taken, rather than hang there over the statement that the child is reading.
+TEST(Snap, ACardOnItsWayWhenSnapIsCalledWaitsOnItsPileAndHidesNothing) {
+  Pilot pilot;
+  pilot.Open(kScene);
+  pilot.StartPlaying();
+  const auto flying = [] {
+    for (const Ref<Panel>& face : FindAll<Panel>()) {
+      const Ref<Object> card = face->object()->parent();
+      if (face->object()->name() == "Face" && face->live() && card && card->name() == "Statement" && !card->parent() &&
+          card->localScale().x < 0.9f)
+        return true;
+    }
+    return false;
+  };
+  pilot.WaitUntil([&] { return SeenStatement() >= 0 && flying(); }, 20);
+  ASSERT_TRUE(flying()) << "a statement on its way";
+  pilot.Tap("Snap");
+  pilot.Wait(0.5f);
+  EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
 }
 
 TEST(Snap, AWrongSnapCostsPerCardAndTheScoreShownNeverFalls) {

@@ -40,7 +40,9 @@ void Feed(Pilot& pilot) {
 
 /// Types a number on the keypad and submits it.
 void Answer(Pilot& pilot, int number) {
-  for (const char digit : std::to_string(number)) pilot.Tap(Find("Keypad")->FindChild(std::string(1, digit)));
+  // Found once: the clock may end the race between two digits, and the keypad goes with the rest of the controls.
+  const Ref<Object> keypad = Find("Keypad");
+  for (const char digit : std::to_string(number)) pilot.Tap(keypad->FindChild(std::string(1, digit)));
   pilot.Tap("Submit");
 }
 

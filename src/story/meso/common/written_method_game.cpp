@@ -32,8 +32,11 @@ void WrittenMethodGame::AddDesk(Scene& scene, int pageCount, const Texts& texts,
   tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.earn, kHintFontSize), firstHand(tut_)});
   tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.turnPage, kHintFontSize),
                   kit::PointingHand(tut_, store_->pageButtons[1])});
-  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag, kHintFontSize),
-                  kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, 0.3})});
+  // A number's way from the store up to the paper crosses the only room that the box has between them.
+  const Ref<Object> dragHand =
+      kit::PointingHand(tut_, store_->items[5].piece->position().xy(), kSheetCentre + Vec2{1.5, 0.3});
+  kit::PassOverTheBox(dragHand);
+  tut_->AddStage({story::FittedHint(tut_, kHintArea, texts.drag, kHintFontSize), dragHand});
 }
 
 void WrittenMethodGame::Start() {
@@ -71,7 +74,14 @@ void WrittenMethodGame::Warn() {
   PlayEffect("boing");
   if (warningObject_ || (warnsOnce && warned_)) return;
   warned_ = true;
-  warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
+  if (!warnsBesideThePaper) {
+    warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
+    return;
+  }
+  // Where the first steps' box lies, which waits meanwhile, clear of the board's numbers.
+  warningObject_ = story::FittedHint(tut_, kHintArea, warning_, kHintFontSize);
+  warningObject_->Add<TutorialOverTime>()->timer = kWarningSeconds;
+  tut_->WaitWhileShowing(warningObject_);
 }
 
 Routine WrittenMethodGame::Correct() {

@@ -20,8 +20,10 @@ constexpr int kOutcome = 3;
 
 constexpr char kStatuePicture[] = "art/meso/crystal_calculations/statue";
 constexpr Vec2 kStatuePlace{16, 7.8}, kMouth{16, 5.8}, kSubmitPlace{28.1, 1.3};
-/// Below the lowest wire, as the question is above the highest.
+/// Below the lowest wire, as the question is above the highest; words small enough for a box of two lines to keep
+/// below the columns' cards.
 constexpr Rect kHintArea{{0.9, 0.1}, {24.6, 2.3}};
+constexpr float kHintFontSize = 6;
 constexpr float kColumnOffset = 10.6f, kTopSlot = 12.7f, kSlotPitch = 2.2f;
 constexpr int kFireflies = 14;
 
@@ -132,10 +134,10 @@ void Build(Scene& scene) {
   game->controls.push_back(submit);
 
   const auto tut = game->tut = kit::Tutorial(scene);
-  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kFirstEndHint)),
+  tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kFirstEndHint), kHintFontSize),
                  kit::PointingHand(tut, kMouth, game->slots[2]->position().xy())});
   for (Text hint : {kSecondEndHint, kPairsHint, kSubmitHint}) {
-    tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(hint))});
+    tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(hint), kHintFontSize)});
   }
 }
 

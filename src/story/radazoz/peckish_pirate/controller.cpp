@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "service/current_game.h"
 #include "texts/text_reader.h"
 #include "texts/units.h"
@@ -96,6 +97,13 @@ void FruitSettings::Throw() {
   if (lastColumns_.size() > 2) lastColumns_.erase(lastColumns_.begin());
   const float x = kColumns[column] + Decor().Real(-kColumnSway, kColumnSway);
   thrown->SetPosition({x, kThrowHeight, 0});
+  // It passes the fruit already up, as the one thrown three before that comes down its column: a bump would stop both
+  // low on the screen, one over the other's number.
+  const Ref<Collider> outline = thrown->Get<PolygonCollider2D>();
+  for (const Ref<FFFruit>& other : FindAll<FFFruit>()) {
+    const Ref<Collider> its = other->object()->Get<PolygonCollider2D>();
+    if (its && its != outline) IgnoreCollisions(outline, its);
+  }
   const Ref<Body2D> body = thrown->Get<Body2D>();
   body->velocity = {Decor().Real(-kMostDrift, kMostDrift), kThrowSpeed * Decor().Real(0.8f, 1), 0};
   body->angularVelocity = {0, 0, Decor().Real(-60, 60)};

@@ -236,8 +236,8 @@ void StolenSEnemyBoss::SpawnSchematic() {
   const Ref<StolenSSchematicDrop> drop = made->Get<StolenSSchematicDrop>();
   drop->settings = settings;
   drop->value = draw_.NextIsRight(Random()) ? settings->roundedAnswer : settings->DecoyValue();
-  drop->label->text = NumberMarks(settings->Label(drop->value));
-  log::Debug("schematic {} ({})", drop->label->text, drop->value == settings->roundedAnswer ? "right" : "decoy");
+  drop->paper.Write(NumberMarks(settings->Label(drop->value)));
+  log::Debug("schematic {} ({})", drop->paper.number->text, drop->value == settings->roundedAnswer ? "right" : "decoy");
 }
 
 void StolenSMiniEnemy::Update() {

@@ -22,6 +22,7 @@
 #include "story/common/task_game.h"
 #include "story/common/touch_surface.h"
 #include "story/radazoz/common/additions_sheet.h"
+#include "story/radazoz/common/number_tag.h"
 #include "story/radazoz/stolen_schematics/schematics.h"
 
 namespace vorby::radazoz::stolen_schematics {
@@ -75,7 +76,7 @@ class StolenSDragPoints : public Component {
 class StolenSSchematicDrop : public Component {
  public:
   int value = 0;
-  Ref<Label> label;
+  NumberTag paper;  ///< whose number is the value, widened for a long one
   Ref<StolenSchematicSettings> settings;
 
   void OnTriggerEnter(Ref<Collider> other) override;

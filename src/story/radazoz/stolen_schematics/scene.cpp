@@ -141,16 +141,19 @@ Ref<Object> Shot(std::string name, float radius, Colour colour, Colour glow) {
 
 Ref<Object> Schematic() {
   const Ref<Object> page = NewTemplate("Schematic");
-  // The paper reaches a little past what catches it, so that the widest number keeps some blue on either side.
-  const Ref<Panel> paper = AddPanel(page, {}, {3.1f, 2}, kBlueprint, 0.25f);
+  // The paper reaches a little past what catches it, so that a number of seven digits keeps some blue on either side;
+  // a longer one, past ten million, widens it.
+  constexpr float kPaperWidth = 3.1f, kWidestPaper = 3.6f, kMargin = 0.22f;
+  const Ref<Panel> paper = AddPanel(page, {}, {kPaperWidth, 2}, kBlueprint, 0.25f);
   paper->lip = 0.12f;
   for (const float y : {-0.55f, 0.55f}) AddPanel(page, {0, y}, {2.5f, 0.06f}, kWhite.WithAlpha(0.35f));
   kit::Prop(page, "stock/gear", {-0.95f, 0.6f, 0}, 0.6f)->SetOpacity(0.8f);
   const auto drop = page->Add<StolenSSchematicDrop>();
-  // Wide enough for a seven-digit number with its spaces or commas, such as 4 226 026, at the least size that a child
-  // reads, and short of the paper's edges.
-  drop->label =
-      AddLabel(page, "", {0, -0.1f, 0}, {.size = 8.5f, .colour = kWhite, .box = {2.66f, 1.2f}, .name = "Schematic"});
+  const Ref<Label> number =
+      AddLabel(page, "", {0, -0.1f, 0},
+               {.size = 8.5f, .colour = kWhite, .box = {kPaperWidth - 2 * kMargin, 1.2f}, .name = "Schematic"});
+  number->wrap = false;
+  drop->paper = {.tag = paper, .number = number, .usualWidth = kPaperWidth, .widest = kWidestPaper, .margin = kMargin};
   const Ref<Collider> box = AddBox(page, {2.8f, 2});
   box->isTrigger = true;
   box->pickable = false;

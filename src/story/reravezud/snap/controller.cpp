@@ -129,7 +129,9 @@ Routine SnapSettings::Fly(Ref<Object> card, bool statement, int drawn, Vec3 from
     face->SetActive(t >= 0.5f);
     co_await NextFrame();
     if (!card) co_return;
-    if (!takingDeck) timer += DeltaTime();
+    // While a snap is judged and the table taken, a card on its way would hang half turned over the pile: it goes
+    // back to its own pile and is dealt again after.
+    timer = takingDeck ? 0 : timer + DeltaTime();
   }
   card->SetPosition(to);
   card->SetLocalScale(1);

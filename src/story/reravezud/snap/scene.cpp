@@ -47,7 +47,8 @@ enum Text {
   kSnapFirst = 73,
 };
 
-constexpr Vec2 kCardSize{5.4f, 4.2f};
+/// Wide enough for the longest word of a statement, the Russian "четырёхугольник", at a readable size.
+constexpr Vec2 kCardSize{5.8f, 4.2f};
 constexpr Vec3 kVorbyPile{6.6f, 4.9f}, kVezizodavPile{25.1f, 4.9f}, kStatementPile{12.2f, 8.9f},
     kShapePile{19.8f, 8.9f};
 constexpr Vec3 kSnapButton{16, 1.5f}, kBluffButton{16, 4.7f};

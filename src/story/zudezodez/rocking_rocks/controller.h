@@ -31,7 +31,6 @@ class CarriedWeight : public Component {
 
   /// Stands the tag at the lower (0) or the higher (1) height.
   void Raise(int height);
-  int height() const { return height_; }
   void LateUpdate() override;
 
  private:
