@@ -165,6 +165,9 @@ struct ServerOptions {
   /// A sign-in that could not be answered this soon is refused at once, with a time to try again, and one that has
   /// waited this long is not answered at all. The game gives up on a request after 15 s; its answer must reach it.
   std::chrono::milliseconds answer_within{13'000};
+  /// A stranger's body that has taken this long to come is slower than any client with one to send, and may be closed
+  /// to make room for another. A stranger who finds no room is told to come back after it.
+  std::chrono::milliseconds slow_body{2'000};
 };
 
 /// Serves a School over HTTP or HTTPS, on threads of its own, from construction to destruction.

@@ -72,11 +72,6 @@ constexpr Clock::duration kArriving = std::chrono::seconds(2);
 /// address: a sign-in's form is a few hundred bytes, so a school's signing in at once takes a small part of either.
 constexpr std::size_t kStrangersBytes = std::size_t{32} << 20;
 constexpr std::size_t kStrangersBytesPerAddress = std::size_t{2} << 20;
-/// A stranger's body that has taken this long to come is slower than any client with one to send, and may be closed
-/// to make room for another.
-constexpr Clock::duration kStaleBody = std::chrono::seconds(2);
-/// Told to a stranger's request that finds no room for its body, by when the slow ones will have been closed.
-constexpr Time kBodyRoomSeconds = 2;
 constexpr unsigned kQuickThreadsPerCore = 4;
 /// Of one signed-in sender's requests, how many are worked at once: a pupil's game sends one or two at a time.
 constexpr std::size_t kMostRunningPerSender = 2;
@@ -147,7 +142,13 @@ std::uint64_t Unread(int socket) {
 /// Every open connection, for deadlines and for fair shares of the room.
 class Connections {
  public:
-  explicit Connections(std::size_t most) : most_(most), share_(std::max<std::size_t>(1, most / 4)) {}
+  Connections(std::size_t most, Clock::duration slow_body)
+      : most_(most), share_(std::max<std::size_t>(1, most / 4)), slow_body_(slow_body) {}
+
+  /// Told to a stranger's request that finds no room for its body: by then the slow ones can be closed.
+  Time BodyRoomSeconds() const {
+    return std::max<Time>(1, std::chrono::ceil<std::chrono::seconds>(slow_body_).count());
+  }
 
   /// Whether a connection from `address` may open now. When the service, or the address's share, is full, the
   /// connection that has waited longest for a request is closed to make room; with none waiting, the new one is
@@ -310,7 +311,7 @@ class Connections {
     Peer* chosen = nullptr;
     std::size_t chosen_held = 0;
     for (auto& [connection, peer] : open_) {
-      if (peer.held == 0 || peer.shed || peer.phase != Phase::kReading || now - peer.held_since < kStaleBody) continue;
+      if (peer.held == 0 || peer.shed || peer.phase != Phase::kReading || now - peer.held_since < slow_body_) continue;
       if (address && peer.address != *address) continue;
       const std::size_t held = address ? 0 : HeldBy(peer.address);
       if (!chosen || held > chosen_held || (held == chosen_held && peer.held_since < chosen->held_since)) {
@@ -381,6 +382,7 @@ class Connections {
 
   const std::size_t most_;
   const std::size_t share_;
+  const Clock::duration slow_body_;
   std::mutex mutex_;
   std::unordered_map<MHD_Connection*, Peer> open_;
   std::unordered_map<std::string, std::size_t> per_address_;
@@ -715,7 +717,7 @@ struct Server::State {
       : school(serving),
         on_network(!IsLoopback(options.address)),
         answer_within(options.answer_within),
-        connections(most_connections),
+        connections(most_connections, options.slow_body),
         // Twice the cores that hash at once, so that the cores go on hashing while a sign-in waits for the database.
         hashing(2 * Cores(), "school-hashing", kMostRunningPerSender),
         // An upload spends most of its time waiting for its commit to reach the disk, and all that wait together
@@ -840,9 +842,10 @@ struct Server::State {
     const bool signing_in = school.Hashes(request);
     school.LogRefusal(request, static_cast<int>(signing_in ? Status::kTooMany : Status::kUnavailable),
                       "busy: strangers' bodies fill their room");
-    Response busy = signing_in
-                        ? Busy(Seconds(kBodyRoomSeconds))
-                        : Refusal::Unavailable(kBodyRoomSeconds, "The school service is busy: try again soon.").Reply();
+    Response busy =
+        signing_in ? Busy(Seconds(connections.BodyRoomSeconds()))
+                   : Refusal::Unavailable(connections.BodyRoomSeconds(), "The school service is busy: try again soon.")
+                         .Reply();
     busy.headers["Connection"] = "close";
     return Send(connection, busy);
   }

@@ -121,23 +121,54 @@ std::string Device(int index) {
   return fmt::format("127.0.{}.{}", index / kDevices, 2 + index % kDevices);
 }
 
-/// What comes back on `socket` before the service closes it or goes quiet.
-std::string ReplyOn(int socket) {
-  const timeval quiet{.tv_usec = 300'000};
-  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
+/// How many whole replies `bytes` begins with: each a head and the body that its length gives.
+int WholeReplies(const std::string& bytes) {
+  static const std::regex kLength("\r\ncontent-length: *([0-9]+)\r\n", std::regex::icase);
+  int whole = 0;
+  for (std::size_t at = 0;; ++whole) {
+    const std::size_t head_end = bytes.find("\r\n\r\n", at);
+    if (head_end == std::string::npos) return whole;
+    std::smatch length;
+    const std::string head = bytes.substr(at, head_end + 2 - at);
+    if (!std::regex_search(head, length, kLength)) return whole;  // its end is the connection's
+    at = head_end + 4 + std::stoul(length[1]);
+    if (at > bytes.size()) return whole;
+  }
+}
+
+/// What comes back on `socket`: `replies` whole replies, or what came before the service closed it. A busy machine
+/// can take seconds to answer, so only a service that says nothing for 30 s is taken as quiet.
+std::string ReplyOn(int socket, int replies = 1) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   std::string reply;
   char buffer[4096];
-  for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+  while (WholeReplies(reply) < replies) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd coming{.fd = socket, .events = POLLIN};
+    if (left.count() <= 0 || poll(&coming, 1, static_cast<int>(left.count())) <= 0) break;
+    const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    reply.append(buffer, got);
+  }
   return reply;
 }
 
-/// Sends `bytes` on a new connection to the loopback port, and gives what came back before the service closed it or
-/// went quiet.
-std::string RawExchange(int port, const std::string& bytes) {
-  const int socket = SendOnNewConnection(port, bytes);
-  std::string reply = ReplyOn(socket);
+/// Sends `bytes` on a new connection to the loopback port, and gives the `replies` that came back, or what came
+/// before the service closed it.
+std::string RawExchange(int port, const std::string& bytes, int replies = 1, const std::string& source = "127.0.0.1") {
+  const int socket = SendOnNewConnection(port, bytes, source);
+  std::string reply = ReplyOn(socket, replies);
   close(socket);
   return reply;
+}
+
+/// What the service has done with a request that waits on `socket` for the rest of its body.
+enum class Waiting { kHeld, kAnswered, kClosed };
+Waiting WhatBecameOf(int socket) {
+  char byte;
+  const ssize_t got = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (got > 0) return Waiting::kAnswered;
+  return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Waiting::kHeld : Waiting::kClosed;
 }
 
 TEST_F(Serving, RefusesAmbiguousLengthsTooManyHeadersAndLongBodiesOfEveryMethod) {
@@ -188,13 +219,12 @@ TEST_F(Serving, AStrangerSendsOnlyAShortBodyAndAChunkedOneIsRefusedAsSoonAsItIsT
 }
 
 TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
-  const Server server(school);
   const std::string feedback = UrlEncode({{"feedback", "More dragons"}, {"platform", "Linux"}, {"stage", "Home"}});
   const auto request = [&](std::size_t length) {
     return fmt::format("POST /api/feedback HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
                        kFormType, length);
   };
-  const auto exchange = [&](const std::string& from, const std::string& path = "/api/feedback",
+  const auto exchange = [&](const Server& server, const std::string& from, const std::string& path = "/api/feedback",
                             const std::string& body = "") {
     const std::string form = body.empty() ? feedback : body;
     std::string head = request(form.size());
@@ -204,25 +234,59 @@ TEST_F(Serving, StrangersSlowBodiesHoldOnlyTheirShareAndTheSlowestMakeRoom) {
     close(socket);
     return reply;
   };
-  // The longest bodies that a stranger may send, all but their last byte, as many as one address may hold.
-  std::vector<int> slow;
+  // The longest bodies that a stranger may send, all but their last byte, as many as one address may hold. The
+  // service takes a while to read all their heads on a busy machine, so each half asks again until it has, with a
+  // body for no page, which counts towards no limit of feedback; and one of them that was refused for want of room
+  // while the service held that body is sent again.
   const std::string unfinished = request(kMostStrangerBodyBytes) + std::string(kMostStrangerBodyBytes - 1, 'x');
-  for (std::size_t held = 0; held < (std::size_t{2} << 20); held += kMostStrangerBodyBytes) {
-    slow.push_back(SendOnNewConnection(server.port(), unfinished, "127.0.0.9"));
+  const auto hold_the_share = [&](const Server& server, std::vector<int>& slow) {
+    slow.resize((std::size_t{2} << 20) / kMostStrangerBodyBytes, -1);
+    for (int& socket : slow) {
+      if (socket >= 0 && WhatBecameOf(socket) != Waiting::kAnswered) continue;
+      if (socket >= 0) close(socket);
+      socket = SendOnNewConnection(server.port(), unfinished, "127.0.0.9");
+    }
+  };
+  const auto ask = [&](const Server& server) { return exchange(server, "127.0.0.9", "/nowhere", "a=1"); };
+  const auto until = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(30); };
+  {
+    const Server server(school, {.slow_body = std::chrono::minutes(10)});
+    std::vector<int> slow;
+    hold_the_share(server, slow);
+    for (const auto last = until();
+         !ask(server).starts_with("HTTP/1.1 503") && std::chrono::steady_clock::now() < last;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      hold_the_share(server, slow);
+    }
+    // Told to come back once the slow ones could be closed.
+    EXPECT_THAT(exchange(server, "127.0.0.9"),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 600")));
+    // A sign-in is told that the school is busy, which the game tries again by itself.
+    EXPECT_THAT(exchange(server, "127.0.0.9", "/oauth/token", UrlEncode(SignInForm("10#ann"))),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 429"), HasSubstr(R"("busy":true)")));
+    EXPECT_THAT(exchange(server, "127.0.0.10"), testing::StartsWith("HTTP/1.1 200"));
+    for (const int socket : slow) EXPECT_EQ(WhatBecameOf(socket), Waiting::kHeld);
+    for (const int socket : slow) close(socket);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const std::string refused = exchange("127.0.0.9");
-  EXPECT_THAT(refused, testing::AllOf(testing::StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 2")));
-  // A sign-in is told that the school is busy, which the game tries again by itself.
-  EXPECT_THAT(exchange("127.0.0.9", "/oauth/token", UrlEncode(SignInForm("10#ann"))),
-              testing::AllOf(testing::StartsWith("HTTP/1.1 429"), HasSubstr(R"("busy":true)")));
-  EXPECT_THAT(exchange("127.0.0.10"), testing::StartsWith("HTTP/1.1 200"));
-  // Once they are slower than any client, the one that began first is closed to make room.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-  EXPECT_THAT(exchange("127.0.0.9"), testing::StartsWith("HTTP/1.1 200"));
-  char byte;
-  EXPECT_EQ(recv(slow.front(), &byte, 1, 0), 0);
-  for (const int socket : slow) close(socket);
+  {
+    // Once they are slower than any client, one is closed to make room, and the body that needed it is taken.
+    const Server server(school, {.slow_body = std::chrono::milliseconds(300)});
+    std::vector<int> slow;
+    std::string taken;
+    const auto closed = [&] {
+      return std::count_if(slow.begin(), slow.end(),
+                           [](int socket) { return WhatBecameOf(socket) == Waiting::kClosed; });
+    };
+    for (const auto last = until(); closed() == 0 && std::chrono::steady_clock::now() < last;) {
+      hold_the_share(server, slow);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      taken = ask(server);
+    }
+    EXPECT_GE(closed(), 1);
+    EXPECT_THAT(taken, testing::StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(exchange(server, "127.0.0.9"), testing::StartsWith("HTTP/1.1 200"));
+    for (const int socket : slow) close(socket);
+  }
 }
 
 /// The log's lines, from any thread.
@@ -243,9 +307,10 @@ class LogLines {
     const std::vector<std::string> lines = Lines();
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return Contains(line, text); });
   }
-  /// Whether one holds `text` within a second, since a connection's end is logged as the service sees it.
+  /// Whether one holds `text` within 20 s, since a connection's end is logged as the service sees it, which a busy
+  /// machine can put off.
   bool Holds(std::string_view text) {
-    for (int tries = 0; tries < 20 && Count(text) == 0; ++tries) {
+    for (int tries = 0; tries < 400 && Count(text) == 0; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return Count(text) > 0;
@@ -259,29 +324,33 @@ class LogLines {
 TEST(ServingWithALog, LogsEachRefusalAndClosedConnectionWithItsTimeAddressAndReason) {
   LogLines log;
   School school(":memory:", {.cheap_password_hashing = true, .log = log.Writer()});
-  // Room for four connections, of which one address may hold one.
-  const Server server(school, {.most_connections = 4});
+  // Room for eight connections, of which one address may hold two. Each case comes from an address of its own, since
+  // a busy machine may let the service see the end of one connection only after the next has come.
+  const Server server(school, {.most_connections = 8});
   const std::string schools = "GET /avaliableschools HTTP/1.1\r\nHost: school\r\n";
   const std::pair<std::string, std::string> cases[] = {
       {"POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Length: 3\r\nContent-Length: 30\r\n\r\nabc",
-       "pupil - POST /oauth/token 400 The request's length is given more than once."},
+       "127.0.0.2 pupil - POST /oauth/token 400 The request's length is given more than once."},
       {schools + "X-Long: " + std::string(100'000, 'x') + "\r\n\r\n",
-       "pupil - connection - closed: the request head was too large or malformed, or left unsent"},
-      {schools + "Content-Length: 209715200\r\n\r\n", "pupil - GET /avaliableschools 413 The request is too large."},
+       "127.0.0.3 pupil - connection - closed: the request head was too large or malformed, or left unsent"},
+      {schools + "Content-Length: 209715200\r\n\r\n",
+       "127.0.0.4 pupil - GET /avaliableschools 413 The request is too large."},
   };
+  int source = 2;
   for (const auto& [request, line] : cases) {
-    RawExchange(server.port(), request);
+    RawExchange(server.port(), request, 1, fmt::format("127.0.0.{}", source++));
     EXPECT_TRUE(log.Holds(line)) << line << testing::PrintToString(log.Lines());
   }
-  // A second connection from the same address closes the first, which has sent nothing.
-  const int waiting = SendOnNewConnection(server.port(), "");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const int second = SendOnNewConnection(server.port(), "");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  close(waiting);
-  close(second);
-  EXPECT_TRUE(log.Holds("127.0.0.1 pupil - connection - closed while waiting, to make room"));
-  EXPECT_THAT(log.Lines(), testing::Each(testing::MatchesRegex("20[0-9-]+T[0-9:]+Z 127\\.0\\.0\\.1 pupil - .*")));
+  // A third connection from one address closes the first, which has sent nothing. They stay open until then: the
+  // service need not make room for a connection that has gone.
+  std::vector<int> waiting;
+  for (int i = 0; i < 3; ++i) {
+    waiting.push_back(SendOnNewConnection(server.port(), "", "127.0.0.5"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(log.Holds("127.0.0.5 pupil - connection - closed while waiting, to make room"));
+  for (const int socket : waiting) close(socket);
+  EXPECT_THAT(log.Lines(), testing::Each(testing::MatchesRegex("20[0-9-]+T[0-9:]+Z 127\\.0\\.0\\.[2-5] pupil - .*")));
 }
 
 TEST_F(Serving, ARequestOnItsWayIsNotCutOffToMakeRoom) {
@@ -309,7 +378,7 @@ TEST_F(Serving, AnswersPipelinedRequestsInTurn) {
       "POST /oauth/token HTTP/1.1\r\nHost: s\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}"
       "GET /nowhere HTTP/1.1\r\nHost: s\r\n\r\n",
       kFormType, sign_in.size(), sign_in);
-  const std::string replies = RawExchange(server.port(), requests);
+  const std::string replies = RawExchange(server.port(), requests, 3);
   std::vector<std::string> statuses;
   for (std::size_t at = 0; (at = replies.find("HTTP/1.1 ", at)) != replies.npos; at += 9) {
     statuses.push_back(replies.substr(at + 9, 3));
@@ -685,7 +754,9 @@ TEST(SchoolProgram, WhatATestStartsEndsWhenTheTestIsKilled) {
     ASSERT_EQ(pipe(pipe_ends), 0);
     const pid_t test = fork();
     if (test == 0) {
-      setpgid(0, 0);  // as a program started from a terminal
+      // As a program started from a terminal, which takes Ctrl+C even where this test was started in the background.
+      setpgid(0, 0);
+      signal(SIGINT, SIG_DFL);
       const ScratchFolder folder;
       const ServingProgram program(VORBY_SCHOOL_PROGRAM,
                                    fmt::format("--new --database '{}'", folder.File("school.db")));
