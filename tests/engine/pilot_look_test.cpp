@@ -775,6 +775,22 @@ TEST(PilotLook, InPlayFindsWordsThatFillACardTurnedOverAndLengthsOfOneValueOnEac
                             piled, HasSubstr("cut-off: \"7 heures\" fills what it is written on edge to edge")));
 }
 
+// Words that fade in or out, as the numbers of gems that swell and fade as they burst, pass what they cross.
+TEST(PilotLook, InPlayPassesWordsFadingInOrOut) {
+  Pilot pilot("PilotLook/TurnedOver");
+  const Glance earlier = TakeGlance(pilot);
+  for (const SeenText& seen : pilot.Texts()) {
+    if (seen.text == "4m") {
+      seen.label->SetOpacity(0.6f);
+      break;
+    }
+  }
+  pilot.Step(4);
+  std::vector<std::string> found;
+  for (const LookFault& fault : PlayFaults(pilot, earlier)) found.push_back(fault.what);
+  EXPECT_THAT(found, testing::Each(testing::Not(testing::HasSubstr("\"4m\""))));
+}
+
 // What the window of its hole hides is not there for a child: neither the box of advice nor a sign lies over it, until
 // it rises into sight.
 TEST(PilotLook, InPlayPassesOverWhatItsMaskHides) {

@@ -557,6 +557,35 @@ TEST(Tutorial, AHintThatComesAsAPieceFallsThroughItsPlaceStaysButMovesOffOneAtRe
   }
 }
 
+/// Drifts across the stage, as a rock that flies back to the ground.
+class Drifts : public Component {
+ public:
+  float speed = 6;
+  void Update() override { SetLocalPosition(localPosition() + Vec3{speed * DeltaTime(), 0, 0}); }
+};
+
+/// A hint that comes back into sight, as after the pause page, while a rock's number drifts through its place, stays
+/// where it was laid, as it would had it been there all along; from the number come to rest there it moves off.
+TEST(Tutorial, AHintThatComesBackAsANumberDriftsThroughItsPlaceStaysButMovesOffItAtRest) {
+  Pilot pilot;
+  const Ref<Object> rock = NewObject({}, "Rock", {4, 9, 0});
+  AddLabel(rock, "45%", {}, {.size = 8});
+  const Ref<Drifts> drift = rock->Add<Drifts>();
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 9}, "Tap the ground to walk.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Wait(0.5f);
+  hint->SetActive(false);
+  pilot.WaitUntil([&] { return rock->position().x > 15; }, 5);
+  hint->SetActive(true);
+  pilot.Wait(0.5f);
+  EXPECT_EQ(hint->Get<Panel>()->position().xy(), (Vec2{16, 9}));
+  drift->speed = 0;
+  pilot.Wait(1);
+  EXPECT_NE(hint->Get<Panel>()->position().xy(), (Vec2{16, 9}));
+}
+
 TEST(Tutorial, AHandTappingAButtonTouchesItsEdgeAndLeavesItsWordsInSight) {
   Pilot pilot;
   kit::Button({}, {10, 9}, "Jump", {.size = {4, 2}});

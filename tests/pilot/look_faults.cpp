@@ -260,21 +260,25 @@ float ShownOpacity(const Node& node) {
   return opacity;
 }
 
-/// Text with an outline, or on a card, is left alone, and so is text fading in or out, as a number does that comes
-/// into the open sky. Elsewhere the background is read in a ring just around the label's letters.
+/// Whether a label has grown fainter or clearer since the earlier glance: it is on its way in or out, as a number that
+/// comes into the open sky, or a gem that swells and fades as it bursts.
+bool IsFading(const Glance& earlier, const Label& label) {
+  constexpr float kLeastFade = 0.01f;
+  const auto before = earlier.opacities.find(&label);
+  return before != earlier.opacities.end() && std::abs(before->second - ShownOpacity(label)) > kLeastFade;
+}
+
+/// Text with an outline, or on a card, is left alone, and so is text fading in or out. Elsewhere the background is
+/// read in a ring just around the label's letters.
 void FindLowContrast(const Pilot& pilot, const PixelMap& map, const Image& frame, const Glance& earlier,
                      std::vector<LookFault>& faults) {
-  constexpr float kLeastFade = 0.01f;
   constexpr float kLettersThemselves = 1.2f, kClearOfLetters = 3;
   const std::vector<Rect> grounds = Grounds();
   const std::vector<SeenText> texts = pilot.Texts();
   const std::vector<Rect> words = WordsInPixels(map, texts);
   for (size_t index = 0; index < texts.size(); ++index) {
     const SeenText& seen = texts[index];
-    if (seen.label->outlineWidth > 0) continue;
-    const auto before = earlier.opacities.find(seen.label.get());
-    if (before != earlier.opacities.end() && std::abs(before->second - ShownOpacity(*seen.label)) > kLeastFade)
-      continue;
+    if (seen.label->outlineWidth > 0 || IsFading(earlier, *seen.label)) continue;
     if (std::any_of(grounds.begin(), grounds.end(), [&](const Rect& ground) { return Within(seen.area, ground); }))
       continue;
     const float ink = Luminance(seen.label->colour);
@@ -1062,11 +1066,12 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
   FindHandsOverWords(texts, faults, passing);
-  // Words on their way, as a score that rises from where it was won, or a card that turns over, pass by what they
-  // cross; words that have come to rest are judged, unless a list opened over them hides them.
+  // Words on their way, as a score that rises from where it was won, a card that turns over or a gem that fades as it
+  // bursts, pass by what they cross; words that have come to rest are judged, unless a list opened over them hides
+  // them.
   const std::vector<std::pair<Ref<Object>, Rect>> lists = OpenLists();
   std::erase_if(texts, [&](const SeenText& seen) {
-    if (IsUnderAnOpenList(seen, lists)) return true;
+    if (IsUnderAnOpenList(seen, lists) || IsFading(earlier, *seen.label)) return true;
     const auto before = earlier.ink.find(seen.label.get());
     return before == earlier.ink.end() || HasMoved(before->second, now.ink.at(seen.label.get()));
   });

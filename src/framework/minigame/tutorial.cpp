@@ -477,8 +477,9 @@ Ref<Node> StickPushedBy(Ref<Node> hand) {
 }
 
 void KeepsClear::OnEnable() {
+  // It looks at once, and keeps what it saw at its last look before it was hidden (behind the pause page, say), so
+  // that what was moving then and has moved on since, as a rock flying back to the ground, is still passing.
   sinceLooked_ = kLookAgainSeconds;
-  lastSeen_.clear();
   handsSeen_.clear();
   lastCovered_ = -1;
   for (const Ref<KeepsClear>& other : FindAll<KeepsClear>()) {

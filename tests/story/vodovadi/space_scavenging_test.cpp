@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,11 +6,16 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
+#include "story/vodovadi/space_scavenging/controller.h"
 #include "story/vodovadi/space_scavenging/values.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
+#include "texts/units.h"
 
 namespace vorby::vodovadi::space_scavenging {
 namespace {
@@ -182,6 +188,28 @@ TEST(SpaceScavenging, ARockThatMissesScoresNothingAndComesBackToBePickedUp) {
   WalkTo(pilot, *back);
   pilot.Tap("Dig");
   EXPECT_EQ(pilot.Read("Value"), held);
+}
+
+// "45%" ran from edge to edge of the pale face of a rock lying on the ground.
+TEST(SpaceScavenging, TheWidestValuesKeepAMarginOnTheirRocksInEveryLanguage) {
+  const SpacePercentages widest[] = {{45, 100}, {99, 100}, {45, 50}, {20, 25}};
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    // Each lies at rest on the ground, as a rock does that has come back after a miss.
+    for (size_t i = 0; i < std::size(widest); ++i) {
+      const Ref<Object> rock = Find("Rocks")->Child(static_cast<int>(i));
+      rock->SetPosition({4 + 4.5f * static_cast<float>(i), 4, rock->position().z});
+      rock->Get<SpaceRockReturn>()->label->text = NumberMarks(RockLabel(widest[i]));
+      rock->SetActive(true);
+    }
+    pilot.Wait(0.5f);
+    EXPECT_THAT(PlayFaultsNow(pilot), testing::Each(testing::Not(testing::HasSubstr("RockValue"))))
+        << kLanguages[language].id;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(SpaceScavengingValues, RocksMatchCartsByTheDecimalThatTheCartsShow) {

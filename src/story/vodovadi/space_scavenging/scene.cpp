@@ -79,9 +79,10 @@ Ref<Object> Rocks(Scene& scene, Ref<SpaceSettings> game, Ref<Node> returnPoints)
     const auto value = rock->Add<SpaceRockReturn>();
     value->sets = game;
     value->returnPoints = returnPoints;
-    AddSprite(rock, "art/scenery/rock", {}, 1.6f);
-    AddOval(rock, {0, 0.05f}, {1.3f, 1.3f}, kit::kPaper.WithAlpha(0.92f));
-    value->label = AddLabel(rock, "", {0, 0.05f}, {.size = 5.5f, .box = {1.2f, 1.2f}, .name = "RockValue"});
+    // A face wide enough for "99%" with a margin either side at a size a child can read.
+    AddSprite(rock, "art/scenery/rock", {}, 2);
+    AddOval(rock, {0, 0.05f}, {1.7f, 1.7f}, kit::kPaper.WithAlpha(0.92f));
+    value->label = AddLabel(rock, "", {0, 0.05f}, {.size = 5.5f, .box = {1.4f, 1.4f}, .name = "RockValue"});
   }
   return holder;
 }
