@@ -89,6 +89,12 @@ int Gallery::getNumber(bool sparingly) {
   return possibleAnswers_[index];
 }
 
+int Gallery::numberForNewPass(const Target& starting) {
+  const bool shownElsewhere = std::ranges::any_of(
+      targets, [&](const Ref<Target>& target) { return target.get() != &starting && target->number == answer_; });
+  return shownElsewhere ? getNumber(false) : answer_;
+}
+
 void Gallery::DealNumbers() {
   for (const Ref<Target>& target : targets) target->Show(getNumber(true));
 }
@@ -113,7 +119,7 @@ void Gallery::Update() {
   for (const Ref<Target>& target : targets) {
     const Vec3 place = target->position();
     const float along = place.x - passStart_ + target->speed * DeltaTime();
-    if (along < 0 || along >= passLength_) target->Show(getNumber(false));
+    if (along < 0 || along >= passLength_) target->Show(numberForNewPass(*target));
     float height = place.y;
     if (rowsFloat) {
       // A floating row bobs as one, at a phase of its own. What moves as one the window keeps as a single picture

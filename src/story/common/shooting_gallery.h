@@ -47,6 +47,9 @@ class Gallery : public Component {
 
  private:
   int getNumber(bool sparingly);
+  /// A random number of the question's, or the answer when no other target shows it: a child who knows the answer
+  /// waits for it no longer than the next target takes to come into sight, whatever the luck of the draws.
+  int numberForNewPass(const Target& starting);
 
   int answer_ = 0;
   std::vector<int> possibleAnswers_, timesUsed_;

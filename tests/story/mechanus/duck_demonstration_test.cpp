@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen.h"
@@ -53,6 +54,31 @@ TEST(DuckDemonstration, AWrongDuckKeepsTheEquationAndRightOnesEarnThreeGems) {
     shooting_gallery::ShootAt(pilot, "Duck(Clone)", [&](int x) { return Solves(equation, x); });
   }
   EXPECT_GE(pilot.Score(), 800);
+}
+
+// However the draws fall, the answer comes into sight with the next duck to swim in, and stays in sight.
+TEST(DuckDemonstration, TheAnswerIsNeverLongOutOfSightHoweverFewDrawsItWins) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const auto gallery = Find("Stand")->Get<shooting_gallery::Gallery>();
+  // Twenty decoys, none of them on a duck, and not one duck that shows the answer.
+  story::NumberProblem problem{"x + 10 = 50", 40, {}};
+  for (int decoy = 1; decoy <= 20; ++decoy) problem.wrong.push_back(decoy);
+  gallery->Ask(problem);
+  for (const Ref<shooting_gallery::Target>& duck : gallery->targets) duck->Show(1);
+
+  constexpr float kGlance = 0.25f, kMostUnseen = 10;
+  float unseen = 0, longest = 0;
+  for (float played = 0; played < 90; played += kGlance, pilot.Wait(kGlance)) {
+    const Rect screen = Screen();
+    const std::vector<SeenText> numbers = pilot.TextsOn("Duck(Clone)");
+    const bool inSight = std::ranges::any_of(
+        numbers, [&](const SeenText& number) { return number.text == "40" && screen.Contains(number.area.centre()); });
+    unseen = inSight ? 0 : unseen + kGlance;
+    longest = std::max(longest, unseen);
+    pilot.Key("shift");  // keeps the idle pause away
+  }
+  EXPECT_LE(longest, kMostUnseen);
 }
 
 TEST(DuckDemonstration, OnAWideScreenEveryDuckInSightShowsItsNumberAndNoneJumpsAcrossIt) {
