@@ -209,9 +209,14 @@ bool PartWithALure(Pilot& pilot, const Sighting& seen, Cell a, Cell b) {
 
 /// Builds walls until every lion has a pen of its own, reading the yard again after each one.
 void PenTheLions(Pilot& pilot) {
-  float stuckFor = 0;
+  // A wall knocked down for room stays down a while, so that the lions use the room rather than see it walled again
+  // at once, as they would be by the line between them.
+  constexpr float kRoomSeconds = 3;
+  std::optional<Cell> knocked;
+  float stuckFor = 0, roomFor = 0;
   while (!pilot.GameOver() && !Asking()) {
-    const Sighting seen = Look(pilot);
+    Sighting seen = Look(pilot);
+    if (knocked && roomFor > 0) seen.taken.push_back(*knocked);
     std::optional<Cell> wall;
     std::optional<std::pair<Cell, Cell>> shared;
     for (size_t i = 0; i < seen.lions.size() && !wall; ++i) {
@@ -225,6 +230,7 @@ void PenTheLions(Pilot& pilot) {
     if (wall) {
       DropTool(pilot, "BuildTile", *wall);
       stuckFor = 0;
+      roomFor -= kWallSeconds;
     } else if (!shared) {
       // Each lion is alone: the pens are being coloured.
       pilot.Wait(0.5f);
@@ -236,8 +242,11 @@ void PenTheLions(Pilot& pilot) {
       constexpr float kWatch = 0.1f;
       pilot.Wait(kWatch);
       stuckFor += kWatch;
+      roomFor -= kWatch;
       if (stuckFor > 4) {
-        if (const std::optional<Cell> knocked = WallToKnockDown(seen, shared->first, shared->second)) {
+        knocked = WallToKnockDown(seen, shared->first, shared->second);
+        roomFor = kRoomSeconds;
+        if (knocked) {
           DropTool(pilot, "RemoveTile", *knocked);
         }
         stuckFor = 0;
