@@ -90,8 +90,9 @@ int Gallery::getNumber(bool sparingly) {
 }
 
 int Gallery::numberForNewPass(const Target& starting) {
-  const bool shownElsewhere = std::ranges::any_of(
-      targets, [&](const Ref<Target>& target) { return target.get() != &starting && target->number == answer_; });
+  const bool shownElsewhere = std::any_of(targets.begin(), targets.end(), [&](const Ref<Target>& target) {
+    return target.get() != &starting && target->number == answer_;
+  });
   return shownElsewhere ? getNumber(false) : answer_;
 }
 
