@@ -110,7 +110,9 @@ void RunOn(Pilot& pilot) {
     for (const Ref<Object>& thing : Find("Runs")->children()) {
       const float ahead = thing->position().y - vorby->position().y;
       if (!thing->active()) continue;
-      if (thing->name() == "hole" && ahead > 0.9f && ahead < 1.4f) jump = true;
+      // A hole is jumped from well before its edge, as a child does, so that the landing falls short of the ball's
+      // lane beyond it; from the edge, the landing lies in that lane and the ball's swing alone decides a stun.
+      if (thing->name() == "hole" && ahead > 2.3f && ahead < 2.8f) jump = true;
       if ((thing->name() != "ball" && thing->name() != "physical guard") || ahead < -0.8f || ahead > 3.8f) continue;
       // A ball or a guard close ahead: go only once it has crossed the path and is on its way out.
       const float across = thing->position().x - vorby->position().x;
