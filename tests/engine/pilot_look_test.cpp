@@ -676,6 +676,24 @@ TEST(PilotLook, ABoxOfAdviceThatMadeWayGoesBackToItsPlaceOnceThatIsClear) {
   EXPECT_LT(Length(box->position() - home), 0.1f);
 }
 
+// A box that made way into the open air stays clear there, but lies where the next thing to come may want to be, as a
+// tag rising over a heap of rocks: once what it ran from has gone, it goes back to its place.
+TEST(PilotLook, ABoxOfAdviceThatMadeWayIntoTheClearComesBackOnceWhatItRanFromHasGone) {
+  Pilot pilot;
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 12.5f}, "Tap the arrow.");
+  tutorial->AddStage({box});
+  pilot.Wait(1);
+  const Vec3 home = box->position();
+  const Ref<GenericMenus> key = kit::Button({}, {16, 12.5f}, "Balloon", {.size = {4, 2}});
+  pilot.Wait(1);
+  ASSERT_GT(Length(box->position() - home), 1) << "it made way for the key";
+  ASSERT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  Destroy(key->object());
+  pilot.Wait(1);
+  EXPECT_LT(Length(box->position() - home), 0.1f);
+}
+
 // A box whose only other place lies on a card goes there while a piece lies over its own place, as a pipe does that is
 // dragged back home under it, and comes back as soon as the piece has gone, though it covers no less where it went.
 TEST(PilotLook, ABoxOfAdviceThatRanOntoACardComesBackOnceWhatItRanFromHasGone) {

@@ -546,9 +546,18 @@ void KeepsClear::LateUpdate() {
     return covered(middle, size, 0, false) * 1000 + covered(middle, size, kHintGap, false);
   };
   const float coveredNow = badness(centre, box->size);
-  // A box that made way lies where it covers something still; once what it ran from has gone, its place is better.
   const bool away = Length(Vec3(centre - home, 0)) > kStillWithinPlace;
-  const bool homeBetter = away && badness(home, box->size) < coveredNow;
+  const float coveredAtHome = away ? badness(home, box->size) : coveredNow;
+  // A box that made way goes back to its place as soon as what it ran from has gone, even from a clear place: a hint
+  // left in mid-air is in the way of what comes there next, which its author's place was kept clear of.
+  if (away && coveredAtHome == 0) {
+    Move(Vec3(home - centre, 0));
+    placed_ = box->position();
+    lastCovered_ = 0;
+    return;
+  }
+  // One that made way onto what it covers still is better at its place too, once that covers less.
+  const bool homeBetter = away && coveredAtHome < coveredNow;
   // Nothing has changed since it last looked for a better place.
   if (coveredNow == 0 || (coveredNow == lastCovered_ && !homeBetter)) return;
   lastCovered_ = coveredNow;
