@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,6 +212,74 @@ TEST(RockingRocks, ABalloonTakenOffAndTiedAgainFindsAPlaceOfItsOwn) {
       EXPECT_FALSE(Rect::Around(tags[a].second.centre(), tags[a].second.size() * 0.9f).Overlaps(tags[b].second))
           << tags[a].first << " and " << tags[b].first;
   }
+}
+
+TEST(RockingRocks, ManyBalloonsTiedGatherInABunchForEachWeightWhoseTagCountsThemAndEnoughLiftTheCart) {
+  // Tied in rows of three, the fourth row lay over the balloons still to be taken and the tags of the rows below.
+  for (const int language : {kEnglish, kRussian}) {
+    Pilot pilot({.width = 1024, .height = 768});
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    pilot.WaitUntil([&] { return pilot.CanTap("Arrow"); });
+    pilot.Wait(1.5f);
+    const Ref<Object> cart = Find("RockCart(Clone)");
+    const float ground = cart->position().y;
+    const auto load = [] { return GenericSettings::Current().As<W2L1S1Settings>()->cart()->load.kilograms; };
+    float highest = ground;
+    const auto tie = [&](int weight, int count) {
+      for (int i = 0; i < count; ++i) {
+        pilot.Drag(pilot.Where(Find(fmt::format("Balloon{}", weight))), pilot.Where(Find("Cart")) + Vec2{0, 3}, 0.3f);
+        pilot.Wait(0.2f);
+        highest = std::max(highest, cart->position().y);
+      }
+    };
+    tie(2, 4);
+    tie(3, 3);
+    tie(5, 20);
+    pilot.Wait(3);
+    highest = std::max(highest, cart->position().y);
+    const std::string name = kLanguages[language].id;
+    EXPECT_EQ(load(), -8 - 9 - 100) << name;
+    EXPECT_GT(highest, ground + 1) << name << ": a hundred kilograms of balloons lift the cart";
+    // What shows: the tags of the three bunches and of the balloons still to be taken, and the balloons themselves.
+    std::vector<std::pair<std::string, Rect>> tags, balloons;
+    for (const Ref<Balloon>& balloon : FindAll<Balloon>()) {
+      const Ref<Object> sign = balloon->FindChild("Sign");
+      if (sign->active()) tags.emplace_back(sign->Get<Label>()->plainText(), sign->Get<Panel>()->bounds());
+      balloons.emplace_back(balloon->path(), balloon->GetInChildren<Sprite>()->bounds());
+    }
+    std::vector<std::string> words;
+    for (const auto& [text, area] : tags) words.push_back(Replace(Replace(text, "−", "-"), " ", ""));
+    EXPECT_THAT(words, testing::IsSupersetOf(
+                           {testing::HasSubstr("4×-2"), testing::HasSubstr("3×-3"), testing::HasSubstr("20×-5")}))
+        << name;
+    ASSERT_EQ(tags.size(), 6u) << name;
+    for (int a = 0; a < std::ssize(tags); ++a) {
+      const Rect inside = Rect::Around(tags[a].second.centre(), tags[a].second.size() - Vec2{0.1f, 0.1f});
+      for (int b = a + 1; b < std::ssize(tags); ++b)
+        EXPECT_FALSE(inside.Overlaps(tags[b].second)) << name << ": " << tags[a].first << " and " << tags[b].first;
+      for (const auto& [which, area] : balloons)
+        EXPECT_FALSE(inside.Overlaps(area)) << name << ": " << tags[a].first << " over " << which;
+    }
+    // Taken off its front, a bunch shows its next balloon's tag.
+    Ref<Object> front;
+    for (const Ref<Balloon>& balloon : cart->GetAllInChildren<Balloon>()) {
+      if (balloon->weight == 5 && balloon->FindChild("Sign")->active()) front = balloon->object();
+    }
+    ASSERT_TRUE(front) << name;
+    pilot.Drag(pilot.Where(front), Vec2{8, 10}, 0.3f);
+    pilot.Wait(0.3f);
+    EXPECT_EQ(load(), -112) << name;
+    std::string next;
+    for (const Ref<Balloon>& balloon : cart->GetAllInChildren<Balloon>()) {
+      const Ref<Object> sign = balloon->FindChild("Sign");
+      if (balloon->weight == 5 && sign->active())
+        next = Replace(Replace(sign->Get<Label>()->plainText(), "−", "-"), " ", "");
+    }
+    EXPECT_THAT(next, testing::HasSubstr("19×-5")) << name;
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST(RockingRocks, EveryFirstStepLiesInTheSkyOrOnTheSandClearOfTheRocksTagsInEveryLanguage) {

@@ -31,11 +31,15 @@ constexpr float kBeforeCart = 0.5f, kRollSeconds = 1.2f;
 /// A balloon let go off the cart floats away at this many units a second.
 constexpr float kFloatSpeed = 6;
 constexpr float kGoneAbove = 22;
-/// Where balloons are tied, about the foot of the cart: the lowest row's tags, 2 below their balloons, stand clear of
-/// the cart's sign, whose top is 5.1 up, with a gap that reads as two signs, not one, and their balloons below the
-/// tags of those still to be taken.
-constexpr float kTieHeight = 7.4f, kTieSpacing = 2.2f;
-constexpr int kTiesInARow = 3;
+/// Where balloons are tied, about the foot of the cart: a bunch for each weight, side by side. Their tags, 2 below
+/// their balloons, stand clear of the cart's sign, whose top is 5.1 up, with a gap that reads as two signs, not one,
+/// and their balloons below the tags of those still to be taken. However many are tied, a bunch keeps its place: those
+/// behind its front balloon peek out on either side of it, and its tag counts them.
+constexpr float kTieHeight = 7.4f, kBunchSpacing = 3.6f;
+constexpr std::array<Vec2, 5> kInTheBunch{{{0, 0}, {-0.55f, -0.15f}, {0.55f, -0.15f}, {-1.05f, -0.3f}, {1.05f, -0.3f}}};
+constexpr float kBehind = 0.05f;
+constexpr int kDeepestDrawn = 8;
+constexpr float kTagWidth = 2.2f, kTagRoom = 0.5f;
 /// With this many kilograms of balloons and more, the cart floats up for a while.
 constexpr int kFloatingLoad = -100;
 constexpr float kFloatSeconds = 3;
@@ -215,18 +219,8 @@ void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
   if (!cart_ || balloon->attached_ == on) return;
   balloon->attached_ = on;
   if (on) {
-    // Tied in rows above the cart's sign, where they hide nothing, each in the first place that no other holds: one
-    // taken off and tied again must not go where the next one along already is.
-    std::vector<int> taken;
-    for (const Ref<Balloon>& other : cartObject_->GetAllInChildren<Balloon>()) {
-      if (other->attached_ && other != balloon) taken.push_back(other->place_);
-    }
-    int place = 0;
-    while (std::find(taken.begin(), taken.end(), place) != taken.end()) ++place;
-    balloon->place_ = place;
+    balloon->tiedAt_ = ++ties_;
     balloon->SetParent(cartObject_);
-    balloon->SetLocalPosition(
-        {kTieSpacing * (place % kTiesInARow - 1), kTieHeight + kTieSpacing * (place / kTiesInARow), -0.5f});
     cart_->load.kilograms -= balloon->weight;
     PlayEffect("pop", 0.5f, 1.3f);
     AdvanceTutorial(kArrowStage);
@@ -234,11 +228,54 @@ void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
     balloon->SetParent(Ref<Node>());
     cart_->load.kilograms += balloon->weight;
   }
+  Bunch();
   cart_->Refresh();
   if (cart_->load.kilograms <= kFloatingLoad && !floated_) {
     // So many balloons lift the cart off the ground for a moment.
     floated_ = true;
     StartRoutine(Float(cartObject_));
+  }
+}
+
+namespace {
+
+/// Shows a balloon's tag, or hides it behind the front of its bunch; a front tag counts the balloons of its bunch.
+void ShowTag(Ref<Balloon> balloon, bool shown, int count) {
+  const Ref<Object> sign = balloon->FindChild("Sign");
+  if (!sign) return;
+  sign->SetActive(shown);
+  const Ref<Label> words = sign->Get<Label>();
+  const Ref<Panel> card = sign->Get<Panel>();
+  const std::string text =
+      Units(count > 1 ? fmt::format("{} × -{}kg", count, balloon->weight) : fmt::format("-{}kg", balloon->weight));
+  if (!shown || !words || !card || words->text == text) return;
+  words->text = text;
+  words->box.x = kBunchSpacing;
+  card->size.x = std::max(kTagWidth, words->localBounds().size().x + kTagRoom);
+  words->box.x = card->size.x - kTagRoom / 2;
+}
+
+}  // namespace
+
+void W2L1S1Settings::Bunch() {
+  if (!cartObject_) return;
+  for (const Ref<Balloon>& balloon : FindAll<Balloon>()) {
+    if (!balloon->attached_ && !balloon->source) ShowTag(balloon, true, 1);
+  }
+  for (int kind = 0; kind < std::ssize(kBalloonKilograms); ++kind) {
+    std::vector<Ref<Balloon>> bunch;
+    for (const Ref<Balloon>& balloon : cartObject_->GetAllInChildren<Balloon>()) {
+      if (balloon->attached_ && balloon->weight == kBalloonKilograms[kind]) bunch.push_back(balloon);
+    }
+    std::sort(bunch.begin(), bunch.end(),
+              [](const Ref<Balloon>& a, const Ref<Balloon>& b) { return a->tiedAt_ > b->tiedAt_; });
+    for (int back = 0; back < std::ssize(bunch); ++back) {
+      // Past the four about the front balloon, the rest lie hidden behind those.
+      const Vec2 offset = kInTheBunch[back == 0 ? 0 : 1 + (back - 1) % 4];
+      bunch[back]->SetLocalPosition({kBunchSpacing * static_cast<float>(kind - 1) + offset.x, kTieHeight + offset.y,
+                                     -0.5f + kBehind * static_cast<float>(std::min(back, kDeepestDrawn))});
+      ShowTag(bunch[back], back == 0, static_cast<int>(bunch.size()));
+    }
   }
 }
 
@@ -261,6 +298,7 @@ void W2L1S1Settings::RandomQuestion() {
   cart_->load = {};
   cart_->Refresh();
   floated_ = false;
+  ties_ = 0;
   StartRoutine(RollIn(copy));
   const std::array<Rock, 9> pile = Pile(order_.kind);
   for (int i = 0; i < std::ssize(pile); ++i) {

@@ -77,7 +77,7 @@ class Balloon : public Component {
   bool attached_ = false;
   bool flying_ = false;
   bool held_ = false;
-  int place_ = 0;  ///< which of the places over the cart it is tied in, row by row
+  int tiedAt_ = 0;  ///< when it was tied, counted in balloons: the last tied of a bunch is at its front
   friend class W2L1S1Settings;
 
   /// What a rock adds to the cart.
@@ -113,6 +113,8 @@ class W2L1S1Settings : public GenericSettings {
   /// Where a let-go balloon is, and whether that is on the cart.
   bool OverCart(Vec3 point) const;
   void Attach(Ref<Balloon> balloon, bool on);
+  /// Lays the balloons tied to the cart in a bunch for each weight, the last tied in front with its tag.
+  void Bunch();
 
  private:
   void RandomQuestion();
@@ -127,6 +129,7 @@ class W2L1S1Settings : public GenericSettings {
   Order order_;
   bool checking_ = false;
   bool floated_ = false;
+  int ties_ = 0;
   int tutorialStage_ = 0;
   friend class W2L1S1Cart;
 };
