@@ -214,7 +214,7 @@ TEST(RockingRocks, ABalloonTakenOffAndTiedAgainFindsAPlaceOfItsOwn) {
   }
 }
 
-TEST(RockingRocks, ManyBalloonsTiedGatherInABunchForEachWeightWhoseTagCountsThemAndEnoughLiftTheCart) {
+TEST(RockingRocks, ManyBalloonsTiedGatherInABunchForEachWeightThatCountsThemAndEnoughLiftTheCart) {
   // Tied in rows of three, the fourth row lay over the balloons still to be taken and the tags of the rows below.
   for (const int language : {kEnglish, kRussian}) {
     Pilot pilot({.width = 1024, .height = 768});
@@ -242,23 +242,26 @@ TEST(RockingRocks, ManyBalloonsTiedGatherInABunchForEachWeightWhoseTagCountsThem
     const std::string name = kLanguages[language].id;
     EXPECT_EQ(load(), -8 - 9 - 100) << name;
     EXPECT_GT(highest, ground + 1) << name << ": a hundred kilograms of balloons lift the cart";
-    // What shows: the tags of the three bunches and of the balloons still to be taken, and the balloons themselves.
+    // What shows: the tags of the three bunches and of the balloons still to be taken, the counts on the bunches, and
+    // the balloons themselves.
     std::vector<std::pair<std::string, Rect>> tags, balloons;
+    std::vector<std::string> counts;
     for (const Ref<Balloon>& balloon : FindAll<Balloon>()) {
-      const Ref<Object> sign = balloon->FindChild("Sign");
-      if (sign->active()) tags.emplace_back(sign->Get<Label>()->plainText(), sign->Get<Panel>()->bounds());
+      for (const char* part : {"Sign", "Count"}) {
+        const Ref<Object> sign = balloon->FindChild(part);
+        if (sign->active()) tags.emplace_back(sign->Get<Label>()->plainText(), sign->Get<Panel>()->bounds());
+        if (sign->active() && part == std::string("Count")) counts.push_back(sign->Get<Label>()->plainText());
+      }
       balloons.emplace_back(balloon->path(), balloon->GetInChildren<Sprite>()->bounds());
     }
-    std::vector<std::string> words;
-    for (const auto& [text, area] : tags) words.push_back(Replace(Replace(text, "−", "-"), " ", ""));
-    EXPECT_THAT(words, testing::IsSupersetOf(
-                           {testing::HasSubstr("4×-2"), testing::HasSubstr("3×-3"), testing::HasSubstr("20×-5")}))
-        << name;
-    ASSERT_EQ(tags.size(), 6u) << name;
+    EXPECT_THAT(counts, testing::UnorderedElementsAre("×4", "×3", "×20")) << name;
+    ASSERT_EQ(tags.size(), 9u) << name;
     for (int a = 0; a < std::ssize(tags); ++a) {
       const Rect inside = Rect::Around(tags[a].second.centre(), tags[a].second.size() - Vec2{0.1f, 0.1f});
       for (int b = a + 1; b < std::ssize(tags); ++b)
         EXPECT_FALSE(inside.Overlaps(tags[b].second)) << name << ": " << tags[a].first << " and " << tags[b].first;
+      // A count lies on its own bunch, over those behind its front balloon.
+      if (tags[a].first.starts_with("×")) continue;
       for (const auto& [which, area] : balloons)
         EXPECT_FALSE(inside.Overlaps(area)) << name << ": " << tags[a].first << " over " << which;
     }
@@ -273,11 +276,10 @@ TEST(RockingRocks, ManyBalloonsTiedGatherInABunchForEachWeightWhoseTagCountsThem
     EXPECT_EQ(load(), -112) << name;
     std::string next;
     for (const Ref<Balloon>& balloon : cart->GetAllInChildren<Balloon>()) {
-      const Ref<Object> sign = balloon->FindChild("Sign");
-      if (balloon->weight == 5 && sign->active())
-        next = Replace(Replace(sign->Get<Label>()->plainText(), "−", "-"), " ", "");
+      const Ref<Object> count = balloon->FindChild("Count");
+      if (balloon->weight == 5 && count->active()) next = count->Get<Label>()->plainText();
     }
-    EXPECT_THAT(next, testing::HasSubstr("19×-5")) << name;
+    EXPECT_EQ(next, "×19") << name;
   }
   TextReader::ChangeLanguage(kEnglish);
 }

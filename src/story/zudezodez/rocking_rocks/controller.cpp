@@ -34,12 +34,11 @@ constexpr float kGoneAbove = 22;
 /// Where balloons are tied, about the foot of the cart: a bunch for each weight, side by side. Their tags, 2 below
 /// their balloons, stand clear of the cart's sign, whose top is 5.1 up, with a gap that reads as two signs, not one,
 /// and their balloons below the tags of those still to be taken. However many are tied, a bunch keeps its place: those
-/// behind its front balloon peek out on either side of it, and its tag counts them.
+/// behind its front balloon peek out on either side of it, and a badge on its shoulder counts them.
 constexpr float kTieHeight = 7.4f, kBunchSpacing = 3.6f;
 constexpr std::array<Vec2, 5> kInTheBunch{{{0, 0}, {-0.55f, -0.15f}, {0.55f, -0.15f}, {-1.05f, -0.3f}, {1.05f, -0.3f}}};
 constexpr float kBehind = 0.05f;
 constexpr int kDeepestDrawn = 8;
-constexpr float kTagWidth = 2.2f, kTagRoom = 0.5f;
 /// With this many kilograms of balloons and more, the cart floats up for a while.
 constexpr int kFloatingLoad = -100;
 constexpr float kFloatSeconds = 3;
@@ -239,20 +238,13 @@ void W2L1S1Settings::Attach(Ref<Balloon> balloon, bool on) {
 
 namespace {
 
-/// Shows a balloon's tag, or hides it behind the front of its bunch; a front tag counts the balloons of its bunch.
+/// Shows a balloon's tag, or hides it behind the front of its bunch; the front one's shoulder counts its bunch.
 void ShowTag(Ref<Balloon> balloon, bool shown, int count) {
-  const Ref<Object> sign = balloon->FindChild("Sign");
-  if (!sign) return;
-  sign->SetActive(shown);
-  const Ref<Label> words = sign->Get<Label>();
-  const Ref<Panel> card = sign->Get<Panel>();
-  const std::string text =
-      Units(count > 1 ? fmt::format("{} × -{}kg", count, balloon->weight) : fmt::format("-{}kg", balloon->weight));
-  if (!shown || !words || !card || words->text == text) return;
-  words->text = text;
-  words->box.x = kBunchSpacing;
-  card->size.x = std::max(kTagWidth, words->localBounds().size().x + kTagRoom);
-  words->box.x = card->size.x - kTagRoom / 2;
+  if (const Ref<Object> sign = balloon->FindChild("Sign")) sign->SetActive(shown);
+  const Ref<Object> badge = balloon->FindChild("Count");
+  if (!badge) return;
+  badge->SetActive(shown && count > 1);
+  if (const Ref<Label> words = badge->Get<Label>()) words->text = fmt::format("×{}", count);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ class W2L1S1Settings : public GenericSettings {
   /// Where a let-go balloon is, and whether that is on the cart.
   bool OverCart(Vec3 point) const;
   void Attach(Ref<Balloon> balloon, bool on);
-  /// Lays the balloons tied to the cart in a bunch for each weight, the last tied in front with its tag.
+  /// Lays the balloons tied to the cart in a bunch for each weight, the last tied in front with its tag and a count.
   void Bunch();
 
  private:

@@ -107,6 +107,10 @@ void DrawBalloon(Ref<Object> balloon, int weight) {
   AddPanel(balloon, {0, -0.9f, 0.02f}, {0.06f, 1.0f}, kit::kInk.WithAlpha(0.6f));
   AddSprite(balloon, "stock/balloon", {0, 0.4f, 0}, 2.0f);
   kit::Sign(balloon, {0, -1.5f, -0.02f}, {2.2f, 1}, Units(fmt::format("-{}kg", weight)), 6);
+  // How many a bunch on the cart holds, on the shoulder of its front balloon; hidden until there are two.
+  const Ref<Label> count = kit::Sign(balloon, {0.75f, 1.05f, -0.04f}, {1.3f, 0.8f}, "", 6, kit::kInk);
+  count->object()->SetName("Count");
+  count->object()->SetActive(false);
   AddCircle2D(balloon, 1.0f)->isTrigger = true;
 }
 
