@@ -3,6 +3,8 @@
 #include "multiplayer/lobby_fixture.h"
 #include "multiplayer/screens/room_screen.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::multiplayer {
 namespace {
@@ -165,6 +167,25 @@ TEST_F(LobbyTest, AMemberIsBackAtTheListWhenTheHostLeavesOrCrashesOrTheSchoolIsO
     pilot.Wait(kListSeconds);
   }
   EXPECT_TRUE(pilot.Sees("We can't reach your school"));
+}
+
+// In a room the line of what went wrong stands clear of "Leave", which the child may want just then, and the room's
+// name gives way to it, in every language.
+TEST_F(LobbyTest, WhatWentWrongInARoomLeavesLeaveToBeSeenAndTapped) {
+  MakeRoom();
+  const auto showing = [&] { return !pilot.TextsOn("Error").empty(); };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.WaitUntil([&] { return !showing() && pilot.CanTap("I'm ready!"); }, 10);
+    unreachable = "/api/";
+    pilot.Tap("I'm ready!");
+    pilot.WaitUntil(showing, 10);
+    unreachable.clear();
+    pilot.Wait(1);
+    EXPECT_THAT(LabelFaults(pilot), IsEmpty()) << kLanguages[language].id;
+    EXPECT_TRUE(pilot.CanTap("Leave"));
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST_F(LobbyTest, ARoomOutlivesFailedRequests) {
