@@ -2,6 +2,7 @@
 #include "framework/scene_change.h"
 #include "multiplayer/lobby_fixture.h"
 #include "multiplayer/screens/room_screen.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
 #include "texts/language.h"
 #include "texts/text_reader.h"
@@ -46,6 +47,26 @@ TEST(LobbyOnEachScreen, OnATallerScreenTheHeadingKeepsToTheTopAndTheListGrowsToF
     EXPECT_LT(card.max.y, heading.min.y);
     EXPECT_GT(card.max.y, heading.min.y - 1.2f);
     EXPECT_LT(card.min.y, screen.min.y + 1.4f);
+  }
+}
+
+// The line of what went wrong keeps to the top with the heading, whose place it takes, and clear of the list's card.
+TEST(LobbyOnEachScreen, WhatWentWrongKeepsToTheHeadingsPlaceClearOfTheList) {
+  http::SetTransport([](const HttpRequest& request) { return AskSchool(PilotSchool(), request); });
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kLobbyScene);
+    pilot.WaitFor("No rooms are open");
+    pilot.Tap("Make a room");
+    pilot.Tap("MaxPlayers");
+    pilot.Key("end");
+    pilot.Type("0");
+    pilot.Tap("Create");
+    pilot.Tap("Back");
+    pilot.WaitFor("from 2 to 32 players");
+    pilot.Wait(0.5);
+    Inspect(pilot, fmt::format("lobby-error-{}x{}", width, height));
   }
 }
 
