@@ -94,27 +94,101 @@ void DropTool(Pilot& pilot, const char* tile, Cell cell) {
   pilot.Wait(kWallSeconds);
 }
 
-/// The next wall of a line across the region of two lions that share it, between them: along a column when they
-/// stand two or more columns apart, else along a row. Empty while they stand too close for a line between them.
-std::optional<Cell> NextWall(const Sighting& seen, Cell a, Cell b) {
-  const std::vector<Cell> region = Region(seen.field, a);
-  const auto lineBetween = [&](bool byColumn) -> std::optional<Cell> {
-    const int from = byColumn ? std::min(a.col, b.col) : std::min(a.row, b.row);
-    const int to = byColumn ? std::max(a.col, b.col) : std::max(a.row, b.row);
-    for (int line = from + 1; line < to; ++line) {
-      for (const Cell cell : region) {
-        if ((byColumn ? cell.col : cell.row) == line && seen.field[cell.row][cell.col] == CellType::Empty &&
-            !Taken(seen, cell))
-          return cell;
+/// How many pairs of lions share a pen, once walls stand on `walls` too. A lion on one of those cells is left out.
+int SharedPairs(Field field, const std::vector<Cell>& lions, const std::vector<Cell>& walls = {}) {
+  for (const Cell wall : walls) field[wall.row][wall.col] = CellType::Block;
+  int pairs = 0;
+  for (size_t i = 0; i < lions.size(); ++i) {
+    const std::vector<Cell> region = Region(field, lions[i]);
+    for (size_t j = i + 1; j < lions.size(); ++j) {
+      pairs += std::find(region.begin(), region.end(), lions[j]) != region.end();
+    }
+  }
+  return pairs;
+}
+
+/// Whether a wall can go on a cell now: nothing on it, and no lion stepping onto or off it.
+bool Wallable(const Sighting& seen, Cell cell) {
+  return seen.field[cell.row][cell.col] == CellType::Empty && !Taken(seen, cell);
+}
+
+/// The fewest cells whose walls part the lions at `a` and `b`: the smallest cut of the yard between them, where a
+/// cell that can be walled carries one way through and any other cell (a lion, a lure, a step) carries any number.
+/// Empty where no walls can part them now.
+std::vector<Cell> Cut(const Sighting& seen, Cell a, Cell b) {
+  constexpr int kNodes = 2 * kSide * kSide, kUnlimited = 1 << 20;
+  // Each cell is a node in and a node out, joined by what the cell carries; a cell's out leads to its neighbours' in.
+  const auto in = [](Cell cell) { return 2 * (cell.row * kSide + cell.col); };
+  std::vector<int> room(kNodes * kNodes, 0);
+  const auto edge = [&](int from, int to) -> int& { return room[from * kNodes + to]; };
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      const Cell cell{row, col};
+      if (seen.field[row][col] == CellType::Block) continue;
+      edge(in(cell), in(cell) + 1) = Wallable(seen, cell) ? 1 : kUnlimited;
+      for (const Cell step : {Cell{-1, 0}, Cell{1, 0}, Cell{0, -1}, Cell{0, 1}}) {
+        const Cell next{row + step.row, col + step.col};
+        if (Inside(next) && seen.field[next.row][next.col] != CellType::Block)
+          edge(in(cell) + 1, in(next)) = kUnlimited;
       }
     }
-    return std::nullopt;
-  };
-  if (std::abs(a.col - b.col) >= 2) {
-    if (auto wall = lineBetween(true)) return wall;
   }
-  if (std::abs(a.row - b.row) >= 2) return lineBetween(false);
-  return std::nullopt;
+  const int source = in(a) + 1, sink = in(b);
+  // The nodes reached from the source over edges with room left, each with the node it was reached from.
+  const auto reach = [&] {
+    std::vector<int> from(kNodes, -1);
+    from[source] = source;
+    std::vector<int> open{source};
+    for (size_t i = 0; i < open.size(); ++i) {
+      for (int next = 0; next < kNodes; ++next) {
+        if (from[next] < 0 && edge(open[i], next) > 0) {
+          from[next] = open[i];
+          open.push_back(next);
+        }
+      }
+    }
+    return from;
+  };
+  for (int flow = 0;;) {
+    const std::vector<int> from = reach();
+    if (from[sink] < 0) break;
+    int most = kUnlimited;
+    for (int node = sink; node != source; node = from[node]) most = std::min(most, edge(from[node], node));
+    for (int node = sink; node != source; node = from[node]) {
+      edge(from[node], node) -= most;
+      edge(node, from[node]) += most;
+    }
+    if ((flow += most) >= kUnlimited) return {};
+  }
+  const std::vector<int> from = reach();
+  std::vector<Cell> cut;
+  for (int row = 0; row < kSide; ++row) {
+    for (int col = 0; col < kSide; ++col) {
+      const Cell cell{row, col};
+      if (seen.field[row][col] != CellType::Block && from[in(cell)] >= 0 && from[in(cell) + 1] < 0) cut.push_back(cell);
+    }
+  }
+  return cut;
+}
+
+/// The walls that part the most lions for the fewest walls, as a child who plans the pens builds: the smallest cut
+/// between two lions that share a pen, of all such pairs the one that parts the most pairs for each wall. Empty where
+/// none can be built now.
+std::vector<Cell> BestCut(const Sighting& seen) {
+  const int sharing = SharedPairs(seen.field, seen.lions);
+  std::vector<Cell> best;
+  float bestGain = 0;
+  for (size_t i = 0; i < seen.lions.size(); ++i) {
+    for (size_t j = i + 1; j < seen.lions.size(); ++j) {
+      if (SharedPairs(seen.field, {seen.lions[i], seen.lions[j]}) == 0) continue;
+      const std::vector<Cell> cut = Cut(seen, seen.lions[i], seen.lions[j]);
+      if (cut.empty()) continue;
+      const float gain =
+          static_cast<float>(sharing - SharedPairs(seen.field, seen.lions, cut)) / static_cast<float>(cut.size());
+      if (gain > bestGain) std::tie(bestGain, best) = std::pair{gain, cut};
+    }
+  }
+  return best;
 }
 
 /// The wall nearest two lions that share a pen and stand too close to be parted by a line: the one to knock down so
@@ -177,7 +251,7 @@ std::optional<Cell> LureToPart(const Sighting& seen, Cell a, Cell b, CellType lu
         }
         if (!moved) break;
         after.taken = after.lions;
-        if (!Together(after, first, second) || NextWall(after, first, second)) {
+        if (!Together(after, first, second) || !BestCut(after).empty()) {
           std::tie(soonest, best) = std::pair{step, at};
           break;
         }
@@ -207,50 +281,53 @@ bool PartWithALure(Pilot& pilot, const Sighting& seen, Cell a, Cell b) {
   return false;
 }
 
-/// Builds walls until every lion has a pen of its own, reading the yard again after each one.
+/// Builds walls until every lion has a pen of its own, reading the yard again after each one: the fewest walls that
+/// part two lions, built while they still part them and no lion steps onto one, then the next.
 void PenTheLions(Pilot& pilot) {
   // A wall knocked down for room stays down a while, so that the lions use the room rather than see it walled again
-  // at once, as they would be by the line between them.
-  constexpr float kRoomSeconds = 3;
+  // at once.
+  constexpr float kRoomSeconds = 3, kWatch = 0.1f;
   std::optional<Cell> knocked;
+  std::vector<Cell> plan;
   float stuckFor = 0, roomFor = 0;
   while (!pilot.GameOver() && !Asking()) {
     Sighting seen = Look(pilot);
     if (knocked && roomFor > 0) seen.taken.push_back(*knocked);
-    std::optional<Cell> wall;
-    std::optional<std::pair<Cell, Cell>> shared;
-    for (size_t i = 0; i < seen.lions.size() && !wall; ++i) {
-      for (size_t j = i + 1; j < seen.lions.size() && !wall; ++j) {
-        const std::vector<Cell> region = Region(seen.field, seen.lions[i]);
-        if (std::find(region.begin(), region.end(), seen.lions[j]) == region.end()) continue;
-        shared = {seen.lions[i], seen.lions[j]};
-        wall = NextWall(seen, seen.lions[i], seen.lions[j]);
-      }
-    }
-    if (wall) {
-      DropTool(pilot, "BuildTile", *wall);
+    std::erase_if(plan, [&](Cell cell) { return seen.field[cell.row][cell.col] == CellType::Block; });
+    // A lion or a lure on the walls still to build, or walls that would no longer part anyone: plan again.
+    if (!std::all_of(plan.begin(), plan.end(), [&](Cell cell) { return Wallable(seen, cell); }) ||
+        SharedPairs(seen.field, seen.lions, plan) >= SharedPairs(seen.field, seen.lions))
+      plan.clear();
+    if (plan.empty()) plan = BestCut(seen);
+    if (!plan.empty()) {
+      DropTool(pilot, "BuildTile", plan.front());
       stuckFor = 0;
       roomFor -= kWallSeconds;
-    } else if (!shared) {
+      continue;
+    }
+    std::optional<std::pair<Cell, Cell>> shared;
+    for (size_t i = 0; i < seen.lions.size() && !shared; ++i) {
+      for (size_t j = i + 1; j < seen.lions.size() && !shared; ++j) {
+        if (Together(seen, seen.lions[i], seen.lions[j])) shared = {seen.lions[i], seen.lions[j]};
+      }
+    }
+    if (!shared) {
       // Each lion is alone: the pens are being coloured.
       pilot.Wait(0.5f);
-    } else {
-      // Two lions side by side: part them with a speaker or meat; else watch for the moment that they wander apart
-      // (quick lions are soon side by side again), and after a while, when walls hem them in together, knock down the
-      // wall nearest them for room.
-      if (PartWithALure(pilot, seen, shared->first, shared->second)) continue;
-      constexpr float kWatch = 0.1f;
-      pilot.Wait(kWatch);
-      stuckFor += kWatch;
-      roomFor -= kWatch;
-      if (stuckFor > 4) {
-        knocked = WallToKnockDown(seen, shared->first, shared->second);
-        roomFor = kRoomSeconds;
-        if (knocked) {
-          DropTool(pilot, "RemoveTile", *knocked);
-        }
-        stuckFor = 0;
-      }
+      continue;
+    }
+    // Two lions too close for a wall between them: part them with a speaker or meat; else watch for the moment that
+    // they wander apart (quick lions are soon side by side again), and after a while, when walls hem them in
+    // together, knock down the wall nearest them for room.
+    if (PartWithALure(pilot, seen, shared->first, shared->second)) continue;
+    pilot.Wait(kWatch);
+    stuckFor += kWatch;
+    roomFor -= kWatch;
+    if (stuckFor > 4) {
+      knocked = WallToKnockDown(seen, shared->first, shared->second);
+      roomFor = kRoomSeconds;
+      if (knocked) DropTool(pilot, "RemoveTile", *knocked);
+      stuckFor = 0;
     }
   }
 }
