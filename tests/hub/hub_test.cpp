@@ -115,6 +115,17 @@ TEST_F(Hub, APupilGoesFromTheIntroToASubjectsMenu) {
   EXPECT_EQ(FindAll<HubOrganiser>().size(), 1u);
 }
 
+// A rank of six figures or more once shrank beside its picture past what a child can read.
+TEST_F(Hub, ASubjectsRanksOfSixOrSevenFiguresCanBeRead) {
+  Open();
+  const ZavadApp& app = save().allAppInfo[ListApps(save().allAppInfo).front().position];
+  for (const int ranking : {123456, 1234567}) {
+    for (ZavadApp& each : save().allAppInfo) each.school_ranking = each.global_ranking = ranking;
+    TapTile(app.id.c_str());
+    EXPECT_EQ(LabelFaults(pilot), std::vector<std::string>{}) << ranking;
+  }
+}
+
 TEST_F(Hub, EveryAppsPanelCanBeRead) {
   Open();
   for (const ListedApp& listed : ListApps(save().allAppInfo)) {

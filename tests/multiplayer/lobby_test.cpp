@@ -2,7 +2,10 @@
 #include "framework/scene_change.h"
 #include "multiplayer/lobby_fixture.h"
 #include "multiplayer/screens/room_screen.h"
+#include "pilot/inspection.h"
 #include "service/zavad_save.h"
+#include "texts/language.h"
+#include "texts/text_reader.h"
 
 namespace vorby::multiplayer {
 namespace {
@@ -44,6 +47,26 @@ TEST(LobbyOnEachScreen, OnATallerScreenTheHeadingKeepsToTheTopAndTheListGrowsToF
     EXPECT_LT(card.max.y, heading.min.y);
     EXPECT_GT(card.max.y, heading.min.y - 1.2f);
     EXPECT_LT(card.min.y, screen.min.y + 1.4f);
+  }
+}
+
+// The line of what went wrong keeps to the top with the heading, whose place it takes, and clear of the list's card.
+TEST(LobbyOnEachScreen, WhatWentWrongKeepsToTheHeadingsPlaceClearOfTheList) {
+  http::SetTransport([](const HttpRequest& request) { return AskSchool(PilotSchool(), request); });
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Pilot pilot({.width = width, .height = height});
+    pilot.Open(kLobbyScene);
+    pilot.WaitFor("No rooms are open");
+    pilot.Tap("Make a room");
+    pilot.Tap("MaxPlayers");
+    pilot.Key("end");
+    pilot.Type("0");
+    pilot.Tap("Create");
+    pilot.Tap("Back");
+    pilot.WaitFor("from 2 to 32 players");
+    pilot.Wait(0.5);
+    Inspect(pilot, fmt::format("lobby-error-{}x{}", width, height));
   }
 }
 
@@ -165,6 +188,25 @@ TEST_F(LobbyTest, AMemberIsBackAtTheListWhenTheHostLeavesOrCrashesOrTheSchoolIsO
     pilot.Wait(kListSeconds);
   }
   EXPECT_TRUE(pilot.Sees("We can't reach your school"));
+}
+
+// In a room the line of what went wrong stands clear of "Leave", which the child may want just then, and the room's
+// name gives way to it, in every language.
+TEST_F(LobbyTest, WhatWentWrongInARoomLeavesLeaveToBeSeenAndTapped) {
+  MakeRoom();
+  const auto showing = [&] { return !pilot.TextsOn("Error").empty(); };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.WaitUntil([&] { return !showing() && pilot.CanTap("I'm ready!"); }, 10);
+    unreachable = "/api/";
+    pilot.Tap("I'm ready!");
+    pilot.WaitUntil(showing, 10);
+    unreachable.clear();
+    pilot.Wait(1);
+    EXPECT_THAT(LabelFaults(pilot), IsEmpty()) << kLanguages[language].id;
+    EXPECT_TRUE(pilot.CanTap("Leave"));
+  }
+  TextReader::ChangeLanguage(kEnglish);
 }
 
 TEST_F(LobbyTest, ARoomOutlivesFailedRequests) {

@@ -1,6 +1,7 @@
 // The ranks tab: the pupil's place among all pupils, and a chart of their standing in each subject.
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/text/layout.h"
 #include "framework/kit/panels.h"
 #include "hub/contests/board.h"
 #include "hub/contests/rank_rules.h"
@@ -39,6 +40,15 @@ constexpr float kBarX = 1.55f;
 /// A row's name starts this far left of its column's middle, and its value ends as far right, short of the next
 /// column's names and of the card's edge.
 constexpr float kRowHalfWidth = 5.1f;
+constexpr float kValueGap = 0.2f, kFontSize = 6.2f;
+/// The bars give up room to a long rank ("1234567th") down to this length, so that it keeps its full size.
+constexpr float kShortestBar = 1.2f;
+/// Between the two values under a bar's ends.
+constexpr float kAxisGap = 0.3f;
+
+float WidthOf(const std::string& text, bool bold = true) {
+  return text::LayOut(text, {.fontSize = kFontSize, .wrap = false, .bold = bold}).bounds.size().x;
+}
 
 /// The chart.
 class OrganiseRanks : public Component {
@@ -63,10 +73,19 @@ class OrganiseRanks : public Component {
     const auto place = [](int column, int row) {
       return Vec2{(column - 0.5f) * kColumnPitch, kFirstRowY - row * kRowPitch};
     };
+    std::vector<RankBar> bars;
+    float widest = 0;
     for (int app = 0; app < shown; ++app) {
-      AddRow(place(app / rows, app % rows), apps[app].shortName, chart.bar(apps[app].*chart.value));
+      bars.push_back(chart.bar(apps[app].*chart.value));
+      widest = std::max(widest, WidthOf(bars.back().label));
     }
-    for (int column = 0; column < kColumns; ++column) AddAxis(place(column, rows) + Vec2{kBarX, 0.15}, chart);
+    // Every bar of the chart has one length, which a long value shortens: it keeps its left end, by the names.
+    const float barLeft = kBarX - kBarSize.x / 2;
+    const float valueRoom = kRowHalfWidth - (barLeft + kBarSize.x + kValueGap);
+    barLength_ = std::clamp(kBarSize.x - (widest - valueRoom), kShortestBar, kBarSize.x);
+    barX_ = barLeft + barLength_ / 2;
+    for (int app = 0; app < shown; ++app) AddRow(place(app / rows, app % rows), apps[app].shortName, bars[app]);
+    for (int column = 0; column < kColumns; ++column) AddAxis(place(column, rows) + Vec2{barX_, 0.15}, chart);
   }
 
  private:
@@ -76,26 +95,37 @@ class OrganiseRanks : public Component {
     // next column's names.
     constexpr float kNameWidth = kBarX - kBarSize.x / 2 + kRowHalfWidth - 0.15f;
     AddLabel(row, AppText(name), {kNameWidth / 2 - kRowHalfWidth, 0},
-             {.size = 6.2f, .box = {kNameWidth, 0.8}, .align = Align::Left})
+             {.size = kFontSize, .box = {kNameWidth, 0.8}, .align = Align::Left})
         ->wrap = false;
-    kit::Bar(row, {kBarX, 0}, kBarSize, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
-    constexpr float kValueLeft = kBarX + kBarSize.x / 2 + 0.2f, kValueWidth = kRowHalfWidth - kValueLeft;
-    AddLabel(row, bar.label, {kValueLeft + kValueWidth / 2, 0},
-             {.size = 6.2f, .box = {kValueWidth, 0.8}, .align = Align::Left, .name = "Value"})
+    kit::Bar(row, {barX_, 0}, {barLength_, kBarSize.y}, kBarColours[bar.colour], kPaleBand)->SetShare(bar.share);
+    const float valueLeft = barX_ + barLength_ / 2 + kValueGap, valueWidth = kRowHalfWidth - valueLeft;
+    AddLabel(row, bar.label, {valueLeft + valueWidth / 2, 0},
+             {.size = kFontSize, .box = {valueWidth, 0.8}, .align = Align::Left, .name = "Value"})
         ->wrap = false;
   }
 
-  /// Each end's value stands centred under its end of the bar, so that a long one ("1000th") keeps clear of the other.
+  /// Each end's value stands centred under its end of the bar, so that a long one ("1000th") keeps clear of the other;
+  /// under a bar shortened for long ranks, where the two would meet, each hangs outward from its end.
   void AddAxis(Vec2 centre, const Chart& chart) {
-    const LabelStyle style{.size = 6.2f, .colour = kit::kSoftText, .box = {2.2, 0.8}, .bold = false};
     const auto end = [&chart](int value) { return chart.places ? PlaceText(value) : std::to_string(value); };
-    const Vec2 half{kBarSize.x / 2, 0};
-    AddLabel(content_, end(chart.emptyEnd), centre - half, style)->wrap = false;
-    AddLabel(content_, end(chart.fullEnd), centre + half, style)->wrap = false;
+    const std::string empty = end(chart.emptyEnd), full = end(chart.fullEnd);
+    const Vec2 half{barLength_ / 2, 0};
+    const bool apart = (WidthOf(empty, false) + WidthOf(full, false)) / 2 + kAxisGap <= barLength_;
+    const auto add = [&](const std::string& text, Vec2 at, Align outward) {
+      constexpr float kWidth = 2.2f;
+      const Align align = apart ? Align::Centre : outward;
+      const float shift = align == Align::Left ? kWidth / 2 : align == Align::Right ? -kWidth / 2 : 0;
+      AddLabel(content_, text, at + Vec2{shift, 0},
+               {.size = kFontSize, .colour = kit::kSoftText, .box = {kWidth, 0.8}, .align = align, .bold = false})
+          ->wrap = false;
+    };
+    add(empty, centre - half, Align::Right);
+    add(full, centre + half, Align::Left);
   }
 
   Ref<Object> content_;
   std::vector<Ref<GenericMenus>> tabs_;
+  float barLength_ = kBarSize.x, barX_ = kBarX;
 };
 
 /// The overall rank, with its medal and the four trophies that it can win.

@@ -1,4 +1,5 @@
 // The first view of a subject: where it is played, and how far the pupil has come.
+#include "engine/text/layout.h"
 #include "framework/kit/characters.h"
 #include "framework/kit/layout.h"
 #include "framework/kit/panels.h"
@@ -18,6 +19,10 @@ constexpr float kTallestWindow = 9.6f;
 constexpr float kFrameWidth = 0.3f;
 constexpr Vec2 kFactSize{3.35, 1.6};
 constexpr float kFactPitch = 3.55f;
+/// Where a fact's value stands on its chip: beside its picture, or across the chip's top row.
+constexpr Rect kBesideIcon{{-0.65f, -0.32f}, {1.55f, 0.88f}};
+constexpr Rect kAcrossChip{{-kFactSize.x / 2 + 0.18f, -0.32f}, {kFactSize.x / 2 - 0.18f, 0.88f}};
+constexpr char kIconName[] = "Icon";
 
 /// The planet's own place in miniature.
 void Miniature(Ref<Node> view, const std::string& planet, Vec2 windowSize) {
@@ -50,6 +55,8 @@ void Window(Ref<Node> parent, const ZavadApp& app, const std::string& sample, fl
   frame->borderColour = kit::kPaper;
 }
 
+void ShowFact(Label& value, std::string text);
+
 /// The pupil's standing in one app. Rankings can arrive while it is on show.
 class ProgressCard : public Component {
  public:
@@ -62,21 +69,34 @@ class ProgressCard : public Component {
     trophyCount->text = fmt::format("{}/{}", trophies.unlocked, trophies.total);
     // A subject not yet played has no level, and shows none rather than a 0, as its places show none.
     rating->text = info.abilityLevel > 0 ? std::to_string(info.abilityLevel) : "";
-    schoolRank->text = RankingText(info.school_ranking);
-    globalRank->text = RankingText(info.global_ranking);
+    ShowFact(*schoolRank, RankingText(info.school_ranking));
+    ShowFact(*globalRank, RankingText(info.global_ranking));
   }
 };
 
 Ref<Label> Fact(Ref<Node> card, const char* picture, std::string caption, const char* name) {
   const Ref<Panel> chip = AddPanel(card, {(card->childCount() - 1.5f) * kFactPitch, 0}, kFactSize, kPaleBand, 0.4f);
-  AddSprite(chip, picture, {-1.05, 0.28}, 0.8f);
+  AddSprite(chip, picture, {-1.05, 0.28}, 0.8f)->SetName(kIconName);
   // A longer language's caption shrinks to keep clear of the chip's edges.
   AddLabel(chip, AppText(caption), {0, -0.45},
            {.size = 6.2f, .colour = kit::kSoftText, .box = {kFactSize.x - 0.36f, 0.8}, .bold = false})
       ->wrap = false;
-  const Ref<Label> value = AddLabel(chip, "", {0.45, 0.28}, {.size = 7, .box = {2.2, 1.2}, .name = name});
+  const Ref<Label> value =
+      AddLabel(chip, "", kBesideIcon.centre(), {.size = 7, .box = kBesideIcon.size(), .name = name});
   value->wrap = false;
   return value;
+}
+
+/// A value too long to stand at its size beside its chip's picture, as a rank of six figures or more, takes the
+/// picture's place too; the caption under it still says what it is.
+void ShowFact(Label& value, std::string text) {
+  if (value.text == text) return;
+  value.text = std::move(text);
+  const float width = text::LayOut(value.text, {.fontSize = value.fontSize, .wrap = false}).bounds.size().x;
+  const Rect area = width > kBesideIcon.size().x ? kAcrossChip : kBesideIcon;
+  value.box = area.size();
+  value.object()->SetLocalPosition(area.centre());
+  if (const Ref<Object> icon = value.object()->parent()->FindChild(kIconName)) icon->SetActive(area == kBesideIcon);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/cursor.h"
 #include "engine/render/collage.h"
+#include "engine/render/screen.h"
 #include "framework/kit/panels.h"
 #include "texts/app_words.h"
 
@@ -15,6 +16,7 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kHeadingFadeSeconds = 0.15f;
 /// The name that a page's heading has in the kit.
 constexpr std::string_view kHeadingName = "Heading";
+constexpr Rect kErrorArea{{5.8f, 15.6f}, {29.6f, 17.6f}};
 /// Long enough for a young reader.
 constexpr float kErrorSeconds = 4;
 constexpr int kCursorPixels = 48, kFingertipX = 21, kFingertipY = 3;
@@ -40,7 +42,10 @@ void CanvasUtilities::Build() {
   loader_ = kit::Overlay(this, "Loader");
   loaderText_ = kit::Sign(loader_, kStageCentre, {14, 3.4}, "", 11);
   HideLoader();
-  errorText_ = kit::Sign(NewObject(this, "Error"), {16.6, 16.6}, {26, 2}, "", 8, kit::kAttention);
+  // Across the top of the page, from just right of the back button and of the room page's wider "Leave"; on a taller
+  // screen it keeps to the top, as the list's heading does, clear of the list's card.
+  errorText_ = kit::Sign(KeepToEdges(NewObject(this, "Error"), {0, 1}), kErrorArea.centre(), kErrorArea.size(), "", 8,
+                         kit::kAttention);
   errorText_->SetLayer(Layer::Popup);
   errorText_->SetActive(false);
   cursor_ = Hand(1);

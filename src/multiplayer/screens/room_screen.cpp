@@ -61,7 +61,8 @@ Routine LobbyPlayerPanel::SetPlayerIcon(std::string costume, int turn) {
 void RoomScreen::Build() {
   leave = kit::Button(this, {3, 16.6}, AppText("Leave"), {.size = {4.8, 1.7}, .icon = "art/ui/back", .name = "Leave"});
   leave->hotkey = "escape";
-  title_ = AddNameLabel(this, {16, 16.6}, {.size = 13, .colour = kWhite, .box = {19, 2}, .name = "RoomTitle"});
+  // Named as every page's heading is, it gives way to the line of what went wrong while that shows.
+  title_ = AddNameLabel(this, {16, 16.6}, {.size = 13, .colour = kWhite, .box = {19, 2}, .name = "Heading"});
   const Ref<Panel> strip = kit::Pill(this, {16, 14.7}, {26, 1.5});
   planet_ = AddSprite(strip, SubjectPicture(0), {-12, 0}, 1.8f);
   subject_ = AddLabel(strip, "", {-10.7, 0}, {.colour = kit::kAttention, .align = Align::Left, .name = "Subject"});

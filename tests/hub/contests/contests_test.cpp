@@ -318,19 +318,20 @@ TEST(Ranks, EachChartsEndsStandApartOnEveryScreen) {
   }
 }
 
-TEST(Ranks, ARankOfFiveFiguresKeepsToItsOwnColumnInEveryLanguage) {
-  // "1000th" and more once ran into the next column's names.
-  constexpr int kRanking = 12345;
+TEST(Ranks, ALongRankKeepsToItsOwnColumnAtAReadableSizeInEveryLanguage) {
+  // "1000th" and more once ran into the next column's names, and six figures or more then shrank too small to read.
   Pilot pilot;
   for (int language = 0; language < kLanguageCount; ++language) {
     TextReader::ChangeLanguage(language);
     OpenHub(pilot);
     OpenTab(pilot, "Ranks");
     pilot.Wait(20);
-    for (ZavadApp& app : ZavadSave::save->allAppInfo) app.global_ranking = app.school_ranking = kRanking;
-    for (const char* chart : {"Global Rank", "School Rank"}) {
-      pilot.Tap(AppText(chart));
-      Inspect(pilot, fmt::format("ranks-{}-{}", kLanguages[language].id, chart[0]));
+    for (const int ranking : {12345, 123456, 1234567}) {
+      for (ZavadApp& app : ZavadSave::save->allAppInfo) app.global_ranking = app.school_ranking = ranking;
+      for (const char* chart : {"Global Rank", "School Rank"}) {
+        pilot.Tap(AppText(chart));
+        Inspect(pilot, fmt::format("ranks-{}-{}-{}", kLanguages[language].id, chart[0], ranking));
+      }
     }
   }
   TextReader::ChangeLanguage(kEnglish);

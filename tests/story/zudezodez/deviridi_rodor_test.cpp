@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/scene/scene.h"
+#include "pilot/label_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -286,6 +287,40 @@ TEST(DeviridiRodor, FreeingEveryPotatoInSightEndsTheTurnAndBringsTheNextOntoTheN
   EXPECT_LE(game->potatoes().back()->steps(), kFarthest + 0.01f);
   EXPECT_EQ(game->turnLeft(), TurnSeconds(0));
   ASSERT_TRUE(NearestPotato(pilot));
+}
+
+TEST(DeviridiRodor, TheFirstStepsEndAtTheFirstShotWhicheverStepItCameFrom) {
+  // A child who switched units and fired without pressing plus once found "Press the plus and minus" there for good.
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<RodorSettings> game = Find("Player")->Get<RodorSettings>();
+  TapTimes(pilot, "Kilometres", 1);
+  ASSERT_FALSE(pilot.TextsOn(game->tut->name()).empty());
+  Fire(pilot);
+  pilot.Wait(1);
+  EXPECT_THAT(pilot.TextsOn(game->tut->name()), testing::IsEmpty());
+}
+
+// The line that says what went wrong once lay over the top rows of signs: three potatoes standing together raise
+// theirs to the highest row, and the line keeps clear of every one on every screen.
+TEST(DeviridiRodor, TheWarningKeepsClearOfTheHighestSignsOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    const Ref<RodorSettings> game = Find("Player")->Get<RodorSettings>();
+    // Three at each spot, their signs every other row up to the highest, the first three in the middle of the sky.
+    constexpr float kSpots[] = {9.2f, 1.5f, 5.5f, 13, 17};
+    for (int index = 0; const Ref<Potato>& potato : game->potatoes()) {
+      const float steps = kSpots[index++ / 3 % std::size(kSpots)];
+      potato->SetPosition({potato->origin + steps * potato->unitsPerStep, potato->position().y, potato->position().z});
+    }
+    pilot.Wait(1);
+    ASSERT_THAT(LabelFaults(pilot), testing::IsEmpty()) << "the signs in their rows";
+    // At nought the rock comes down by the catapult: a miss.
+    Fire(pilot);
+    ASSERT_TRUE(pilot.Sees("Miss!")) << width;
+    EXPECT_THAT(LabelFaults(pilot), testing::IsEmpty()) << width << "x" << height;
+  }
 }
 
 }  // namespace

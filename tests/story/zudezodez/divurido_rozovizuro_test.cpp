@@ -190,6 +190,21 @@ TEST(DivuridoRozovizuro, ShowsAndSaysItsWarningsOfAnUnconvertedShotAWrongDistanc
   EXPECT_EQ(pilot.Score(), -20);
 }
 
+TEST(DivuridoRozovizuro, TheFirstStepsEndAtTheFirstShotWhicheverStepItCameFrom) {
+  // A child who switched units and fired without pressing plus once found "Press the plus and minus" there for good.
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  const Ref<DRSettings> game = Find("Player")->Get<DRSettings>();
+  TapTimes(pilot, "Kilometres", 1);
+  ASSERT_FALSE(pilot.TextsOn(game->tut->name()).empty());
+  Fire(pilot);
+  // Nothing is left of the first steps whenever what went wrong with the shot is not being said (the box waits
+  // meanwhile).
+  pilot.WaitUntil([&] { return pilot.TextsOn("warning").empty(); }, 10);
+  pilot.Wait(0.5f);
+  EXPECT_THAT(pilot.TextsOn(game->tut->name()), testing::IsEmpty());
+}
+
 TEST(DivuridoRozovizuro, SaysWhatWentWrongWithAShotClearOfEveryRowOfSignsWhileTheFirstStepsWait) {
   // Misses until three rounds have been dealt: a crowded round raises its signs in three rows into the sky.
   Pilot pilot(kScene);

@@ -111,6 +111,9 @@ void Aqueduct(Ref<Node> parent) {
 /// The first steps' hints: the sky's top left under the gems, clear of the sun, the rocks' flight, the potatoes and
 /// their king.
 constexpr Rect kHintArea{{0.8f, 12.6f}, {14.6f, 15.5f}};
+/// The line that says what went wrong with a shot: the sky over the highest row of signs, under the top bar and left
+/// of the turn clock. It shows only once a rock has landed, when the first steps have gone from there.
+constexpr Rect kWarningSky{{3.4f, 13.4f}, {26.4f, 15.6f}};
 
 void AddScenery(Scene& scene, Ref<RodorSettings> game) {
   kit::KeepSceneryWhole(
@@ -182,14 +185,16 @@ void Build(Scene& scene) {
   clockBoard->SetLayer(Layer::Hud);
   game->turnClock =
       kit::BoardCounter(clockBoard, {}, 4.6f, "stock/hourglass-not-done", InSeconds("15"), "TurnClock", kit::kPaper);
-  game->warning = AddCatapultWarning(scene);
+  game->warning = AddCatapultWarning(scene, kWarningSky);
 
   const auto tut = game->tut = kit::Tutorial(scene);
   tut->AddStage({story::FittedHint(tut, kHintArea, SceneText(kOwn, kConvertPotato))});
   tut->AddStage(
       {story::FittedHint(tut, kHintArea, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  // A child who fires before pressing plus has done what this stage asks: the first steps end there too.
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPressFire)),
-                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})});
+                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})},
+                true);
   tut->AddStage({});
 }
 

@@ -171,8 +171,11 @@ void Build(Scene& scene, bool spoken) {
                                    heard ? SceneText(kSpokenFile, kListenHint) : story::Paragraph(kConvertBuilding))});
   tut->AddStage(
       {story::FittedHint(tut, kHintArea, story::Paragraph(kPressPlusMinus)), kit::PointingHand(tut, kPlusPlace)});
+  // Fire can come straight after a unit switch, without plus or minus: the first steps end at the first shot all
+  // the same.
   tut->AddStage({story::FittedHint(tut, kHintArea, story::Paragraph(kPressFire)),
-                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})});
+                 KeepToEdges(kit::PointingHand(tut, kFirePlace), Vec2{1, 0})},
+                /*skippable=*/true);
   tut->AddStage({});
 }
 
