@@ -357,6 +357,18 @@ const SceneEntry kCardOverTheGame("PilotLook/CardOverTheGame", [](Scene& scene) 
   kit::Button(panel, {3, 0}, "7", {.size = {2, 2}, .fontSize = 12});
 });
 
+/// A page of the game's own, in its layer, opened over a price: the page takes every tap over the game, and a "+" of
+/// its card lies over the price's tag.
+const SceneEntry kPageOfTheGame("PilotLook/PageOfTheGame", [](Scene& scene) {
+  AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
+  AddLabel(AddPanel(scene, {10, 7}, {2.3f, 2.3f}, kit::kOrange, 0.25f), "5.58", {}, {.size = 8.5f});
+  const Ref<Object> page = NewObject(scene, "Recipes", {0, 0, -1.5f});
+  AddTriggerBox(page, {64, 36}, {16, 9});
+  const Ref<Panel> card = kit::Card(page, {12, 9}, {14, 9});
+  AddLabel(card, "+", {-1.05f, -1.05f}, {.size = 8});
+  kit::Button(card, {5, 3}, "Close", {.size = {3.2f, 1.8f}});
+});
+
 /// A list's window that has scrolled a game's name half out of sight, with a tab's badge below the window's edge over
 /// the hidden line and another over the line still seen; and a list opened over a form's words and a pill's number.
 const SceneEntry kHidden("PilotLook/Hidden", [](Scene& scene) {
@@ -826,8 +838,8 @@ TEST(PilotLook, InPlayPassesOverWhatItsMaskHides) {
   EXPECT_THAT(inPlay(), testing::AllOf(testing::Contains("hint-covers"), testing::Contains("overlap")));
 }
 
-// A number hidden under a question that pops up over the game is not seen, so it piles on nothing; one that a notice
-// over the game, or a card among the pieces, lies over is.
+// A number hidden under a question that pops up over the game, or under a page of the game's own opened over it, is
+// not seen, so it piles on nothing; one that a notice over the game, or a card among the pieces, lies over is.
 TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
   Pilot pilot("PilotLook/CardOverTheGame");
   const std::vector<std::string> found = PlayFaultsNow(pilot);
@@ -835,6 +847,9 @@ TEST(PilotLook, InPlayLeavesWordsThatAQuestionLaidOverTheGameHides) {
   EXPECT_THAT(found, testing::Each(testing::Not(testing::AnyOf(HasSubstr("Question"), HasSubstr("Problem")))));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Notice")));
   EXPECT_THAT(found, testing::Contains(HasSubstr("Among")));
+  // Nor under a page of the game's own that takes every tap over it.
+  pilot.Open("PilotLook/PageOfTheGame");
+  EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
 }
 
 // What a window, an opened list or a page opened over another page hides lies over nothing; what still shows of a

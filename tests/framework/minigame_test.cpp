@@ -9,6 +9,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/scene/routine.h"
+#include "framework/effects/generic_pulse.h"
 #include "framework/kit/buttons.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/keypads.h"
@@ -557,6 +558,34 @@ TEST(Tutorial, AHintThatComesAsAPieceFallsThroughItsPlaceStaysButMovesOffOneAtRe
   }
 }
 
+// A key that throbs to say it is next stands where it is: a box that makes way for a ball come to rest under it, long
+// after it showed, keeps clear of the key as of one that keeps still.
+TEST(Tutorial, AHintThatMakesWayKeepsClearOfAKeyThatThrobs) {
+  Pilot pilot;
+  const Ref<Object> ball = NewObject({}, "Ball", {16, 1.5f, 0});
+  AddSprite(ball, "art/ui/right-mark", {}, 1);
+  AddCircle2D(ball, 0.5f);
+  ball->Add<Body2D>()->gravityScale = 0;
+  const Ref<GenericMenus> fire = kit::Button({}, {16, 4}, "Fire", {.size = {8, 2}});
+  const auto pulse = fire->object()->Add<GenericPulse>();
+  pulse->infinitePulse = true;
+  pulse->maxPulse = 1.15f;
+  ball->SetActive(false);
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 1.5f}, "Tap your digits to type the number.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Wait(1);
+  ball->SetActive(true);
+  const Ref<Panel> box = hint->Get<Panel>();
+  for (int frame = 0; frame < 60; ++frame) {
+    pilot.Step();
+    const Rect area = Rect::Around(box->position().xy(), box->size);
+    EXPECT_FALSE(area.Overlaps(Rect::Around({16, 4}, Vec2{8, 2} * 1.15f))) << "over the key, " << frame << " frames on";
+  }
+  EXPECT_NE(box->position().xy(), (Vec2{16, 1.5f})) << "it stays over the ball";
+}
+
 /// Drifts across the stage, as a rock that flies back to the ground.
 class Drifts : public Component {
  public:
@@ -690,6 +719,30 @@ TEST(Tutorial, AHandNeverPassesOverWhatItDragsOrPushes) {
     }
   }
   EXPECT_GT(seen, 100) << "the hands hardly showed";
+}
+
+// A page opened over the game, as a card of recipes is, takes the taps meant for the hand's key: the hand waits unseen
+// while it shows, and once it has gone hangs below its key as it would have, rather than keep the way that it chose
+// round the page's card.
+TEST(Tutorial, AHandThatComesUnderAPageWaitsForItAndThenTouchesItsKeyAsUsual) {
+  Pilot pilot;
+  kit::Button({}, {16, 6}, "Buy", {.size = {4, 2}});
+  const Ref<Object> page = NewObject({}, "Page", {0, 0, -1.5f});
+  AddTriggerBox(page, {64, 36}, {16, 9});
+  AddLabel(kit::Card(page, {16, 2.6f}, {24, 4.4f}), "Recipes", {}, {.size = 8});
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hand = kit::PointingHand(tutorial, {16, 6});
+  tutorial->AddStage({hand});
+  for (int frame = 0; frame < 30; ++frame) {
+    pilot.Step();
+    EXPECT_EQ(hand->opacity(), 0) << "shown over the page, " << frame << " frames on";
+  }
+  page->SetActive(false);
+  pilot.Step(30);
+  EXPECT_GT(hand->opacity(), 0) << "still unseen once the page has gone";
+  const Rect palm = hand->Get<Sprite>()->bounds();
+  EXPECT_LT(palm.max.y, 5.5f) << "it does not hang below its key";
+  EXPECT_TRUE(palm.max.x > 15 && palm.min.x < 17) << "it lies beside its key rather than below";
 }
 
 // A hand that turns a wheel goes round its rim, lying outward all the way.

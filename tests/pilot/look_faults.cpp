@@ -477,18 +477,29 @@ bool IsAStripCutAcross(const Rect& area, const Rect& inside) {
   return (wide && acrossX && !acrossY) || (tall && acrossY && !acrossX);
 }
 
-/// Words of the game that a question laid over it in the bar's layer hides for the most part, as a card with its keys
-/// pops up over a yard while the yard waits for the answer: a child reads the card, not what lies behind it. The keys
-/// lie on the card, or on it from the panel that holds both, as a keypad beside a word problem. A card without keys,
-/// such as a notice, leaves the game going on under it, and a box of advice is judged as a hint that covers.
+/// Whether the panel that holds `card` takes every tap over the game at `point`, as a page of the game's own opened
+/// over it does, so that the game waits under it.
+bool TakesTheTapsOverTheGame(const Ref<Renderer>& card, Vec2 point) {
+  constexpr float kMostOfTheScreen = 0.5f;
+  const Ref<Collider> front = Pick(point);
+  const Ref<Object> panel = card->object()->parent();
+  if (!front || !panel || front->object() != panel) return false;
+  return AreaOf(OnScreen(front, front->bounds())) >= kMostOfTheScreen * AreaOf(Screen());
+}
+
+/// Words of the game that a question laid over it hides for the most part, as a card with its keys pops up over a yard
+/// while the yard waits for the answer: a child reads the card, not what lies behind it. The card lies in the bar's
+/// layer, or in the game's on a page that takes the taps over it; the keys lie on the card, or on it from the panel
+/// that holds both, as a keypad beside a word problem. A card without keys, such as a notice, leaves the game going
+/// on under it, and a box of advice is judged as a hint that covers.
 bool IsUnderAQuestionOverTheGame(const SeenText& seen, const std::vector<Drawn>& drawn) {
   constexpr float kPlainEnough = 0.85f, kMostlyHidden = 0.5f;
   if (seen.label->layer() >= Layer::Hud) return false;
   const Rect ink = InkArea(seen);
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& thing) {
     const Ref<Renderer>& card = thing.renderer;
-    if (!card.As<Panel>() || card->layer() < Layer::Hud || card->colour.a * card->opacity() < kPlainEnough)
-      return false;
+    if (!card.As<Panel>() || card->colour.a * card->opacity() < kPlainEnough) return false;
+    if (card->layer() < Layer::Hud && !TakesTheTapsOverTheGame(card, ink.centre())) return false;
     if (seen.label->IsInside(card->object()) || card->IsInside(seen.label->object())) return false;
     if (card->GetInParents<GennericTutorial>() || card->GetInParents<KeepsClear>()) return false;
     if (OverlapArea(ink, thing.area) < kMostlyHidden * AreaOf(ink)) return false;

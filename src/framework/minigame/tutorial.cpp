@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
@@ -81,7 +83,25 @@ class HandGesture : public Component {
     constexpr float kDragSeconds = 2, kTapSeconds = 0.9f;
     // By its first frame every control, and the hand itself, has kept to the screen's edges.
     if (!touched_ && !placed && WaitsForItsKey()) return SetOpacity(0);
-    if (!touched_ && !placed) TouchItsKey();
+    if (!touched_ && !placed) {
+      laid_ = {from, to, key, localRotation()};
+      TouchItsKey();
+    }
+    // A page opened over the game, such as a card of recipes, takes the taps meant for the key: the hand waits
+    // unseen until it has gone, and then chooses its way again, since what it kept clear of has changed.
+    if (!placed && KeyUnderAPage()) {
+      underAPage_ = true;
+      touched_ = true;
+      return SetOpacity(0);
+    }
+    if (std::exchange(underAPage_, false)) {
+      std::tie(from, to, key) = std::tie(laid_.from, laid_.to, laid_.key);
+      SetLocalPosition(from + Shift());
+      SetLocalRotation(laid_.turn);
+      TouchItsKey();
+      time_ = 0;
+      touched_ = false;
+    }
     if (!touched_) SetOpacity(1);
     touched_ = true;
     time_ += DeltaTime();
@@ -114,6 +134,16 @@ class HandGesture : public Component {
     lastKeyArea_ = now;
     steadyFor_ += DeltaTime();
     return steadyFor_ < kSteadySeconds;
+  }
+
+  /// Whether what lies in front of its key's middle is something else that takes a tap anywhere, as a page opened
+  /// over the game does.
+  bool KeyUnderAPage() const {
+    const std::optional<Rect> area = key && key->active() ? AreaOfKey(key) : std::nullopt;
+    if (!area) return false;
+    const Ref<Collider> front = Pick(area->centre());
+    if (!front || front->IsInside(key) || key->IsInside(front->object())) return false;
+    return IsAField(OnScreen(front, front->bounds()));
   }
 
   /// The hand touches its key from outside, so that the child sees the whole of what it points at: its fingertip
@@ -266,6 +296,14 @@ class HandGesture : public Component {
   static constexpr float kTouch = 0.05f;
   float time_ = 0;
   bool touched_ = false;
+  /// Its way as its author laid it, before it first touched its key.
+  struct Laid {
+    Vec2 from;
+    std::optional<Vec2> to;
+    Ref<Node> key;
+    Quat turn;
+  } laid_;
+  bool underAPage_ = false;
   std::optional<Rect> lastKeyArea_;
   float steadyFor_ = 0;
 };
@@ -519,11 +557,10 @@ void KeepsClear::LateUpdate() {
     const auto before = std::find_if(lastSeen_.begin(), lastSeen_.end(),
                                      [&](const auto& earlier) { return earlier.first == obstacle.what; });
     // What creeps by less than this since the last look, as a boat slowing in the water or a piece that sways where
-    // it lies, has come to rest.
+    // it lies, has come to rest; and so has what grows and shrinks where it stands, as a key that throbs to be pressed.
     constexpr float kStillWithin = 0.05f;
-    const auto moved = [&](Vec2 from, Vec2 to) { return Length(Vec3(to - from, 0)) > kStillWithin; };
     return before != lastSeen_.end() &&
-           (moved(before->second.min, obstacle.area.min) || moved(before->second.max, obstacle.area.max));
+           Length(Vec3(obstacle.area.centre() - before->second.centre(), 0)) > kStillWithin;
   });
   lastSeen_ = std::move(seen);
   const Vec3 at = box->position();

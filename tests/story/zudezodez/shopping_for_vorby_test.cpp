@@ -399,19 +399,25 @@ TEST(ShoppingForVorby, ADoubleTapOpensAPriceTagWhichHoldsItsProductUntilATapClos
   EXPECT_FALSE(Find("Place14/Shown/Tag"));
 }
 
-TEST(ShoppingForVorby, TheRecipeButtonShowsEveryRecipeUntilItIsClosed) {
+// The list lies over the whole shop: the first steps' box and hand wait while it shows, and come back when it closes.
+TEST(ShoppingForVorby, TheRecipeButtonShowsEveryRecipeUntilItIsClosedAndTheFirstStepsWaitMeanwhile) {
   Pilot pilot(kScene);
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
   EXPECT_FALSE(Find("RecipeList"));
   EXPECT_TRUE(Find("Wanted0"));
+  EXPECT_TRUE(Find("Tutorial/TextBox"));
   pilot.Tap("Recipes");
   pilot.Wait(0.3f);
   ASSERT_TRUE(Find("RecipeList"));
   EXPECT_TRUE(Find("BigVorby"));
+  EXPECT_FALSE(Find("Tutorial/TextBox")) << "a box of advice over the list";
+  EXPECT_FALSE(Find("Tutorial/hand")) << "a hand over the list";
   pilot.Tap("Close");
   pilot.Wait(0.3f);
   EXPECT_FALSE(Find("RecipeList"));
+  EXPECT_TRUE(Find("Tutorial/TextBox"));
+  EXPECT_TRUE(Find("Tutorial/hand"));
 }
 
 }  // namespace

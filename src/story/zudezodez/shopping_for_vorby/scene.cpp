@@ -416,6 +416,8 @@ void Build(Scene& scene) {
 
   keeper->voice = NewObject(scene, "Voice")->Add<GenericSpeechHandler>();
   const auto tut = keeper->tut = kit::Tutorial(scene);
+  // The list of recipes lies over the whole shop: while the child reads it, it is the one box on the screen.
+  tut->WaitWhileShowing(keeper->recipesPanel);
   // Small enough words that the longest language keeps to the strip.
   const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph), 6); };
   // The later steps say on their own pages what to do.
