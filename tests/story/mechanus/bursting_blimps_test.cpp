@@ -19,18 +19,26 @@ bool Fits(const std::string& equation, int x, int y) {
   return (equation.starts_with("XY") ? x * y : x + y) == std::stoi(equation.substr(equation.find('=') + 1));
 }
 
-/// Lets time pass, backing away from any blimp that comes close.
+/// Lets time pass, backing away from any blimp that comes close: to whichever place near the tank in the open sky
+/// lies furthest inside no blimp's reach, sideways when the edge of the sky is behind.
 void Dodge(Pilot& pilot, float seconds) {
-  constexpr float kTooClose = 4;
+  constexpr float kTooClose = 4, kStep = 2;
   for (const float end = SceneTime() + seconds; SceneTime() < end && !pilot.GameOver(); pilot.Wait(0.1f)) {
     const Vec2 tank = pilot.Where(Find("Tank"));
-    Vec2 away;
-    for (const Ref<Object>& blimp : Find("Blimps")->children()) {
-      const Vec2 offset = tank - pilot.Where(blimp);
-      away += Normalised(offset) * std::max(0.f, kTooClose - Length(offset));
+    std::vector<Vec2> blimps;
+    for (const Ref<Object>& blimp : Find("Blimps")->children()) blimps.push_back(pilot.Where(blimp));
+    const auto danger = [&](Vec2 at) {
+      float near = 0;
+      for (const Vec2 blimp : blimps) near += std::max(0.f, kTooClose - Distance(at, blimp));
+      return near;
+    };
+    if (danger(tank) == 0) continue;
+    std::optional<Vec2> refuge;
+    for (int way = 0; way < 16; ++way) {
+      const Vec2 at = tank + Direction(22.5f * static_cast<float>(way)) * kStep;
+      if (kOpenSky.Contains(at) && (!refuge || danger(at) < danger(*refuge))) refuge = at;
     }
-    const Vec2 refuge = tank + Normalised(away) * 2;
-    if (away != Vec2{} && kOpenSky.Contains(refuge)) pilot.Drag(refuge, refuge, 0.15f);
+    if (refuge && danger(*refuge) < danger(tank)) pilot.Drag(*refuge, *refuge, 0.15f);
   }
 }
 

@@ -12,7 +12,9 @@
 namespace vorby::mechanus::bursting_blimps {
 namespace {
 
-constexpr Rect kBlimpRange{{-4, -4}, {36, 22}};
+/// Where blimps drift, coming round at its edges: as wide as the widest screen, and only a little taller than the sky,
+/// so that a blimp out of sight above or behind the desk is soon back (a child who knows the partner does not wait).
+constexpr Rect kBlimpRange{{-4, 0.5}, {36, 20.5}};
 constexpr Vec2 kBlimpRadii{1.8, 1.1};
 constexpr Rect kDrivingArea{{0.5, 3.2}, {31.5, kit::kTopBarFoot}};
 constexpr float kTankSpeed = 6, kShotSpeed = 16;  ///< units a second
