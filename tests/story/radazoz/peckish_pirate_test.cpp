@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
+#include "engine/render/frame.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "pilot/players.h"
 #include "pilot/test_edition.h"
@@ -155,6 +159,37 @@ TEST(PeckishPirate, FruitGoingUpAndComingDownPassEachOther) {
     drifts = std::move(now);
   }
   EXPECT_EQ(bumped, 0);
+}
+
+// Fruit thrown one after another, drifting across or going up where one comes down, keep their numbers off each
+// other's and off each other's fruit, at 16:9 and on a 4:3 screen that shows more below the deck; a fruit that finds
+// no way clear waits a moment, and one still goes up about every two seconds.
+TEST(PeckishPirate, NoFruitsNumberLiesOverAnothers) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    Pilot pilot(PilotOptions{.width = width, .height = height});
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    FindFirst<FruitSettings>()->inactiveTime = 100;  // a child who watches the fruit a while
+    // A fruit is new when it has been up less long than when last seen.
+    std::map<const FFFruit*, float> upFor;
+    int thrown = 0;
+    std::vector<std::string> found;
+    for (int glance = 0; glance < 300; ++glance) {
+      pilot.Wait(0.2f);
+      for (const LookFault& fault : LookFaults(pilot, CaptureFrame(width, height))) {
+        if (fault.kind == std::string_view("overlap") && Contains(fault.what, kFruit))
+          found.push_back(fmt::format("{}x{} at {}: {}", width, height, glance, fault.what));
+      }
+      for (const Ref<FFFruit>& fruit : FindAll<FFFruit>()) {
+        if (!fruit->object()->active()) continue;
+        const auto seen = upFor.find(fruit.get());
+        if (seen == upFor.end() || seen->second > fruit->scoreMod) ++thrown;
+        upFor[fruit.get()] = fruit->scoreMod;
+      }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
+    EXPECT_GE(thrown, 25) << "fruit in a minute";
+  }
 }
 
 TEST(PeckishPirate, AFrenchChildReadsDecimalCommasOnTheCardAndTheFruitAndHandsInTheSameAnswers) {

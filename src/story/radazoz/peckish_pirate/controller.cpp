@@ -17,12 +17,54 @@ namespace {
 /// The paragraphs of the level's text table that code reads.
 
 constexpr float kThrowEvery = 2;  ///< seconds
-/// Fruit in the air at once go up in three columns, a little either side of their middles, and drift no faster than
-/// this across, so that they never overlap and their numbers stay apart.
+/// A fruit that finds no way up clear of those in the air looks again this soon.
+constexpr float kLookAgain = 0.1f;
+/// Fruit in the air at once go up in three columns, a little either side of their middles, and drift a little across.
 constexpr float kColumns[] = {7.5f, 14.5f, 21.5f};
 constexpr float kColumnSway = 1, kMostDrift = 0.5f;
 constexpr float kThrowHeight = -2;
 constexpr float kThrowSpeed = 6;  ///< units a second upwards, at the most: the fruit turn below the question
+/// Ways up tried in each column before the fruit waits.
+constexpr int kTries = 4;
+/// What a fruit's number keeps clear of: the numbers of the other fruit in the air, and their middles, by this much.
+constexpr float kApart = 0.3f;
+/// A fruit whose middle has fallen this low is in the catcher below the deck.
+constexpr float kCaught = -5;
+constexpr float kLookAheadStep = 0.05f;  ///< seconds
+
+/// A fruit's way through the air, as gravity alone moves it from where it is.
+struct Flight {
+  Vec2 from, velocity;
+  float fall = 0;  ///< units a second a second, downwards
+  Vec2 tag;        ///< half the size of its number's tag
+  float reach = 0;
+
+  Vec2 At(float t) const { return from + velocity * t - Vec2{0, fall * t * t / 2}; }
+  bool Caught(float t) const { return At(t).y < kCaught && velocity.y < fall * t; }
+};
+
+Flight FlightOf(const FFFruit& fruit, Vec2 from, Vec2 velocity) {
+  return {.from = from,
+          .velocity = velocity,
+          .fall = -Gravity().y * fruit.object()->Get<Body2D>()->gravityScale,
+          .tag = fruit.tagReach,
+          .reach = fruit.reach};
+}
+
+/// Whether two fruit keep each one's number clear of the other's number and middle, until one of them is caught.
+/// They may pass in front of each other.
+bool KeepApart(const Flight& one, const Flight& other) {
+  for (float t = 0; !one.Caught(t) && !other.Caught(t); t += kLookAheadStep) {
+    const Vec2 gap = one.At(t) - other.At(t);
+    const auto meet = [&](Vec2 a, Vec2 b) {
+      return std::abs(gap.x) < a.x + b.x + kApart && std::abs(gap.y) < a.y + b.y + kApart;
+    };
+    if (meet(one.tag, other.tag) || meet(one.tag, {other.reach, other.reach}) ||
+        meet({one.reach, one.reach}, other.tag))
+      return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -79,39 +121,62 @@ std::string FruitSettings::SliceSound() const { return slashes.empty() ? "" : De
 Routine FruitSettings::SpawnFruit() {
   for (;;) {
     co_await Seconds(kThrowEvery);
-    Throw();
+    while (!Throw()) co_await Seconds(kLookAgain);
   }
 }
 
-void FruitSettings::Throw() {
-  const int number = numbers_.Next(asked_, Random());
-  const float scale = Decor().Real(0.5f, 1);
-  const Ref<Object> thrown = Instantiate(Decor().Pick(fruit));
-  // Each fruit goes up in the one of three columns that neither of the last two went up in.
-  std::vector<int> columns;
-  for (int column = 0; column < std::ssize(kColumns); ++column) {
-    if (std::find(lastColumns_.begin(), lastColumns_.end(), column) == lastColumns_.end()) columns.push_back(column);
+bool FruitSettings::Throw() {
+  if (!waiting_) {
+    const int number = numbers_.Next(asked_, Random());
+    const float scale = Decor().Real(0.5f, 1);
+    waiting_ = Instantiate(Decor().Pick(fruit));
+    waiting_->SetActive(false);
+    const Ref<FFFruit> stuff = waiting_->Get<FFFruit>();
+    waiting_->SetLocalScale(scale);
+    stuff->label->SetLocalScale(1 / scale);
+    stuff->tagReach = Vec2{stuff->tag.Write(NumberMarks(Label(number))), stuff->tag.tag->size.y} / 2;
+    stuff->reach = std::max(stuff->outline.x, stuff->outline.y) * scale / 2;
+    stuff->number = number;
   }
-  const int column = Decor().Pick(columns);
-  lastColumns_.push_back(column);
-  if (lastColumns_.size() > 2) lastColumns_.erase(lastColumns_.begin());
-  const float x = kColumns[column] + Decor().Real(-kColumnSway, kColumnSway);
-  thrown->SetPosition({x, kThrowHeight, 0});
-  // It passes the fruit already up, as the one thrown three before that comes down its column: a bump would stop both
-  // low on the screen, one over the other's number.
-  const Ref<Collider> outline = thrown->Get<PolygonCollider2D>();
+  const Ref<FFFruit> stuff = waiting_->Get<FFFruit>();
+  std::vector<Flight> flying;
   for (const Ref<FFFruit>& other : FindAll<FFFruit>()) {
-    const Ref<Collider> its = other->object()->Get<PolygonCollider2D>();
-    if (its && its != outline) IgnoreCollisions(outline, its);
+    if (other == stuff || other->cut() || !other->object()->active()) continue;
+    flying.push_back(FlightOf(*other, other->position().xy(), other->object()->Get<Body2D>()->velocity.xy()));
   }
-  const Ref<Body2D> body = thrown->Get<Body2D>();
-  body->velocity = {Decor().Real(-kMostDrift, kMostDrift), kThrowSpeed * Decor().Real(0.8f, 1), 0};
-  body->angularVelocity = {0, 0, Decor().Real(-60, 60)};
-  const Ref<FFFruit> stuff = thrown->Get<FFFruit>();
-  thrown->SetLocalScale(scale);
-  stuff->label->SetLocalScale(1 / scale);
-  stuff->tag.Write(NumberMarks(Label(number)));
-  stuff->number = number;
+  // A fruit goes up in the one of three columns that neither of the last two went up in, or failing a way clear of
+  // the fruit in the air there, in another.
+  std::vector<int> columns, others;
+  for (int column = 0; column < std::ssize(kColumns); ++column) {
+    const bool recent = std::find(lastColumns_.begin(), lastColumns_.end(), column) != lastColumns_.end();
+    (recent ? others : columns).push_back(column);
+  }
+  columns.insert(columns.end(), others.begin(), others.end());
+  for (const int column : columns) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      const Vec2 from{kColumns[column] + Decor().Real(-kColumnSway, kColumnSway), kThrowHeight};
+      const Vec2 velocity{Decor().Real(-kMostDrift, kMostDrift), kThrowSpeed * Decor().Real(0.8f, 1)};
+      const Flight way = FlightOf(*stuff, from, velocity);
+      if (!std::all_of(flying.begin(), flying.end(), [&](const Flight& other) { return KeepApart(way, other); }))
+        continue;
+      lastColumns_.push_back(column);
+      if (lastColumns_.size() > 2) lastColumns_.erase(lastColumns_.begin());
+      const Ref<Object> thrown = std::exchange(waiting_, {});
+      thrown->SetActive(true);
+      thrown->SetPosition({from, 0});
+      // Fruit pass in front of each other, where a bump would send one off its way.
+      const Ref<Collider> outline = thrown->Get<PolygonCollider2D>();
+      for (const Ref<FFFruit>& other : FindAll<FFFruit>()) {
+        const Ref<Collider> its = other->object()->Get<PolygonCollider2D>();
+        if (its && its != outline) IgnoreCollisions(outline, its);
+      }
+      const Ref<Body2D> body = thrown->Get<Body2D>();
+      body->velocity = {velocity, 0};
+      body->angularVelocity = {0, 0, Decor().Real(-60, 60)};
+      return true;
+    }
+  }
+  return false;
 }
 
 void FruitSettings::FruitCut(int number, int tenths) {

@@ -1,7 +1,7 @@
-// Peckish Pirate: a sum is shown, and every two seconds a fruit carrying a number is thrown up from below the deck.
-// The pupil slices through fruit with a finger or the mouse: the fruit that carries the answer scores and brings the
-// next sum, any other costs points. The sums are the level's own three-digit ones, the planet's additions sheet at the
-// pupil's level, or the topic that a homework or a topic card sets, multiplication too.
+// Peckish Pirate: a sum is shown, and about every two seconds a fruit carrying a number is thrown up from below the
+// deck. The pupil slices through fruit with a finger or the mouse: the fruit that carries the answer scores and brings
+// the next sum, any other costs points. The sums are the level's own three-digit ones, the planet's additions sheet at
+// the pupil's level, or the topic that a homework or a topic card sets, multiplication too.
 #pragma once
 
 #include <string>
@@ -49,7 +49,8 @@ class FruitSettings : public story::TaskGame {
   void SpawnEasyMultQuestion();
   void NextQuestion();
   Routine SpawnFruit();
-  void Throw();
+  /// Throws the next fruit up a way that keeps its number and every fruit's in the air apart, if there is one now.
+  bool Throw();
 
   QuestionSource source_ = QuestionSource::OwnRules;
   AdditionsAsker additions_;
@@ -57,6 +58,8 @@ class FruitSettings : public story::TaskGame {
   FruitNumbers numbers_;
   /// The columns that the last two fruit went up in, so that the next goes up clear of both.
   std::vector<int> lastColumns_;
+  /// The next fruit, written with its number, that waits below the deck for a way up.
+  Ref<Object> waiting_;
 };
 
 /// A fruit in flight, with its number and how long it has been up.
@@ -69,6 +72,10 @@ class FFFruit : public Component {
   Ref<Object> label;  ///< the holder of its number, which stays upright and one size whatever the fruit's
   NumberTag tag;
   Colour juice;
+  Vec2 outline;  ///< the size of its middle at full size
+  /// Half the size of its number's tag, and of what its middle covers whichever way it has turned, as thrown.
+  Vec2 tagReach;
+  float reach = 0;
 
   void Update() override {
     scoreMod += 10 * DeltaTime();

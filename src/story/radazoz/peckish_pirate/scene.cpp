@@ -55,6 +55,7 @@ Ref<Object> FruitTemplate(Scene& scene, Ref<FruitSettings> game, const FruitKind
   const auto stuff = fruit->Add<FFFruit>();
   stuff->settings = game;
   stuff->juice = kind.juice;
+  stuff->outline = kind.outline;
   const story::Sliceable pieces = story::MakeSliceable(fruit, kind.picture, kind.height, kind.outline, kFruitGravity);
   stuff->picture = pieces.picture;
   stuff->label = pieces.label;
