@@ -138,15 +138,18 @@ void GalagaBoss::Update() {
 }
 
 void GalagaBoss::KeepOutOfTheAdvice() {
-  // A little air between the ship and the box, and how far ahead it looks.
-  constexpr float kAir = 0.3f, kLookAhead = 0.2f;
+  // A little air between the ship and the box at the sides, and how far ahead it looks. None above: the box's place
+  // beside the sum all but touches the dome, and a box that grazes its top as it pops up there is no wall.
+  constexpr float kAir = 0.3f, kLookAhead = 0.2f, kGraze = 0.25f;
   if (!tutorial) return;
   Rect ship{};
   for (const Ref<Renderer>& part : object()->GetAllInChildren<Renderer>()) {
     if (part->live()) ship = compositing::Union(ship, part->bounds());
   }
+  ship.max.y -= kGraze;
   const Vec2 ahead{kLookAhead * static_cast<float>(direction_), 0};
-  for (const Rect& advice : kit::AdviceAreas(tutorial, kAir)) {
+  for (Rect advice : kit::AdviceAreas(tutorial, 0)) {
+    advice.min.x -= kAir, advice.max.x += kAir;
     if (!Rect{ship.min + ahead, ship.max + ahead}.Overlaps(advice)) continue;
     direction_ = ship.Overlaps(advice) ? (ship.centre().x < advice.centre().x ? -1 : 1) : -direction_;
     return;
