@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/compositing.h"
 #include "engine/render/screen.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite.h"
@@ -734,6 +735,18 @@ Ref<Object> kit::Hint(Ref<Node> parent, Vec3 centre, std::string text, float sec
   box->Add<KeepsClear>();
   if (seconds > 0) box->Add<TutorialOverTime>()->timer = seconds;
   return box;
+}
+
+std::vector<Rect> kit::AdviceAreas(Ref<GennericTutorial> tutorial, float air) {
+  std::vector<Rect> areas;
+  for (const Ref<Object>& shown : tutorial->object()->children()) {
+    Rect area{};
+    for (const Ref<Renderer>& part : shown->GetAllInChildren<Renderer>()) {
+      if (part->live()) area = compositing::Union(area, part->bounds());
+    }
+    if (!compositing::Empty(area)) areas.push_back({area.min - Vec2{air, air}, area.max + Vec2{air, air}});
+  }
+  return areas;
 }
 
 Ref<Object> kit::PointingHand(Ref<Node> parent, Vec2 at, std::optional<Vec2> dragTo) {

@@ -128,6 +128,9 @@ Ref<GennericTutorial> Tutorial(Ref<Node> parent);
 /// A box of advice with a listen button, in two lines at most, that keeps clear of controls and cards. With
 /// `seconds` it goes by itself.
 Ref<Object> Hint(Ref<Node> parent, Vec3 centre, std::string text, float seconds = 0);
+/// Where the boxes of advice and the hands of `tutorial` show just now, each with `air` about it, for a game whose
+/// pieces keep out of them while they show: a child reads the one and follows the other.
+std::vector<Rect> AdviceAreas(Ref<GennericTutorial> tutorial, float air);
 /// A hand that taps a place again and again, or drags from it to another. Where the place lies on something that a
 /// finger can use, the hand touches that from outside, its fingertip just inside the edge, so that it hides nothing of
 /// it; a drag keeps that grip on the piece to the end.

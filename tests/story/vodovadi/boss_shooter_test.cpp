@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "engine/render/compositing.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "framework/minigame/tutorial.h"
 #include "pilot/giveaways.h"
 #include "pilot/pilot.h"
 #include "story/vodovadi/boss_shooter/controller.h"
@@ -116,6 +119,52 @@ TEST(BossShooter, ShootingEachRightAnswerBackAtTheShipBeatsItForThreeGems) {
     EXPECT_GE(pilot.Score(), 800) << kLanguages[language].id;
   }
   TextReader::ChangeLanguage(kEnglish);
+}
+
+/// What is drawn of a thing and all it holds.
+Rect Drawn(Ref<Node> thing) {
+  Rect area{};
+  for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>()) {
+    if (part->live()) area = compositing::Union(area, part->bounds());
+  }
+  return area;
+}
+
+// The child watches the ship to aim at it. In every language the first box of advice keeps its place beside the sum,
+// above the ship, though a long sentence widens it; and a box that lies in the ship's way, as one that has had to make
+// way would, turns the ship back at its edge.
+TEST(BossShooter, TheShipKeepsOutOfTheBoxOfAdvice) {
+  Pilot pilot;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    TextReader::ChangeLanguage(language);
+    pilot.Open(kScene);
+    pilot.Tap("Play");
+    pilot.Wait(2);
+    const Ref<Object> box = Find("Tutorial/TextBox");
+    ASSERT_TRUE(box && box->active()) << kLanguages[language].id;
+    EXPECT_FALSE(Drawn(box).Overlaps(Drawn(Find("Boss/Vezizodav")))) << kLanguages[language].id;
+  }
+  TextReader::ChangeLanguage(kEnglish);
+  pilot.Open(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  const Ref<Object> box = Find("Tutorial/TextBox"), boss = Find("Boss");
+  const float before = boss->position().x;
+  pilot.Wait(0.05f);
+  // Laid in the ship's strip just ahead of it, a unit from its edge, while it has a second or more to go that way.
+  const float way = boss->position().x > before ? 1.f : -1.f;
+  const Rect ship = Drawn(boss), advice = Drawn(box);
+  const float edge = way > 0 ? ship.max.x : ship.min.x;
+  box->SetPosition({edge + way * (1 + advice.size().x / 2), boss->position().y + 0.5f, box->position().z});
+  float nearest = INFINITY;
+  for (float t = 0; t < 3; t += 0.05f) {
+    pilot.Wait(0.05f);
+    const Rect now = Drawn(boss), at = Drawn(box);
+    EXPECT_FALSE(now.Overlaps(at)) << "after " << t << " s";
+    nearest = std::min(nearest, way > 0 ? at.min.x - now.max.x : now.min.x - at.max.x);
+  }
+  // It turns at the box's edge, not short of it.
+  EXPECT_LT(nearest, 0.6f);
 }
 
 TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) {

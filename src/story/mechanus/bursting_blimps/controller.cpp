@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/render/compositing.h"
 #include "engine/render/screen.h"
 #include "framework/widgets/speech_handler.h"
 #include "story/common/edge_fade.h"
@@ -79,26 +78,15 @@ void BurstingBlimps::DisplayText() {
 
 void BurstingBlimps::update() {
   if (!playing() || timeToScore->converting()) return;
-  const std::vector<Rect> advice = AdviceAreas();
+  // The tutorial's box of advice and its hand, which the blimps keep out of while they show, with a little air about
+  // each so that a blimp's fins do not touch them either.
+  constexpr float kAir = 0.3f;
+  const std::vector<Rect> advice = kit::AdviceAreas(tank->tutorial, kAir);
   for (const Ref<Blimp>& drifting : spawner->GetAllInChildren<Blimp>()) {
     drifting->keepOut = advice;
     MeetBlimp(drifting);
   }
   if (!reachedEndGame) WaveCheck();
-}
-
-std::vector<Rect> BurstingBlimps::AdviceAreas() const {
-  // A little air about each, so that a blimp's fins do not touch them either.
-  constexpr float kAir = 0.3f;
-  std::vector<Rect> areas;
-  for (const Ref<Object>& shown : tank->tutorial->object()->children()) {
-    Rect area{};
-    for (const Ref<Renderer>& part : shown->GetAllInChildren<Renderer>()) {
-      if (part->live()) area = compositing::Union(area, part->bounds());
-    }
-    if (!compositing::Empty(area)) areas.push_back({area.min - Vec2{kAir, kAir}, area.max + Vec2{kAir, kAir}});
-  }
-  return areas;
 }
 
 void BurstingBlimps::MeetBlimp(Ref<Blimp> met) {

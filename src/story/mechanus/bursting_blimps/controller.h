@@ -27,9 +27,6 @@ class BurstingBlimps : public GenericSettings {
  private:
   void NextWave();
   void DisplayText();
-  /// Where the tutorial's box of advice and its hand show, which the blimps keep out of while they do: a child reads
-  /// both.
-  std::vector<Rect> AdviceAreas() const;
   void MeetBlimp(Ref<Blimp> met);
   void CheckAnswer();
   bool PairIsLeft() const;

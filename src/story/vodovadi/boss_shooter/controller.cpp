@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/tween.h"
+#include "engine/render/compositing.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "framework/kit/bursts.h"
@@ -122,6 +124,7 @@ void GalagaBoss::NewQuestion() {
 void GalagaBoss::Update() {
   const float x = position().x;
   if ((x < leftmost && direction_ < 0) || (x > rightmost && direction_ > 0)) direction_ = -direction_;
+  KeepOutOfTheAdvice();
   if (!Playing() || !generatedQuestion_) return;
   for (const Ref<GalagaAnswer>& fired : answersFired_) {
     if (!fired || fired->canBeGrabbed) continue;
@@ -131,6 +134,25 @@ void GalagaBoss::Update() {
   // Every answer is gone, having flown off or rammed the rocket: the next question comes.
   if (std::none_of(answersFired_.begin(), answersFired_.end(), [](const auto& fired) { return bool(fired); })) {
     NewQuestion();
+  }
+}
+
+void GalagaBoss::KeepOutOfTheAdvice() {
+  // A little air between the ship and the box at the sides, and how far ahead it looks. None above: the box's place
+  // beside the sum all but touches the dome, and a box that grazes its top as it pops up there is no wall.
+  constexpr float kAir = 0.3f, kLookAhead = 0.2f, kGraze = 0.25f;
+  if (!tutorial) return;
+  Rect ship{};
+  for (const Ref<Renderer>& part : object()->GetAllInChildren<Renderer>()) {
+    if (part->live()) ship = compositing::Union(ship, part->bounds());
+  }
+  ship.max.y -= kGraze;
+  const Vec2 ahead{kLookAhead * static_cast<float>(direction_), 0};
+  for (Rect advice : kit::AdviceAreas(tutorial, 0)) {
+    advice.min.x -= kAir, advice.max.x += kAir;
+    if (!Rect{ship.min + ahead, ship.max + ahead}.Overlaps(advice)) continue;
+    direction_ = ship.Overlaps(advice) ? (ship.centre().x < advice.centre().x ? -1 : 1) : -direction_;
+    return;
   }
 }
 

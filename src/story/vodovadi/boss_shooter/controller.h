@@ -57,6 +57,8 @@ class GalagaBoss : public Component {
   Ref<GalagaAnswer> answerPrefab;
   Ref<Node> answers;
   Ref<Node> rocket;
+  /// The first steps, whose box of advice the ship keeps out of while it shows: it turns back at the box's edge.
+  Ref<GennericTutorial> tutorial;
   /// Where answers leave from, on the ship; one answer each.
   std::vector<Vec3> spawnPoints;
   float speed = 3;  ///< units a second
@@ -77,6 +79,9 @@ class GalagaBoss : public Component {
   void LaunchProjectiles();
   void NewQuestion();
   void Hit(Ref<GalagaAnswer> shot);
+  /// Turns back where its next step would take it into the advice, or away from the advice's middle when the box has
+  /// come over it.
+  void KeepOutOfTheAdvice();
 
   DecimalQuestion question_;
   bool generatedQuestion_ = false;

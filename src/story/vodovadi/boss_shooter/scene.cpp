@@ -20,8 +20,8 @@ namespace {
 
 /// The saucer sweeps low enough that its dome keeps a gap below the sum's card.
 constexpr Vec3 kBossStart{16, 10.5f}, kRocketStart{16, 3};
-/// Left of the middle, leaving the top right corner to the first hints.
-constexpr Vec3 kQuestionPlace{14.8f, 14.45f};
+/// Left of the middle, leaving the top right corner to the first hints, with room for one that a long sentence widens.
+constexpr Vec3 kQuestionPlace{14.2f, 14.45f};
 
 void Space(Scene& scene) {
   const auto sky = OuterSpace(scene, 90);
@@ -143,7 +143,7 @@ void Build(Scene& scene) {
 
   // Beside the sum and above the ship even at the end of its sweep, where no answer flies and no finger goes.
   const Rect hintArea{{20.2f, 13.1f}, {31.0f, 16.1f}};
-  const auto tutorial = rocket->tut = kit::Tutorial(scene);
+  const auto tutorial = rocket->tut = boss->tutorial = kit::Tutorial(scene);
   tutorial->AddStage(
       {story::FittedHint(tutorial, hintArea, OwnText("Hold to fly the saucer and catch the right answer."), 5.5f)});
   tutorial->AddStage({story::FittedHint(tutorial, hintArea, OwnText("Let go to fire it at the ship."), 5.5f)});
