@@ -32,10 +32,25 @@ inline std::vector<std::string> FaultsOnLongNumbers(std::string_view scene, cons
       const std::vector<SeenText> numbers = pilot.TextsOn(piece);
       return std::any_of(numbers.begin(), numbers.end(), [](const SeenText& seen) { return seen.text.size() >= 9; });
     };
-    for (int asked = 0; !Contains(pilot.Read("Question"), "1,000,000") || !longNumberUp(); ++asked) {
-      if (asked > 300 || pilot.GameOver()) throw std::runtime_error("no million was counted");
-      if (Contains(pilot.Read("Question"), "1,000,000")) {
+    // A question that counts a million on or back brings up a long number unless its answer is short (back from
+    // 1,913,307 is 913,307): one that has brought none up for a while is answered as any other. Such questions come by
+    // luck, one in a few dozen.
+    constexpr int kMostQuestions = 150, kMostLooks = 20000;
+    constexpr float kLongestWait = 8;
+    std::string question;
+    int questions = 0;
+    float waited = 0;
+    for (int looks = 0; !Contains(pilot.Read("Question"), "1,000,000") || !longNumberUp(); ++looks) {
+      if (pilot.Read("Question") != question) {
+        question = pilot.Read("Question");
+        ++questions;
+        waited = 0;
+      }
+      if (questions > kMostQuestions || looks > kMostLooks || pilot.GameOver())
+        throw std::runtime_error(fmt::format("no million was counted in {} questions", questions));
+      if (Contains(question, "1,000,000") && waited < kLongestWait) {
         pilot.Wait(0.2f);
+        waited += 0.2f;
       } else {
         answer(pilot);
       }
