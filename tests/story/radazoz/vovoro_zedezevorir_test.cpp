@@ -143,8 +143,14 @@ TEST(VovoroZedezevorir, BirdsWaitingForTheNextFlockAreOutOfSightOnTheTallestScre
   Pilot pilot(kScene, {.width = 1024, .height = 768});
   pilot.Tap("Play");
   pilot.Wait(4);
-  for (int shot = 0; shot < 10 && pilot.Score() <= 0; ++shot) ShootAt(pilot, AnswerOnTheCard(pilot));
-  ASSERT_GT(pilot.Score(), 0);
+  // Until a net catches the answer: one fired as the flock turns at the edge may catch a neighbour instead.
+  bool netted = false;
+  for (int look = 0; look < 200 && !netted; ++look) {
+    const int before = pilot.Score();
+    if (!ShootAt(pilot, AnswerOnTheCard(pilot))) pilot.Wait(0.2f);
+    netted = pilot.Score() > before;
+  }
+  ASSERT_TRUE(netted);
   int waiting = 0;
   for (int frame = 0; frame < 240; frame += 4) {
     pilot.Step(4);

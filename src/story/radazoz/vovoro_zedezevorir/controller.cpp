@@ -84,7 +84,7 @@ void L1S1Settings::SpawnBirds(float delay) {
     bird->Active = false;
     bird->SetParent({});
     bird->flight = BirdAi::Flight::Away;
-    bird->target = ExitPoint();
+    bird->target = ExitAbove(bird->position());
   }
   direction_ = 0;
   spawning_ = true;
@@ -100,23 +100,22 @@ Routine L1S1Settings::WaitToSpawnBirds(float delay) {
   float widestSign = 0;
   for (size_t i = 0; i < birds.size(); ++i) {
     const Ref<BirdAi> bird = birds[i];
-    bird->SetPosition(
-        {static_cast<float>(Decor().Between(static_cast<int>(_xLeftLimit), static_cast<int>(_xRightLimit))),
-         kExitHeight, 0});
     bird->answer = labels_[i % labels_.size()];
     widestSign = std::max(widestSign, bird->sign.Write(NumberMarks(bird->answer)));
+  }
+  // Long numbers' signs spread the flock out, so that they keep apart. Each bird comes straight down to its slot from
+  // above it, so that no two signs cross on the way in.
+  const float spacing = std::max(kSlotSpacing, widestSign + kGapBetweenSigns);
+  for (int i = 0; i < std::ssize(birds); ++i) {
+    const Ref<BirdAi> bird = birds[i];
+    bird->slot->SetLocalPosition({SlotX(i, spacing), 0, 0});
+    bird->SetPosition(ExitAbove(bird->slot->position()));
     bird->board->SetActive(true);
     bird->flight = BirdAi::Flight::ToSlot;
   }
-  // Long numbers' signs spread the flock out, so that they keep apart.
-  const float spacing = std::max(kSlotSpacing, widestSign + kGapBetweenSigns);
-  for (int i = 0; i < std::ssize(birds); ++i) birds[i]->slot->SetLocalPosition({SlotX(i, spacing), 0, 0});
 }
 
-Vec3 L1S1Settings::ExitPoint() {
-  return {static_cast<float>(Decor().Between(static_cast<int>(_xLeftLimit), static_cast<int>(_xRightLimit))),
-          kExitHeight, 0};
-}
+Vec3 L1S1Settings::ExitAbove(Vec3 place) { return {place.x, kExitHeight, 0}; }
 
 void L1S1Settings::update() {
   story::TaskGame::update();
@@ -195,7 +194,7 @@ void L1S1Settings::Arrived(Ref<BirdAi> bird) {
     case BirdAi::Flight::ToChest:
       _treasureChest->SetParent(bird);
       bird->flight = BirdAi::Flight::OffWithTheChest;
-      bird->target = ExitPoint();
+      bird->target = ExitAbove(bird->position());
       break;
     case BirdAi::Flight::OffWithTheChest:
       bird->flight = BirdAi::Flight::None;
@@ -220,7 +219,7 @@ void L1S1Settings::EndGameEvent() {
     bird->board->SetActive(false);
     bird->SetParent({});
     bird->flight = bird == thief ? BirdAi::Flight::ToChest : BirdAi::Flight::Away;
-    bird->target = ExitPoint();
+    bird->target = ExitAbove(bird->position());
   }
 }
 
@@ -252,7 +251,7 @@ void L1S1Settings::Catch(Ref<BirdAi> bird) {
   bird->board->SetActive(false);
   bird->SetParent({});
   bird->flight = BirdAi::Flight::Away;
-  bird->target = ExitPoint();
+  bird->target = ExitAbove(bird->position());
   CheckAnswer(label);
 }
 

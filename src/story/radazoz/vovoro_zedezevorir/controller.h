@@ -84,7 +84,8 @@ class L1S1Settings : public story::TaskGame {
   void FlyBirds(float seconds);
   void EndGameEvent();
   void Arrived(Ref<BirdAi> bird);
-  Vec3 ExitPoint();
+  /// Out of sight straight above `place`: a flock that flies off there keeps its spacing, and no two signs cross.
+  Vec3 ExitAbove(Vec3 place);
 
   QuestionSource source_ = QuestionSource::OwnRules;
   AdditionsAsker additions_;
