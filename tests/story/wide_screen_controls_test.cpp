@@ -2,6 +2,7 @@
 // the screen's sides as they are on a screen of the stage's own shape, and the first-steps hand that shows one stays on
 // it.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -118,7 +119,12 @@ TEST_P(WideScreenControls, KeepAsFarFromTheScreensEdgesAsOnAScreenOfTheStagesSha
       EXPECT_NEAR(at.y, usual->y, 0.01f);
       if (!row.handOnIt) continue;
       const Ref<Object> hand = Find("Tutorial/hand");
-      ASSERT_TRUE(hand);
+      if (!hand) {
+        // A game whose first steps end at the first thing done, as a snake's at the first fruit eaten, may have ended
+        // them, and their hand with them, before the key is looked at: its words are gone too.
+        EXPECT_THAT(pilot.TextsOn("Tutorial"), testing::IsEmpty()) << "the hand is gone while its first steps show";
+        continue;
+      }
       // The hand comes at its key from whichever side has room, which can differ with the screen's shape, but it
       // stays at the key as the key keeps to the edge.
       const float away = Distance(hand->position(), control->position());

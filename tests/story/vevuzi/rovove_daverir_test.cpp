@@ -10,6 +10,7 @@
 #include "framework/minigame/tutorial.h"
 #include "pilot/pilot.h"
 #include "pilot/screen_sides.h"
+#include "story/vevuzi/rovove_daverir/controller.h"
 #include "story/vevuzi/rovove_daverir/place_values.h"
 #include "story/vevuzi/sheet_answers.h"
 #include "texts/language.h"
@@ -244,7 +245,12 @@ TEST(RovoveDaverir, ATongueThatMissesLeavesTheGrabButtonAndGrabbingShowsTheHeldV
       pilot, [&] { return Feet(pilot, tag); }, 2.4f);
   pilot.Tap("Grab");
   pilot.Wait(0.8f);
-  EXPECT_EQ(pilot.Read("Held value"), "This dinosaur's value is " + tag);
+  // The tongue takes whichever baby is nearest, which may have wandered in front of the one walked to: the value shown
+  // is the tag of the one carried.
+  const std::vector<Ref<BabyDino>> babies = FindAll<BabyDino>();
+  const auto carried = std::find_if(babies.begin(), babies.end(), [](const Ref<BabyDino>& baby) { return baby->held; });
+  ASSERT_NE(carried, babies.end());
+  EXPECT_EQ(pilot.Read("Held value"), "This dinosaur's value is " + (*carried)->label->text);
 }
 
 TEST(RovoveDaverir, CatchingTheBabyThatCarriesEachSheetAnswerReachesTheTopBand) {
