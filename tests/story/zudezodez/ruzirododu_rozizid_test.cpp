@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "pilot/picture_facts.h"
@@ -61,20 +62,25 @@ int OpenedChests() {
 
 float VorbyX() { return Find("Vorby") ? Find("Vorby")->position().x : 16; }
 
-void TapTimes(Pilot& pilot, const std::string& button, int times) {
-  for (int i = 0; i < times && !pilot.GameOver(); ++i) {
+/// Taps a clock's button so many times; on a chest's clock, only while Vezizodav is not looking, as a child stops to
+/// hide the moment he comes in.
+void TapTimes(Pilot& pilot, const std::string& button, int times, bool watchful = false) {
+  for (int i = 0; i < times && !pilot.GameOver() && !(watchful && Danger()); ++i) {
     pilot.Tap(button);
     pilot.Wait(kBetweenTaps);
   }
 }
 
 /// Into the nearest hiding place; waits till Vorby is inside it.
-/// A chest's clock that opens as he comes, over the hiding place, is put away first.
+/// A chest's clock that opens as he comes, over the hiding place, is put away first; and if the tap came as Vorby
+/// walked through a doorway, the nearest hiding place of the room he is in now is tapped.
 void Hide(Pilot& pilot) {
-  for (int tries = 0; tries < 2 && !Shown("HidePanel") && !pilot.GameOver(); ++tries) {
+  for (int tries = 0; tries < 3 && !Shown("HidePanel") && !pilot.GameOver(); ++tries) {
     if (Shown("Question")) pilot.Tap("Back");
+    const int room = CurrentRoom();
     pilot.Tap(InThisRoom("hiding", VorbyX()).front());
-    pilot.WaitUntil([&] { return Shown("HidePanel") || Shown("Question") || pilot.GameOver(); }, 10);
+    pilot.WaitUntil(
+        [&] { return Shown("HidePanel") || Shown("Question") || CurrentRoom() != room || pilot.GameOver(); }, 10);
   }
 }
 
@@ -122,19 +128,22 @@ std::pair<int, int> ReadChestClock(Pilot& pilot) {
 
 /// Enters the time in 24-hour form by the shorter way round, and submits it.
 void AnswerChest(Pilot& pilot) {
-  pilot.Wait(kThinkingSeconds);
-  const auto [hour, minute] = ReadChestClock(pilot);
-  if (hour <= 12) {
-    TapTimes(pilot, "HourUp", hour);
-  } else {
-    TapTimes(pilot, "HourDown", 24 - hour);
-  }
-  if (minute <= 30) {
-    TapTimes(pilot, "MinuteUp", minute / 5);
-  } else {
-    TapTimes(pilot, "MinuteDown", (60 - minute) / 5);
+  for (float thought = 0; thought < kThinkingSeconds && !Danger() && !pilot.GameOver(); thought += kFrameSeconds) {
+    pilot.Step();
   }
   if (Danger()) return;  // he will have to be hidden from first
+  const auto [hour, minute] = ReadChestClock(pilot);
+  if (hour <= 12) {
+    TapTimes(pilot, "HourUp", hour, true);
+  } else {
+    TapTimes(pilot, "HourDown", 24 - hour, true);
+  }
+  if (minute <= 30) {
+    TapTimes(pilot, "MinuteUp", minute / 5, true);
+  } else {
+    TapTimes(pilot, "MinuteDown", (60 - minute) / 5, true);
+  }
+  if (Danger()) return;
   EXPECT_EQ(pilot.Read("Hour"), fmt::format("{:02}", hour));
   pilot.Tap("Submit");
   pilot.Wait(kBetweenTaps);
@@ -197,6 +206,7 @@ TEST_P(RuzirododuRozizidIn, OpeningEveryChestUnseenEarnsThreeGemsAndTheTrophy) {
     ASSERT_LT(steps, 400);
     OpenOne(pilot, finished);
   }
+  ASSERT_FALSE(pilot.GameOver()) << "the game ended with " << pilot.Score() << " before the sixth chest";
   // While the time left is counted in, Vezizodav can no longer catch him.
   const float awareness = pilot.Filled("Awareness");
   pilot.WaitUntil(
