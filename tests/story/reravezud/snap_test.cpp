@@ -245,8 +245,17 @@ TEST(Snap, ACardOnItsWayWhenSnapIsCalledWaitsOnItsPileAndHidesNothing) {
     }
     return false;
   };
-  pilot.WaitUntil([&] { return SeenStatement() >= 0 && flying(); }, 20);
-  ASSERT_TRUE(flying()) << "a statement on its way";
+  // A statement comes over a pair only if the pair before it stays: the child calls Vezizodav's bluffs, which would
+  // take the table, and snaps the true pairs that he would take.
+  for (int frames = 0; !(SeenStatement() >= 0 && flying()); ++frames) {
+    ASSERT_LT(frames, 90 * 60) << "no statement came over a pair on the table";
+    if (BluffOffered(pilot) && Match(pilot) == false) {
+      pilot.Tap("Bluff");
+    } else if (!Game()->takingDeck && Match(pilot) == true) {
+      pilot.Tap("Snap");
+    }
+    pilot.Step();
+  }
   pilot.Tap("Snap");
   pilot.Wait(0.5f);
   EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
