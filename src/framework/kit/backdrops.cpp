@@ -61,10 +61,11 @@ float PixelsPerParentUnit(const Node& node) {
 class GentleMotion : public SceneryMotion {
  public:
   explicit GentleMotion(Motion motion)
-      : motion_(motion), phase_(Decor().Real(0, 2 * kPi)), pace_(Decor().Real(0.8f, 1.2f)) {
-    // A bobbing object was built where it stands at its first phase; swaying and twinkling ones are set to it.
-    if (motion_ == Motion::Bob) shownSwing_ = std::sin(phase_);
-  }
+      : motion_(motion), phase_(Decor().Real(0, 2 * kPi)), pace_(Decor().Real(0.8f, 1.2f)) {}
+
+  /// A bobbing object was built at the middle of its bob, so that it reaches as far up and down under any phase: its
+  /// first frame shows it at its first phase, as swaying and twinkling ones are shown.
+  float lift() const { return motion_ == Motion::Bob ? kBobHeight * shownSwing_ : 0; }
 
   void Start() override {
     // A large wheel's rim would move by pixels at a time, and words that jump are hard to read: they move smoothly,
@@ -674,5 +675,10 @@ Ref<SceneryMotion> KeepMoving(Ref<Node> node, Motion motion) {
 }
 
 bool MovesInPlace(const Node& node) { return static_cast<bool>(node.GetInParents<GentleMotion>()); }
+
+float BobLift(const Node& node) {
+  const Ref<GentleMotion> motion = node.Get<GentleMotion>();
+  return motion ? motion->lift() : 0;
+}
 
 }  // namespace vorby::kit

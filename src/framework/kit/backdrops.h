@@ -169,5 +169,7 @@ Ref<Sprite> Prop(Ref<Node> parent, Picture picture, Vec3 position, float height,
 Ref<SceneryMotion> KeepMoving(Ref<Node> node, Motion motion);
 /// Whether it, or what holds it, keeps one of those gentle motions, which never take it far from where it stands.
 bool MovesInPlace(const Node& node);
+/// How far a bobbing node stands above the middle of its bob now, in its parent's units; 0 for anything else.
+float BobLift(const Node& node);
 
 }  // namespace vorby::kit

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
+#include "framework/kit/backdrops.h"
 #include "framework/kit/bursts.h"
 #include "framework/kit/palette.h"
 #include "service/current_game.h"
@@ -485,11 +486,13 @@ void StolenSchematicSettings::Upgrade() {
       break;
   }
   if (upgrades < kGrowingUpgrades) {
-    // The ship grows up from where its hull floats, which stays clear of the hints along the foot.
+    // The ship grows up from where its hull floats at the middle of its bob, which stays clear of the hints along the
+    // foot, whatever the bob's phase as it grows.
     const auto hullFoot = [&] {
       float lowest = INFINITY;
       for (const Ref<Renderer>& part : looks->GetAllInChildren<Renderer>()) {
-        if (part->live()) lowest = std::min(lowest, part->bounds().min.y);
+        const float lift = kit::BobLift(*part->object()) * looks->worldScale().y;
+        if (part->live()) lowest = std::min(lowest, part->bounds().min.y - lift);
       }
       return lowest;
     };
