@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/render/screen.h"
@@ -379,20 +380,47 @@ TEST(PetGames, RockPaperScissorsCanBeOutwittedAndEveryOutcomeCheersThePet) {
   Carer carer(2);
   const std::map<std::string, int> gains{{"You win!", 20}, {"Your pet wins!", 15}, {"It's a draw!", 10}};
   const char* throws[] = {"Rock", "Paper", "Scissors"};
+  const auto beats = [](int other) { return (other + 1) % 3; };
   carer.Do({"Play"});
-  int wins = 0;
-  for (int turn = 0, mine = 0; turn < 12; ++turn) {
+  // The pet answers the child's last throw, which a child soon sees: after the child's win it throws what beats it;
+  // after a loss it throws it again or what beats it; after a draw it beats the child's favourite, or throws its own
+  // again while two are favourites. Three wins in a row rattle it, and it throws at random.
+  int wins = 0, streak = 0, mine = 0, its = 0;
+  std::string last;
+  std::array<int, 3> thrown{};
+  for (int turn = 0; turn < 12; ++turn) {
+    const int most = *std::max_element(thrown.begin(), thrown.end());
+    const auto favourites = std::count(thrown.begin(), thrown.end(), most);
+    const bool atRandom = last.empty() || streak == 3 || (last == "It's a draw!" && favourites == 3);
+    if (atRandom) {
+      mine = 0;
+    } else if (last == "You win!") {
+      mine = beats(beats(mine));
+    } else if (last == "Your pet wins!") {
+      mine = beats(mine);  // beats its copy, and draws with what beats the last
+    } else if (favourites == 1) {
+      mine = beats(beats(static_cast<int>(std::find(thrown.begin(), thrown.end(), most) - thrown.begin())));
+    } else {
+      mine = beats(its);
+    }
+    const bool sure = !atRandom && last != "Your pet wins!";
     PetStats().happiness = 10;
     carer.Do({throws[mine], "Paper", "CloseGame"});
     carer.WaitForResult();
-    const std::string result = carer.Read("Result");
-    EXPECT_EQ(PetStats().happiness, 10 + gains.at(result));
-    // After a win the pet beats that throw, so play what beats the pet's.
-    if (result == "You win!") ++wins;
-    mine = (mine + 2) % 3;
+    last = carer.Read("Result");
+    EXPECT_EQ(PetStats().happiness, 10 + gains.at(last));
+    if (!atRandom) EXPECT_NE(last, "Your pet wins!") << "turn " << turn;
+    if (sure) EXPECT_EQ(last, "You win!") << "turn " << turn;
+    ++thrown[mine];
+    if (last == "You win!") {
+      ++wins, ++streak, its = beats(beats(mine));
+    } else if (last == "Your pet wins!") {
+      streak = 0, its = beats(mine);
+    } else {
+      its = mine;
+    }
     carer.Wait(1.1f);
   }
-  EXPECT_GE(wins, 5);
   EXPECT_EQ(carer.Read("You"), std::to_string(wins));
 }
 
