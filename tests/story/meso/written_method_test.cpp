@@ -194,9 +194,13 @@ TEST(WrittenMethod, TheDragAdviceKeepsOffThePaperWhileItsHandCrossesIt) {
       if (scene != kSwapper) continue;
       Find("Sheet")->Get<CalculationSheet>()->Show(TableFact(7, 3));
       pilot.Tap("Page0");
-      int spent = 1;
-      while (Stock(spent) > 0) ++spent;
-      pilot.Drag(Item(spent), Find("Box0"));
+      // A number that has run out, as the child has spent it.
+      constexpr int kSpent = 4;
+      const Ref<NumberStore> store = FindFirst<NumberStore>();
+      store->AddToNums(kSpent, 0, -store->Stock(kSpent, 0));
+      pilot.Step();
+      ASSERT_EQ(Stock(kSpent), 0);
+      pilot.Drag(Item(kSpent), Find("Box0"));
       pilot.Wait(1);
       ASSERT_TRUE(FindFirst<TutorialOverTime>()) << "the warning shows";
       EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id << ", warned";
