@@ -31,6 +31,7 @@ constexpr float kGrowSeconds = 1.2f;
 void Vodovadi_Settings_Seeds::Begin() {
   if (began) return GenericSettings::Begin();
   labels_ = {};
+  kindsToThrow_.clear();
   SpawnQuestion();
   GenericSettings::Begin();
   if (tutorial) tutorial->ChangeStage(0);
@@ -56,7 +57,12 @@ void Vodovadi_Settings_Seeds::Throw() {
   const Fraction number = labels_.Next(answer, Random());
   const float scale = Decor().Real(kSmallestSeed, kLargestSeed);
   const float torque = Decor().Real(10, 24) * (Decor().Chance() ? -1.f : 1.f);
-  const Ref<Object> seed = Instantiate(Decor().Pick(fruit));
+  if (kindsToThrow_.empty()) {
+    for (int kind = 0; kind < static_cast<int>(fruit.size()); ++kind) kindsToThrow_.push_back(kind);
+    Decor().Shuffle(kindsToThrow_);
+  }
+  const Ref<Object> seed = Instantiate(fruit.at(kindsToThrow_.back()));
+  kindsToThrow_.pop_back();
   // From out of sight below the screen's foot, which a tall screen shows below the stage's, and thrown faster by as
   // much as it takes to rise as high as from under the stage's foot.
   const float from = std::min(kThrowHeight, Screen().min.y - kHiddenBelow);

@@ -47,6 +47,9 @@ class Vodovadi_Settings_Seeds : public GenericSettings {
 
   SeedLabels labels_;
   int xMod_ = 0;  ///< the throwing lane
+  /// The kinds of seed still to throw in this round of them: each kind comes once in every round, in a shuffled order,
+  /// so that the garden grows evenly.
+  std::vector<int> kindsToThrow_;
 };
 
 /// A seed in flight: its kind, its label, and how long it has been in the air.
