@@ -180,6 +180,32 @@ TEST(Look, WordsOnABobbingSignAndASpinningWheelMoveInEveryFrame) {
   }
 }
 
+// A bobbing prop's first phase is drawn at random: it is built at the middle of its bob, so that what is laid out round
+// it keeps clear of it whatever the phase.
+TEST(Look, ABobbingPropReachesAsFarUpAsDownFromWhereItWasBuilt) {
+  constexpr int kProps = 8;
+  constexpr float kBuiltAt = 8;
+  Pilot pilot;
+  if (!ZavadSave::save) ZavadSave::Create();
+  std::vector<Ref<Sprite>> props;
+  std::vector<float> lowest(kProps, kBuiltAt), highest(kProps, kBuiltAt);
+  for (int i = 0; i < kProps; ++i) {
+    props.push_back(kit::Prop({}, "stock/star", {2 + 3.5f * static_cast<float>(i), kBuiltAt}, 2, kit::Motion::Bob));
+  }
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    if (frame % 60 == 0) pilot.MoveTo({5 + static_cast<float>(frame % 120) / 60, 5});  // the screen is in use
+    pilot.Step();
+    for (int i = 0; i < kProps; ++i) {
+      lowest[i] = std::min(lowest[i], props[i]->localPosition().y);
+      highest[i] = std::max(highest[i], props[i]->localPosition().y);
+    }
+  }
+  for (int i = 0; i < kProps; ++i) {
+    EXPECT_GT(highest[i] - lowest[i], 0.2f) << i;
+    EXPECT_NEAR(highest[i] - kBuiltAt, kBuiltAt - lowest[i], 0.02f) << i;
+  }
+}
+
 TEST(Look, ASmallWheelTurnsOnByAboutAPixelAtATimeAndKeepsItsPace) {
   constexpr int kFrames = 180;
   Pilot pilot;
