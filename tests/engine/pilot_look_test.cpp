@@ -316,7 +316,7 @@ const SceneEntry kTurnedOver("PilotLook/TurnedOver", [](Scene& scene) {
 });
 
 /// A numbered egg that waits down in its hole, where the hole's window hides it, under a box of advice and a sign
-/// with a number.
+/// with a number; and under the box too, a crate of a store seen from above, scrolled out of the store's window.
 const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
   AddPanel(scene, kStageCentre, kFullestScreen.size(), Hex(0xBFE6FF))->SetLayer(Layer::Sky);
   const Ref<Sprite> window = NewObject(scene, "Window", {10, 8})->Add<Sprite>();
@@ -327,6 +327,9 @@ const SceneEntry kInAHole("PilotLook/InAHole", [](Scene& scene) {
   const Ref<Label> number = AddLabel(tag, "15", {}, {.size = 8, .colour = kit::kInk});
   tag->mask = number->mask = window;
   AddLabel(AddPanel(scene, {10.5f, 3.6f}, {2, 1}, kWhite, 0.3f), "3", {}, {.size = 7, .colour = kit::kInk});
+  const Ref<Object> store = NewObject(scene, "Store", {6.5f, 9});
+  store->SetClip(Rect::Around({}, {12, 8}));
+  AddPanel(store, {0, -8}, {3.7f, 3.7f}, kit::kPaper, 0.5f)->object()->SetName("Crate");
   const Ref<Object> hint = NewObject(scene, "Tutorial");
   hint->Add<GennericTutorial>()->AddStage({AddPanel(hint, {10, 1.5f}, {8, 2}, kWhite, 0.3f)});
 });
@@ -822,20 +825,25 @@ TEST(PilotLook, InPlayPassesWordsFadingInOrOut) {
 }
 
 // What the window of its hole hides is not there for a child: neither the box of advice nor a sign lies over it, until
-// it rises into sight.
-TEST(PilotLook, InPlayPassesOverWhatItsMaskHides) {
+// it rises into sight. Nor is a crate that the window on a store has scrolled out of sight, until it comes back in.
+TEST(PilotLook, InPlayPassesOverWhatItsMaskOrItsWindowHides) {
   Pilot pilot("PilotLook/InAHole");
   pilot.StartPlaying();
   const auto inPlay = [&] {
     const Glance earlier = TakeGlance(pilot);
     pilot.Step(4);
-    std::vector<std::string> kinds;
-    for (const LookFault& fault : PlayFaults(pilot, earlier)) kinds.push_back(fault.kind);
-    return kinds;
+    std::vector<std::string> found;
+    for (const LookFault& fault : PlayFaults(pilot, earlier))
+      found.push_back(fmt::format("{}: {}", fault.kind, fault.what));
+    return found;
   };
+  using testing::HasSubstr;
   EXPECT_THAT(inPlay(), testing::IsEmpty());
   Find("Window")->SetLocalPosition({10, 2.8f, 0});
-  EXPECT_THAT(inPlay(), testing::AllOf(testing::Contains("hint-covers"), testing::Contains("overlap")));
+  Find("Store")->SetClip(Rect::Around({}, {12, 17}));
+  EXPECT_THAT(inPlay(), testing::AllOf(testing::Contains(HasSubstr("hint-covers: Tutorial/Panel covers Egg")),
+                                       testing::Contains(HasSubstr("hint-covers: Tutorial/Panel covers Store/Crate")),
+                                       testing::Contains(HasSubstr("overlap"))));
 }
 
 // A number hidden under a question that pops up over the game, or under a page of the game's own opened over it, is

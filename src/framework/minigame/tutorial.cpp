@@ -404,16 +404,19 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (label->HiddenByMask()) return;
     obstacles.push_back({label, OnScreen(label, world), true});
   });
-  for (const Ref<Panel>& panel : FindAll<Panel>()) {
-    if (!panel->enabled() || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) continue;
-    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) continue;
+  ForEachLive(Component::Kind::Renderer, [&](Component& component, const Appearance& appearance) {
+    const Ref<Panel> panel = dynamic_cast<Panel*>(&component);
+    if (!panel || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) return;
+    if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) return;
     const Rect area = OnScreen(panel, panel->bounds());
     // A card has round corners; square panels are scenery and shading. A sign, however small, carries its words.
     const Ref<Label> words = panel->object()->GetInChildren<Label>();
     const bool sign = words && !words->text.empty() && words->live();
-    if (panel->radius > 0 && (sign || std::min(area.size().x, area.size().y) >= kLeastCardSide))
-      obstacles.push_back({panel, area, false});
-  }
+    if (panel->radius <= 0 || (!sign && std::min(area.size().x, area.size().y) < kLeastCardSide)) return;
+    // Only what shows of it through the window that it is seen by, as a store's crates scrolled out of sight.
+    const Rect shown = appearance.clip ? Intersection(area, OnScreen(panel, *appearance.clip)) : area;
+    if (shown.min.x < shown.max.x && shown.min.y < shown.max.y) obstacles.push_back({panel, shown, false});
+  });
   // What a child watches or steers: the bars that show how a ship or a fire is doing, and the pieces that move by
   // their weight or by the keys (a body that carries a whole world past the screen is no piece).
   const auto addWatched = [&](Ref<Node> what, Ref<Renderer> look) {
