@@ -92,6 +92,19 @@ TEST(Minigame, WaitsOnItsStartPageAndPausesForHelpAndIdleness) {
   EXPECT_NEAR(GenericSettings::Current()->timeCount, 31, 1);
 }
 
+// A play-through that stops playing waits for an end that the idle pause keeps away for ever: it fails at once, saying
+// so, rather than run on until the test's time is up.
+TEST(Minigame, APlayThatHasStoppedFailsRatherThanWaitForEver) {
+  Pilot pilot(kScene, {.mouse = true});
+  pilot.Tap("Play");
+  try {
+    pilot.WaitUntil([&] { return pilot.GameOver(); }, 24 * 60 * 60);
+    ADD_FAILURE() << "the paused game ended";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr("nothing was touched for 60 minutes: the play has stopped"));
+  }
+}
+
 // The game pauses itself for a pupil who has gone, not for one who holds on, steers or watches what they started.
 TEST(Minigame, PausesItselfWhenThePupilHasGoneButNotWhileTheyPlayWithoutPressing) {
   Pilot pilot(kWatchingScene);

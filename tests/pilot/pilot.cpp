@@ -159,9 +159,16 @@ void Pilot::StartPlaying() {
 }
 
 void Pilot::Step(int frames) {
+  // A play that has stopped, waiting for an end that a game paused for want of a touch never reaches, fails here
+  // rather than run on until the test's time is up: no test leaves the game untouched for as long as a lesson.
+  constexpr float kLongestUntouchedSeconds = 60 * 60;
   for (int i = 0; i < frames; ++i) {
     runtime_->Step();
     CheckForErrors();
+    untouchedFrames_ = input::AnyActivity() ? 0 : untouchedFrames_ + 1;
+    if (untouchedFrames_ > Frames(kLongestUntouchedSeconds)) {
+      Fail(fmt::format("nothing was touched for {} minutes: the play has stopped", kLongestUntouchedSeconds / 60));
+    }
   }
 }
 

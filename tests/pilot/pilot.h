@@ -154,6 +154,7 @@ class Pilot {
   std::vector<std::string> errors_;
   Vec2 pointer_;
   bool pressed_ = false;
+  int untouchedFrames_ = 0;
   /// The controller whose end the test has seen.
   mutable Ref<Node> endSeen_;
 };

@@ -519,7 +519,13 @@ void Look(const Arguments& arguments) {
       found += count;
     }
   }
-  if (found > 0) throw std::runtime_error(fmt::format("{} faults of look or touch, listed above", found));
+  if (found > 0) {
+    throw std::runtime_error(
+        fmt::format("{} faults of look or touch, listed above; replay a scene's with: pilot look SCENE --seed {}{}{}",
+                    found, OptionsFrom(arguments).seed,
+                    sizes.size() == 1 ? fmt::format(" --size {}x{}", sizes[0].first, sizes[0].second) : "",
+                    languageName == "English" ? "" : " --language " + languageName));
+  }
 }
 
 void Screenshots(const Arguments& arguments) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -59,7 +60,13 @@ TEST(RescueMission, PuttingANetOnEachMolesHoleAndTheCarrotOnEachRabbitsEarnsThre
   Pilot pilot(kScene);
   pilot.StartPlaying();
   std::map<Call, float> handled;  // each call, when it was dealt with
+  std::map<std::string, Vec2> home;
+  for (const char* name : {"Net1", "Net2"}) home[name] = pilot.Where(Find(name));
   int caught = 0;
+  const auto listed = [&](const Call& call) {
+    const std::vector<Call> open = ReadCalls(pilot);
+    return std::any_of(open.begin(), open.end(), [&](const Call& c) { return !(c < call || call < c); });
+  };
   while (!pilot.GameOver()) {
     pilot.Wait(0.25f);
     for (const Call& call : ReadCalls(pilot)) {
@@ -68,9 +75,21 @@ TEST(RescueMission, PuttingANetOnEachMolesHoleAndTheCarrotOnEachRabbitsEarnsThre
       const Ref<Object> marker = rabbit ? Find("Carrot") : FreeNet(pilot);
       if (!marker || (rabbit && pilot.Where(marker).x < 24.5f)) continue;
       pilot.Wait(kReadingSeconds);
+      // The animal may have come up while the call was read: its hole is no longer called.
+      if (!listed(call)) continue;
       pilot.Drag(pilot.Where(marker), HoleOnScreen(pilot, call.hole));
       handled[call] = 0;
       ++caught;
+    }
+    // A net put down just as its animal came up lies on a hole that nobody calls, where it would stay: it is taken
+    // back, as a child takes it back.
+    for (const auto& [name, at] : home) {
+      const Ref<Object> net = Find(name);
+      if (pilot.GameOver() || pilot.Where(net).x > 24.5f) continue;
+      const bool called = std::any_of(handled.begin(), handled.end(), [&](const auto& entry) {
+        return entry.first.name != "Rabbit" && Distance(HoleOnScreen(pilot, entry.first.hole), pilot.Where(net)) < 1;
+      });
+      if (!called) pilot.Drag(pilot.Where(net), at);
     }
     // A call is over once it has left the list; the same hole may be called again later.
     const std::vector<Call> open = ReadCalls(pilot);

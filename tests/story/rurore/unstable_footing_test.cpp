@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 
 #include "engine/core/strings.h"
 #include "pilot/screen_sides.h"
@@ -114,6 +115,17 @@ TEST(UnstableFooting, AColourCountsByItsFirstWholeRun) {
     Slices pie;
     for (int i = 0; i < kSlices; ++i) pie[i] = drawn[i] == 'x' ? 0 : kNoColour;
     EXPECT_EQ(RunLength(pie, 0), run) << drawn;
+  }
+}
+
+TEST(UnstableFooting, EveryTableDealtFillsThePieAndGivesEachColourSomething) {
+  for (uint32_t seed = 1; seed <= 5000; ++seed) {
+    RandomSource random(seed);
+    const PieTable table = NewPieTable(random);
+    ASSERT_EQ(std::accumulate(table.slices.begin(), table.slices.end(), 0), kSlices) << "seed " << seed;
+    for (int colour = 0; colour < kSegments; ++colour) {
+      ASSERT_GT(table.ValueOf(colour), 0) << kColourNames[colour] << " under seed " << seed;
+    }
   }
 }
 

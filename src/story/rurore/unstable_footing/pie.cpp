@@ -9,8 +9,9 @@ PieTable NewPieTable(RandomSource& random) {
   constexpr int kSmallest = 3, kTooLarge = 10;
   PieTable table;
   int left = kSlices;
+  // Each colour leaves a slice or more for the next, so that the table names no colour the pie cannot show.
   for (int colour = 0; colour < kSegments - 1; ++colour) {
-    left -= table.slices.emplace_back(random.Range(std::min(left, kSmallest), std::min(left, kTooLarge)));
+    left -= table.slices.emplace_back(random.Range(std::min(left - 1, kSmallest), std::min(left, kTooLarge)));
   }
   table.slices.push_back(left);
 

@@ -23,6 +23,7 @@ struct PieTable {
   int ValueOf(int colour) const { return slices[colour] * total / kSlices; }
 };
 
+/// Four colours of a slice or more each, which fill the pie between them.
 PieTable NewPieTable(RandomSource& random);
 /// The colours side by side, from the top.
 Slices LaidOut(const PieTable& table);
