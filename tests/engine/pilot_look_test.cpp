@@ -881,8 +881,8 @@ TEST(PilotLook, InPlayPassesWordsThatAWindowAListOrAPageOpenedOverThemHides) {
 // Screens that play reaches, each as the moment that once brought a fault to light there: a wrong answer's count
 // under the keypad's swap key, a long typed number, two words spelt one straight after the other, a key that says
 // "Not Enough Gems", a game's buttons shown again after a pause, the note that a tap on a level not yet open brings
-// up over the page's heading (a box the child opened, over words that it hides), and a long "Select all" against its
-// row's edge.
+// up over the page's heading (a box the child opened, over words that it hides), a long "Select all" against its
+// row's edge, and a caret moved back between two typed digits, which is drawn over them, not under.
 TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   struct Moment {
     const char* scene;
@@ -940,6 +940,14 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
          pilot.Wait(1);
          pilot.Tap("Pause");
          pilot.Tap("Play");
+       }},
+      {"_Game/Scenes/Lobby",
+       [](Pilot& pilot) {
+         pilot.Tap("Make a room");
+         pilot.Wait(1);
+         pilot.Tap("MaxPlayers");
+         pilot.Type("0");
+         pilot.Key("left");
        }},
   };
   Pilot pilot;

@@ -432,7 +432,8 @@ Rect InkArea(const SeenText& seen) {
 }
 
 /// What a label is written on: a card, key or picture of its own object, or of one holding it, or beside it there,
-/// such as a rock with its weight on it. Empty for words that stand on the scene itself.
+/// such as a rock with its weight on it, drawn behind the words; what is drawn over them, as a field's caret, is not.
+/// Empty for words that stand on the scene itself.
 struct Carrier {
   Ref<Renderer> ground;
   Rect area;
@@ -444,6 +445,8 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
   constexpr int kHoldersLookedAt = 2;
   constexpr float kPlainEnough = 0.85f;
   const Vec2 middle = seen.area.centre();
+  const auto words =
+      std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& thing) { return thing.renderer == seen.label; });
   Ref<Object> holder = seen.label->object();
   for (int level = 0; holder && level <= kHoldersLookedAt; ++level, holder = holder->parent()) {
     Carrier best;
@@ -451,6 +454,7 @@ Carrier CarrierOf(const SeenText& seen, const std::vector<Drawn>& drawn) {
       const Ref<Object> owner = thing.renderer->object();
       if (owner != holder && owner->parent() != holder) continue;
       if (thing.renderer.As<Label>() || !thing.area.Contains(middle) || !IsCardSized(thing.area)) continue;
+      if (words != drawn.end() && words->front < thing.front) continue;
       // A see-through card, or a glow, is no ground to write on.
       if (thing.renderer->colour.a * thing.renderer->opacity() < kPlainEnough) continue;
       if (!best.ground || AreaOf(thing.area) < AreaOf(best.area)) best = {thing.renderer, thing.area, holder};
