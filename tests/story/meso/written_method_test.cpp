@@ -190,8 +190,7 @@ TEST(WrittenMethod, TheDragAdviceKeepsOffThePaperWhileItsHandCrossesIt) {
       FindFirst<GennericTutorial>()->ChangeStage(2);
       pilot.Wait(3);
       EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene << ", " << kLanguages[language].id;
-      // Symbol Swapper's warning for a number that has run out takes the box's place, clear of the board's numbers.
-      if (scene != kSwapper) continue;
+      // The warning for a number that has run out takes the box's place, clear of the board's or field's numbers.
       Find("Sheet")->Get<CalculationSheet>()->Show(TableFact(7, 3));
       pilot.Tap("Page0");
       // A number that has run out, as the child has spent it.

@@ -15,6 +15,7 @@ constexpr Vec2 kSheetCentre{21.9, 10.9}, kPageBarCentre{21.9, 3.35};
 constexpr Rect kHintArea{{16.3, 4.1}, {27, 8.7}};
 constexpr float kHintFontSize = 5.5f;
 constexpr float kWarningSeconds = 2, kNextQuestionSeconds = 2;
+constexpr int kWarningLines = 4;
 
 }  // namespace
 
@@ -74,12 +75,9 @@ void WrittenMethodGame::Warn() {
   PlayEffect("boing");
   if (warningObject_ || (warnsOnce && warned_)) return;
   warned_ = true;
-  if (!warnsBesideThePaper) {
-    warningObject_ = kit::Hint(tut_, kFieldCentre, warning_, kWarningSeconds);
-    return;
-  }
-  // Where the first steps' box lies, which waits meanwhile, clear of the board's numbers.
-  warningObject_ = story::FittedHint(tut_, kHintArea, warning_, kHintFontSize);
+  // Where the first steps' box lies, which waits meanwhile, rather than on the board or the field, whose numbers it
+  // would hide wherever it went there. Each of its two lines may fold in two to stay within that room.
+  warningObject_ = story::FittedHint(tut_, kHintArea, warning_, kHintFontSize, kWarningLines);
   warningObject_->Add<TutorialOverTime>()->timer = kWarningSeconds;
   tut_->WaitWhileShowing(warningObject_);
 }

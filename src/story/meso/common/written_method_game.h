@@ -24,10 +24,6 @@ class WrittenMethodGame : public GenericSettings {
 
   int baseScore = 0;  ///< for a finished calculation
   bool warnsOnce = false;
-  /// The warning for a number that has run out shows where the first steps do, between the paper and the page keys,
-  /// rather than on the board, whose numbers it would hide; the first steps wait meanwhile. It must fit there in
-  /// two lines.
-  bool warnsBesideThePaper = false;
 
   /// Adds the store, the paper and the hints to the scene. `firstHand` makes the hand that shows how numbers are
   /// earned, on the game's own board or control.

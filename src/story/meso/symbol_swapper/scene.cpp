@@ -118,7 +118,6 @@ void Build(Scene& scene) {
   scene.camera()->Add<TextReader>("Meso/Bejewled");
   const auto game = kit::Minigame<L7Settings1>(scene, Options());
   game->baseScore = 50;
-  game->warnsBesideThePaper = true;
   TreasureRoom(scene);
   game->board = AddBoard(scene);
   game->vorby = kit::Vorby(scene, {29.7, 4.9}, 4.4f, {.facing = kit::Facing::Left});
