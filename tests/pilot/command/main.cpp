@@ -462,6 +462,11 @@ void Look(const Arguments& arguments) {
           fmt::print("{}{}x{} {}: {}: {}\n", listed ? "still to mend: " : "", width, height, seen, fault.kind,
                      fault.what);
           kept << fmt::format("{}{} at {}x{}\n", listed ? "known " : "", fault.kind, width, height);
+          // With VORBY_SHOTS set, the screen as it was, to see the fault.
+          if (const char* folder = std::getenv("VORBY_SHOTS"); folder && !listed) {
+            pilot.Shot(fmt::format("{}/{} {}x{} {} {}.png", folder, languageName, width, height,
+                                   Replace(seen, "/", "-"), fault.kind));
+          }
         }
       };
       const auto judge = [&](const std::string& seen) {
