@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "framework/kit/palette.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
 #include "story/phobia/asteroids/controller.h"
@@ -243,6 +244,31 @@ TEST(PhobiaAsteroids, TheFirstRocksStartWhollyAboveTheCard) {
       EXPECT_GE(seen.size(), 2u);
     }
   }
+}
+
+// A rock drifting along under the top bar, where the bar's pills would hide its number, hurries out of sight; one
+// just below the bar, its whole card in sight, drifts at its own pace.
+TEST(PhobiaAsteroids, ARockWhoseNumberTheTopBarWouldHideHurriesOutOfSight) {
+  Pilot pilot(kNumbers);
+  pilot.Tap("Play");
+  pilot.Wait(1.5f);
+  std::vector<Ref<AsteroidPhonicsMeteor>> rocks = FindAll<AsteroidPhonicsMeteor>();
+  ASSERT_FALSE(rocks.empty());
+  const Ref<AsteroidPhonicsMeteor> rock = rocks.front();
+  // The others go far below, out of its way.
+  for (const Ref<AsteroidPhonicsMeteor>& other : rocks) {
+    if (other != rock) other->SetPosition({4.f * (&other - &rocks.front()), 4, other->position().z});
+  }
+  const auto drift = [&](float y) {
+    rock->SetPosition({16, y, rock->position().z});
+    pilot.Step();
+    const Vec3 from = rock->position();
+    pilot.Wait(0.1f);
+    return Distance(rock->position().xy(), from.xy());
+  };
+  const float cardTop = rock->option->GetInChildren<Panel>()->size.y / 2;
+  EXPECT_GT(drift(kit::kTopBarFoot - cardTop + 0.3f), 0.5f) << "under the bar";
+  EXPECT_LT(drift(kit::kTopBarFoot - cardTop - 1.5f), 0.3f) << "below the bar";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Deep space above Phobia, for words and for numbers.
 #include "engine/render/screen.h"
+#include "framework/kit/palette.h"
 #include "story/common/shooting_stars.h"
 #include "story/phobia/asteroids/controller.h"
 #include "story/phobia/common/scene_pieces.h"
@@ -9,7 +10,7 @@ namespace vorby::phobia::asteroids {
 namespace {
 
 constexpr char kRocket[] = "art/phobia/rocket", kMeteor[] = "art/phobia/meteor", kGem[] = "stock/gem-stone";
-constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.2, 2}, kFireSize{4.6, 2.6};
+constexpr Vec2 kShipStart{16, 9}, kFirePlace{29.2, 2}, kFireSize{4.6, 2.6}, kOptionCardSize{3.3, 2.1};
 
 /// Where the two games differ in their looks.
 struct Sector {
@@ -53,7 +54,7 @@ Ref<AsteroidPhonicsMeteor> Meteor(Scene& scene) {
   const auto meteor = NewObject(scene, "asteroid")->Add<AsteroidPhonicsMeteor>();
   meteor->rock = NewObject(meteor, "Rock");
   kit::Prop(meteor->rock, kMeteor, {}, 2.05f, kit::Motion::Spin);
-  meteor->option = OptionCard(meteor, {}, {3.3, 2.1});
+  meteor->option = OptionCard(meteor, {}, kOptionCardSize);
   meteor->option->SetOrder(1);  // so that no passing rock hides it
   return meteor;
 }
@@ -72,7 +73,9 @@ Ref<AsteroidPhonicSettings> BuildGame(Scene& scene, const kit::MinigameOptions& 
   game->ship->tutorial = game->tutorial;
   game->ship->steeringArea = {{0, sector.hiddenBelow}, {32, 16}};
   game->meteor = AsTemplate(Meteor(scene));
-  game->meteor->inSight = {{0.5, sector.hiddenBelow + 0.5f}, {31.5, 16}};
+  // An option is read only with the whole of its card below the top bar: a rock drifting along under the bar's pills
+  // hurries out of sight rather than let them hide its number.
+  game->meteor->inSight = {{0.5, sector.hiddenBelow + 0.5f}, {31.5, kit::kTopBarFoot - kOptionCardSize.y / 2 - 0.1f}};
   game->meteor->ship = game->ship;
   game->gem = AsTemplate(AddSprite(scene, kGem, {}, 1.4f)->Add<AsteroidPhonicsHealGem>());
   game->gem->settings = game;
