@@ -221,11 +221,29 @@ void Telltales::Add(const std::string& kind, const std::string& question, const 
   if (tally.right++ == 0) tally.first = "the right option " + lone->said;
 }
 
+namespace {
+
+/// The chance that a coin tossed `tosses` times falls heads `heads` times or more.
+double AtLeastHeads(int heads, int tosses) {
+  double chance = 0, ways = 1;  // ways of choosing k of the tosses, from k = 0 up
+  for (int k = 0; k <= tosses; ++k) {
+    if (k >= heads) chance += ways;
+    ways = ways * (tosses - k) / (k + 1);
+  }
+  return std::ldexp(chance, -tosses);
+}
+
+}  // namespace
+
 std::vector<std::string> Telltales::Faults() const {
+  // A pattern is what chance would hardly give, even were the lone option right as often as wrong: a few lucky
+  // questions of a kind whose right answer is now and then the one round number are not.
+  constexpr double kHardlyByChance = 1e-3;
   std::vector<std::string> faults;
   for (const auto& [kind, tally] : tallies_) {
     // Right nearly always where it stands alone (three times in four), and in more than a quarter of the questions.
-    if (tally.right < kFewestTold || 4 * tally.right < 3 * tally.lone || kShareTold * tally.right <= tally.asked) {
+    if (tally.right < kFewestTold || 4 * tally.right < 3 * tally.lone || kShareTold * tally.right <= tally.asked ||
+        AtLeastHeads(tally.right, tally.lone) >= kHardlyByChance) {
       continue;
     }
     faults.push_back(fmt::format("{}: in {} of {} questions, and of the {} with one option alone in its look, {}", kind,

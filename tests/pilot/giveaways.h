@@ -33,7 +33,7 @@ class Telltales {
   void Add(const std::string& kind, const std::string& question, const std::vector<ShownOption>& options);
   /// "mult10: in 41 of 47 questions, and of the 41 with one option alone in its look, the right option alone …", for
   /// each kind where the option alone in its look is nearly always the right one (three times in four), and that in
-  /// more than a quarter of its questions.
+  /// more than a quarter of its questions and more often than chance would give.
   std::vector<std::string> Faults() const;
 
  private:

@@ -360,8 +360,16 @@ std::vector<int> WrongValues(int answer, bool decimal, int count, RandomSource& 
     return ChosenSlips(answer, misses, count, random);
   }
   const auto written = [&](int value) { return decimal ? Hundredths(value) : to_string(value); };
-  const std::vector<std::string> wrong =
-      WrongAnswers(written(answer), count, [&] { return written(random.Between(lowest, answer + 9)); });
+  // A decimal's misses are written to as many places as it is, since "0.2" among "0.19" and "0.27" is the one
+  // that is not the sum: counted in its last place, they run from ten below it to nine above, as a whole number's.
+  const int place = !decimal ? 1 : answer % 100 == 0 ? 100 : answer % 10 == 0 ? 10 : 1;
+  const auto miss = [&] {
+    for (;;) {
+      const int last = random.Between(std::max(0, answer / place - 10), answer / place + 9);
+      if (!decimal || place == 100 || last % 10 != 0) return last * place;
+    }
+  };
+  const std::vector<std::string> wrong = WrongAnswers(written(answer), count, [&] { return written(miss()); });
   std::vector<int> values;
   for (const std::string& text : wrong) {
     const double value = ParseReal(text).value_or(0);

@@ -33,7 +33,8 @@ std::string Hundredths(int count);
 /// Up to `count` different wrong answers to a sum whose answer is `answer`, counted in hundredths where `decimal`,
 /// among which the answer does not stand out: misses from ten below it to nine above, none below nought, one of them
 /// looking like it at a glance; a round answer has a ten too many or too few among them, so that it is not the one
-/// round number. The subject and the story games that ask its sums offer these.
+/// round number. A decimal's misses have as many places as it has, and count in its last place. The subject and the
+/// story games that ask its sums offer these.
 std::vector<int> WrongValues(int answer, bool decimal, int count, RandomSource& random);
 
 }  // namespace vorby::topics::addition

@@ -67,16 +67,19 @@ TEST(Giveaways, FindTheOneRightOptionThatStandsOutOnceOrOverAKindsQuestions) {
     EXPECT_EQ(!Giveaway(question, shown).empty(), givenAway) << question << " " << testing::PrintToString(options);
     EXPECT_EQ(!Telltale(question, shown).empty(), telltale) << question << " " << testing::PrintToString(options);
   }
-  // Once in a while is chance, and so is a round option that is as often wrong as right; in most of a kind's
-  // questions, and never wrong, it is the pattern.
+  // Once in a while is chance, and so is a round option that is as often wrong as right, or right in three of the
+  // four questions of nine where it stood alone; in most of a kind's questions, and never wrong, it is the pattern.
   Telltales telltales;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 20; ++i) {
     telltales.Add("chance", "How many?", {{i == 0 ? "10" : "6", true}, {"7", false}, {"1", false}, {"11", false}});
     telltales.Add("fair", "8 + 2 =", {{i % 2 ? "10" : "11", true}, {"9", false}, {i % 2 ? "8" : "20", false}});
     telltales.Add("pattern", "4 x 10 =", {{"40", true}, {"44", false}, {"38", false}, {i < 3 ? "30" : "32", false}});
+    if (i >= 9) continue;
+    const bool round = i < 3;
+    telltales.Add("luck", "1 more than?", {{round ? "10" : "7", true}, {"5", false}, {i == 3 ? "20" : "8", false}});
   }
   EXPECT_EQ(telltales.Faults().size(), 1u);
-  EXPECT_TRUE(telltales.Faults().front().starts_with("pattern: in 7 of 10 questions")) << telltales.Faults().front();
+  EXPECT_TRUE(telltales.Faults().front().starts_with("pattern: in 17 of 20 questions")) << telltales.Faults().front();
 }
 
 /// `text` with each number in `language`'s marks read back to the point and no thousands marks, which the check reads.

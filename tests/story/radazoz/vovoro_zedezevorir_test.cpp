@@ -222,7 +222,8 @@ TEST(VovoroZedezevorirBonds, AFormationShowsTheAnswerOnceAndNoLabelTwice) {
   const std::vector<std::string> decimals =
       radazoz::AdditionQuestion{.answer = 30, .decimal = true}.Options(kBirds, random);
   EXPECT_EQ(decimals.front(), "0.3");
-  for (const std::string& label : decimals) EXPECT_TRUE(label.starts_with("0.")) << label;
+  // Each written, as the answer is, to one place.
+  for (const std::string& label : decimals) EXPECT_EQ(label.size() - label.find('.'), 2u) << label;
 }
 
 TEST(VovoroZedezevorir, TheSunOverAHighHorizonShinesBelowTheHudNotBehindItsButtons) {

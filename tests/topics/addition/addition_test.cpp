@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "pilot/pilot.h"
 #include "topics/addition/addition_rules.h"
+#include "topics/addition/sums.h"
 #include "topics/common/arithmetic.h"
 #include "topics/common/player.h"
 #include "topics/common/question_bank.h"
@@ -120,6 +121,24 @@ TEST(Addition, DecimalsAreAcceptedWithAndWithoutTheirLastZero) {
       const NumberEntry& entry = std::get<NumberEntry>(question.answer);
       ASSERT_EQ(entry.form, "0.#");
       ASSERT_EQ(entry.accepted.size(), entry.accepted[0][0].ends_with("0") ? 2u : 1u);
+    }
+  }
+}
+
+// "0.19" among "0.2" and "0.1" is the sum by its look alone, and "0.2" among "0.13" and "0.27".
+TEST(Addition, ADecimalsWrongOptionsHaveAsManyPlacesAsItHas) {
+  const auto places = [](int hundredths) { return hundredths % 100 == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2; };
+  RandomSource random(7);
+  for (const int answer : {19, 20, 7, 300, 0, 105, 990}) {
+    for (int draw = 0; draw < 200; ++draw) {
+      const std::vector<int> wrong = addition::WrongValues(answer, true, 3, random);
+      ASSERT_EQ(wrong.size(), 3u) << answer;
+      for (const int value : wrong) {
+        ASSERT_EQ(places(value), places(answer))
+            << addition::Hundredths(value) << " for " << addition::Hundredths(answer);
+        ASSERT_GE(value, 0);
+        ASSERT_NE(value, answer);
+      }
     }
   }
 }
