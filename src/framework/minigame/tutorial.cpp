@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -473,14 +474,19 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
       }
       continue;
     }
-    // A hand that drags keeps the whole of its way clear, not only where it is just now.
+    // A hand that drags keeps the whole of its way clear, not only where it is just now: where it lies at steps along
+    // the way, no further apart than half its size, so that a slanting way leaves free the two corners of the square
+    // about it, where its box may well have been laid.
     if (gesture->to) {
-      const Vec2 now = hand->localPosition().xy(), size = area.size(), offset = area.min - now;
-      for (Vec2 end : {gesture->from, *gesture->to}) {
-        end += gesture->Shift();
-        area.min = {std::min(area.min.x, end.x + offset.x), std::min(area.min.y, end.y + offset.y)};
-        area.max = {std::max(area.max.x, end.x + offset.x + size.x), std::max(area.max.y, end.y + offset.y + size.y)};
+      const Vec2 start = gesture->from + gesture->Shift() - hand->localPosition().xy(),
+                 way = *gesture->to - gesture->from;
+      const float step = std::min(area.size().x, area.size().y) / 2;
+      const int steps = std::max(1, static_cast<int>(std::ceil(Length(Vec3(way, 0)) / step)));
+      for (int i = 0; i <= steps; ++i) {
+        const Vec2 shift = start + way * (static_cast<float>(i) / steps);
+        obstacles.push_back({hand, {area.min + shift, area.max + shift}, true});
       }
+      continue;
     }
     obstacles.push_back({hand, area, true});
   }

@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <array>
 #include <regex>
 
 #include "framework/minigame/generic_settings.h"
 #include "hub/menu/menu_driver.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/zavad_save.h"
 #include "story/zudezodez/radozedizi_dozedure/money.h"
@@ -153,6 +157,26 @@ TEST(RadozediziDozedure, IsPlayedFromTheMeasurementMapAndItsScoreStaysThere) {
   pilot.Tap("Back to menu");
   pilot.WaitForScene(menu::kMenu);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_c10")->score, 850);
+}
+
+// Once a defence is bought, the first steps point at the key that sends the wave: the hand touches it from where it
+// hides no tile of the board beside it, no shop card above and no amount in the purse below, on every screen's shape.
+TEST(RadozediziDozedure, TheHandOnTheKeyThatSendsTheWaveHidesNoTileCardOrAmount) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.StartPlaying();
+    pilot.Tap("Shop0");
+    pilot.Tap("Tile5_0");
+    Answer(pilot);
+    pilot.WaitUntil([&] { return pilot.CanTap("FinishedBuying"); });
+    pilot.Wait(1);
+    ASSERT_TRUE(Find("Tutorial/hand"));
+    for (int glance = 0; glance < 5; ++glance) {
+      EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << "glance " << glance;
+      pilot.Wait(0.2f);
+    }
+  }
 }
 
 TEST(RadozediziDozedure, MoneyIsWrittenInPoundsWithTwoFiguresOfPence) {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -72,6 +76,21 @@ std::vector<OnShelf> ReadShelf(Pilot& pilot, bool prices = true) {
     shelf.push_back({place, kPictures.at(picture), prices ? ReadPrice(pilot, name) : 0});
   }
   return shelf;
+}
+
+/// Drags the kinds of `recipe` from the shelf onto the bench in their order, the first of each kind that it finds;
+/// `afterEach` follows each drag.
+void PutOnTheBench(Pilot& pilot, const Recipe& recipe, const std::function<void()>& afterEach = {}) {
+  std::vector<OnShelf> shelf = ReadShelf(pilot, false);
+  for (int i = 0; i < kBenchSize; ++i) {
+    const auto it =
+        std::find_if(shelf.begin(), shelf.end(), [&](const OnShelf& s) { return s.kind == recipe.kinds[i]; });
+    pilot.Drag(pilot.Where(Find("Place" + std::to_string(it->place))),
+               pilot.Where(Find("Place" + std::to_string(kShelfSize + i))), 0.4f);
+    pilot.Wait(0.4f);
+    shelf.erase(it);
+    if (afterEach) afterEach();
+  }
 }
 
 Item ItemAskedFor(Pilot& pilot) {
@@ -251,21 +270,50 @@ TEST(ShoppingForVorby, TheBuyButtonGoesWhenASwapMakesTheBenchAnotherItem) {
   pilot.Tap("Play");
   pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
   pilot.Wait(1);
-  const Recipe& tunic = kRecipes[static_cast<int>(Item::Tunic)];
-  std::vector<OnShelf> shelf = ReadShelf(pilot, false);
-  for (int i = 0; i < kBenchSize; ++i) {
-    const auto it =
-        std::find_if(shelf.begin(), shelf.end(), [&](const OnShelf& s) { return s.kind == tunic.kinds[i]; });
-    pilot.Drag(pilot.Where(Find("Place" + std::to_string(it->place))),
-               pilot.Where(Find("Place" + std::to_string(kShelfSize + i))), 0.4f);
-    pilot.Wait(0.4f);
-    shelf.erase(it);
-  }
+  PutOnTheBench(pilot, kRecipes[static_cast<int>(Item::Tunic)]);
   EXPECT_TRUE(pilot.CanTap("Buy"));
   // Swapping two places on the bench makes no recipe of it, and nothing can be bought.
   pilot.Drag(pilot.Where(Find("Place14")), pilot.Where(Find("Place15")), 0.4f);
   pilot.Wait(0.4f);
   EXPECT_FALSE(pilot.CanTap("Buy"));
+}
+
+// Each first step's hand touches what it points at from a side where it hides no other ingredient, key or word, all
+// through its gesture; the advice to drag keeps its place on the sand beside the hand's way, and the advice to buy
+// stands from the first where Buy and its hand leave it room, rather than jump when they come. On every shape of
+// screen, as a tag opened by chance brings the second step.
+TEST(ShoppingForVorby, TheFirstStepsHandsHideNothingAChildNeedsAndTheAdviceToBuyStaysPut) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+    Pilot pilot(kScene, {.width = width, .height = height});
+    pilot.Tap("Play");
+    pilot.WaitUntil([&] { return bool(Find("Place0/Shown")); });
+    pilot.Wait(1);
+    // Glances over a whole drag of the hand and more.
+    const auto watch = [&](const char* step) {
+      for (int glance = 0; glance < 24; ++glance) {
+        EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << step << ", glance " << glance;
+        pilot.Wait(0.1f);
+      }
+    };
+    watch("opening a tag");
+    const Vec3 laid = Find("Tutorial/TextBox")->position();
+    const Vec2 first = pilot.Where(Find("Place4"));
+    pilot.TapAt(first);
+    pilot.Wait(0.1f);
+    pilot.TapAt(first);
+    pilot.Wait(0.5f);
+    watch("dragging an ingredient to the bench");
+    EXPECT_EQ(Find("Tutorial/TextBox")->position(), laid) << "the advice to drag made way for its hand";
+    std::optional<Vec3> advice;
+    PutOnTheBench(pilot, kRecipes[static_cast<int>(ItemAskedFor(pilot))], [&] {
+      pilot.Wait(0.6f);
+      if (!advice && Find("Tutorial/TextBox")) advice = Find("Tutorial/TextBox")->position();
+    });
+    ASSERT_TRUE(advice && pilot.CanTap("Buy"));
+    watch("pressing Buy");
+    EXPECT_EQ(Find("Tutorial/TextBox")->position(), *advice) << "the advice to buy made way for Buy or its hand";
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/widgets/generic_menus.h"
+#include "pilot/covering.h"
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
 #include "service/zavad_save.h"
@@ -227,7 +230,12 @@ TEST(ZirevadiDade, ABallInTheCartEarnsAMultishotOfThreeBallsAndOnlyTheFirstReloa
     degrees = degrees >= 60 ? -60 : degrees + 7;
     FireAt(pilot, std::abs(cart.x - 11) < 4 ? 0 : degrees);
   }
-  pilot.Wait(1.5f);
+  // The banner springs up in the first steps' strip below the pins, leaving their numbers in sight, and hides the box
+  // of advice there while it shows.
+  pilot.Wait(0.5f);
+  EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty());
+  EXPECT_THAT(BoxesShowing(), testing::IsEmpty());
+  pilot.Wait(1);
   pilot.Tap("Fire");
   pilot.Step(10);
   EXPECT_EQ(Find("ballz")->childCount(), 3);

@@ -309,9 +309,10 @@ void Shop(Scene& scene, Ref<Stage1Settings> game) {
                   {.size = {5.4, 1.8}, .colour = kit::kGo, .fontSize = 6, .name = "FinishedBuying"});
   game->spawnWaveButton->OnTap(game, &Stage1Settings::SW);
   const Ref<Panel> purse = kit::Card(scene, {kPurse.x, kPurse.y, 0}, {5.2, 1.5}, kBrass);
-  // A purse, not the game's own coin: what it holds is pounds and pence.
-  AddSprite(purse, "stock/purse", {-1.8, 0}, 1.2f);
-  game->purse = AddLabel(purse, NumberMarks("£20.00"), {0.5, 0}, {.size = 9, .name = "Purse"});
+  // A purse, not the game's own coin: what it holds is pounds and pence. The amount comes first, leaving the picture
+  // under the right-hand end of the key above, which the first steps' hand taps from below.
+  AddSprite(purse, "stock/purse", {1.8, 0}, 1.2f);
+  game->purse = AddLabel(purse, NumberMarks("£20.00"), {-0.6, 0}, {.size = 9, .name = "Purse"});
 }
 
 void QuestionPanel(Scene& scene, Ref<Stage1Settings> game) {
@@ -427,7 +428,9 @@ void Build(Scene& scene) {
   tut->AddStage({hint({kTapADefence}), kit::PointingHand(tut, shop + Vec2{-1.6, 0})});
   tut->AddStage({hint({kTapThePath, kTapTheGrass})});
   tut->AddStage({hint({kAnswerPurchase})});
-  tut->AddStage({hint({kKeepBuying}), kit::PointingHand(tut, kWaveButton)});
+  // Beside the key lie the board's tiles, above it the shop's last card and below it the purse's amount: the hand taps
+  // its right-hand end from below, over the purse's picture alone.
+  tut->AddStage({hint({kKeepBuying}), kit::PointingHand(tut, kWaveButton + Vec2{1.6, 0})});
   tut->AddStage({hint({kAnswerChange})});
   tut->AddStage({});
   tut->AddStage({hint({kRepeat})});

@@ -77,6 +77,9 @@ constexpr std::array<float, kBenchSize> kBenchX{3.4f, 7, 10.6f};
 constexpr float kBenchY = 2.3f;
 /// On the sand right of Vorby and below the Buy key: clear of the shop, its awning, the bench, Vorby and the keys.
 constexpr Rect kHintArea{{19.2f, 0.6f}, {31.7f, 3.5f}};
+/// Under the awning, over the shelf: where the advice to buy stands, since its words are longer than the sand leaves
+/// room for, and Buy and its hand come there.
+constexpr Rect kBuyHintArea{{0.7f, 12.15f}, {20.1f, 14.5f}};
 /// The belt is long and low: it is drawn at this share of the height that the others have.
 constexpr float kBeltHeight = 0.32f;
 
@@ -419,12 +422,18 @@ void Build(Scene& scene) {
   // The list of recipes lies over the whole shop: while the child reads it, it is the one box on the screen.
   tut->WaitWhileShowing(keeper->recipesPanel);
   // Small enough words that the longest language keeps to the strip.
-  const auto hint = [&](int paragraph) { return story::FittedHint(tut, kHintArea, story::Paragraph(paragraph), 6); };
+  const auto hint = [&](int paragraph, Rect area = kHintArea) {
+    return story::FittedHint(tut, area, story::Paragraph(paragraph), 6);
+  };
   // The later steps say on their own pages what to do.
   tut->AddStage({hint(kDoubleTapPrice), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]})});
-  tut->AddStage(
-      {hint(kMakeTheCombination), kit::PointingHand(tut, {kShelfLeft, kShelfRows[0]}, Vec2{kBenchX[0], kBenchY})});
-  tut->AddStage({hint(kPressBuy), kit::PointingHand(tut, {26.1f, 4.6f})});
+  // Every other ingredient has a neighbour on three sides, and one on the fourth where the bench or the screen's edge
+  // leaves no room: the hand drags the lower row's last, which has the gap before the keys beside it and the sand
+  // below, to the bench's last place, whose other side is as clear, so that it hides no other ingredient at either end.
+  tut->AddStage({hint(kMakeTheCombination), kit::PointingHand(tut, keeper->places[kShelfSize - 1]->object(),
+                                                              keeper->places[kShelfSize + kBenchSize - 1]->object())});
+  // Buy shows only once the bench holds the recipe: its hand waits for it, rather than stand where it will come.
+  tut->AddStage({hint(kPressBuy, kBuyHintArea), kit::PointingHand(tut, keeper->buyButton)});
   tut->AddStage({});
 }
 

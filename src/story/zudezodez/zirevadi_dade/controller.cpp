@@ -122,6 +122,8 @@ void PPSettings::Caught(Ref<story::PinBall> ball, bool cart) {
       PlayEffect("power-up", 0.7f);
       const Ref<Object> announcement = Instantiate(powerUp);
       announcement->SetActive(true);
+      // It springs up where the hints lie: while it shows, it is the one box there.
+      if (gt) gt->WaitWhileShowing(announcement);
       poweredUp_ = true;
       After(kAnnouncementSeconds, [self = Ref<PPSettings>(this)] { self->poweredUp_ = false; });
     }

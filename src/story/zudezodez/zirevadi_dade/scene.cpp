@@ -232,7 +232,11 @@ void Keypad(Scene& scene, Ref<PPSettings> game) {
   game->Use(pad);
 }
 
-Ref<Object> PowerUp() { return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, 9, 0}); }
+/// It springs up in the hints' strip, below the pins, whose numbers the child aims at while it shows.
+Ref<Object> PowerUp() {
+  return story::Announcement(SceneText(0, kPowerUp), {kFieldMiddle, kHintArea.centre().y, 0},
+                             {17.5f, kHintArea.size().y - 0.3f});
+}
 
 // The pages.
 
