@@ -655,7 +655,8 @@ void KeepsClear::LateUpdate() {
     }
   }
   // One that still finds none tries smaller words, down to the least that a child reads, as a long sentence in
-  // another language may need beside the board that it was laid by.
+  // another language may need beside the board that it was laid by: it takes them only where they make room at its
+  // author's place or close by, not somewhere else on the stage that happens to be clear just now.
   if (bestCover > 0 && words) {
     constexpr float kShrink = 0.5f;
     const float size = words->fontSize;
@@ -663,7 +664,12 @@ void KeepsClear::LateUpdate() {
     for (float smaller = size - kShrink; bestCover > 0 && smaller >= kLeastReadableTip - 0.01f; smaller -= kShrink) {
       ResizeToolTipWords(box, smaller);
       const auto [place, cover] = nearestClearest(box->size);
-      if (cover < bestCover) best = place, bestCover = cover, bestSize = smaller;
+      const bool near = Length(Vec3(place - home, 0)) <= box->size.y;
+      if (badness(home, box->size) == 0) {
+        best = home, bestCover = 0, bestSize = smaller;
+      } else if (near && cover < bestCover) {
+        best = place, bestCover = cover, bestSize = smaller;
+      }
     }
     ResizeToolTipWords(box, bestSize);
   }
