@@ -966,19 +966,22 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
-// In play, a box of advice covers a piece at rest under it, and one that rises past it passes.
-TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
-  Pilot pilot("PilotLook/Floating");
-  const Glance earlier = TakeGlance(pilot);
-  pilot.Step(4);
-  std::vector<std::string> covered;
-  for (const LookFault& fault : PlayFaults(pilot, earlier)) {
-    if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+// On the first screen as in play, a box of advice covers a piece at rest under it, and one that rises past it passes.
+TEST(PilotLook, ABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
+  for (const bool inPlay : {false, true}) {
+    Pilot pilot("PilotLook/Floating");
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> covered;
+    for (const LookFault& fault :
+         inPlay ? PlayFaults(pilot, earlier) : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+    }
+    EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting"))) << inPlay;
+    EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising")))) << inPlay;
+    EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Moored"))) << inPlay;
+    EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Flying")))) << inPlay;
   }
-  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
-  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
-  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Moored")));
-  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Flying"))));
 }
 
 // The third page's picture makes way for its words, and so has no fault.
