@@ -27,12 +27,20 @@ bool AboveTheCard(const AsteroidPhonicsMeteor& rock, float room = 0) {
   return bottom >= rock.inSight.min.y - kFloorMargin + room;
 }
 
-/// Whether the meteor can be seen, with no other on the way to it.
-bool WayIsClear(Ref<Option> meteor) {
+/// Whether the rock can drift `room` any way and still be read: above the card, and its middle that far inside the
+/// sides and the top, past which it hurries away out of sight.
+bool WellInSight(const AsteroidPhonicsMeteor& rock, float room) {
+  const Vec2 middle = rock.position().xy();
+  return AboveTheCard(rock, room) && middle.x >= rock.inSight.min.x + room && middle.x <= rock.inSight.max.x - room &&
+         middle.y <= rock.inSight.max.y - room;
+}
+
+/// Whether the meteor can be seen, with no other's middle within `room` of the way to it.
+bool WayIsClear(Ref<Option> meteor, float room = 3) {
   const Vec2 ship = Find("Ship")->position().xy(), way = meteor->position().xy() - ship;
   for (const Ref<Option>& other : FindAll<Option>()) {
     const Vec2 ahead = Rotated(other->position().xy() - ship, -AngleOf(way));
-    if (other != meteor && ahead.x > 0 && ahead.x < Length(way) && std::abs(ahead.y) < 3) return false;
+    if (other != meteor && ahead.x > 0 && ahead.x < Length(way) && std::abs(ahead.y) < room) return false;
   }
   return kOpenSpace.Contains(meteor->position().xy());
 }
@@ -115,14 +123,16 @@ TEST(PhobiaAsteroids, AShotAnswersTooAndFiringNeedsAMomentToReload) {
     if (each->option == wrong) rock = each;
   }
   ASSERT_TRUE(rock);
-  // A child aims at a rock in plain sight, not one about to go under the card, where it hurries away, and one near
-  // enough that it is still there when the shot arrives (the fastest rock drifts less than its own size while a shot
-  // crosses that far) but not so near that the shot has arrived before a second tap.
-  constexpr float kRoomToDrift = 1, kNearest = 6, kFarthest = 16;
+  // A child aims at a rock in plain sight, not one about to go under the card or off a side, where it hurries away,
+  // and one near enough that it is still there when the shot arrives but not so near that the shot has arrived before
+  // a second tap. In the moment that the finger aims and a shot crosses that far, at 22 units a second, the fastest
+  // rock drifts less than its own size and less than the room it is given; and no other rock drifts into the shot's
+  // way, as a big rock, which reaches further, drifts the more slowly.
+  constexpr float kRoomToDrift = 2, kClearWay = 3.5f, kNearest = 6, kFarthest = 16;
   // She watches for as long as the rock takes to come round, a key now and then keeping the idle pause away.
   const auto inReach = [&] {
     const float away = Distance(rock->position().xy(), Find("Ship")->position().xy());
-    return WayIsClear(wrong) && AboveTheCard(*rock, kRoomToDrift) && away > kNearest && away < kFarthest;
+    return WayIsClear(wrong, kClearWay) && WellInSight(*rock, kRoomToDrift) && away > kNearest && away < kFarthest;
   };
   constexpr int kFramesBetweenKeys = static_cast<int>(10 / kFrameSeconds);
   for (int frames = 0; !inReach(); ++frames) {

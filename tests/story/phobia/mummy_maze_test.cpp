@@ -12,8 +12,8 @@ namespace {
 
 constexpr char kScene[] = "Levels/Phobia/MummyMaze/Stage1";
 
-/// The middles of the cells on the shortest way that keeps out of `avoid`; empty when there is none.
-std::vector<Vec2> Route(const Maze& maze, Vec2 from, Vec2 to, Vec2 avoid = {}) {
+/// The middles of the cells on the shortest way that keeps out of the cells of `avoid`; empty when there is none.
+std::vector<Vec2> Route(const Maze& maze, Vec2 from, Vec2 to, const std::vector<Vec2>& avoid = {}) {
   const auto inCell = [](Vec2 point, Vec2 middle) { return Rect::Around(middle, {kCell, kCell}).Contains(point); };
   std::vector<std::vector<Vec2>> routes = {{to}};
   for (size_t i = 0; i < routes.size(); ++i) {
@@ -21,7 +21,8 @@ std::vector<Vec2> Route(const Maze& maze, Vec2 from, Vec2 to, Vec2 avoid = {}) {
     for (const float degrees : {0, 90, 180, 270}) {
       const Vec2 next = routes[i].front() + Direction(degrees) * kCell;
       const auto reaches = [&](const std::vector<Vec2>& route) { return inCell(next, route.front()); };
-      if (inCell(avoid, next) && !inCell(from, next)) continue;
+      const auto avoided = [&](Vec2 point) { return inCell(point, next) && !inCell(from, next); };
+      if (std::any_of(avoid.begin(), avoid.end(), avoided)) continue;
       if (maze.IsWall(next) || std::any_of(routes.begin(), routes.end(), reaches)) continue;
       std::vector<Vec2> longer = routes[i];
       longer.insert(longer.begin(), next);
@@ -38,14 +39,20 @@ const Maze& MazeInSight() {
   });
 }
 
-/// Leads Vorby there a cell at a time, round the mummy when he can, unless `done` comes true first.
-void LeadTo(Pilot& pilot, const Maze& maze, Vec2 place, const std::function<bool()>& done) {
+/// Leads Vorby there a cell at a time, round the mummy when he can and round `keepAway` when there is a way, until
+/// `done` comes true, which it asks in every frame.
+void LeadTo(Pilot& pilot, const Maze& maze, Vec2 place, const std::function<bool()>& done,
+            std::vector<Vec2> keepAway = {}) {
+  constexpr int kFramesAStep = static_cast<int>(0.25f / kFrameSeconds);
   while (!pilot.GameOver() && !done()) {
     const Vec2 here = Find("Vorby")->position().xy();
-    std::vector<Vec2> route = Route(maze, here, place, Find("Mummy")->position().xy());
+    std::vector<Vec2> avoid = keepAway;
+    avoid.push_back(Find("Mummy")->position().xy());
+    std::vector<Vec2> route = Route(maze, here, place, avoid);
+    if (route.empty()) route = Route(maze, here, place, keepAway);
     if (route.empty()) route = Route(maze, here, place);
     pilot.Press(route.at(route.size() > 1));
-    pilot.Wait(0.25f);
+    for (int frame = 0; frame < kFramesAStep && !done(); ++frame) pilot.Step();
     pilot.Release();
   }
 }
@@ -64,12 +71,29 @@ void GatherKeys(Pilot& pilot, const Maze& maze, const std::string& word) {
   }
 }
 
-/// Returns whether the door opened.
-bool Enter(Pilot& pilot, const Maze& maze, Ref<Option> sign) {
+/// As many of the keys as a way from Vorby to `place` can keep out of.
+std::vector<Vec2> KeysAside(const Maze& maze, Vec2 place) {
+  const Vec2 here = Find("Vorby")->position().xy();
+  std::vector<Vec2> aside;
+  for (const Ref<MummyKeyScript>& key : FindAll<MummyKeyScript>()) {
+    aside.push_back(key->position().xy());
+    if (Route(maze, here, place, aside).empty()) aside.pop_back();
+  }
+  return aside;
+}
+
+/// Walks into the door, round `keepAway` where there is a way. If it opened, returns the score in the frame before.
+std::optional<int> Enter(Pilot& pilot, const Maze& maze, Ref<Option> sign, std::vector<Vec2> keepAway = {}) {
   const Ref<MummyKeyScript> oldKey = FindFirst<MummyKeyScript>();
   const Vec2 door = sign->GetInParents<MummyDoorScript>()->position().xy();
-  LeadTo(pilot, maze, door, [&] { return !oldKey || Distance(Find("Vorby")->position(), door) < 0.5f; });
-  return !oldKey;
+  int before = pilot.Score();
+  const auto done = [&] {
+    if (!oldKey) return true;
+    before = pilot.Score();
+    return Distance(Find("Vorby")->position(), door) < 0.5f;
+  };
+  LeadTo(pilot, maze, door, done, std::move(keepAway));
+  return oldKey ? std::nullopt : std::optional(before);
 }
 
 TEST(PhobiaMummyMaze, GatheringEachWordsKeysEarnsThreeGems) {
@@ -91,15 +115,17 @@ TEST(PhobiaMummyMaze, GatheringEachWordsKeysEarnsThreeGems) {
 }
 
 TEST(PhobiaMummyMaze, TheRightDoorNeedsEveryLetterAndTheWrongOneCostsFifty) {
-  Pilot pilot(kScene, {.seed = 1});  // a deal in which the word's keys do not all lie on the way to its door
+  Pilot pilot(kScene);
   pilot.Tap("Play");
   const Maze& maze = MazeInSight();
   const std::string word = Listen(pilot);
-  EXPECT_FALSE(Enter(pilot, maze, OptionFor(word)));
+  const Ref<Option> sign = OptionFor(word);
+  const std::vector<Vec2> aside = KeysAside(maze, sign->GetInParents<MummyDoorScript>()->position().xy());
+  EXPECT_FALSE(Enter(pilot, maze, sign, aside)) << "it opened though the way kept clear of " << aside.size() << " keys";
   GatherKeys(pilot, maze, word);
-  const int before = pilot.Score();
-  EXPECT_TRUE(Enter(pilot, maze, OptionFor(word, false)));
-  EXPECT_LT(pilot.Score(), before - 20);
+  const std::optional<int> before = Enter(pilot, maze, OptionFor(word, false));
+  ASSERT_TRUE(before);
+  EXPECT_EQ(pilot.Score(), *before - 50);
 }
 
 TEST(PhobiaMummyMaze, EveryMazeCanBeWalkedHidesItsStartAndTakesOnlyWordsThatFit) {
