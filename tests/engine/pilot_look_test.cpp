@@ -25,6 +25,7 @@
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/health.h"
 #include "framework/widgets/steering.h"
+#include "framework/widgets/tooltips.h"
 #include "pilot/look_faults.h"
 #include "story/heim/speller.h"
 #include "texts/language.h"
@@ -731,6 +732,26 @@ TEST(PilotLook, ABoxOfAdviceThatRanOntoACardComesBackOnceWhatItRanFromHasGone) {
   EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
 }
 
+// A box that finds no clear place at its size, as a long sentence in another language beside a board, writes its
+// words smaller, down to the least that a child reads, and goes to the place that they make room for.
+TEST(PilotLook, ABoxOfAdviceWithNoRoomWritesItsWordsSmallerToFindSome) {
+  constexpr float kGapLeft = 11.2f, kGapRight = 20.8f;
+  Pilot pilot;
+  // Cards fill the screen but for a gap at the top, narrower than the box at first.
+  for (const auto& [middle, size] : {std::pair{Vec2{16, 5}, Vec2{34, 10}},
+                                     {{kGapLeft / 2, 13}, {kGapLeft, 8}},
+                                     {{(32 + kGapRight) / 2, 13}, {32 - kGapRight, 8}}})
+    AddPanel({}, {middle.x, middle.y, 0.1f}, size, kWhite, 0.3f)->SetLayer(Layer::Scenery);
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> box = kit::Hint(tutorial, {16, 13}, "Drag each pipe to the gap in the wall.");
+  tutorial->AddStage({box});
+  const float before = box->Get<Panel>()->size.x;
+  pilot.Wait(1);
+  EXPECT_THAT(HintsCovering(pilot), testing::IsEmpty());
+  EXPECT_LT(box->Get<Panel>()->size.x, before);
+  EXPECT_GE(box->GetInChildren<Label>()->fontSize, kLeastReadableTip);
+}
+
 // A hand laid with its palm over a key hides it and its word; touching the key from outside, it hides nothing, and
 // a drag may cross a key on its way.
 TEST(PilotLook, FindsATutorialsHandRestingOverAKeyAndItsWords) {
@@ -966,19 +987,22 @@ TEST(PilotLook, ScreensThatPlayReachesKeepTheirWordsApartAndInsideTheirCards) {
   TextReader::ChangeLanguage(kEnglish);
 }
 
-// In play, a box of advice covers a piece at rest under it, and one that rises past it passes.
-TEST(PilotLook, InPlayABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
-  Pilot pilot("PilotLook/Floating");
-  const Glance earlier = TakeGlance(pilot);
-  pilot.Step(4);
-  std::vector<std::string> covered;
-  for (const LookFault& fault : PlayFaults(pilot, earlier)) {
-    if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+// On the first screen as in play, a box of advice covers a piece at rest under it, and one that rises past it passes.
+TEST(PilotLook, ABoxOfAdviceCoversAPieceAtRestButNotOnePassingUnderIt) {
+  for (const bool inPlay : {false, true}) {
+    Pilot pilot("PilotLook/Floating");
+    const Glance earlier = TakeGlance(pilot);
+    pilot.Step(4);
+    std::vector<std::string> covered;
+    for (const LookFault& fault :
+         inPlay ? PlayFaults(pilot, earlier) : LookFaults(pilot, CaptureFrame(1280, 720), earlier)) {
+      if (std::string_view(fault.kind) == "hint-covers") covered.push_back(fault.what);
+    }
+    EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting"))) << inPlay;
+    EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising")))) << inPlay;
+    EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Moored"))) << inPlay;
+    EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Flying")))) << inPlay;
   }
-  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Resting")));
-  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Rising"))));
-  EXPECT_THAT(covered, testing::Contains(testing::HasSubstr("Moored")));
-  EXPECT_THAT(covered, testing::Not(testing::Contains(testing::HasSubstr("Flying"))));
 }
 
 // The third page's picture makes way for its words, and so has no fault.

@@ -1066,6 +1066,12 @@ bool IsOnAnOpenList(const SeenText& seen, const std::vector<std::pair<Ref<Object
   return std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return seen.label->IsInside(list.first); });
 }
 
+/// Whether `what` has moved between the two glances: it is passing by, as a seed thrown up past a box of advice.
+bool Passing(const Glance& earlier, const Glance& now, const Node* what) {
+  const auto before = earlier.places.find(what), after = now.places.find(what);
+  return before != earlier.places.end() && after != now.places.end() && HasMoved(before->second, after->second);
+}
+
 }  // namespace
 
 std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
@@ -1073,10 +1079,7 @@ std::vector<LookFault> PlayFaults(const Pilot& pilot, const Glance& earlier) {
   // The bar's menu of help, dropped down, lies over the game as a page does: the game is judged once it is put away.
   if (Find("TopBar/dropdown")) return faults;
   const Glance now = TakeGlance(pilot);
-  const auto passing = [&](const Node* what) {
-    const auto before = earlier.places.find(what), after = now.places.find(what);
-    return before != earlier.places.end() && after != now.places.end() && HasMoved(before->second, after->second);
-  };
+  const auto passing = [&](const Node* what) { return Passing(earlier, now, what); };
   FindCoveringHints(faults, /*characters=*/false, passing);
   std::vector<SeenText> texts = pilot.Texts();
   std::erase_if(texts, IsBehindAPage);
@@ -1130,7 +1133,8 @@ std::vector<LookFault> LookFaults(const Pilot& pilot, const Image& frame, const 
   const PixelMap map{Letterbox(frame.width, frame.height), frame.height};
   std::vector<LookFault> faults;
   FindSmallTargets(faults);
-  FindCoveringHints(faults);
+  const Glance now = TakeGlance(pilot);
+  FindCoveringHints(faults, /*characters=*/true, [&](const Node* what) { return Passing(earlier, now, what); });
   FindBlackBars(frame, faults);
   FindLowContrast(pilot, map, frame, earlier, faults);
   FindCrowdedHud(faults);

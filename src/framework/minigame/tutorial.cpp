@@ -648,6 +648,19 @@ void KeepsClear::LateUpdate() {
       }
     }
   }
+  // One that still finds none tries smaller words, down to the least that a child reads, as a long sentence in
+  // another language may need beside the board that it was laid by.
+  if (bestCover > 0 && words) {
+    constexpr float kShrink = 0.5f;
+    const float size = words->fontSize;
+    float bestSize = size;
+    for (float smaller = size - kShrink; bestCover > 0 && smaller >= kLeastReadableTip - 0.01f; smaller -= kShrink) {
+      ResizeToolTipWords(box, smaller);
+      const auto [place, cover] = nearestClearest(box->size);
+      if (cover < bestCover) best = place, bestCover = cover, bestSize = smaller;
+    }
+    ResizeToolTipWords(box, bestSize);
+  }
   if (bestCover > 0 && laidOnACard) return;
   if (bestCover >= badness(centre, box->size)) return;
   Move(Vec3(best - centre, 0));

@@ -33,7 +33,7 @@ Look LookOf(Presets preset) {
 /// Widens the label's box up to `kWidestBox`, and then shrinks its words down to the smallest that a child reads,
 /// until they take `lines` lines or fewer. Words that cannot are left at their size rather than cut off.
 void FitLines(Ref<Label> label, int lines) {
-  constexpr float kWidestBox = 20, kWiden = 1, kLeastReadable = 5.5f, kShrink = 0.25f;
+  constexpr float kWidestBox = 20, kWiden = 1, kLeastReadable = kLeastReadableTip, kShrink = 0.25f;
   const float fontSize = label->fontSize, height = label->box.y;
   label->box.y = std::max(height, fontSize / 10 * 1.3f * lines);
   // Nor do they shrink below it to fit the box: the box widens instead.
@@ -84,15 +84,10 @@ Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info) {
   return box->object();
 }
 
-bool RewrapToolTip(Ref<Panel> box, float width, int mostLines) {
-  const Ref<Label> label = box->GetInChildren<Label>();  // the words come first, before the listen button's
-  if (!label) return false;
-  const float before = label->box.x, wordsBefore = label->localBounds().size().x;
-  label->box.x = width;
-  if (label->lineCount() > mostLines || label->overflows()) {
-    label->box.x = before;
-    return false;
-  }
+namespace {
+
+/// Brings the box's edges, icon and buttons in or out with its words, which were `wordsBefore` wide.
+void FitToTheWords(Ref<Panel> box, Ref<Label> label, float wordsBefore) {
   const Vec2 words = label->localBounds().size();
   const float change = words.x - wordsBefore;
   box->size = {box->size.x + change, std::max(box->size.y, words.y + kMargin.y)};
@@ -102,7 +97,30 @@ bool RewrapToolTip(Ref<Panel> box, float width, int mostLines) {
     const Vec3 at = child->localPosition();
     child->SetLocalPosition(at + Vec3{at.x < 0 ? -change / 2 : change / 2, 0, 0});
   }
+}
+
+}  // namespace
+
+bool RewrapToolTip(Ref<Panel> box, float width, int mostLines) {
+  const Ref<Label> label = box->GetInChildren<Label>();  // the words come first, before the listen button's
+  if (!label) return false;
+  const float before = label->box.x, wordsBefore = label->localBounds().size().x;
+  label->box.x = width;
+  if (label->lineCount() > mostLines || label->overflows()) {
+    label->box.x = before;
+    return false;
+  }
+  FitToTheWords(box, label, wordsBefore);
   return true;
+}
+
+void ResizeToolTipWords(Ref<Panel> box, float fontSize) {
+  const Ref<Label> label = box->GetInChildren<Label>();
+  if (!label) return;
+  const float wordsBefore = label->localBounds().size().x;
+  label->minFontSize = std::min(label->minFontSize, fontSize);
+  label->fontSize = fontSize;
+  FitToTheWords(box, label, wordsBefore);
 }
 
 void SpawnToolTip(std::string text, Presets preset) {

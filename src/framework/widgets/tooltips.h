@@ -31,6 +31,11 @@ Ref<Object> ToolTip(Ref<Node> parent, const TextBoxInfo& info);
 /// coming in or going out with them. Words that would take more than `mostLines` lines or be cut off are left as
 /// they were, and it says false.
 bool RewrapToolTip(Ref<Panel> box, float width, int mostLines);
+/// Writes the words of a box that `ToolTip` made at `fontSize`, the box's edges, icon and buttons coming in or going
+/// out with them.
+void ResizeToolTipWords(Ref<Panel> box, float fontSize);
+/// The smallest words that a child reads in a box of advice.
+inline constexpr float kLeastReadableTip = 5.5f;
 
 /// The name of the tooltip that `SpawnToolTip` shows.
 inline constexpr char kTapToolTipName[] = "TapToolTip";

@@ -1,8 +1,10 @@
 // Combination Challenge and Calendar Clicker.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "pilot/look_faults.h"
 #include "pilot/pilot.h"
 #include "story/meso/calendar_clicker/calculator.h"
 #include "story/meso/common/dial.h"
@@ -97,6 +99,17 @@ TEST(WheelLock, TheTwoRingsNumbersNeitherRunTogetherNorCrowdTheTopMarker) {
                          std::clamp(centre.y, in.area.min.y, in.area.max.y)};
       EXPECT_GT(Distance(nearest, centre), radius + 0.15f) << scene << ": " << in.text << " against the top marker";
     }
+  }
+}
+
+// The widest number that the wheels give, in each box of the calculation, keeps clear of the box's edges.
+TEST(WheelLock, TheCalculationsBoxesHoldThreeDigitsWithRoomToSpare) {
+  for (const char* scene : {kCombination, kCalendar, kKeypad}) {
+    Pilot pilot(scene);
+    pilot.Tap("Play");
+    pilot.Wait(1);
+    for (const char* box : {"First", "Second", "Target"}) Find(box)->Get<Label>()->text = "188";
+    EXPECT_THAT(PlayFaultsNow(pilot), testing::IsEmpty()) << scene;
   }
 }
 

@@ -70,7 +70,8 @@ Wheels AddWheels(Ref<Node> lock, const LockStyle& style) {
 Ref<Label> NumberBox(Ref<Node> card, float x, Colour colour, const char* name, std::string number = "") {
   const Ref<Label> box = kit::Sign(card, {x, 0.1}, kNumberBox, std::move(number), 14, colour);
   box->SetName(name);
-  box->box = kNumberBox - Vec2{0.2, 0.2};
+  // Three digits keep a quarter of their height clear of the edges on either side.
+  box->box = kNumberBox - Vec2{0.8, 0.6};
   box->wrap = false;
   return box;
 }
