@@ -197,6 +197,19 @@ TEST(BeamBedlum, EverySumFitsItsBoardBesideItsQuestionMark) {
   }
 }
 
+// The gems of a new stage swell a little past their size as they pop in, and keep apart from one another as they do.
+TEST(BeamBedlum, TheGemsKeepApartAsTheyPopIn) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::set<std::string> overlaps;
+  for (int glance = 0; glance < 6; ++glance) {
+    for (const std::string& fault : PlayFaultsNow(pilot)) {
+      if (fault.starts_with("overlap")) overlaps.insert(fault);
+    }
+  }
+  EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
 TEST(BeamBedlum, TheBlueBarEndsTheGameWhenItReachesTheGems) {
   Pilot pilot(kScene);
   pilot.Tap("Play");

@@ -88,6 +88,19 @@ std::optional<Vec2> LyingRock(Pilot& pilot) {
   return std::nullopt;
 }
 
+/// How many rocks lie still on the ground.
+int LyingRocks(Pilot& pilot) {
+  std::vector<std::pair<Ref<Object>, Vec2>> places;
+  for (const Ref<Object>& rock : Find("Rocks")->children()) {
+    if (rock->active()) places.emplace_back(rock, pilot.Where(rock));
+  }
+  pilot.Step();
+  return static_cast<int>(std::count_if(places.begin(), places.end(), [&](const auto& place) {
+    const Vec2 at = place.second;
+    return Distance(at, pilot.Where(place.first)) < 0.001f && at.x < 20.5f && at.y < 13.4f;
+  }));
+}
+
 /// Plays as a child who knows the topic: walks to the mounds, digs, reads the rock's value and throws it into the
 /// cart that shows the same decimal, picking up any rock that comes back.
 void DeliverEveryRock(Pilot& pilot) {
@@ -188,6 +201,31 @@ TEST(SpaceScavenging, ARockThatMissesScoresNothingAndComesBackToBePickedUp) {
   WalkTo(pilot, *back);
   pilot.Tap("Dig");
   EXPECT_EQ(pilot.Read("Value"), held);
+}
+
+// Rocks that miss come back to lie each in a place of its own, clear of the card that tells the value of the rock in
+// hand: two thrown the same way came to rest on each other, and one under the card.
+TEST(SpaceScavenging, RocksThatMissLieApartAndClearOfTheValueCard) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  std::vector<Vec2> mounds;
+  for (const Ref<Object>& spot : Find("Spots")->children()) mounds.push_back(pilot.Where(spot));
+  std::set<std::string> overlaps;
+  for (int thrown = 0; thrown < 3; ++thrown) {
+    ASSERT_TRUE(pilot.Sees("This rock's value is"));
+    pilot.TapAt({19.5f, 14.6f});  // up into the empty sky, far from the train
+    // The next rock in hand while the last one comes back.
+    while (!pilot.Sees("This rock's value is") && !mounds.empty()) {
+      WalkTo(pilot, mounds.back());
+      mounds.pop_back();
+      pilot.Tap("Dig");
+    }
+    pilot.WaitUntil([&] { return LyingRocks(pilot) == thrown + 1; }, 15);
+    for (const std::string& fault : PlayFaultsNow(pilot)) {
+      if (fault.starts_with("overlap")) overlaps.insert(fault);
+    }
+  }
+  EXPECT_THAT(overlaps, testing::IsEmpty());
 }
 
 // "45%" ran from edge to edge of the pale face of a rock lying on the ground.

@@ -42,7 +42,8 @@ enum Text {
 constexpr float kGroundTop = 2.4f;
 constexpr Vec3 kFirstCell{18.6f, 14.7f};
 constexpr Vec2 kSpacing{1.5f, 1.3f};
-constexpr float kGemSize = 1.42f;
+/// Small enough that neighbouring gems keep apart even as they swell a tenth past their size popping in.
+constexpr float kGemSize = 1.32f;
 constexpr float kLeftWall = kFirstCell.x - kSpacing.x / 2;
 constexpr float kRightWall = kLeftWall + kSpacing.x * (kGridWidth + 0.5f);
 constexpr float kMiddle = (kLeftWall + kRightWall) / 2, kChamberWidth = kRightWall - kLeftWall;

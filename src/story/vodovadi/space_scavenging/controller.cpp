@@ -15,7 +15,9 @@ namespace vorby::vodovadi::space_scavenging {
 namespace {
 
 constexpr int kDeliveryPoints = 60;
-constexpr float kReturnAfter = 2, kReturnSpeed = 6, kReturnStop = 2;  ///< seconds, units a second, units
+constexpr float kReturnAfter = 2, kReturnSpeed = 6;  ///< seconds, units a second
+/// A place where a rock lies, or that one is on its way to, is taken: rocks that come back lie apart.
+constexpr float kTaken = 0.5f;
 constexpr float kFarthest = 100;
 constexpr float kStandingReach = 1.1f;  ///< how near Vorby must stand to a spot or a rock
 constexpr float kArrived = 0.1f;
@@ -32,11 +34,13 @@ void SpaceRockReturn::Update() {
     const Vec3 to = returnPoint_->position();
     const Vec3 at = position();
     const Vec2 gap = to.xy() - at.xy();
-    if (Length(gap) < kReturnStop) {
+    const float step = kReturnSpeed * DeltaTime();
+    if (Length(gap) <= step) {
+      SetPosition({to.xy(), at.z});
       returnPoint_ = {};
       Stop();
     } else {
-      Move(Vec3{gap / Length(gap) * kReturnSpeed * DeltaTime(), 0});
+      Move(Vec3{gap / Length(gap) * step, 0});
     }
   }
   const bool inArea = sets->tapArea.Contains(position().xy());
@@ -60,10 +64,23 @@ void SpaceRockReturn::Stop() { velocity = {}; }
 Routine SpaceRockReturn::ComeBack() {
   co_await Seconds(kReturnAfter);
   Stop();
+  // The nearest place that no other rock lies at or is coming back to; the nearest of all if every one is taken.
+  const auto taken = [&](const Ref<Object>& point) {
+    for (const Ref<Object>& other : sets->rocks->children()) {
+      const Ref<SpaceRockReturn> rock = other->Get<SpaceRockReturn>();
+      if (rock.get() == this || rock->delivered || !other->activeSelf()) continue;
+      if (rock->returnPoint_ == point || Distance(other->position().xy(), point->position().xy()) < kTaken) return true;
+    }
+    return false;
+  };
   float nearest = 0;
+  bool free = false;
   for (const Ref<Object>& point : returnPoints->children()) {
     const float distance = Distance(point->position().xy(), position().xy());
-    if (!returnPoint_ || distance < nearest) returnPoint_ = point, nearest = distance;
+    const bool open = !taken(point);
+    if (!returnPoint_ || (open && !free) || (open == free && distance < nearest)) {
+      returnPoint_ = point, nearest = distance, free = open;
+    }
   }
 }
 

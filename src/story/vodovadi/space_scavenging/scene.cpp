@@ -33,7 +33,11 @@ constexpr Colour kDust = Hex(0xB59A86), kDarkDust = Hex(0x8E7462), kPaleDust = H
 /// Where the rocks may be buried: a jittered grid over the ground, clear of the radar in its corner.
 constexpr Vec2 kSpots[] = {{3, 2.2},    {7.5, 1.8}, {12.5, 2.4}, {17, 2},     {4.5, 6},    {9.5, 5.4},   {14.5, 6.2},
                            {18.5, 5.6}, {3.2, 9.6}, {8, 9.2},    {12.8, 9.8}, {17.5, 9.4}, {10.5, 12.2}, {15.5, 12.4}};
-constexpr Vec2 kReturnPoints[] = {{17.6, 3.8}, {17.6, 7.6}, {16, 11.2}};
+/// Where a rock that missed comes back to lie, one to a place: between the dig spots, each clear of the others and of
+/// the card over the ground's top edge that tells the held rock's value, and as many as there are rocks.
+constexpr Vec2 kReturnPoints[] = {{17.6, 3.8}, {17.6, 7.6}, {16, 11.2}, {15.2, 4.2}, {15.6, 8.2}, {14, 11.4},
+                                  {12.6, 4.4}, {10, 3.2},   {6.4, 4},   {6.6, 7.6},  {11.2, 7.6}};
+static_assert(std::size(kReturnPoints) >= kRocks);
 
 void Asteroid(Scene& scene) {
   const Ref<Object> sky = NewObject(scene, "Backdrop");
