@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/shapes.h"
@@ -92,6 +93,12 @@ std::vector<std::pair<Cell, Ref<Object>>> Needed(const Boat& boat) {
 }
 
 std::vector<Ref<Object>> Offered() { return Crates("Offered"); }
+
+/// Whether an offered crate mirrors the crate of one of those places.
+bool Fits(const Ref<Object>& offered, const std::vector<std::pair<Cell, Ref<Object>>>& needed) {
+  return std::any_of(needed.begin(), needed.end(),
+                     [&](const auto& place) { return SameOutline(Shape(offered), Reflected(Shape(place.second))); });
+}
 
 Ref<Object> Falling() {
   const Ref<W1L10S1AnswerBoxes> crate = Game()->shape;
@@ -201,17 +208,13 @@ TEST(BalancingBoxes, AWrongCrateSinksAndCostsAndTheArrowsStopBeyondTheTargets) {
   Pilot pilot(kScene);
   pilot.StartPlaying();
   pilot.WaitUntil([&] { return Offered().size() == 3; }, 10);
-  const Boat seen = Look(BoatAtRest());
-  const std::vector<std::pair<Cell, Ref<Object>>> needed = Needed(seen);
-  // A crate that no needed place mirrors.
-  Ref<Object> wrong;
+  // Beyond the deck a crate falls into the sea, even one with a shape that the boat needs: every offer holds one.
+  Ref<Object> right;
   for (const Ref<Object>& offered : Offered()) {
-    bool fits = false;
-    for (const auto& [cell, crate] : needed) fits |= SameOutline(Shape(offered), Reflected(Shape(crate)));
-    if (!fits) wrong = offered;
+    if (Fits(offered, Needed(Look(BoatAtRest())))) right = offered;
   }
-  ASSERT_TRUE(wrong);
-  pilot.Tap(wrong);
+  ASSERT_TRUE(right);
+  pilot.Tap(right);
   const Ref<Object> crate = Falling();
   ASSERT_TRUE(crate);
   for (int i = 0; i < 7; ++i) pilot.Tap("Left");
@@ -225,32 +228,62 @@ TEST(BalancingBoxes, AWrongCrateSinksAndCostsAndTheArrowsStopBeyondTheTargets) {
   pilot.Tap("Drop");
   EXPECT_EQ(falling->fallSpeed, W1L10S1Settings::kFalling);
   pilot.Tap("Drop");
-  // Beyond the deck it falls into the sea.
   pilot.WaitUntil([&] { return pilot.Score() != 0; }, 10);
   EXPECT_EQ(pilot.Score(), -2);
   EXPECT_TRUE(Offered().empty());
   pilot.WaitUntil([&] { return Offered().size() == 3; }, 4);
-  // A right shape in another column is wrong as well.
+  // A right shape in another column is wrong as well. Where every column of the deck wants that shape, the crate
+  // goes over the pattern, which is no place for it either.
   const std::vector<std::pair<Cell, Ref<Object>>> stillNeeded = Needed(Look(BoatAtRest()));
-  for (const Ref<Object>& offered : Offered()) {
-    for (const auto& [cell, partner] : stillNeeded) {
-      if (!SameOutline(Shape(offered), Reflected(Shape(partner)))) continue;
-      int other = -1;
-      for (int column = 0; column < kColumns; ++column) {
-        bool fits = column == cell.column;
-        for (const auto& [place, crate] : stillNeeded) {
-          fits |= place.column == column && SameOutline(Shape(offered), Reflected(Shape(crate)));
+  const auto rightElsewhere = [&] {
+    for (const Ref<Object>& offered : Offered()) {
+      for (const auto& [cell, partner] : stillNeeded) {
+        if (!SameOutline(Shape(offered), Reflected(Shape(partner)))) continue;
+        int other = -1;
+        for (int column = 0; column < kColumns; ++column) {
+          bool fits = column == cell.column;
+          for (const auto& [place, crate] : stillNeeded) {
+            fits |= place.column == column && SameOutline(Shape(offered), Reflected(Shape(crate)));
+          }
+          if (!fits) other = column;
         }
-        if (!fits) other = column;
+        pilot.Tap(offered);
+        SteerTo(pilot, other);
+        return true;
       }
-      pilot.Tap(offered);
-      SteerTo(pilot, other);
-      pilot.WaitUntil([&] { return pilot.Score() != -2; }, 10);
-      EXPECT_EQ(pilot.Score(), -4);
-      return;
     }
+    return false;
+  };
+  ASSERT_TRUE(rightElsewhere()) << "no offered crate mirrors a needed one";
+  pilot.WaitUntil([&] { return pilot.Score() != -2; }, 10);
+  EXPECT_EQ(pilot.Score(), -4);
+  // A shape that no open place needs, dropped onto one, sinks too. Not every offer holds one: a child who looks for
+  // it builds on with the right crates until one comes.
+  for (int offers = 0; offers < 12; ++offers) {
+    pilot.WaitUntil([&] { return BoatAtRest() && Offered().size() == 3; }, 10);
+    const Boat seen = Look(BoatAtRest());
+    const std::vector<std::pair<Cell, Ref<Object>>> needed = Needed(seen);
+    Ref<Object> wrong;
+    for (const Ref<Object>& offered : Offered()) {
+      if (!Fits(offered, needed)) wrong = offered;
+    }
+    const int score = pilot.Score();
+    if (!wrong) {
+      ASSERT_TRUE(PlaceOne(pilot));
+      pilot.WaitUntil([&] { return pilot.Score() != score; }, 10);
+      continue;
+    }
+    ASSERT_FALSE(needed.empty());
+    pilot.Tap(wrong);
+    const Ref<Object> sinking = Falling();
+    SteerTo(pilot, needed.front().first.column);
+    pilot.WaitUntil([&] { return pilot.Score() != score; }, 10);
+    EXPECT_EQ(pilot.Score(), score - 2);
+    EXPECT_EQ(Look(BoatAtRest()).reflection.size(), seen.reflection.size());
+    pilot.WaitUntil([&] { return !sinking; }, 10);
+    return;
   }
-  ADD_FAILURE() << "no offered crate mirrors a needed one";
+  ADD_FAILURE() << "twelve offers and none held a crate that no open place needs";
 }
 
 TEST(BalancingBoxes, EveryLanguageHoldsEveryParagraphAndThePanelsSpeakIt) {

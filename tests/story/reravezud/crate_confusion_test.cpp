@@ -152,12 +152,26 @@ TEST(CrateConfusion, APlainCrateCostsFortyOnlyOnceAndAnEmptyCellTwenty) {
   EXPECT_EQ(pilot.Score(), -40);
   FlyTo(pilot, crate, crate);
   EXPECT_EQ(pilot.Score(), -40) << "an opened crate costs nothing more";
+  // A robot that has robbed a crate gives its gem up to the claw wherever it stands, and robots walk a cell while the
+  // arrows are tapped: the empty cell is the free one farthest from every robot, three steps or more with one robot.
+  std::vector<Cell> robots;
+  for (const Ref<Object>& robot : Find("Vezlings")->children()) robots.push_back(floor.Under(pilot.Where(robot)));
+  const auto stepsFromRobots = [&](Cell cell) {
+    int fewest = kMapSize.x + kMapSize.y;
+    for (const Cell robot : robots) fewest = std::min(fewest, std::abs(robot.x - cell.x) + std::abs(robot.y - cell.y));
+    return fewest;
+  };
   Cell empty = crate;
-  for (int x = 1; x <= kMapSize.x && empty == crate; ++x) {
+  int farthest = -1;
+  for (int x = 1; x <= kMapSize.x; ++x) {
     for (int y = 1; y <= kMapSize.y; ++y) {
-      if (std::find(taken.begin(), taken.end(), Cell{x, y}) == taken.end()) empty = {x, y};
+      if (std::find(taken.begin(), taken.end(), Cell{x, y}) != taken.end() || stepsFromRobots({x, y}) <= farthest)
+        continue;
+      empty = {x, y};
+      farthest = stepsFromRobots(empty);
     }
   }
+  ASSERT_GE(farthest, 3) << robots.size() << " robots";
   FlyTo(pilot, crate, empty);
   EXPECT_EQ(pilot.Score(), -60);
 }
