@@ -298,7 +298,14 @@ TEST(ShoppingForVorby, TheFirstStepsHandsHideNothingAChildNeedsAndTheAdviceToBuy
     };
     watch("opening a tag");
     const Vec3 laid = Find("Tutorial/TextBox")->position();
-    const Vec2 first = pilot.Where(Find("Place4"));
+    // The tag of an ingredient that the recipe asked for does not need, so that the bench takes the recipe after.
+    const Recipe& asked = kRecipes[static_cast<int>(ItemAskedFor(pilot))];
+    const std::vector<OnShelf> shelf = ReadShelf(pilot, false);
+    const auto unneeded = std::find_if(shelf.begin(), shelf.end(), [&](const OnShelf& item) {
+      return std::find(asked.kinds.begin(), asked.kinds.end(), item.kind) == asked.kinds.end();
+    });
+    ASSERT_NE(unneeded, shelf.end());
+    const Vec2 first = pilot.Where(Find("Place" + std::to_string(unneeded->place)));
     pilot.TapAt(first);
     pilot.Wait(0.1f);
     pilot.TapAt(first);
