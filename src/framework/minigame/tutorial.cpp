@@ -19,6 +19,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
+#include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/tooltips.h"
@@ -365,6 +366,10 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (OwnPart(collider, tutorial) || collider->IsInside(box) || box->IsInside(owner)) return;
     if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
     seen.push_back(collider);
+    // A piece in a child's hand, or let go and sliding home, is on its way however still it is just now: the box stays
+    // where the child is reading it rather than jump onto the question to make room for a piece that will not stay.
+    const Ref<GenericAnswerBoxes> piece = collider->object()->Get<GenericAnswerBoxes>();
+    if (piece && (piece->IsGrabbed() || piece->IsTransition())) return;
     const Rect area = OnScreen(collider, collider->bounds());
     // Only a control in reach counts; the box itself may be what lies over it.
     const Ref<Collider> front = Pick(area.centre());
