@@ -575,8 +575,10 @@ TEST(Tutorial, AHintThatComesAsAPieceFallsThroughItsPlaceStaysButMovesOffOneAtRe
 // than jump aside onto the question; once the piece is laid there it makes way.
 TEST(Tutorial, AHintStaysWhileAPieceIsHeldUnderItAndMovesOffOneLaidThere) {
   Pilot pilot;
-  const auto piece = kit::Sign({}, {4, 4}, {2, 2}, "7")->Add<GenericAnswerBoxes>();
-  AddBox(piece, {2, 2});
+  const Ref<Object> pipe = NewObject({}, "Pipe", {4, 4});
+  const auto piece = pipe->Add<GenericAnswerBoxes>();
+  AddLabel(kit::Card(pipe, {}, {2, 2}), "7", {0, 0, -0.05f}, {.size = 8});
+  AddBox(pipe, {2, 2});
   piece->onLetGo = [](Ref<GenericAnswerBoxes> let) { let->boxPos = let->localPosition(); };
   const auto tutorial = kit::Tutorial({});
   const Ref<Object> hint = kit::Hint(tutorial, {16, 3}, "Drag a pipe onto the plate.");
