@@ -571,6 +571,29 @@ TEST(Tutorial, AHintThatComesAsAPieceFallsThroughItsPlaceStaysButMovesOffOneAtRe
   }
 }
 
+// A piece held still in a child's hand over a box of advice is on its way: the box stays where it is being read, rather
+// than jump aside onto the question; once the piece is laid there it makes way.
+TEST(Tutorial, AHintStaysWhileAPieceIsHeldUnderItAndMovesOffOneLaidThere) {
+  Pilot pilot;
+  const Ref<Object> pipe = NewObject({}, "Pipe", {4, 4});
+  const auto piece = pipe->Add<GenericAnswerBoxes>();
+  AddLabel(kit::Card(pipe, {}, {2, 2}), "7", {0, 0, -0.05f}, {.size = 8});
+  AddBox(pipe, {2, 2});
+  piece->onLetGo = [](Ref<GenericAnswerBoxes> let) { let->boxPos = let->localPosition(); };
+  const auto tutorial = kit::Tutorial({});
+  const Ref<Object> hint = kit::Hint(tutorial, {16, 3}, "Drag a pipe onto the plate.");
+  tutorial->AddStage({hint});
+  pilot.Step();
+  pilot.Press({4, 4});
+  pilot.MoveTo({16, 3}, 0.2f);
+  pilot.Wait(2.5f);
+  const Ref<Panel> box = hint->Get<Panel>();
+  EXPECT_EQ(box->position().xy(), (Vec2{16, 3})) << "it ran from the piece in the hand";
+  pilot.Release();
+  pilot.Wait(2.5f);
+  EXPECT_NE(box->position().xy(), (Vec2{16, 3})) << "it stays over the piece laid under it";
+}
+
 // A key that throbs to say it is next stands where it is: a box that makes way for a ball come to rest under it, long
 // after it showed, keeps clear of the key as of one that keeps still.
 TEST(Tutorial, AHintThatMakesWayKeepsClearOfAKeyThatThrobs) {

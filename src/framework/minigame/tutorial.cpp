@@ -19,6 +19,7 @@
 #include "engine/text/label.h"
 #include "framework/kit/hud.h"
 #include "framework/kit/panels.h"
+#include "framework/minigame/answer_boxes.h"
 #include "framework/minigame/generic_settings.h"
 #include "framework/widgets/generic_menus.h"
 #include "framework/widgets/tooltips.h"
@@ -350,6 +351,18 @@ bool AnswersAFinger(const Collider& collider) {
   return false;
 }
 
+namespace {
+
+/// A piece in a child's hand, or let go and sliding home, with its words and card: it is on its way however still it
+/// is just now, so a box stays where the child is reading it rather than jump onto the question to make room for a
+/// piece that will not stay.
+bool OnItsWay(const Ref<Node>& part) {
+  const Ref<GenericAnswerBoxes> piece = part->GetInParents<GenericAnswerBoxes>();
+  return piece && (piece->IsGrabbed() || piece->IsTransition());
+}
+
+}  // namespace
+
 std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node> box) {
   std::vector<HintObstacle> obstacles;
   const float fieldArea = kStage.size().x * kStage.size().y * kFieldShare;
@@ -365,6 +378,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     if (OwnPart(collider, tutorial) || collider->IsInside(box) || box->IsInside(owner)) return;
     if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return;
     seen.push_back(collider);
+    if (OnItsWay(collider)) return;
     const Rect area = OnScreen(collider, collider->bounds());
     // Only a control in reach counts; the box itself may be what lies over it.
     const Ref<Collider> front = Pick(area.centre());
@@ -396,7 +410,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     auto* label = dynamic_cast<Label*>(&component);
     if (!label || label->text.empty() || label->colour.a * appearance.tint.a < kFaintest) return;
     if (appearance.layer >= Layer::Menu || OwnPart(label, tutorial) || label->IsInside(box)) return;
-    if (label->GetInParents<GenericMenus>()) return;
+    if (label->GetInParents<GenericMenus>() || OnItsWay(label)) return;
     if (std::any_of(holders.begin(), holders.end(), [&](const Ref<Node>& holder) { return label->IsInside(holder); }))
       return;
     const Rect world = label->bounds();
@@ -409,6 +423,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
     const Ref<Panel> panel = dynamic_cast<Panel*>(&component);
     if (!panel || panel->layer() <= Layer::Backdrop || panel->layer() >= Layer::Menu) return;
     if (OwnPart(panel, tutorial) || box->IsInside(panel) || panel->IsInside(box) || panel->HiddenByMask()) return;
+    if (OnItsWay(panel)) return;
     const Rect area = OnScreen(panel, panel->bounds());
     // A card has round corners; square panels are scenery and shading. A sign, however small, carries its words.
     const Ref<Label> words = panel->object()->GetInChildren<Label>();
@@ -454,7 +469,7 @@ std::vector<HintObstacle> HintObstacles(Ref<GennericTutorial> tutorial, Ref<Node
       const Rect area = OnScreen(look, look->bounds());
       if (look->live()) whole += area.size().x * area.size().y;
     }
-    if (whole == 0 || whole > fieldArea) continue;
+    if (whole == 0 || whole > fieldArea || OnItsWay(body)) continue;
     for (const Ref<Renderer>& look : looks) addWatched(body, look);
   }
   // The bar's menu of help, which the child has dropped down over the game, goes at the next tap: the box keeps its
