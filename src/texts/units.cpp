@@ -127,6 +127,10 @@ std::string UnitsIn(int language, std::string_view text) {
       out += text[i++];
       continue;
     }
+    // Arabic sets its symbols apart from the number, as its print does: against it, a minus that stands before the
+    // number (on its left, as the number reads from left to right) would join the symbol as a dash, and "-2kg" would
+    // read as "2-كغ".
+    if (language == kArabic && afterNumber) out += kNoBreakSpace;
     out += Spelled(language, *found, TrailingNumber(out));
     i += found->latin.size();
   }
@@ -216,8 +220,10 @@ std::string InSeconds(std::string_view number, std::string_view english) {
 }
 
 std::string UnitSymbol(std::string_view unit) {
-  // Read after a number, and written without it.
-  return Units("0" + std::string(unit)).substr(1);
+  // Read after a number, and written without it or the space that parts them.
+  std::string symbol = Units("0" + std::string(unit)).substr(1);
+  if (symbol.starts_with(kNoBreakSpace)) symbol.erase(0, kNoBreakSpace.size());
+  return symbol;
 }
 
 }  // namespace vorby

@@ -218,6 +218,12 @@ TEST(TextLayout, InArabicANumberOrASumReadsFromLeftToRight) {
   const std::vector<Rect> weight = LayOut("-2كغ", {}).boxes;
   EXPECT_LT(weight[2].max.x, weight[0].min.x + kClose);
   EXPECT_LT(weight[0].max.x, weight[1].max.x);
+  // Set apart by a space that does not break, the minus stays with its number and the unit keeps the space's width
+  // from it.
+  const std::vector<Rect> spaced = LayOut("-2\u00A0كغ", {}).boxes;
+  EXPECT_LT(spaced[0].max.x, spaced[1].max.x);
+  EXPECT_LT(spaced[3].max.x, spaced[0].min.x - 0.15f);
+  EXPECT_NEAR(spaced[2].max.x, spaced[0].min.x, kClose);
 }
 
 TEST(TextLayout, ASumOrARangeIsNeverBrokenBetweenLinesThoughTheWordsRoundItAre) {

@@ -14,16 +14,19 @@ TEST(Units, EachLanguageWritesTheUnitsAfterANumberInItsOwnLetters) {
     const char* arabic;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"3kg", "3кг", "3كغ"},
-           {"300g", "300г", "300غ"},
-           {"20kg - 5kg = 15kg", "20кг - 5кг = 15кг", "20كغ - 5كغ = 15كغ"},
-           {"2kg/5kg\n300g/750g", "2кг/5кг\n300г/750г", "2كغ/5كغ\n300غ/750غ"},
-           {"3km = 3000 m", "3км = 3000 м", "3كم = 3000 م"},
+           {"3kg", "3кг", "3\u00A0كغ"},
+           {"300g", "300г", "300\u00A0غ"},
+           // Set apart in Arabic, where a minus before the number would otherwise join the symbol: "2-كغ".
+           {"-2kg", "-2кг", "-2\u00A0كغ"},
+           {"2–5kg", "2–5кг", "2–5\u00A0كغ"},
+           {"20kg - 5kg = 15kg", "20кг - 5кг = 15кг", "20\u00A0كغ - 5\u00A0كغ = 15\u00A0كغ"},
+           {"2kg/5kg\n300g/750g", "2кг/5кг\n300г/750г", "2\u00A0كغ/5\u00A0كغ\n300\u00A0غ/750\u00A0غ"},
+           {"3km = 3000 m", "3км = 3000 м", "3\u00A0كم = 3000 م"},
            {"10 mm = 1 cm", "10 мм = 1 см", "10 مم = 1 سم"},
-           {"3400ml", "3400мл", "3400مل"},
+           {"3400ml", "3400мл", "3400\u00A0مل"},
            {"1.5 l", "1.5 л", "1.5 ل"},
-           {"?cm", "?см", "?سم"},
-           {"24cm²", "24см²", "24سم²"},
+           {"?cm", "?см", "?\u00A0سم"},
+           {"24cm²", "24см²", "24\u00A0سم²"},
            // What is not a unit after a number stays as it is.
            {"3 min", "3 min", "3 min"},
            {"2 green", "2 green", "2 green"},

@@ -301,7 +301,7 @@ Questions ReduzadoVured(const std::string& key, int count, RandomSource& random)
             TableText("Zudezodez/SlingingShots", 0, 30) + ask + " " +
                 PictureFacts("[a rock resting at the {} m mark]", metres),
             {},
-            std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + UnitSymbol(Symbol(unit))};
+            Units(std::to_string(static_cast<long long>(metres) * PerMetre(unit)) + Symbol(unit))};
   });
 }
 

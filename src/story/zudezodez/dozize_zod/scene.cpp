@@ -101,20 +101,26 @@ void DrawTile(Ref<Mosaic_Tile> view, const TileShape& tile, Colour colour) {
     low = {std::min(low.x, c.x), std::min(low.y, c.y)};
     high = {std::max(high.x, c.x), std::max(high.y, c.y)};
   }
-  // Small enough that each side's length stands clear of the tile's edge.
-  const float scale = std::min(2.f / (high.x - low.x), 1.65f / (high.y - low.y));
+  // Each side's length just outside its middle, a small gap between the side and the nearest edge of its words.
+  constexpr float kGap = 0.15f, kEdgeMargin = 0.2f;
+  const int count = static_cast<int>(corners.size());
+  std::vector<Ref<Label>> labels;
+  float widest = 0;
+  for (int k = 0; k < count; ++k) {
+    labels.push_back(AddLabel(view, LengthText(tile.sides[k], tile.centimetres), {}, {.size = 6.5f, .name = "Side"}));
+    widest = std::max(widest, labels.back()->localBounds().size().x);
+  }
+  // Small enough that each side's length stands clear of the tile's edge, as wide as a language writes it.
+  const float across = kTileSize.x - 0.16f - 2 * (widest + kGap + kEdgeMargin);
+  const float scale = std::min(std::min(2.f, across) / (high.x - low.x), 1.65f / (high.y - low.y));
   for (Vec2& c : corners) c = (c - (low + high) / 2) * scale;
   AddDrawing(view->picture, {0, 0, 0.02f})->Polygon(corners, kWhite, {kit::kInk, 0.08f});
-  // Each side's length just outside its middle, a small gap between the side and the nearest edge of its words.
-  constexpr float kGap = 0.15f;
   Vec2 middle;
   for (const Vec2 c : corners) middle += c / static_cast<float>(corners.size());
-  const int count = static_cast<int>(corners.size());
   for (int k = 0; k < count; ++k) {
     const Vec2 along = (corners[k] + corners[(k + 1) % count]) / 2;
     const Vec2 out = Normalised(along - middle);
-    const Ref<Label> label =
-        AddLabel(view, LengthText(tile.sides[k], tile.centimetres), {}, {.size = 6.5f, .name = "Side"});
+    const Ref<Label> label = labels[k];
     const Vec2 half = label->localBounds().size() / 2;
     const Vec2 at = along + out * (kGap + half.x * std::abs(out.x) + half.y * std::abs(out.y));
     label->object()->SetLocalPosition({at.x, at.y, -0.02f});

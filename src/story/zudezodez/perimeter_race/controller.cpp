@@ -45,7 +45,15 @@ bool SamePlace(Vec3 a, Vec3 b) {
 // The side labels.
 
 void Edge::SetText() {
-  if (label) label->text = SideLabel(edgeLength, centimetres, audioStage);
+  if (!label) return;
+  label->text = SideLabel(edgeLength, centimetres, audioStage);
+  // Inside its sign with a margin, a little smaller where a language writes the length wider.
+  if (back) {
+    constexpr float kMargin = 0.5f;
+    label->box = {back->size.x - kMargin, 0};
+    label->wrap = false;
+    label->minFontSize = 5.6f;
+  }
 }
 
 void Edge::SetAsked(bool asked) {

@@ -165,7 +165,7 @@ void LengthEntry::CentimetresMetres() {
 }
 
 void LengthEntry::UpdateDisplay() {
-  if (display) display->text = value + UnitSymbol(Symbol(unit));
+  if (display) display->text = value.empty() ? UnitSymbol(Symbol(unit)) : Units(value + Symbol(unit));
   if (unitKey) unitKey->text = unitWords[static_cast<int>(unit)];
 }
 

@@ -102,11 +102,16 @@ Ref<Object> Cart(Ref<W2L1S1Settings> game) {
   return cart;
 }
 
-/// A balloon with what it takes off on a tag below it, and room to be grabbed.
-void DrawBalloon(Ref<Object> balloon, int weight) {
+/// A balloon on its string with what it takes off on a tag below it, as the field and the pages show it.
+void DrawBalloonAndTag(Ref<Object> balloon, int weight) {
   AddPanel(balloon, {0, -0.9f, 0.02f}, {0.06f, 1.0f}, kit::kInk.WithAlpha(0.6f));
   AddSprite(balloon, "stock/balloon", {0, 0.4f, 0}, 2.0f);
   kit::Sign(balloon, {0, -1.5f, -0.02f}, {2.2f, 1}, Units(fmt::format("-{}kg", weight)), 6);
+}
+
+/// A balloon of the field, with room to be grabbed.
+void DrawBalloon(Ref<Object> balloon, int weight) {
+  DrawBalloonAndTag(balloon, weight);
   // How many a bunch on the cart holds, on the shoulder of its front balloon; hidden until there are two.
   const Ref<Label> count = kit::Sign(balloon, {0.75f, 1.05f, -0.04f}, {1.3f, 0.8f}, "", 6, kit::kInk);
   count->object()->SetName("Count");
@@ -187,8 +192,8 @@ void OrderExample(Ref<Node> page) {
 
 void BalloonExample(Ref<Node> page) {
   AddSprite(page, "art/zudezodez/common/cart", {-4, -1.4f, 0}, 2.6f);
-  AddSprite(page, "stock/balloon", {-4, 1.8f, 0}, 2.2f);
-  AddLabel(page, Units("-5kg"), {-4, 2.0f, -0.01f}, {.size = 7, .colour = kWhite});
+  // In front of the page, which would hide its string.
+  DrawBalloonAndTag(NewObject(page, "Balloon", {-4, 2.4f, -0.05f}), 5);
   AddLabel(page, Units("20kg - 5kg = 15kg"), {4, 0}, {.size = 10});
 }
 
