@@ -61,7 +61,8 @@ void Wanderer::Update() {
   // away until the Vezling is clear of the post.
   const float x = position().x;
   const bool underAnother = std::any_of(buildings.begin(), buildings.end(), [x](const Ref<Building>& building) {
-    return building && !building->destroyed && std::abs(building->position().x - x) < kSignClearance;
+    // A hair's allowance: a lane that ends a clearance from a building ends there only as nearly as floats can say.
+    return building && !building->destroyed && std::abs(building->position().x - x) < kSignClearance - 0.001f;
   });
   if (const Ref<Object> sign = FindChild("Sign")) sign->SetActive(!underAnother);
 }
