@@ -1,5 +1,6 @@
 #include "pilot/pilot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,8 +62,19 @@ void Pilot::TellTheEndSeen(bool byItsLoop) {
 }
 
 uint32_t UsualSeed() {
-  const char* chosen = std::getenv("VORBY_SEED");
-  return chosen ? ParseInt(chosen).value() : 1;
+  // Unset or set to nothing is the usual seed; anything but a whole number is a mistake in the command, told at once
+  // rather than as a failure of every test.
+  static const uint32_t seed = [] {
+    const char* chosen = std::getenv("VORBY_SEED");
+    if (!chosen || !*chosen) return uint32_t{1};
+    const auto number = ParseInt(chosen);
+    if (!number || *number < 0) {
+      std::fprintf(stderr, "VORBY_SEED is \"%s\": give a whole number, or leave it unset for 1\n", chosen);
+      std::exit(2);
+    }
+    return static_cast<uint32_t>(*number);
+  }();
+  return seed;
 }
 
 PilotSetUp::PilotSetUp(std::function<void(Pilot&)> prepare) { SetUps().push_back(std::move(prepare)); }

@@ -277,8 +277,11 @@ TEST(PhobiaAsteroids, ARockWhoseNumberTheTopBarWouldHideHurriesOutOfSight) {
     return Distance(rock->position().xy(), from.xy());
   };
   const float cardTop = rock->option->GetInChildren<Panel>()->size.y / 2;
-  EXPECT_GT(drift(kit::kTopBarFoot - cardTop + 0.3f), 0.5f) << "under the bar";
-  EXPECT_LT(drift(kit::kTopBarFoot - cardTop - 1.5f), 0.3f) << "below the bar";
+  // Its pace is its own, drawn at random, so the two are weighed against each other; under the bar it starts high
+  // enough to stay there for the tenth of a second even heading down.
+  const float under = drift(kit::kTopBarFoot - cardTop + 1.3f), below = drift(kit::kTopBarFoot - cardTop - 1.5f);
+  EXPECT_GT(below, 0.f);
+  EXPECT_GT(under, 3 * below) << "under the bar " << under << ", below it " << below;
 }
 
 }  // namespace
