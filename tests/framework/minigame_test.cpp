@@ -432,7 +432,7 @@ TEST(Tutorial, AStageWithSeveralHandsShowsThemOneAtATimeInTurn) {
   EXPECT_FALSE(hands[0]->active() || hands[1]->active());
 }
 
-TEST(Tutorial, ItsHintsWaitWhileANoticeShowsAndComeBackAtTheStageReachedMeanwhile) {
+TEST(Tutorial, ItsHintsWaitWhileANoticeShowsOrTheGameIsBusyAndComeBackAtTheStageReachedMeanwhile) {
   Pilot pilot;
   const auto tutorial = kit::Tutorial({});
   for (int stage = 0; stage < 2; ++stage) {
@@ -450,6 +450,15 @@ TEST(Tutorial, ItsHintsWaitWhileANoticeShowsAndComeBackAtTheStageReachedMeanwhil
   notice->SetActive(false);
   pilot.Step();
   EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
+
+  bool rolling = true;
+  tutorial->WaitWhile([&] { return rolling; });
+  pilot.Step();
+  EXPECT_FALSE(pilot.Sees("Stage")) << "while the game is busy";
+  rolling = false;
+  pilot.Step();
+  EXPECT_EQ(pilot.Read("Tutorial/TextBox"), "Stage 1");
+  tutorial->WaitWhile({});
 }
 
 TEST(Tutorial, AHintKeepsToTwoLinesMovesOffTheButtonItWouldCoverAndShowsAlone) {

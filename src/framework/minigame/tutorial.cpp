@@ -721,6 +721,11 @@ void GennericTutorial::WaitWhileShowing(Ref<Node> notice) {
   Update();
 }
 
+void GennericTutorial::WaitWhile(std::function<bool()> busy) {
+  busy_ = std::move(busy);
+  Update();
+}
+
 void GennericTutorial::Update() {
   constexpr float kSecondsPerHand = 3;
   if (waiting() != waited_) return Show(currentStage_);

@@ -7,6 +7,7 @@
 // The controller calls `ChangeStage(1)` as the pupil acts, and `Finish()` at the end.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ class GennericTutorial : public Component {
   /// Shows nothing while `notice` shows, then its stage again, so that the notice is the one box on the screen. Its
   /// stages go on meanwhile as the controller asks.
   void WaitWhileShowing(Ref<Node> notice);
+  /// Shows nothing while `busy` says so, then its stage again: for a game whose pieces run about the whole board for a
+  /// while, such as balls rolling on a table, so that its box shows once they rest and can find a place clear of them.
+  void WaitWhile(std::function<bool()> busy);
 
   void Start() override;
   void Update() override;
@@ -45,11 +49,12 @@ class GennericTutorial : public Component {
   /// Of the shown stage's pointing hands, shows only the one whose turn it is.
   void ShowHandInTurn();
 
-  bool waiting() const { return notice_ && notice_->active(); }
+  bool waiting() const { return (notice_ && notice_->active()) || (busy_ && busy_()); }
 
   std::vector<TutorialStage> stages_;
   int currentStage_ = 0;
   Ref<Node> notice_;
+  std::function<bool()> busy_;
   bool waited_ = false;
   /// A stage that points at several things, as either of two answers, points at one at a time, each for a while.
   int handInTurn_ = 0;

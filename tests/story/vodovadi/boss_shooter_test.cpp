@@ -167,6 +167,26 @@ TEST(BossShooter, TheShipKeepsOutOfTheBoxOfAdvice) {
   EXPECT_LT(nearest, 0.6f);
 }
 
+TEST(BossShooter, TheFiredAnswersSpreadApartAndNeverLieOverOneAnother) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  int seenAllThree = 0;
+  for (float t = 0; t < 40 && !pilot.GameOver(); t += 0.05f) {
+    pilot.Wait(0.05f);
+    std::vector<Rect> pills;
+    for (const Ref<Object>& answer : Find("Answers")->children()) {
+      if (answer->name() == "Answer" && answer->active()) pills.push_back(Drawn(answer->FindChild("Panel")));
+    }
+    seenAllThree += pills.size() == 3;
+    for (size_t i = 0; i < pills.size(); ++i) {
+      for (size_t j = i + 1; j < pills.size(); ++j) {
+        ASSERT_FALSE(pills[i].Overlaps(pills[j])) << "after " << t << " s";
+      }
+    }
+  }
+  EXPECT_GT(seenAllThree, 0);
+}
+
 TEST(BossShooter, TheBeamTakesOnlyAnAnswerAboveTheRocketAndNeverOneAlreadyShot) {
   Pilot pilot(kScene);
   const Vec2 rocket = Find("VorbyRocket")->position().xy();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "pilot/pilot.h"
 #include "service/school_pilot.h"
@@ -185,6 +186,44 @@ TEST(ScrappingSatellites, PottingEachAnswersDigitsAndLiningThemUpEarnsThreeGemsA
   EXPECT_GE(pilot.Score(), 800);
   EXPECT_EQ(ZavadSave::save->FindLevel("Lvl_f14")->score, pilot.Score());
   EXPECT_TRUE(ZavadSave::save->HasUnlockedTrophy("TLvl_f14"));
+}
+
+TEST(ScrappingSatellites, TheBarsAdviceWaitsForTheTableToRestAndThenCoversNoSatellite) {
+  Pilot pilot(kScene);
+  pilot.Tap("Play");
+  pilot.Wait(0.5f);
+  const std::multiset<std::string> anyDigit{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  bool shown = false;
+  for (int shot = 0; shot < 20 && !shown && !pilot.GameOver(); ++shot) {
+    const std::optional<Vec2> velocity = BestShot(pilot, anyDigit);
+    ASSERT_TRUE(velocity);
+    pilot.Press(kCloth);
+    pilot.MoveTo(kCloth - Normalised(*velocity) * (Length(*velocity) / kFastest * kFullPull), 0.3f);
+    pilot.Release();
+    // The advice comes with the first number on the bar, while the table still rolls: it shows once all rest.
+    constexpr float kLook = 0.1f, kStill = 0.2f;
+    std::map<const Node*, Vec2> before;
+    for (int look = 0; look < 120 && !pilot.GameOver(); ++look) {
+      pilot.Wait(kLook);
+      std::map<const Node*, Vec2> now{{Find("RobotBall").get(), pilot.Where(Find("RobotBall"))}};
+      for (const Seen& ball : On(pilot, "Balls", "Satellite")) now[ball.node.get()] = ball.at;
+      const Ref<Object> box = Find("Tutorial/TextBox");
+      if (box && !pilot.TextsOn("Tutorial/TextBox").empty()) {
+        shown = true;
+        const Rect area = Rect::Around(pilot.Where(box), box->Get<Panel>()->size);
+        for (const Seen& ball : On(pilot, "Balls", "Satellite")) {
+          EXPECT_FALSE(area.Overlaps(Rect::Around(ball.at, {2 * kBall, 2 * kBall})))
+              << "the advice covers the satellite " << ball.digit << " at " << ball.at.x << ", " << ball.at.y;
+        }
+        for (const auto& [ball, at] : now) {
+          EXPECT_TRUE(before.contains(ball) && Distance(at, before[ball]) < kStill * kLook)
+              << "the advice shows while " << ball->path() << " rolls";
+        }
+      }
+      before = std::move(now);
+    }
+  }
+  EXPECT_TRUE(shown) << "the advice on the bar never showed";
 }
 
 TEST(ScrappingSatellites, TheBarIsRightWhenItIsWorthTheAnswerAndEveryPairComesOnce) {

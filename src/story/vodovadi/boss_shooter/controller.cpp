@@ -107,7 +107,10 @@ void GalagaBoss::LaunchProjectiles() {
   const float sides = static_cast<float>(std::max<size_t>(answersFired_.size() - 1, 1));
   for (size_t i = 0; i < answersFired_.size(); ++i) {
     const float lean = kLean * (2 * static_cast<float>(i) / sides - 1) + Random().Real(-kLeanSpread, kLeanSpread);
-    answersFired_[i]->Setup(projectileSpeed, rocket->position().xy(), std::clamp(lean, -kLean, kLean));
+    // Each aims as if fired from the ship's middle, so that only their leans part them: one to the right always
+    // leans further right than its neighbour, and they draw apart rather than meet over the rocket.
+    answersFired_[i]->Setup(projectileSpeed, rocket->position().xy() + spawnPoints[i].xy(),
+                            std::clamp(lean, -kLean, kLean));
   }
   PlayEffect("whoosh", 0.5f);
 }

@@ -54,7 +54,8 @@ Ref<GalagaBoss> Boss(Scene& scene, Ref<Node> answers) {
   boss->hp = kit::HealthBar(ship, {0, -1.8f}, {4, 0.45f});
   boss->answerPrefab = AnswerTemplate(scene);
   boss->answers = answers;
-  boss->spawnPoints = {{-2.6f, -1.6f}, {0, -1.9f}, {2.6f, -1.6f}};
+  // Further apart than an answer's card is wide, so that the three come out side by side.
+  boss->spawnPoints = {{-3.5f, -1.6f}, {0, -1.9f}, {3.5f, -1.6f}};
 
   const auto card = kit::Card(scene, kQuestionPlace, {9.6f, 2.1f});
   card->object()->SetLayer(Layer::Hud);

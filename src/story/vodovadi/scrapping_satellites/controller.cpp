@@ -19,6 +19,8 @@ namespace {
 
 /// The robot can be aimed only when it rolls slower than this, in units a second.
 constexpr float kStill = 1;
+/// Slower than this, in units a second, a ball has come to rest, as a box of advice sees it.
+constexpr float kAtRest = 0.05f;
 /// Without fuel, the pull is kept this short.
 constexpr float kEmptyPull = 0.3162f;
 constexpr float kFuelPerPull = 0.1f;
@@ -45,6 +47,8 @@ void PoolSettings::Start() {
   GenericSettings::Start();
   SetGravity({});
   dotBall->grabable = false;
+  // Balls roll anywhere on the table, so the advice shows once they rest, at a place clear of every number.
+  if (tutorial) tutorial->WaitWhile([this] { return Rolling(); });
   SetupQuestion();
 }
 
@@ -72,6 +76,16 @@ void PoolSettings::SetupQuestion() {
 }
 
 bool PoolSettings::Ready() const { return !animating_ && Length(ballRigid->velocity.xy()) < kStill; }
+
+bool PoolSettings::Rolling() const {
+  if (animating_ || Length(ballRigid->velocity.xy()) > kAtRest) return true;
+  const auto rolls = [](const Ref<Satellite>& ball) {
+    const Ref<Body2D> body = ball->Get<Body2D>();
+    return body->kinematic || Length(body->velocity.xy()) > kAtRest;
+  };
+  const std::vector<Ref<Satellite>> balls = satellites->GetAllInChildren<Satellite>();
+  return std::any_of(balls.begin(), balls.end(), rolls);
+}
 
 void PoolSettings::update() {
   indicator->colour = Ready() ? readyLight : busyLight;

@@ -87,6 +87,8 @@ class PoolSettings : public GenericSettings {
  private:
   void SetupQuestion();
   bool Ready() const;
+  /// Whether the robot or any satellite is still moving, or rolling back in from the side.
+  bool Rolling() const;
   void Pot(Ref<Satellite> potted, Vec2 pocket);
   Routine RobotPotted();
   Routine Next();

@@ -290,7 +290,7 @@ void Build(Scene& scene) {
   const Vec2 pullFrom = game->returnPos.xy() - Vec2{1.25f, 0.8f};
   tutorial->AddStage({kit::PointingHand(tutorial, pullFrom, pullFrom - Vec2{1.4f, 0})});
   tutorial->AddStage({});
-  tutorial->AddStage({kit::Hint(tutorial, {8.6f, 6.1f}, story::Paragraph(kBuilding), 8)});
+  tutorial->AddStage({kit::Hint(tutorial, {9.4f, 6.1f}, story::Paragraph(kBuilding), 8)});
 }
 
 const SceneEntry kScene("Levels/Vodovadi/ScrappingSatellites/Stage1", Build);
