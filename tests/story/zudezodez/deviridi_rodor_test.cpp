@@ -301,8 +301,8 @@ TEST(DeviridiRodor, TheFirstStepsEndAtTheFirstShotWhicheverStepItCameFrom) {
   EXPECT_THAT(pilot.TextsOn(game->tut->name()), testing::IsEmpty());
 }
 
-// The line that says what went wrong once lay over the top rows of signs: three potatoes standing together raise
-// theirs to the highest row, and the line keeps clear of every one on every screen.
+// The line that says what went wrong once lay over the top rows of signs, and so did the first steps' box: three
+// potatoes standing together raise theirs to the highest row, and both keep clear of every one on every screen.
 TEST(DeviridiRodor, TheWarningKeepsClearOfTheHighestSignsOnEveryScreen) {
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
     Pilot pilot(kScene, {.width = width, .height = height});
@@ -316,6 +316,23 @@ TEST(DeviridiRodor, TheWarningKeepsClearOfTheHighestSignsOnEveryScreen) {
     }
     pilot.Wait(1);
     ASSERT_THAT(LabelFaults(pilot), testing::IsEmpty()) << "the signs in their rows";
+    // The first steps' boxes in the sky keep above the highest row, each of them, the longest too: the three tallest
+    // under the box, the tallest of them in the highest row.
+    std::vector<Ref<Potato>> under = game->potatoes();
+    std::sort(under.begin(), under.end(),
+              [](const Ref<Potato>& a, const Ref<Potato>& b) { return a->signHeight > b->signHeight; });
+    for (int index = 0; const Ref<Potato>& potato : under) {
+      // The rest three at each of the other spots, as before.
+      constexpr float kOthers[] = {9.2f, 5.5f, 13, 17};
+      const float steps = index < 3 ? 1.5f - 0.01f * index : kOthers[(index - 3) / 3 % std::size(kOthers)];
+      ++index;
+      potato->SetPosition({potato->origin + steps * potato->unitsPerStep, potato->position().y, potato->position().z});
+    }
+    for (int stage = 1; stage < 3; ++stage) {
+      game->AdvanceTutorial(stage);
+      pilot.Wait(1);
+      ASSERT_THAT(LabelFaults(pilot), testing::IsEmpty()) << "the first steps' box " << stage << " at " << width;
+    }
     // At nought the rock comes down by the catapult: a miss.
     Fire(pilot);
     ASSERT_TRUE(pilot.Sees("Miss!")) << width;

@@ -26,8 +26,8 @@ constexpr int kFiredStage = 3;
 constexpr float kMoveSeconds = 1;
 /// The rows of signs: how far apart, how much room between two side by side, and how many: five, so that a potato
 /// that walks up to two standing together at the villa, their signs at the foot and two rows up, still has a row clear
-/// of both.
-constexpr float kSignRise = 1.45f, kSignGap = 0.4f;
+/// of both. Close enough that the top row, over the tallest potato, stays under the first steps' box in the sky.
+constexpr float kSignRise = 1.3f, kSignGap = 0.4f;
 constexpr int kSignRows = 5;
 /// Of every post, behind every potato and its card and in front of the villa.
 constexpr float kPostDepth = 0.05f;
